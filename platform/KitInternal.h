@@ -1,0 +1,70 @@
+// Shared internals of the platform layer. Not for the game: only platform/*.cpp include this.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+// A picture, cell or off-screen: 32-bit pixels 0xAARRGGBB, row-major, no padding.
+// Off-screens and the back screen have no alpha (alpha kept at 255).
+struct Surface {
+    int w = 0;
+    int h = 0;
+    bool hasAlpha = false;
+    std::vector<uint32_t> px;
+    Surface() = default;
+    Surface(int w_, int h_, bool alpha, uint32_t fill) : w(w_), h(h_), hasAlpha(alpha), px(size_t(w_) * h_, fill) {}
+    uint32_t& at(int x, int y) { return px[size_t(y) * w + x]; }
+    uint32_t at(int x, int y) const { return px[size_t(y) * w + x]; }
+};
+
+// Handle ranges: numbers only grow and are never reused, kinds never overlap.
+constexpr int kGraphBase = 0x01000000;
+constexpr int kSoundBase = 0x02000000;
+constexpr int kFontBase = 0x03000000;
+constexpr int kRangeSize = 0x00FFFFFF;
+
+// Pictures: returns the surface of a live picture handle, else nullptr.
+Surface* GetSurface(int handle);
+int AddSurface(std::shared_ptr<Surface> s);  // new handle
+bool RemoveSurface(int handle);
+Surface& BackScreen();
+
+// Global draw state, shared by pictures, boxes, lines and text.
+struct DrawState {
+    int blendMode = 0;
+    int blendStrength = 255;  // stored clamped 0..255
+    int brightR = 255, brightG = 255, brightB = 255;
+    int drawMode = 0;  // 0 nearest, 1 bilinear
+    int defaultFontSize = 16;
+};
+DrawState& State();
+
+// Blends one source colour (0x00RRGGBB, brightness not yet applied) with coverage 0..255 onto a
+// destination pixel under the current blend mode, strength and brightness.
+void BlendPixel(uint32_t& dst, uint32_t srcRgb, int coverage);
+
+// Recording: true while tests record; Record appends one formatted line.
+bool Recording();
+void Record(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// Quotes a Shift-JIS string for the log.
+std::string Quote(const char* s);
+
+// Path resolution: game path (CP932, '/') to an existing file path in UTF-8, trying a
+// case-insensitive match per component; empty when not found.
+std::string ResolvePath(const char* gamePath);
+// CP932 to UTF-8 (a lone lead byte at the end is skipped).
+std::string Cp932ToUtf8(const char* s);
+
+// Start-up state: whether DxLib_Init ran (window, audio); headless when SDL has no real video.
+bool Initialised();
+
+// Sound and fonts are released by DxLib_End and KitTest_Reset through these.
+void ReleaseAllSounds();
+void ReleaseAllFonts();
+void InitAudio();   // called by DxLib_Init after SDL is up; failure leaves audio silent
+void ShutdownAudio();
+
+}  // namespace kit

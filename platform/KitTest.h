@@ -1,0 +1,43 @@
+// Test seams of our platform layer (not kit operations): recording of every kit call, scripted
+// input and random numbers, pixel read-back and PNG output. Tests and tools use these.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Recording: while on, every kit call appends one line "Name(arg, arg, ...)" to the log.
+// Strings are logged in quotes as their raw bytes; handles as their numbers.
+void KitTest_SetRecording(bool on);
+bool KitTest_IsRecording();
+std::vector<std::string> KitTest_TakeLog();  // returns the log and clears it
+void KitTest_ClearLog();
+
+// Scripted input: each ProcessMessage takes the next queued joypad state (bits of
+// GetJoypadInputState); when the queue is empty the last state set stays held.
+void KitTest_SetJoypad(int bits);
+void KitTest_QueueJoypad(const std::vector<int>& statesPerFrame);
+void KitTest_SetKey(int keyCode, bool held);
+void KitTest_CloseWindow();  // ProcessMessage returns -1 from the next call on
+
+// Scripted random: queued values are returned by GetRand in order (each must lie in the range
+// of its n, else the test fails loudly); an empty queue falls back to the seeded generator.
+// Every draw is logged as "GetRand(n)=value" while recording.
+void KitTest_QueueRand(const std::vector<int>& values);
+void KitTest_ClearRandQueue();
+int KitTest_PendingRand();
+void KitTest_SeedRand(uint32_t seed);
+
+// Pixels: 0x00RRGGBB of a pixel of the back screen (handle -2) or of a picture or off-screen;
+// alpha of a picture pixel in the top byte. Out of range gives 0.
+uint32_t KitTest_GetPixel(int handle, int x, int y);
+void KitTest_SetPixel(int handle, int x, int y, uint32_t argb);
+// Saves a surface (back screen -2, picture or off-screen) as an RGBA PNG; 0 or -1.
+int KitTest_SavePng(int handle, const char* path);
+// Makes a picture of the given size filled with one ARGB colour (as if loaded), for tests.
+int KitTest_MakePicture(int w, int h, uint32_t argb);
+
+// Frame pacing: off makes ScreenFlip return at once (tests, headless runs).
+void KitTest_SetPacing(bool on);
+
+// Releases every handle and restores the initial draw state, as between two test cases.
+void KitTest_Reset();
