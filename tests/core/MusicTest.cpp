@@ -84,6 +84,7 @@ TEST_F(Music, OrdinaryTracksLoopWithoutALoopStartAndTheDefeatPlaysOnce)
         EXPECT_EQ(Names(log), (Lines{"StopSoundMem", "DeleteSoundMem", "LoadSoundMem", "ChangeVolumeSoundMem",
                                      "PlaySoundMem"}))
             << c.id;
+        ASSERT_FALSE(log.empty()) << c.id;
         EXPECT_EQ(log.back(), Call("PlaySoundMem", {system->bgmHandle, c.playType, 1})) << c.id;
     }
 }
