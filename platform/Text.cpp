@@ -205,27 +205,53 @@ int MeasureCodes(Font& font, const std::vector<uint32_t>& codes)
     return std::max(widest, line);
 }
 
+// Plain drawing at full brightness (menus, most text): D (1 - c) + S c done here, which keeps a
+// busy frame of text cheap; every other blend and tint goes through the shared blend.
+bool PlainDrawing()
+{
+    const kit::DrawState& st = kit::State();
+    return (st.blendMode == DX_BLENDMODE_NOBLEND || (st.blendMode == DX_BLENDMODE_ALPHA && st.blendStrength >= 255)) &&
+           st.brightR >= 255 && st.brightG >= 255 && st.brightB >= 255;
+}
+
+// The text colour scaled by each share 0..255 of glyph colour against black outline.
+struct ShadeTable {
+    uint32_t shade[256];
+    explicit ShadeTable(uint32_t colour)
+    {
+        const uint32_t r = (colour >> 16) & 0xFF, g = (colour >> 8) & 0xFF, b = colour & 0xFF;
+        for (uint32_t f = 0; f < 256; f++)
+            shade[f] = (r * f + 127) / 255 << 16 | (g * f + 127) / 255 << 8 | (b * f + 127) / 255;
+    }
+};
+
+inline uint32_t Mix(uint32_t d, uint32_t s, uint32_t c)
+{
+    const uint32_t ic = 255 - c;
+    const uint32_t r = (((d >> 16) & 0xFF) * ic + ((s >> 16) & 0xFF) * c + 127) / 255;
+    const uint32_t g = (((d >> 8) & 0xFF) * ic + ((s >> 8) & 0xFF) * c + 127) / 255;
+    const uint32_t b = ((d & 0xFF) * ic + (s & 0xFF) * c + 127) / 255;
+    return (d & 0xFF000000u) | r << 16 | g << 8 | b;
+}
+
 // (x0, y0): the glyph bitmap's top-left on the screen; the bitmap overlaps the screen.
-void DrawGlyph(kit::Surface& screen, const Glyph& g, int x0, int y0, uint32_t colour)
+void DrawGlyph(kit::Surface& screen, const Glyph& g, int x0, int y0, const ShadeTable& shades, bool plain)
 {
     const int cx0 = std::max(0, -x0), cy0 = std::max(0, -y0);
     const int cx1 = std::min(g.w, screen.w - x0), cy1 = std::min(g.h, screen.h - y0);
-    const int r = int((colour >> 16) & 0xFF), gr = int((colour >> 8) & 0xFF), b = int(colour & 0xFF);
     for (int y = cy0; y < cy1; y++) {
         const uint8_t* cover = &g.coverage[size_t(y) * g.w];
         const uint8_t* share = &g.bodyShare[size_t(y) * g.w];
-        uint32_t* dst = &screen.at(0, y0 + y);
+        uint32_t* row = screen.px.data() + size_t(y0 + y) * size_t(screen.w);
         for (int x = cx0; x < cx1; x++) {
-            if (cover[x] == 0) continue;
-            uint32_t src;
-            if (share[x] == 255) {
-                src = colour;
-            } else {
-                int f = share[x];
-                src = uint32_t((r * f + 127) / 255) << 16 | uint32_t((gr * f + 127) / 255) << 8 |
-                      uint32_t((b * f + 127) / 255);
-            }
-            kit::BlendPixel(dst[x0 + x], src, cover[x]);
+            const uint32_t c = cover[x];
+            if (c == 0) continue;
+            const uint32_t src = shades.shade[share[x]];
+            uint32_t& d = row[x0 + x];
+            if (plain)
+                d = c == 255 ? (d & 0xFF000000u) | src : Mix(d, src, c);
+            else
+                kit::BlendPixel(d, src, int(c));
         }
     }
 }
@@ -237,6 +263,8 @@ void DrawCodes(Font& font, int x, int y, uint32_t colour, const std::vector<uint
     int64_t penX = int64_t(x) + font.edge;
     int64_t baseline = int64_t(y) + font.edge + font.ascent;
     const int pitch = font.lineHeight + 2 * font.edge;
+    const ShadeTable shades(colour);
+    const bool plain = PlainDrawing();
     for (uint32_t code : codes) {
         if (code == '\n') {
             penX = int64_t(x) + font.edge;
@@ -246,7 +274,7 @@ void DrawCodes(Font& font, int x, int y, uint32_t colour, const std::vector<uint
         const Glyph& g = GlyphOf(font, code);
         const int64_t gx = penX + g.left, gy = baseline - g.top;
         if (g.w > 0 && gx < screen.w && gy < screen.h && gx + g.w > 0 && gy + g.h > 0)
-            DrawGlyph(screen, g, int(gx), int(gy), colour);
+            DrawGlyph(screen, g, int(gx), int(gy), shades, plain);
         penX += g.advance;
     }
 }
