@@ -327,6 +327,18 @@ void FallbackOutput()
     }
 }
 
+void CloseOutput()
+{
+    if (g_device != 0) {
+        SDL_CloseAudioDevice(g_device);
+        g_device = 0;
+    }
+    if (g_fallbackThread.joinable()) {
+        g_fallbackRunning = false;
+        g_fallbackThread.join();
+    }
+}
+
 std::shared_ptr<SoundData> FindSound(int handle)
 {
     auto found = g_sounds.find(handle);
@@ -468,10 +480,8 @@ void ReleaseAllSounds()
 
 void InitAudio()
 {
-    ShutdownAudio();
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
-        g_ownAudioSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    }
+    CloseOutput();
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) g_ownAudioSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
         SDL_AudioSpec want{};
         SDL_AudioSpec have{};
@@ -493,14 +503,7 @@ void InitAudio()
 
 void ShutdownAudio()
 {
-    if (g_device != 0) {
-        SDL_CloseAudioDevice(g_device);
-        g_device = 0;
-    }
-    if (g_fallbackThread.joinable()) {
-        g_fallbackRunning = false;
-        g_fallbackThread.join();
-    }
+    CloseOutput();
     ReleaseAllSounds();
     if (g_ownAudioSubsystem) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
