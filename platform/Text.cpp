@@ -30,6 +30,7 @@ constexpr const char* kFaceFiles[] = {
 
 constexpr int kMinSize = 1;
 constexpr int kMaxSize = 256;
+constexpr int kMaxEdge = 4;
 constexpr int kFormatBuffer = 2048;
 constexpr uint32_t kReplacement = 0xFFFD;
 
@@ -86,7 +87,7 @@ bool LoadFaceBytes()
     return false;
 }
 
-std::unique_ptr<Font> OpenFont(int size, int thick, int fontType)
+std::unique_ptr<Font> OpenFont(int size, int thick, int fontType, int edgeSize)
 {
     if (!g_library && FT_Init_FreeType(&g_library) != 0) {
         g_library = nullptr;
@@ -100,8 +101,9 @@ std::unique_ptr<Font> OpenFont(int size, int thick, int fontType)
     }
     font->size = std::clamp(size, kMinSize, kMaxSize);
     if (FT_Set_Pixel_Sizes(font->face, 0, FT_UInt(font->size)) != 0) return nullptr;
-    // Types 1 and 3 carry an edge; types 0 and 1 are drawn without anti-aliasing.
-    font->edge = (fontType == 1 || fontType == 3) ? 1 : 0;
+    // Types 1 and 3 carry an edge (1 px unless asked otherwise); types 0 and 1 are drawn without
+    // anti-aliasing.
+    font->edge = (fontType == 1 || fontType == 3) ? std::clamp(edgeSize, 1, kMaxEdge) : 0;
     font->antialias = !(fontType == 0 || fontType == 1);
     // The face has one weight; heavy thicknesses get a slight embolden (a third of a pixel at 16).
     font->embolden = thick >= 6 ? FT_Pos(font->size) * 4 / 3 : 0;
@@ -284,7 +286,7 @@ Font* DefaultFont()
     int size = std::clamp(kit::State().defaultFontSize, kMinSize, kMaxSize);
     auto found = g_defaultFonts.find(size);
     if (found != g_defaultFonts.end()) return found->second.get();
-    auto font = OpenFont(size, kDefaultThickness, -1);
+    auto font = OpenFont(size, kDefaultThickness, -1, -1);
     if (!font) return nullptr;
     Font* raw = font.get();
     g_defaultFonts[size] = std::move(font);
@@ -303,7 +305,7 @@ int CreateFontToHandle(const char* name, int size, int thick, int fontType, int 
                        int handle)
 {
     if (size <= 0) size = 16;
-    auto font = OpenFont(size, thick, fontType);
+    auto font = OpenFont(size, thick, fontType, edgeSize);
     int result = -1;
     if (font) {
         result = g_nextFontHandle++;
