@@ -212,6 +212,9 @@ TEST_F(TextTest, InvalidShiftJisIsHarmless)
         EXPECT_LE(w, 16 * 3) << s;
     }
     EXPECT_EQ(GetDrawFormatStringWidth("%s", "A\x81"), 8);
+    // A lead byte followed by no valid trail stands for one replacement glyph; the next byte is
+    // read on its own.
+    EXPECT_EQ(GetDrawFormatStringWidth("%s", "\x81\x20Z"), 16 + 8 + 8);
 }
 
 TEST_F(TextTest, NoFontOrAnOffScreenPositionDrawsNothingOutside)
@@ -242,7 +245,7 @@ TEST_F(TextTest, EveryTextCallIsLogged)
 {
     KitTest_SetRecording(true);
     int font = CreateFontToHandle("Gothic", 16, 7, 3, -1, -1, 0, -1);
-    DrawFormatStringToHandle(10, 20, GetColor(255, 255, 255), font, "Lv%d", 5);
+    DrawFormatStringToHandle(10, 20, 0xFFFFFF, font, "Lv%d", 5);
     SetFontSize(32);
     int w = GetDrawFormatStringWidth("%s", "ab");
     DrawFormatStringToHandle(1, 2, 0, -1, "x");
