@@ -186,6 +186,28 @@ TEST_F(TextTest, TextIsTintedAndBlendedLikeEveryDraw)
     }
 }
 
+// Plain text at full brightness is blended in place; it must agree with the shared blend that a
+// tinted draw goes through (compared on the red and green channels the tint leaves alone).
+TEST_F(TextTest, PlainTextAgreesWithTheSharedBlend)
+{
+    std::vector<uint32_t> drawn[2];
+    for (int tinted = 0; tinted < 2; tinted++) {
+        for (int y = 0; y < 60; y++)
+            for (int x = 0; x < 200; x++) KitTest_SetPixel(DX_SCREEN_BACK, x, y, 0xFF3C6EA0u);
+        SetDrawBright(255, 255, tinted ? 254 : 255);
+        DrawFormatStringToHandle(4, 4, GetColor(250, 200, 30), font32, "階層Ab");
+        drawn[tinted] = Screen();
+    }
+    int partial = 0;
+    for (size_t i = 0; i < drawn[0].size(); i++) {
+        const uint32_t a = drawn[0][i], b = drawn[1][i];
+        ASSERT_NEAR(Channel(a, 16), Channel(b, 16), 1) << i % kScreenW << "," << i / kScreenW;
+        ASSERT_NEAR(Channel(a, 8), Channel(b, 8), 1) << i % kScreenW << "," << i / kScreenW;
+        partial += a != 0x3C6EA0 && a != 0xFAC81E && a != 0;
+    }
+    EXPECT_GT(partial, 50);  // the anti-aliased rims were compared too
+}
+
 // A '%' that reaches the layer through "%s" is drawn as itself.
 TEST_F(TextTest, PercentInAnArgumentIsDrawnLiterally)
 {
