@@ -66,6 +66,7 @@ std::vector<unsigned char> g_faceBytes;  // the face file, read once; every FT_F
 std::map<int, std::unique_ptr<Font>> g_fonts;
 std::map<int, std::unique_ptr<Font>> g_defaultFonts;  // the default font, one per size asked for
 int g_nextFontHandle = kit::kFontBase + 1;
+int g_glyphsRasterised = 0;
 constexpr int kDefaultThickness = 7;
 
 bool LoadFaceBytes()
@@ -119,6 +120,7 @@ const Glyph& GlyphOf(Font& font, uint32_t code)
     auto found = font.glyphs.find(code);
     if (found != font.glyphs.end()) return found->second;
     Glyph& g = font.glyphs[code];
+    g_glyphsRasterised++;
     FT_Face face = font.face;
     FT_UInt index = FT_Get_Char_Index(face, code);
     if (index == 0 && code != kReplacement) index = FT_Get_Char_Index(face, kReplacement);
@@ -414,3 +416,5 @@ int KitTest_FontLineHeight(int font)
     Font* f = FindFont(font);
     return f ? f->lineHeight + 2 * f->edge : -1;
 }
+
+int KitTest_GlyphsRasterised() { return g_glyphsRasterised; }

@@ -208,6 +208,17 @@ TEST_F(TextTest, PlainTextAgreesWithTheSharedBlend)
     EXPECT_GT(partial, 50);  // the anti-aliased rims were compared too
 }
 
+TEST_F(TextTest, GlyphsAreRasterisedOncePerFont)
+{
+    const int before = KitTest_GlyphsRasterised();
+    DrawFormatStringToHandle(0, 0, GetColor(255, 255, 255), font16, "漢字AA");
+    EXPECT_EQ(KitTest_GlyphsRasterised() - before, 3);
+    for (int frame = 0; frame < 3; frame++) DrawFormatStringToHandle(0, 0, GetColor(255, 255, 255), font16, "字漢A");
+    EXPECT_EQ(KitTest_GlyphsRasterised() - before, 3);
+    DrawFormatStringToHandle(0, 40, GetColor(255, 255, 255), font32, "漢");
+    EXPECT_EQ(KitTest_GlyphsRasterised() - before, 4);
+}
+
 // A '%' that reaches the layer through "%s" is drawn as itself.
 TEST_F(TextTest, PercentInAnArgumentIsDrawnLiterally)
 {
