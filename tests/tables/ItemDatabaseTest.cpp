@@ -107,15 +107,12 @@ TEST(ItemDatabase, BlocksBelongToTheirKinds)
             EXPECT_TRUE(main || level == 0) << id;
             EXPECT_TRUE(sub || percent == 0) << id;
             EXPECT_TRUE(main || sub || flat == 0) << id;
-            if (i == 18)
-                EXPECT_EQ(level + percent + flat, 0) << id;
+            EXPECT_TRUE(i != 18 || (level == 0 && percent == 0 && flat == 0)) << id;
         }
-        if (sub)
-            EXPECT_GE(entries, 1) << id;
-        if (!main && !sub && !(id >= 501 && id <= 600))
-            EXPECT_EQ(CItemDatabase::price[id], 0) << id;
-        if (sub && id > 204)
-            EXPECT_EQ(CItemDatabase::upgradeRate[id], 0) << id;
+        EXPECT_TRUE(!sub || entries >= 1) << id;
+        bool priced = main || sub || (id >= 501 && id <= 600);
+        EXPECT_TRUE(priced || CItemDatabase::price[id] == 0) << id;
+        EXPECT_TRUE(!sub || id <= 204 || CItemDatabase::upgradeRate[id] == 0) << id;
     }
 }
 
