@@ -1,5 +1,7 @@
+#include <cstdio>
 #include <cstring>
 
+#include "Kit.h"
 #include "TablesFixture.h"
 
 namespace {
@@ -250,4 +252,25 @@ TEST(ItemStock, RefundsTakesAndTheShopRules)
         EXPECT_EQ(ItemStock::CanBuy(3), c.canBuy) << c.held;
         EXPECT_EQ(ItemStock::CanSell(3), c.canSell) << c.held;
     }
+}
+
+TEST(ItemDatabase, TextsWithPercentShowThePercentWhenDrawnThroughPercentS)
+{
+    CItemDatabase items;
+    const char* line = items.lines[3][249];  // states its rates with '%'
+    ASSERT_NE(std::strchr(line, '%'), nullptr);
+    CRosterRecord record(0, nullptr);
+    std::snprintf(record.fullName, sizeof record.fullName, "%s", "100%の力");
+
+    KitTest_Reset();
+    KitTest_SetRecording(true);
+    DrawFormatStringToHandle(0, 0, 0, 0, "%s", line);
+    DrawFormatStringToHandle(0, 0, 0, 0, "%s", record.fullName);
+    std::vector<std::string> draws = LogLinesOf(KitTest_TakeLog(), "DrawFormatStringToHandle(");
+    KitTest_SetRecording(false);
+    if (draws.empty())
+        GTEST_SKIP() << "the kit's text drawing is not linked in";
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_NE(draws[0].find(line), std::string::npos) << draws[0];
+    EXPECT_NE(draws[1].find("100%"), std::string::npos) << draws[1];
 }
