@@ -138,6 +138,11 @@ public:
     void RollHits();
     void ApplyStatusEffects();
 
+    // Damage of the current action and its application at the impact.
+    void ComputeDamage();
+    void ApplyPendingHp();
+    void MarkFallenUnits();
+
 private:
     const CUnit* FindPartyUnit(int character) const;
     int FloorBuffPercent(int group) const;
@@ -148,6 +153,8 @@ private:
     void ApplyDirectEffect(int slot, int entry);
     void RaiseEffectAmountsForActor();
     void ApplyShockBonus(int slot);
+    int64_t ComputeDamageOn(int slot);
+    void ApplyDamageAftereffects();
     void ClearSlotScratch(int slot);
     void ClearMenu();
     void LoadImages();
