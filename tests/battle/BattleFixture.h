@@ -30,7 +30,7 @@ public:
 };
 
 class BattleFixture : public ::testing::Test {
-protected:
+public:
     std::unique_ptr<CPartyRoster> roster;
     std::unique_ptr<CBattleManager> battle;
 

@@ -62,7 +62,7 @@ TEST(SpellRecord, PowerRisesFivePercentOfItsBasePerLevel)
         int base, level, power;
     };
     const Case cases[] = {{100, 1, 100}, {100, 2, 105}, {100, 3, 110}, {100, 4, 115},
-                          {130, 3, 136}, {19, 5, 19},   {100, 0, 100}};
+                          {130, 3, 142}, {19, 5, 19},   {100, 0, 100}};
     for (const Case& c : cases) {
         CSpell s;
         s.level = c.level;
