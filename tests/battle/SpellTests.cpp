@@ -29,7 +29,8 @@ TEST(SpellRecord, ConstructorDefaults)
 
 TEST(SpellRecord, SlotScreenPositions)
 {
-    CSpell s;
+    auto spell = std::make_unique<CSpell>();
+    CSpell& s = *spell;
     const int slots[] = {0, 1, 2, 3, 12, 13, 14, 15, 16};
     const int xs[] = {80, 260, 440, 620, 150, 400, 650, 275, 525};
     const int ys[] = {510, 510, 510, 510, 380, 380, 380, 260, 260};
@@ -41,7 +42,8 @@ TEST(SpellRecord, SlotScreenPositions)
 
 TEST(SpellRecord, ReleaseAssetsFreesEveryHandleOnce)
 {
-    CSpell s;
+    auto spell = std::make_unique<CSpell>();
+    CSpell& s = *spell;
     s.images[0] = KitTest_MakePicture(4, 4, 0xFF000000u);
     s.images[127] = -1;
     s.sounds[5] = -1;
@@ -64,7 +66,8 @@ TEST(SpellRecord, PowerRisesFivePercentOfItsBasePerLevel)
     const Case cases[] = {{100, 1, 100}, {100, 2, 105}, {100, 3, 110}, {100, 4, 115},
                           {130, 3, 142}, {19, 5, 19},   {100, 0, 100}};
     for (const Case& c : cases) {
-        CSpell s;
+        auto spell = std::make_unique<CSpell>();
+        CSpell& s = *spell;
         s.level = c.level;
         s.power = c.base;
         s.RaisePowerByLevel();
