@@ -29,7 +29,8 @@ std::string SmallManifest()
         "img3/T/Digits.png 195 15 cells=15x1 glyphs=0|1|2|3|4|5|6|7|8|9|.|/|%|?|-\n"
         "img1/T/Icons.png 52 26 cells=2x1 icons=HP|炎\n"
         "img1/T/見本.png 120 40\n"
-        "bgm1/SE/Test.wav\n";
+        "bgm1/SE/Test.wav\n"
+        "img1/T/Ring.png 50 50 ring\n";  // a second subsystem listing the same file
     return Cp932ToUtf8(text);
 }
 
@@ -187,7 +188,8 @@ TEST_F(GenContent, RefusesUnsafeOrBrokenManifests)
         {"img1/a.png 4 4 sparkle", "an unknown option"},
         {"img1/a.bmp 4 4", "an unknown file type"},
         {"bgm1/SE/a.wav 4 4", "a sound with a size"},
-        {"img1/System/NBase.png 4 4\nimg1/System/NBase.png 4 4", "a path listed twice"},
+        {"img1/T/Back.png 64 48", "a path listed twice with another shape"},
+        {"img1/T/Back.png 64 40 opaque", "a path listed twice with another size"},
     };
     for (const Case& c : cases) {
         TempDir bad;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -171,12 +172,25 @@ bool ReadManifest(const std::string& dir, std::vector<ManifestEntry>& entries, s
         }
         if (!ParseManifestText(text.str(), f.filename().string(), entries, error)) return false;
     }
-    std::set<std::string> seen;
+    // Two subsystems may both load one file: the same line twice is one file, two different
+    // descriptions of it are an error.
+    std::map<std::string, const ManifestEntry*> seen;
+    std::vector<ManifestEntry> unique;
     for (const ManifestEntry& e : entries) {
-        if (!seen.insert(e.path).second) {
-            error = e.where + ": " + e.path + " is listed twice";
+        auto [it, added] = seen.emplace(e.path, &e);
+        if (added) continue;
+        const ManifestEntry& first = *it->second;
+        if (first.width != e.width || first.height != e.height || first.shape != e.shape ||
+            first.cellsX != e.cellsX || first.cellsY != e.cellsY || first.glyphs != e.glyphs ||
+            first.iconTiles != e.iconTiles) {
+            error = e.where + ": " + e.path + " differs from its line at " + first.where;
             return false;
         }
     }
+    std::set<std::string> kept;
+    for (ManifestEntry& e : entries) {
+        if (kept.insert(e.path).second) unique.push_back(std::move(e));
+    }
+    entries = std::move(unique);
     return true;
 }
