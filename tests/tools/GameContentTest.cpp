@@ -17,6 +17,10 @@
 
 using namespace content_test;
 
+// Weak, so that this test builds before the game's entry is linked in; the core's own tests
+// reference it, which links it into every build that has it.
+int WinMain() __attribute__((weak));
+
 namespace {
 
 struct Load {
@@ -74,6 +78,7 @@ std::vector<int> TitleWalk()
 
 TEST(GameContent, EveryFileTheTitleLoadsIsInTheManifest)
 {
+    if (&WinMain == nullptr) GTEST_SKIP() << "the game's entry is not linked into this build";
     const std::map<std::string, Listed> listed = ReadListedFiles();
     ASSERT_FALSE(listed.empty());
 

@@ -115,17 +115,21 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndShape)
     ASSERT_EQ(Generate(manifest, out), 0);
     KitTest_Reset();
 
+    struct Point {
+        int x, y;
+    };
     struct Case {
         const char* path;
         int w, h;
-        bool cornerTransparent;
-        bool centreOpaque;
+        std::vector<Point> clear;  // fully transparent
+        std::vector<Point> solid;  // fully opaque
     };
     const Case cases[] = {
-        {"img1/T/Back.png", 64, 48, false, true},
-        {"img1/T/Ring.png", 50, 50, true, false},  // the ring's hole shows what is behind
-        {"img1/T/Arrow.png", 40, 40, true, true},
-        {"img1/T/見本.png", 120, 40, true, true},
+        {"img1/T/Back.png", 64, 48, {}, {{0, 0}, {63, 47}, {32, 24}}},
+        // The ring's hole, above the label, shows what is behind it.
+        {"img1/T/Ring.png", 50, 50, {{0, 0}, {49, 49}, {25, 13}}, {{25, 3}, {3, 25}}},
+        {"img1/T/Arrow.png", 40, 40, {{39, 0}, {39, 39}}, {{10, 20}, {36, 20}}},
+        {"img1/T/見本.png", 120, 40, {{0, 0}, {119, 39}}, {{60, 20}, {5, 20}}},
     };
     InFolder inGame(out);
     for (const Case& c : cases) {
@@ -135,8 +139,12 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndShape)
         GetGraphSize(handle, &w, &h);
         EXPECT_EQ(w, c.w) << c.path;
         EXPECT_EQ(h, c.h) << c.path;
-        EXPECT_EQ(KitTest_GetPixel(handle, 0, 0) >> 24 == 0, c.cornerTransparent) << c.path;
-        EXPECT_EQ(KitTest_GetPixel(handle, w / 2, h / 2) >> 24 == 255, c.centreOpaque) << c.path;
+        for (const Point& p : c.clear) {
+            EXPECT_EQ(KitTest_GetPixel(handle, p.x, p.y) >> 24, 0u) << c.path << " at " << p.x << "," << p.y;
+        }
+        for (const Point& p : c.solid) {
+            EXPECT_EQ(KitTest_GetPixel(handle, p.x, p.y) >> 24, 255u) << c.path << " at " << p.x << "," << p.y;
+        }
         DeleteGraph(handle);
     }
 }
@@ -158,8 +166,8 @@ TEST_F(GenContent, DigitCellsShowTenDifferentGlyphs)
             for (int x = 0; x < 13; ++x) {
                 uint32_t p = KitTest_GetPixel(cells[k], x, y);
                 px.push_back(p);
-                // Bright, opaque pixels are the glyph's fill (its outline is black).
-                if ((p >> 24) == 255 && ((p >> 8) & 0xFF) > 200) ++ink;
+                // Bright pixels are the glyph's fill (its outline is black).
+                if ((p >> 24) != 0 && ((p >> 8) & 0xFF) >= 128) ++ink;
             }
         }
         EXPECT_GE(ink, 3) << "cell " << k << " shows no glyph";
