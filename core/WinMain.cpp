@@ -1,0 +1,232 @@
+// Start-up, the ten long-lived objects and the frame loop.
+#include "core/WinMain.h"
+
+#include "Kit.h"
+#include "battle/CBattleManager.h"
+#include "core/CGameSystem.h"
+#include "core/CTitleScene.h"
+#include "core/ContentNames.h"
+#include "core/GlowPass.h"
+#include "core/WinMainTest.h"
+#include "events/CEvent.h"
+#include "events/CEventManager.h"
+#include "labyrinth/CLabyrinth.h"
+#include "party/CCampMenu.h"
+#include "party/CPartyRoster.h"
+#include "tables/CItemDatabase.h"
+#include "tables/CSkillCatalogue.h"
+#include "town/CTown.h"
+
+// The archive key is a build setting (DUSK_ARCHIVE_KEY), never part of the sources; with the
+// default empty key the kit reads the loose files.
+#ifndef DUSK_ARCHIVE_KEY
+#define DUSK_ARCHIVE_KEY ""
+#endif
+
+namespace {
+
+WinMainTestHooks g_hooks;
+
+struct LongLivedObjects {
+    CGameSystem* system = nullptr;
+    CTitleScene* title = nullptr;
+    CTown* town = nullptr;
+    CCampMenu* campMenu = nullptr;
+    CPartyRoster* roster = nullptr;
+    CSkillCatalogue* catalogue = nullptr;
+    CItemDatabase* items = nullptr;
+    CLabyrinth* labyrinth = nullptr;
+    CBattleManager* battle = nullptr;
+    CEventManager* events = nullptr;
+};
+
+// Builds the system object and the nine managers, each wired right after it is built.
+void BuildObjects(LongLivedObjects& o)
+{
+    o.system = new CGameSystem();
+    CGameSystem& system = *o.system;
+    system.font16 = CreateFontToHandle("メイリオ", 16, 7, 3, -1, -1, 0, -1);
+    system.font32 = CreateFontToHandle("メイリオ", 32, 7, 3, -1, -1, 0, -1);
+
+    o.title = new CTitleScene();
+    system.title = o.title;
+    o.title->system = &system;
+
+    o.town = new CTown();
+    o.town->system = &system;
+    system.town = o.town;
+    o.title->town = o.town;
+
+    o.campMenu = new CCampMenu();
+    o.campMenu->system = &system;
+    o.campMenu->town = o.town;
+    system.campMenu = o.campMenu;
+    o.town->campMenu = o.campMenu;
+
+    o.roster = new CPartyRoster();
+    o.roster->system = &system;
+    o.roster->town = o.town;
+    o.roster->campMenu = o.campMenu;
+    system.roster = o.roster;
+    o.town->roster = o.roster;
+    o.campMenu->roster = o.roster;
+
+    o.catalogue = new CSkillCatalogue();
+    o.catalogue->owner = o.roster;
+    system.catalogue = o.catalogue;
+    o.roster->catalogue = o.catalogue;
+
+    o.items = new CItemDatabase();
+    o.items->owner = o.roster;
+    system.items = o.items;
+    o.roster->items = o.items;
+
+    o.labyrinth = new CLabyrinth();
+    o.labyrinth->system = &system;
+    o.labyrinth->roster = o.roster;
+    o.labyrinth->town = o.town;
+    o.labyrinth->campMenu = o.campMenu;
+    system.labyrinth = o.labyrinth;
+    o.town->labyrinth = o.labyrinth;
+    o.campMenu->labyrinth = o.labyrinth;
+    o.labyrinth->ambienceScreen = MakeScreen(800, 600, 0);
+
+    o.battle = new CBattleManager();
+    o.battle->system = &system;
+    o.battle->roster = o.roster;
+    o.battle->town = o.town;
+    o.battle->labyrinth = o.labyrinth;
+    system.battle = o.battle;
+    o.labyrinth->battle = o.battle;
+
+    o.events = new CEventManager();
+    o.events->system = &system;
+    o.events->town = o.town;
+    o.events->roster = o.roster;
+    o.events->labyrinth = o.labyrinth;
+    system.events = o.events;
+    o.town->events = o.events;
+    o.labyrinth->events = o.events;
+}
+
+// The objects live for the whole run; their memory goes back once the kit has shut down.
+void FreeObjects(LongLivedObjects& o)
+{
+    delete o.events;
+    delete o.battle;
+    delete o.labyrinth;
+    delete o.items;
+    delete o.catalogue;
+    delete o.roster;
+    delete o.campMenu;
+    delete o.town;
+    delete o.title;
+    delete o.system;
+}
+
+// The running event's frame and what its result asks for.
+void RunEvent(CGameSystem& system)
+{
+    CEventManager& events = *system.events;
+    // A starter that named a number without an event class left nothing to run: the scene
+    // ends as if the event had finished, instead of calling through an empty pointer.
+    int result = events.runningEvent != nullptr ? events.runningEvent->Update() : 1;
+
+    if (result >= 1) {
+        DeleteEvent(events.runningEvent);
+        events.runningEvent = nullptr;
+        system.sceneTimer = 1;
+        system.sceneState = SCENE_LABYRINTH;
+        system.roster->RefreshPortraits();
+    }
+    if (result == 2) {
+        int slot = system.triggerSlot;
+        if (slot >= 0 && slot < kPlacedEventSlots && events.placedEvents[slot] != nullptr) {
+            DeleteEvent(events.placedEvents[slot]);
+            events.placedEvents[slot] = nullptr;
+        }
+        system.roster->RefreshPortraits();
+    }
+    if (result == -1) {
+        DeleteEvent(events.runningEvent);
+        events.runningEvent = nullptr;
+        system.sceneTimer = 0;
+        system.sceneState = SCENE_TOWN;
+        system.roster->RefreshPortraits();
+    }
+}
+
+// Runs the scene of the current state; false when the state asks to quit.
+bool DispatchScene(CGameSystem& system)
+{
+    switch (system.sceneState) {
+    case SCENE_TITLE: system.title->Update(); break;
+    case SCENE_TOWN: system.town->RunFrame(); break;
+    case SCENE_LABYRINTH: system.labyrinth->RunFrame(); break;
+    case SCENE_BATTLE: system.battle->RunFrame(); break;
+    case SCENE_EVENT: RunEvent(system); break;
+    case SCENE_CAMP_MENU: system.campMenu->Update(); break;
+    case SCENE_QUIT: return false;
+    default: break;  // no scene: the cleared screen, the frame rate and the glow only
+    }
+    return true;
+}
+
+}  // namespace
+
+void WinMain_SetTestHooks(const WinMainTestHooks& hooks)
+{
+    g_hooks = hooks;
+}
+
+int WinMain()
+{
+    SetMainWindowText("Duskhollow体験版 rev.E+");
+    ChangeWindowMode(1);
+    SetGraphMode(800, 600, 32, 60);
+    SetOutApplicationLogValidFlag(0);
+    if (DxLib_Init() == -1) return -1;
+    SetDXArchiveKeyString(DUSK_ARCHIVE_KEY);
+    SetDrawMode(1);
+    SetCreateSoundDataType(3);
+    SetWindowSizeChangeEnableFlag(1, 1);
+    GlowScreens glow = MakeGlowScreens();
+    SetDrawScreen(DX_SCREEN_BACK);
+
+    // Without the game's pictures there is nothing to show: stop before building anything.
+    if (LoadGraph(ContentNames::kTrialPicture, 0) == -1) {
+        DxLib_End();
+        return 0;
+    }
+
+    LongLivedObjects objects;
+    BuildObjects(objects);
+    CGameSystem& system = *objects.system;
+    objects.events->ArmNewGameFlags();
+    system.ReadSettings();
+    if (g_hooks.afterStartUp != nullptr) g_hooks.afterStartUp(system);
+
+    for (int frame = 1;; ++frame) {
+        ClsDrawScreen();
+        system.UpdateTimers();
+        system.UpdateFps();
+        system.UpdateInput();
+        // The roster's preview record must count as recruited whatever a scene did to it.
+        objects.roster->words[Word::recruitedFlags + kScratchRecord] = 1;
+        if (g_hooks.beforeScene != nullptr) g_hooks.beforeScene(system, frame);
+
+        if (!DispatchScene(system)) break;
+
+        system.DrawNumber(system.measuredFps, 778, 584, DIGITS_S, 0);
+        if (system.screenEffect == 1) GlowPass(system, glow);
+        ScreenFlip();
+        if (ProcessMessage() == -1) break;
+
+        if (g_hooks.afterFrame != nullptr && !g_hooks.afterFrame(system, frame)) break;
+        if (g_hooks.frameLimit > 0 && frame >= g_hooks.frameLimit) break;
+    }
+
+    DxLib_End();
+    FreeObjects(objects);
+    return 0;
+}

@@ -1,0 +1,43 @@
+// The town scene: its facilities, the slot-list storage it shares with the title, and the
+// party house's stored formations.
+#pragma once
+#include "core/SlotHeader.h"
+
+class CGameSystem;
+class CCampMenu;
+class CPartyRoster;
+class CLabyrinth;
+class CEventManager;
+
+class CTown {
+public:
+    CGameSystem* system = nullptr;
+    CCampMenu* campMenu = nullptr;
+    CPartyRoster* roster = nullptr;
+    CLabyrinth* labyrinth = nullptr;
+    CEventManager* events = nullptr;
+
+    int facility = 0;
+    int topCursor = 0;
+    int frameCounter = 0;
+    int saveHouseState = 0;
+    int saveHouseCursor = 0;
+
+    // Slot-list storage shared with the title's slot list.
+    int saveHousePictures[15] = {};
+    int slotUsed[6] = {};  // by slot number 1..5
+    SlotHeader shownHeader;
+
+    int ringLarge = 0;
+    int ringSmall = 0;
+
+    int formationPresetUsed[3] = {};
+    int formationPresets[3][12] = {};
+
+    CTown();
+
+    // One frame of the town while the scene state is 1.
+    void RunFrame();
+    // The top screen; on its first frame every record is rebuilt from its progress.
+    void UpdateTop();
+};
