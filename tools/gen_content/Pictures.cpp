@@ -263,7 +263,13 @@ void PictureMaker::DrawGlyphCells(Canvas& c, const ManifestEntry& e)
             m = RenderText(cp932, size);
             x = (cw - m.w) / 2;
             y = (ch - inkHeight) / 2 - inkTop + m.offsetY;
-            if (m.w == 0 || m.w + 2 > cw || y < 1 || y + m.h + 1 > ch) m.w = 0;
+            // Glyphs reaching past the digits (a dot's overshoot) are kept in the cell; taller ones
+            // get their own smaller size below.
+            if (m.w == 0 || m.w + 2 > cw || m.h + 2 > ch) {
+                m.w = 0;
+            } else {
+                y = std::clamp(y, 1, ch - m.h - 1);
+            }
         }
         if (m.w == 0) {
             if (!FitText(cp932, cw - 2, ch - 2, ch, m)) continue;
