@@ -211,3 +211,24 @@ TEST_F(GenContent, RefusesUnsafeOrBrokenManifests)
     WriteText(missing.path() / "manifest" / "test.txt", "img1/a.png 4 4\n");
     EXPECT_EQ(Generate(missing.path() / "manifest", missing.path() / "out"), 1);
 }
+
+TEST_F(GenContent, SoundsLoadAndPlayThroughTheKit)
+{
+    const fs::path out = dir.path() / "game";
+    ASSERT_EQ(Generate(manifest, out), 0);
+    KitTest_Reset();
+
+    // The effect: 16-bit mono PCM, two notes of 0.09 s at 22050 Hz.
+    const std::vector<uint8_t> wav = ReadBytes(out / "bgm1" / "SE" / "Test.wav");
+    ASSERT_EQ(wav.size(), 44u + 2 * 2 * 1984);
+    EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
+    EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 16), "WAVEfmt ");
+
+    InFolder inGame(out);
+    for (const char* path : {"bgm1/SE/Test.wav", ContentNames::BgmPath(1), ContentNames::BgmPath(251)}) {
+        const int handle = LoadSoundMem(path);
+        EXPECT_NE(handle, -1) << path;
+        EXPECT_EQ(PlaySoundMem(handle, DX_PLAYTYPE_BACK), 0) << path;
+        DeleteSoundMem(handle);
+    }
+}
