@@ -377,8 +377,18 @@ struct WholeRun {
 TEST_F(FrameLoop, ThreeHundredFramesOfTheRealLoop)
 {
     ScopedGameDir dir;
-    dir.WriteTrialPicture();
-    dir.WriteDigitSheet("img3/System/NumberS.png", 15, 18);
+    // The placeholder content when its generator is built, else just what the loop needs.
+    const std::string generator = dir.startDir() + "/../gen_content";
+    const char* source = getenv("DUSK_SOURCE_DIR");
+    bool generated = false;
+    if (source != nullptr && std::filesystem::exists(generator)) {
+        std::string command = "'" + generator + "' '" + source + "/tools/content' '" + dir.path() + "' > /dev/null";
+        generated = std::system(command.c_str()) == 0;
+    }
+    if (!generated) {
+        dir.WriteTrialPicture();
+        dir.WriteDigitSheet("img3/System/NumberS.png", 15, 18);
+    }
     WholeRun::screenshot = dir.startDir() + "/core_whole_loop_300.png";
     for (int& n : WholeRun::statesSeen) n = 0;
     // Cancel is read in the camp menu on frame 170 (the pump at the end of frame n brings the
