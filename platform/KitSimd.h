@@ -1,0 +1,80 @@
+// Small vector helpers of the software renderer: eight 16-bit lanes, i.e. two 0xAARRGGBB pixels
+// widened to one lane per channel. Written with the compiler's vector extensions, so they become
+// SSE2 on x86-64 and plain loops elsewhere.
+#pragma once
+#include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace kit {
+
+typedef uint16_t U16x8 __attribute__((vector_size(16)));
+typedef uint8_t U8x8 __attribute__((vector_size(8)));
+
+inline U16x8 Splat(uint16_t v)
+{
+    return U16x8{v, v, v, v, v, v, v, v};
+}
+
+// Two pixels (8 bytes) to eight lanes.
+inline U16x8 Widen(const void* p)
+{
+    U8x8 b;
+    std::memcpy(&b, p, sizeof b);
+    return __builtin_convertvector(b, U16x8);
+}
+
+// Eight lanes already within 0..255 back to two pixels.
+inline void Narrow(void* p, U16x8 v)
+{
+    const U8x8 b = __builtin_convertvector(v, U8x8);
+    std::memcpy(p, &b, sizeof b);
+}
+
+// Eight lanes to two pixels, lanes above 255 saturating (lanes below 32768).
+inline void NarrowSaturate(void* p, U16x8 v)
+{
+#ifdef __SSE2__
+    const __m128i packed = _mm_packus_epi16(__m128i(v), __m128i(v));
+    _mm_storel_epi64(static_cast<__m128i*>(p), packed);
+#else
+    U16x8 c = v;
+    for (int i = 0; i < 8; ++i) c[i] = c[i] > 255 ? 255 : c[i];
+    Narrow(p, c);
+#endif
+}
+
+// (a * m) >> 16 per lane.
+inline U16x8 MulHigh(U16x8 a, U16x8 m)
+{
+#ifdef __SSE2__
+    return U16x8(_mm_mulhi_epu16(__m128i(a), __m128i(m)));
+#else
+    U16x8 r;
+    for (int i = 0; i < 8; ++i) r[i] = uint16_t((uint32_t(a[i]) * m[i]) >> 16);
+    return r;
+#endif
+}
+
+// Rounded x / 255 per lane, exact for x <= 65279.
+inline U16x8 Div255(U16x8 x)
+{
+    x += Splat(128);
+    return (x + (x >> 8)) >> 8;
+}
+
+// Keeps the destination's alpha bytes of two pixels under new colour bytes.
+inline void StoreKeepAlpha(uint32_t* dst, const uint8_t* colour)
+{
+    uint64_t c, d;
+    std::memcpy(&c, colour, 8);
+    std::memcpy(&d, dst, 8);
+    const uint64_t alpha = 0xFF000000FF000000ull;
+    c = (c & ~alpha) | (d & alpha);
+    std::memcpy(dst, &c, 8);
+}
+
+}  // namespace kit
