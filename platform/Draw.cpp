@@ -169,6 +169,11 @@ public:
         }
         colLo_ = lo;
         colHi_ = hi;
+        pairWeights_.resize(size_t(n_ / 2));
+        for (int i = 0; i + 1 < n_; i += 2) {
+            const uint16_t f0 = weights_[size_t(i)], f1 = weights_[size_t(i) + 1];
+            pairWeights_[size_t(i) / 2] = U16x8{f0, f0, f0, f0, f1, f1, f1, f1};
+        }
         texels_.resize(size_t(s.w));
         for (int k = 0; k < 2; ++k) {
             rows_[k].resize(size_t(n_));
@@ -204,6 +209,40 @@ public:
         if (i < n) out[i] = Lerp(a[i], b[i], fy);
     }
 
+    // Adds the screen row pixels [x0, x1) at strength s straight onto dst (an opaque picture at full
+    // brightness): the row mix and the strength are one weighted sum.
+    void RowAdd(int64_t v, int x0, int x1, int s, uint32_t* dst)
+    {
+        const Surface& src = *sm_.src;
+        const int hm = src.h - 1;
+        const int i0 = x0 - xl_, n = x1 - x0;
+        int y0, y1;
+        uint32_t fy = 0;
+        if (sm_.bilinear) {
+            const int64_t vv = v - 0x8000;
+            fy = uint32_t((vv >> 8) & 0xFF);
+            y0 = ClampI(vv >> 16, hm);
+            y1 = ClampI((vv >> 16) + 1, hm);
+        } else {
+            y0 = y1 = ClampI(v >> 16, hm);
+        }
+        // Weights of the two rows, scaled so that 256 stands for the full strength s / 255.
+        const uint16_t wa = uint16_t(((256 - fy) * uint32_t(s) * 256 + 255 * 128) / (255 * 256));
+        const uint16_t wb = uint16_t((fy * uint32_t(s) * 256 + 255 * 128) / (255 * 256));
+        const uint32_t* a = Resampled(y0) + i0;
+        const uint32_t* b = (wb != 0 ? Resampled(y1) : Resampled(y0)) + i0;
+        const U16x8 va = Splat(wa), vb = Splat(wb), half = Splat(128);
+        const U16x8 alphaLanes{0, 0, 0, 255, 0, 0, 0, 255};
+        int i = 0;
+        for (; i + 2 <= n; i += 2) {
+            const U16x8 add = (Widen(a + i) * va + Widen(b + i) * vb + half) >> 8;
+            NarrowSaturate(dst + i, (Widen(dst + i) + add) | alphaLanes);
+        }
+        if (i < n) {
+            BlendRow(dst + i, a + i, 1, true);
+        }
+    }
+
 private:
     static int64_t ToFixedU(double v)
     {
@@ -229,10 +268,15 @@ private:
             t[x] = sm_.useAlpha ? Premultiply(src[x]) : (src[x] | 0xFF000000u);
         }
         uint32_t* out = rows_[k].data();
-        for (int i = 0; i < n_; ++i) {
-            const uint16_t f = weights_[size_t(i)];
-            const uint32_t p0 = t[cols0_[size_t(i)]];
-            out[i] = f == 0 ? p0 : Lerp(p0, t[cols1_[size_t(i)]], f);
+        int i = 0;
+        for (; i + 2 <= n_; i += 2) {
+            const uint32_t a[2] = {t[cols0_[size_t(i)]], t[cols0_[size_t(i) + 1]]};
+            const uint32_t b[2] = {t[cols1_[size_t(i)]], t[cols1_[size_t(i) + 1]]};
+            const U16x8 f = pairWeights_[size_t(i) / 2];
+            Narrow(out + i, (Widen(a) * (Splat(256) - f) + Widen(b) * f + Splat(128)) >> 8);
+        }
+        if (i < n_) {
+            out[i] = Lerp(t[cols0_[size_t(i)]], t[cols1_[size_t(i)]], weights_[size_t(i)]);
         }
         return out;
     }
@@ -242,6 +286,7 @@ private:
     int colLo_ = 0, colHi_ = 0;
     std::vector<int> cols0_, cols1_;
     std::vector<uint16_t> weights_;
+    std::vector<U16x8> pairWeights_;
     std::vector<uint32_t> texels_;
     std::vector<uint32_t> rows_[2];
     int rowIndex_[2];
@@ -341,6 +386,9 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
     const int colLo = int(std::clamp(std::floor(xmin), 0.0, double(dst.w)));
     const int colHi = int(std::clamp(std::ceil(xmax) + 1.0, 0.0, double(dst.w)));
     std::unique_ptr<AxisSampler> axisSampler;
+    const DrawState& st = State();
+    const bool fastAdd = !sm.useAlpha && st.blendMode == DX_BLENDMODE_ADD && st.brightR == 255 &&
+                         st.brightG == 255 && st.brightB == 255;
     if (axis) {
         if (colLo >= colHi) return;
         axisSampler = std::make_unique<AxisSampler>(sm, colLo, colHi, m.u0, m.ux);
@@ -375,12 +423,17 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
         const int64_t u = ToFixed(m.u0 + m.ux * xc + m.uy * yc);
         const int64_t v = ToFixed(m.v0 + m.vx * xc + m.vy * yc);
         const int64_t du = ToFixed(m.ux);
+        uint32_t* out = &dst.px[size_t(y) * dst.w + x0];
+        if (axisSampler && fastAdd) {
+            axisSampler->RowAdd(v, x0, x1, State().blendStrength, out);
+            continue;
+        }
         if (axisSampler) {
             axisSampler->Row(v, x0, x1, buf);
         } else {
             SampleRow(sm, u, v, du, ToFixed(m.vx), x1 - x0, buf);
         }
-        BlendRow(&dst.px[size_t(y) * dst.w + x0], buf, x1 - x0, !sm.useAlpha);
+        BlendRow(out, buf, x1 - x0, !sm.useAlpha);
     }
 }
 
@@ -462,22 +515,25 @@ namespace {
 
 // Two pixels at a time in 16-bit lanes, then any odd last pixel one by one; the formulas are those
 // of BlendOne, so both give the same bytes.
-template <int Mode>
-void BlendSpan(uint32_t* dst, const uint32_t* src, int n, bool opaque, int s, int br, int bg, int bb)
+template <int Mode, bool Opaque>
+void BlendSpan(uint32_t* dst, const uint32_t* src, int n, int s, int br, int bg, int bb)
 {
     const bool fullBright = br == 255 && bg == 255 && bb == 255;
     const uint16_t r16 = uint16_t(br), g16 = uint16_t(bg), b16 = uint16_t(bb);
     const U16x8 bright{b16, g16, r16, 255, b16, g16, r16, 255};
+    // The screen is opaque: its alpha lanes are simply set to 255 again.
+    const U16x8 alphaLanes{0, 0, 0, 255, 0, 0, 0, 255};
     const U16x8 sv = Splat(uint16_t(s)), v255 = Splat(255);
     int i = 0;
     for (; i + 2 <= n; i += 2) {
         U16x8 p = Widen(src + i);
-        const U16x8 c = opaque ? v255 : __builtin_shufflevector(p, p, 3, 3, 3, 3, 7, 7, 7, 7);
+        U16x8 c = v255;
+        if constexpr (!Opaque) c = __builtin_shufflevector(p, p, 3, 3, 3, 3, 7, 7, 7, 7);
         if (!fullBright) p = Div255(p * bright);
         const U16x8 d = Widen(dst + i);
         U16x8 r;
         if constexpr (Mode == DX_BLENDMODE_ALPHA) {
-            const U16x8 k = Div255(c * sv);
+            const U16x8 k = Opaque ? sv : Div255(c * sv);
             r = Div255(d * (v255 - k) + p * sv);
         } else if constexpr (Mode == DX_BLENDMODE_ADD) {
             r = d + Div255(p * sv);
@@ -489,20 +545,28 @@ void BlendSpan(uint32_t* dst, const uint32_t* src, int n, bool opaque, int s, in
         } else {
             r = Div255(d * (v255 - c)) + p;
         }
-        uint8_t bytes[8];
-        NarrowSaturate(bytes, r);
-        StoreKeepAlpha(dst + i, bytes);
+        NarrowSaturate(dst + i, r | alphaLanes);
     }
     for (; i < n; ++i) {
         const uint32_t p = src[i];
-        const int c = opaque ? 255 : int(p >> 24);
+        const int c = Opaque ? 255 : int(p >> 24);
         int pr = int((p >> 16) & 0xFF), pg = int((p >> 8) & 0xFF), pb = int(p & 0xFF);
         if (!fullBright) {
             pr = Div255(pr * br);
             pg = Div255(pg * bg);
             pb = Div255(pb * bb);
         }
-        dst[i] = BlendOne(dst[i], pr, pg, pb, c, Mode, s);
+        dst[i] = BlendOne(dst[i], pr, pg, pb, c, Mode, s) | 0xFF000000u;
+    }
+}
+
+template <int Mode>
+void BlendSpanOf(uint32_t* dst, const uint32_t* src, int n, bool opaque, int s, int br, int bg, int bb)
+{
+    if (opaque) {
+        BlendSpan<Mode, true>(dst, src, n, s, br, bg, bb);
+    } else {
+        BlendSpan<Mode, false>(dst, src, n, s, br, bg, bb);
     }
 }
 
@@ -517,26 +581,26 @@ void BlendRow(uint32_t* dst, const uint32_t* src, int n, bool opaque)
     if (opaque && br == 255 && bg == 255 && bb == 255 &&
         (mode == DX_BLENDMODE_NOBLEND || (mode == DX_BLENDMODE_ALPHA && s == 255))) {
         for (int i = 0; i < n; ++i) {
-            dst[i] = (dst[i] & 0xFF000000u) | (src[i] & 0x00FFFFFFu);
+            dst[i] = src[i] | 0xFF000000u;
         }
         return;
     }
     switch (mode) {
     case DX_BLENDMODE_ALPHA:
-        BlendSpan<DX_BLENDMODE_ALPHA>(dst, src, n, opaque, s, br, bg, bb);
+        BlendSpanOf<DX_BLENDMODE_ALPHA>(dst, src, n, opaque, s, br, bg, bb);
         break;
     case DX_BLENDMODE_ADD:
-        BlendSpan<DX_BLENDMODE_ADD>(dst, src, n, opaque, s, br, bg, bb);
+        BlendSpanOf<DX_BLENDMODE_ADD>(dst, src, n, opaque, s, br, bg, bb);
         break;
     case DX_BLENDMODE_SUB:
-        BlendSpan<DX_BLENDMODE_SUB>(dst, src, n, opaque, s, br, bg, bb);
+        BlendSpanOf<DX_BLENDMODE_SUB>(dst, src, n, opaque, s, br, bg, bb);
         break;
     case DX_BLENDMODE_MUL:
     case DX_BLENDMODE_MULA:
-        BlendSpan<DX_BLENDMODE_MUL>(dst, src, n, opaque, s, br, bg, bb);
+        BlendSpanOf<DX_BLENDMODE_MUL>(dst, src, n, opaque, s, br, bg, bb);
         break;
     default:
-        BlendSpan<DX_BLENDMODE_NOBLEND>(dst, src, n, opaque, s, br, bg, bb);
+        BlendSpanOf<DX_BLENDMODE_NOBLEND>(dst, src, n, opaque, s, br, bg, bb);
         break;
     }
 }

@@ -16,11 +16,22 @@ namespace {
 
 
 // Per channel: t = clamp((v - inMin) / (inMax - inMin), 0, 1); v' = outMin + (outMax - outMin) t^(100 / gamma).
-int Levels(const Surface& src, Surface& dst, int inMin, int inMax, int gamma100, int outMin, int outMax)
+// Applied through two tables of channel pairs (blue-green and red-alpha), kept for the last two
+// parameter sets since a frame alternates between two.
+struct LevelTables {
+    int key[5] = {-1, -1, -1, -1, -1};
+    bool opaque = false;
+    std::vector<uint16_t> low, high;  // index (g << 8) | b and (a << 8) | r
+};
+
+const LevelTables* LevelTablesFor(const int key[5], bool opaque)
 {
-    if (gamma100 <= 0) {
-        return -1;
+    static LevelTables cache[2];
+    static int next = 0;
+    for (const LevelTables& t : cache) {
+        if (t.opaque == opaque && std::equal(key, key + 5, t.key)) return &t;
     }
+    const int inMin = key[0], inMax = key[1], gamma100 = key[2], outMin = key[3], outMax = key[4];
     uint8_t lut[256];
     const double exponent = 100.0 / gamma100;
     for (int v = 0; v < 256; ++v) {
@@ -33,21 +44,40 @@ int Levels(const Surface& src, Surface& dst, int inMin, int inMax, int gamma100,
         const double out = outMin + (outMax - outMin) * std::pow(t, exponent);
         lut[v] = uint8_t(std::clamp(std::lround(std::clamp(out, -1.0, 256.0)), 0L, 255L));
     }
+    LevelTables& t = cache[next];
+    next ^= 1;
+    std::copy(key, key + 5, t.key);
+    t.opaque = opaque;
+    t.low.resize(65536);
+    t.high.resize(65536);
+    for (int hi = 0; hi < 256; ++hi) {
+        const int alpha = opaque ? 255 : hi;
+        for (int lo = 0; lo < 256; ++lo) {
+            t.low[size_t(hi << 8 | lo)] = uint16_t(lut[hi] << 8 | lut[lo]);
+            t.high[size_t(hi << 8 | lo)] = uint16_t(alpha << 8 | lut[lo]);
+        }
+    }
+    return &t;
+}
+
+int Levels(const Surface& src, Surface& dst, int inMin, int inMax, int gamma100, int outMin, int outMax)
+{
+    if (gamma100 <= 0) {
+        return -1;
+    }
+    const int key[5] = {inMin, inMax, gamma100, outMin, outMax};
+    const LevelTables* t = LevelTablesFor(key, !dst.hasAlpha);
+    const uint16_t* low = t->low.data();
+    const uint16_t* high = t->high.data();
     const size_t n = src.px.size();
-    const uint32_t alphaOr = dst.hasAlpha ? 0u : 0xFF000000u;
     const uint32_t* in = src.px.data();
     uint32_t* out = dst.px.data();
     for (size_t i = 0; i < n; ++i) {
         const uint32_t p = in[i];
-        out[i] = (p & 0xFF000000u) | alphaOr | (uint32_t(lut[(p >> 16) & 0xFF]) << 16) |
-                 (uint32_t(lut[(p >> 8) & 0xFF]) << 8) | lut[p & 0xFF];
+        out[i] = uint32_t(low[p & 0xFFFF]) | uint32_t(high[p >> 16]) << 16;
     }
     return 0;
 }
-
-// ---- Gaussian blur: three successive box blurs per direction (a close, cheap Gaussian), computed
-// on 16-bit lanes. The sums of the three passes are kept whole and divided once per direction, so
-// the product of the three box widths stays within 255 and no rounding happens between passes.
 
 struct BoxPlan {
     int radius[3];
@@ -118,110 +148,116 @@ void BoxRun(const U16x8* in, U16x8* out, int n, int r)
     }
 }
 
-thread_local std::vector<U16x8> tRowA, tRowB;
-thread_local std::vector<uint32_t> tMid;
-thread_local std::vector<U16x8> tStripA, tStripB;
+// Rows of lane groups: each group holds two neighbouring pixels of one row, an odd last pixel
+// padded. The blur streams: rows are blurred across as the column passes first need them, each
+// pass keeps a few rows in a ring, and the image is read and written once, in order.
+class RowSource {
+public:
+    virtual ~RowSource() = default;
+    // Row y (0 <= y < h) of lane groups; rows are asked for in nearly increasing order.
+    virtual const U16x8* Get(int y) = 0;
+};
 
-// Rows, two at a time: lanes 0..3 hold a pixel of row y, lanes 4..7 the same pixel of row y + 1.
-void BlurRows(const uint32_t* src, uint32_t* dst, int w, int h, const BoxPlan& plan)
-{
-    if (tRowA.size() < size_t(w)) tRowA.resize(size_t(w));
-    if (tRowB.size() < size_t(w)) tRowB.resize(size_t(w));
-    U16x8* a = tRowA.data();
-    U16x8* b = tRowB.data();
-    for (int y = 0; y < h; y += 2) {
-        const uint32_t* r0 = src + size_t(y) * w;
-        const uint32_t* r1 = src + size_t(std::min(y + 1, h - 1)) * w;
-        for (int x = 0; x < w; ++x) {
-            uint8_t pair[8];
-            std::memcpy(pair, r0 + x, 4);
-            std::memcpy(pair + 4, r1 + x, 4);
+// Rows blurred across by the three box passes and divided, two rows at a time.
+class AcrossSource : public RowSource {
+public:
+    AcrossSource(const uint32_t* px, int w, int h, const BoxPlan& plan, int keep)
+        : px_(px), w_(w), h_(h), nv_((w + 1) / 2), plan_(plan), cap_(keep + 2)
+    {
+        a_.resize(size_t(w));
+        b_.resize(size_t(w));
+        ring_.resize(size_t(cap_) * nv_);
+    }
+
+    const U16x8* Get(int y) override
+    {
+        while (produced_ <= y) Produce();
+        return &ring_[size_t(y % cap_) * nv_];
+    }
+
+private:
+    // Rows produced_ and produced_ + 1: lanes 0..3 of a_[x] are pixel x of the first, lanes 4..7
+    // pixel x of the second; after the passes they are regrouped as pixel pairs per row.
+    void Produce()
+    {
+        const int y = produced_;
+        const uint32_t* r0 = px_ + size_t(y) * w_;
+        const uint32_t* r1 = px_ + size_t(std::min(y + 1, h_ - 1)) * w_;
+        U16x8* a = a_.data();
+        U16x8* b = b_.data();
+        for (int x = 0; x < w_; ++x) {
+            const uint32_t pair[2] = {r0[x], r1[x]};
             a[x] = Widen(pair);
         }
-        BoxRun(a, b, w, plan.radius[0]);
-        BoxRun(b, a, w, plan.radius[1]);
-        BoxRun(a, b, w, plan.radius[2]);
-        uint32_t* o0 = dst + size_t(y) * w;
-        uint32_t* o1 = y + 1 < h ? dst + size_t(y + 1) * w : nullptr;
-        for (int x = 0; x < w; ++x) {
-            uint8_t pair[8];
-            Narrow(pair, MulHigh(b[x] + plan.bias, plan.multiplier));
-            std::memcpy(o0 + x, pair, 4);
-            if (o1 != nullptr) std::memcpy(o1 + x, pair + 4, 4);
+        BoxRun(a, b, w_, plan_.radius[0]);
+        BoxRun(b, a, w_, plan_.radius[1]);
+        BoxRun(a, b, w_, plan_.radius[2]);
+        U16x8* o0 = &ring_[size_t(y % cap_) * nv_];
+        U16x8* o1 = &ring_[size_t((y + 1) % cap_) * nv_];
+        int j = 0;
+        for (; 2 * j + 1 < w_; ++j) {
+            const U16x8 p = MulHigh(b[2 * j] + plan_.bias, plan_.multiplier);
+            const U16x8 q = MulHigh(b[2 * j + 1] + plan_.bias, plan_.multiplier);
+            o0[j] = __builtin_shufflevector(p, q, 0, 1, 2, 3, 8, 9, 10, 11);
+            o1[j] = __builtin_shufflevector(p, q, 4, 5, 6, 7, 12, 13, 14, 15);
         }
+        if (j < nv_) {
+            const U16x8 p = MulHigh(b[2 * j] + plan_.bias, plan_.multiplier);
+            o0[j] = __builtin_shufflevector(p, Splat(0), 0, 1, 2, 3, 8, 9, 10, 11);
+            o1[j] = __builtin_shufflevector(p, Splat(0), 4, 5, 6, 7, 8, 9, 10, 11);
+        }
+        produced_ += 2;
     }
-}
 
-// One vertical running box sum over a strip of nv lane groups per row: out row y = sum of in rows
-// y - r .. y + r, edges clamped.
-void BoxColumns(const U16x8* in, U16x8* out, int h, int nv, int r)
-{
-    // Eight lane groups (16 pixels) at a time, their sums held in registers down the strip.
-    for (int j0 = 0; j0 < nv; j0 += 8) {
-        const int m = std::min(8, nv - j0);
-        U16x8 acc[8];
-        for (int j = 0; j < m; ++j) {
-            U16x8 s = in[j0 + j] * uint16_t(r + 1);
-            for (int k = 1; k <= r; ++k) s += in[size_t(std::min(k, h - 1)) * nv + j0 + j];
-            acc[j] = s;
-        }
-        for (int y = 0; y < h; ++y) {
-            const U16x8* add = in + size_t(std::min(y + r + 1, h - 1)) * nv + j0;
-            const U16x8* sub = in + size_t(std::max(y - r, 0)) * nv + j0;
-            U16x8* o = out + size_t(y) * nv + j0;
-            if (m == 8) {
-                for (int j = 0; j < 8; ++j) {
-                    o[j] = acc[j];
-                    acc[j] += add[j] - sub[j];
-                }
-            } else {
-                for (int j = 0; j < m; ++j) {
-                    o[j] = acc[j];
-                    acc[j] += add[j] - sub[j];
-                }
-            }
-        }
-    }
-}
+    const uint32_t* px_;
+    int w_, h_, nv_;
+    const BoxPlan& plan_;
+    int cap_;
+    int produced_ = 0;
+    std::vector<U16x8> a_, b_, ring_;
+};
 
-// Columns, in strips of 64 pixels so the intermediate sums stay in cache.
-void BlurColumns(const uint32_t* src, uint32_t* dst, int w, int h, const BoxPlan& plan)
-{
-    constexpr int kStrip = 64;
-    const size_t stripLanes = size_t(h) * (kStrip / 2);
-    if (tStripA.size() < stripLanes) tStripA.resize(stripLanes);
-    if (tStripB.size() < stripLanes) tStripB.resize(stripLanes);
-    U16x8* sa = tStripA.data();
-    U16x8* sb = tStripB.data();
-    for (int x0 = 0; x0 < w; x0 += kStrip) {
-        const int cols = std::min(kStrip, w - x0);
-        const int pairs = cols / 2;
-        const int nv = (cols + 1) / 2;  // an odd last column is padded
-        for (int y = 0; y < h; ++y) {
-            const uint8_t* row = reinterpret_cast<const uint8_t*>(src + size_t(y) * w + x0);
-            U16x8* o = sb + size_t(y) * nv;
-            for (int j = 0; j < pairs; ++j) o[j] = Widen(row + 8 * j);
-            if (pairs < nv) {
-                uint8_t pair[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-                std::memcpy(pair, row + 8 * pairs, 4);
-                o[pairs] = Widen(pair);
-            }
-        }
-        BoxColumns(sb, sa, h, nv, plan.radius[0]);
-        BoxColumns(sa, sb, h, nv, plan.radius[1]);
-        BoxColumns(sb, sa, h, nv, plan.radius[2]);
-        for (int y = 0; y < h; ++y) {
-            uint8_t* row = reinterpret_cast<uint8_t*>(dst + size_t(y) * w + x0);
-            const U16x8* in = sa + size_t(y) * nv;
-            for (int j = 0; j < pairs; ++j) Narrow(row + 8 * j, MulHigh(in[j] + plan.bias, plan.multiplier));
-            if (pairs < nv) {
-                uint8_t pair[8];
-                Narrow(pair, MulHigh(in[pairs] + plan.bias, plan.multiplier));
-                std::memcpy(row + 8 * pairs, pair, 4);
-            }
-        }
+// One box pass down the columns: row y is the sum of input rows y - r .. y + r, edges clamped.
+class DownSource : public RowSource {
+public:
+    DownSource(RowSource& in, int h, int nv, int r, int keep) : in_(in), h_(h), nv_(nv), r_(r), cap_(keep + 2)
+    {
+        acc_.resize(size_t(nv));
+        ring_.resize(size_t(cap_) * nv);
     }
-}
+
+    const U16x8* Get(int y) override
+    {
+        while (produced_ <= y) Produce();
+        return &ring_[size_t(y % cap_) * nv_];
+    }
+
+private:
+    void Produce()
+    {
+        const int y = produced_;
+        U16x8* acc = acc_.data();
+        if (y == 0) {
+            const U16x8* first = in_.Get(0);
+            for (int j = 0; j < nv_; ++j) acc[j] = first[j] * uint16_t(r_ + 1);
+            for (int k = 1; k <= r_; ++k) {
+                const U16x8* row = in_.Get(std::min(k, h_ - 1));
+                for (int j = 0; j < nv_; ++j) acc[j] += row[j];
+            }
+        } else {
+            const U16x8* add = in_.Get(std::min(y + r_, h_ - 1));
+            const U16x8* sub = in_.Get(std::max(y - r_ - 1, 0));
+            for (int j = 0; j < nv_; ++j) acc[j] += add[j] - sub[j];
+        }
+        std::memcpy(&ring_[size_t(y % cap_) * nv_], acc, size_t(nv_) * sizeof(U16x8));
+        ++produced_;
+    }
+
+    RowSource& in_;
+    int h_, nv_, r_, cap_;
+    int produced_ = 0;
+    std::vector<U16x8> acc_, ring_;
+};
 
 int Gauss(const Surface& src, Surface& dst, int pixelWidth, int strength100)
 {
@@ -232,14 +268,30 @@ int Gauss(const Surface& src, Surface& dst, int pixelWidth, int strength100)
     if (strength100 <= 0) {
         return 0;
     }
-    const double sigma = strength100 / 100.0;
-    const BoxPlan plan = PlanBoxes(sigma, std::max(1, 2 * pixelWidth));
-    if (tMid.size() < dst.px.size()) tMid.resize(dst.px.size());
-    BlurRows(dst.px.data(), tMid.data(), w, h, plan);
-    // An opaque surface stays opaque: a flat alpha of 255 blurs to 255 exactly.
-    BlurColumns(tMid.data(), dst.px.data(), w, h, plan);
+    const BoxPlan plan = PlanBoxes(strength100 / 100.0, std::max(1, 2 * pixelWidth));
+    const int nv = (w + 1) / 2;
+    // Each pass keeps the rows its consumer reaches back for: 2r + 2 of them.
+    AcrossSource across(dst.px.data(), w, h, plan, 2 * plan.radius[0] + 2);
+    DownSource down0(across, h, nv, plan.radius[0], 2 * plan.radius[1] + 2);
+    DownSource down1(down0, h, nv, plan.radius[1], 2 * plan.radius[2] + 2);
+    DownSource down2(down1, h, nv, plan.radius[2], 1);
+    // In place is safe: asking for output row y has read every source row up to y and beyond into
+    // the rings, and no source row is read twice.
+    for (int y = 0; y < h; ++y) {
+        const U16x8* row = down2.Get(y);
+        uint32_t* out = &dst.px[size_t(y) * w];
+        int j = 0;
+        for (; 2 * j + 1 < w; ++j) Narrow(out + 2 * j, MulHigh(row[j] + plan.bias, plan.multiplier));
+        if (j < nv) {
+            uint8_t pair[8];
+            Narrow(pair, MulHigh(row[j] + plan.bias, plan.multiplier));
+            std::memcpy(out + 2 * j, pair, 4);
+        }
+    }
     return 0;
 }
+
+thread_local std::vector<U16x8> tColumnSums;
 
 // Each destination pixel is the rounded average of a divisor x divisor block of the source.
 int DownScale(const Surface& src, Surface& dst, int divisor)
@@ -249,11 +301,41 @@ int DownScale(const Surface& src, Surface& dst, int divisor)
     }
     const int w = std::min(dst.w, src.w / divisor);
     const int h = std::min(dst.h, src.h / divisor);
-    const uint32_t area = uint32_t(divisor) * uint32_t(divisor);
     const uint32_t alphaOr = dst.hasAlpha ? 0u : 0xFF000000u;
+    const int shift = divisor == 2 ? 2 : divisor == 4 ? 4 : divisor == 8 ? 6 : divisor == 16 ? 8 : -1;
+    if (shift > 0 && w > 0) {
+        // Block sums in 16-bit lanes (at most 256 x 255): the source rows of a block are summed
+        // two pixels per lane group, then each block's groups are added and the halves folded.
+        const int pairs = w * divisor / 2;
+        if (tColumnSums.size() < size_t(pairs)) tColumnSums.resize(size_t(pairs));
+        U16x8* sums = tColumnSums.data();
+        const U16x8 round = Splat(uint16_t(1 << (shift - 1)));
+        const U16x8 sh = Splat(uint16_t(shift));
+        for (int y = 0; y < h; ++y) {
+            for (int j = 0; j < pairs; ++j) sums[j] = Splat(0);
+            for (int k = 0; k < divisor; ++k) {
+                const uint32_t* row = &src.px[size_t(y * divisor + k) * src.w];
+                for (int j = 0; j < pairs; ++j) sums[j] += Widen(row + 2 * j);
+            }
+            uint32_t* out = &dst.px[size_t(y) * dst.w];
+            const int per = divisor / 2;
+            for (int x = 0; x < w; ++x) {
+                U16x8 v = sums[x * per];
+                for (int k = 1; k < per; ++k) v += sums[x * per + k];
+                v += __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3);
+                uint8_t bytes[8];
+                Narrow(bytes, (v + round) >> sh);
+                uint32_t p;
+                std::memcpy(&p, bytes, 4);
+                out[x] = p | alphaOr;
+            }
+        }
+        return 0;
+    }
+    const uint32_t area = uint32_t(divisor) * uint32_t(divisor);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            uint32_t sum[4] = {0, 0, 0, 0};
+            uint64_t sum[4] = {0, 0, 0, 0};
             for (int yy = 0; yy < divisor; ++yy) {
                 const uint32_t* row = &src.px[size_t(y * divisor + yy) * src.w + size_t(x) * divisor];
                 for (int xx = 0; xx < divisor; ++xx) {
@@ -266,7 +348,7 @@ int DownScale(const Surface& src, Surface& dst, int divisor)
             }
             uint32_t p = 0;
             for (int c = 0; c < 4; ++c) {
-                p |= ((sum[c] + area / 2) / area) << (8 * c);
+                p |= uint32_t((sum[c] + area / 2) / area) << (8 * c);
             }
             dst.px[size_t(y) * dst.w + x] = p | alphaOr;
         }
