@@ -128,15 +128,45 @@ void SampleRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
         }
         return;
     }
+    // Two neighbouring texels of a picture row widen into one lane group: the rows are mixed
+    // first, then the two halves.
+    const uint32_t* px = sm.src->px.data();
+    const int w = sm.src->w;
+    const U16x8 v255 = Splat(255), half = Splat(128);
+    const U16x8 opaqueAlpha{0, 0, 0, 255, 0, 0, 0, 255};
+    const auto premultiply = [&](U16x8 p) {
+        return Div255(p * __builtin_shufflevector(p, v255, 3, 3, 3, 8, 7, 7, 7, 8));
+    };
     for (int i = 0; i < n; ++i, u += du, v += dv) {
         const int64_t uu = u - 0x8000, vv = v - 0x8000;
         const int64_t tx = uu >> 16, ty = vv >> 16;
-        const uint32_t fx = uint32_t((uu >> 8) & 0xFF), fy = uint32_t((vv >> 8) & 0xFF);
-        const int x0 = ClampI(tx, wm), x1 = ClampI(tx + 1, wm);
-        const int y0 = ClampI(ty, hm), y1 = ClampI(ty + 1, hm);
-        const uint32_t top = Lerp(Texel(sm, x0, y0), Texel(sm, x1, y0), fx);
-        const uint32_t bottom = Lerp(Texel(sm, x0, y1), Texel(sm, x1, y1), fx);
-        out[i] = Lerp(top, bottom, fy);
+        const uint16_t fx = uint16_t((uu >> 8) & 0xFF), fy = uint16_t((vv >> 8) & 0xFF);
+        const uint32_t* r0 = px + size_t(ClampI(ty, hm)) * w;
+        const uint32_t* r1 = px + size_t(ClampI(ty + 1, hm)) * w;
+        U16x8 top, bottom;
+        if (tx >= 0 && tx < wm) {
+            top = Widen(r0 + tx);
+            bottom = Widen(r1 + tx);
+        } else {
+            const int x0 = ClampI(tx, wm), x1 = ClampI(tx + 1, wm);
+            const uint32_t t[2] = {r0[x0], r0[x1]}, b[2] = {r1[x0], r1[x1]};
+            top = Widen(t);
+            bottom = Widen(b);
+        }
+        if (sm.useAlpha) {
+            top = premultiply(top);
+            bottom = premultiply(bottom);
+        } else {
+            top |= opaqueAlpha;
+            bottom |= opaqueAlpha;
+        }
+        const U16x8 column = (top * Splat(uint16_t(256 - fy)) + bottom * Splat(fy) + half) >> 8;
+        const uint16_t gx = uint16_t(256 - fx);
+        U16x8 across = column * U16x8{gx, gx, gx, gx, fx, fx, fx, fx};
+        across = (across + __builtin_shufflevector(across, across, 4, 5, 6, 7, 0, 1, 2, 3) + half) >> 8;
+        uint8_t bytes[8];
+        Narrow(bytes, across);
+        std::memcpy(out + i, bytes, 4);
     }
 }
 
@@ -234,6 +264,15 @@ public:
         const U16x8 va = Splat(wa), vb = Splat(wb), half = Splat(128);
         const U16x8 alphaLanes{0, 0, 0, 255, 0, 0, 0, 255};
         int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            U16x8 a0, a1, b0, b1, d0, d1;
+            Widen4(a + i, a0, a1);
+            Widen4(b + i, b0, b1);
+            Widen4(dst + i, d0, d1);
+            const U16x8 s0 = (a0 * va + b0 * vb + half) >> 8;
+            const U16x8 s1 = (a1 * va + b1 * vb + half) >> 8;
+            NarrowSaturate4(dst + i, (d0 + s0) | alphaLanes, (d1 + s1) | alphaLanes);
+        }
         for (; i + 2 <= n; i += 2) {
             const U16x8 add = (Widen(a + i) * va + Widen(b + i) * vb + half) >> 8;
             NarrowSaturate(dst + i, (Widen(dst + i) + add) | alphaLanes);
@@ -515,22 +554,19 @@ namespace {
 
 // Two pixels at a time in 16-bit lanes, then any odd last pixel one by one; the formulas are those
 // of BlendOne, so both give the same bytes.
-template <int Mode, bool Opaque>
+template <int Mode, bool Opaque, bool FullBright>
 void BlendSpan(uint32_t* dst, const uint32_t* src, int n, int s, int br, int bg, int bb)
 {
-    const bool fullBright = br == 255 && bg == 255 && bb == 255;
+    constexpr bool fullBright = FullBright;
     const uint16_t r16 = uint16_t(br), g16 = uint16_t(bg), b16 = uint16_t(bb);
     const U16x8 bright{b16, g16, r16, 255, b16, g16, r16, 255};
     // The screen is opaque: its alpha lanes are simply set to 255 again.
     const U16x8 alphaLanes{0, 0, 0, 255, 0, 0, 0, 255};
     const U16x8 sv = Splat(uint16_t(s)), v255 = Splat(255);
-    int i = 0;
-    for (; i + 2 <= n; i += 2) {
-        U16x8 p = Widen(src + i);
+    const auto blend = [&](U16x8 p, U16x8 d) {
         U16x8 c = v255;
         if constexpr (!Opaque) c = __builtin_shufflevector(p, p, 3, 3, 3, 3, 7, 7, 7, 7);
-        if (!fullBright) p = Div255(p * bright);
-        const U16x8 d = Widen(dst + i);
+        if constexpr (!fullBright) p = Div255(p * bright);
         U16x8 r;
         if constexpr (Mode == DX_BLENDMODE_ALPHA) {
             const U16x8 k = Opaque ? sv : Div255(c * sv);
@@ -545,7 +581,17 @@ void BlendSpan(uint32_t* dst, const uint32_t* src, int n, int s, int br, int bg,
         } else {
             r = Div255(d * (v255 - c)) + p;
         }
-        NarrowSaturate(dst + i, r | alphaLanes);
+        return r | alphaLanes;
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        U16x8 p0, p1, d0, d1;
+        Widen4(src + i, p0, p1);
+        Widen4(dst + i, d0, d1);
+        NarrowSaturate4(dst + i, blend(p0, d0), blend(p1, d1));
+    }
+    for (; i + 2 <= n; i += 2) {
+        NarrowSaturate(dst + i, blend(Widen(src + i), Widen(dst + i)));
     }
     for (; i < n; ++i) {
         const uint32_t p = src[i];
@@ -563,10 +609,17 @@ void BlendSpan(uint32_t* dst, const uint32_t* src, int n, int s, int br, int bg,
 template <int Mode>
 void BlendSpanOf(uint32_t* dst, const uint32_t* src, int n, bool opaque, int s, int br, int bg, int bb)
 {
+    const bool full = br == 255 && bg == 255 && bb == 255;
     if (opaque) {
-        BlendSpan<Mode, true>(dst, src, n, s, br, bg, bb);
+        if (full) {
+            BlendSpan<Mode, true, true>(dst, src, n, s, br, bg, bb);
+        } else {
+            BlendSpan<Mode, true, false>(dst, src, n, s, br, bg, bb);
+        }
+    } else if (full) {
+        BlendSpan<Mode, false, true>(dst, src, n, s, br, bg, bb);
     } else {
-        BlendSpan<Mode, false>(dst, src, n, s, br, bg, bb);
+        BlendSpan<Mode, false, false>(dst, src, n, s, br, bg, bb);
     }
 }
 
@@ -580,9 +633,7 @@ void BlendRow(uint32_t* dst, const uint32_t* src, int n, bool opaque)
     const int br = st.brightR, bg = st.brightG, bb = st.brightB;
     if (opaque && br == 255 && bg == 255 && bb == 255 &&
         (mode == DX_BLENDMODE_NOBLEND || (mode == DX_BLENDMODE_ALPHA && s == 255))) {
-        for (int i = 0; i < n; ++i) {
-            dst[i] = src[i] | 0xFF000000u;
-        }
+        CopyOpaque(dst, src, n);
         return;
     }
     switch (mode) {

@@ -185,7 +185,14 @@ private:
         const uint32_t* r1 = px_ + size_t(std::min(y + 1, h_ - 1)) * w_;
         U16x8* a = a_.data();
         U16x8* b = b_.data();
-        for (int x = 0; x < w_; ++x) {
+        int x = 0;
+        for (; x + 2 <= w_; x += 2) {
+            // Pixels x and x + 1 of both rows, regrouped by column.
+            const uint32_t cross[4] = {r0[x], r1[x], r0[x + 1], r1[x + 1]};
+            a[x] = Widen(cross);
+            a[x + 1] = Widen(cross + 2);
+        }
+        for (; x < w_; ++x) {
             const uint32_t pair[2] = {r0[x], r1[x]};
             a[x] = Widen(pair);
         }
@@ -222,7 +229,6 @@ class DownSource : public RowSource {
 public:
     DownSource(RowSource& in, int h, int nv, int r, int keep) : in_(in), h_(h), nv_(nv), r_(r), cap_(keep + 2)
     {
-        acc_.resize(size_t(nv));
         ring_.resize(size_t(cap_) * nv);
     }
 
@@ -236,27 +242,28 @@ private:
     void Produce()
     {
         const int y = produced_;
-        U16x8* acc = acc_.data();
+        U16x8* out = &ring_[size_t(y % cap_) * nv_];
         if (y == 0) {
             const U16x8* first = in_.Get(0);
-            for (int j = 0; j < nv_; ++j) acc[j] = first[j] * uint16_t(r_ + 1);
+            for (int j = 0; j < nv_; ++j) out[j] = first[j] * uint16_t(r_ + 1);
             for (int k = 1; k <= r_; ++k) {
                 const U16x8* row = in_.Get(std::min(k, h_ - 1));
-                for (int j = 0; j < nv_; ++j) acc[j] += row[j];
+                for (int j = 0; j < nv_; ++j) out[j] += row[j];
             }
         } else {
+            // Each row is the previous one plus the row entering the window minus the one leaving.
+            const U16x8* prev = &ring_[size_t((y - 1) % cap_) * nv_];
             const U16x8* add = in_.Get(std::min(y + r_, h_ - 1));
             const U16x8* sub = in_.Get(std::max(y - r_ - 1, 0));
-            for (int j = 0; j < nv_; ++j) acc[j] += add[j] - sub[j];
+            for (int j = 0; j < nv_; ++j) out[j] = prev[j] + (add[j] - sub[j]);
         }
-        std::memcpy(&ring_[size_t(y % cap_) * nv_], acc, size_t(nv_) * sizeof(U16x8));
         ++produced_;
     }
 
     RowSource& in_;
     int h_, nv_, r_, cap_;
     int produced_ = 0;
-    std::vector<U16x8> acc_, ring_;
+    std::vector<U16x8> ring_;
 };
 
 int Gauss(const Surface& src, Surface& dst, int pixelWidth, int strength100)

@@ -13,6 +13,8 @@ namespace kit {
 
 typedef uint16_t U16x8 __attribute__((vector_size(16)));
 typedef uint8_t U8x8 __attribute__((vector_size(8)));
+typedef uint8_t U8x16 __attribute__((vector_size(16)));
+typedef uint32_t U32x4 __attribute__((vector_size(16)));
 
 inline U16x8 Splat(uint16_t v)
 {
@@ -22,9 +24,13 @@ inline U16x8 Splat(uint16_t v)
 // Two pixels (8 bytes) to eight lanes.
 inline U16x8 Widen(const void* p)
 {
+#ifdef __SSE2__
+    return U16x8(_mm_unpacklo_epi8(_mm_loadl_epi64(static_cast<const __m128i*>(p)), _mm_setzero_si128()));
+#else
     U8x8 b;
     std::memcpy(&b, p, sizeof b);
     return __builtin_convertvector(b, U16x8);
+#endif
 }
 
 // Eight lanes already within 0..255 back to two pixels.
@@ -45,6 +51,45 @@ inline void NarrowSaturate(void* p, U16x8 v)
     for (int i = 0; i < 8; ++i) c[i] = c[i] > 255 ? 255 : c[i];
     Narrow(p, c);
 #endif
+}
+
+// Four pixels (16 bytes) to two groups of eight lanes.
+inline void Widen4(const void* p, U16x8& lo, U16x8& hi)
+{
+#ifdef __SSE2__
+    const __m128i v = _mm_loadu_si128(static_cast<const __m128i*>(p));
+    lo = U16x8(_mm_unpacklo_epi8(v, _mm_setzero_si128()));
+    hi = U16x8(_mm_unpackhi_epi8(v, _mm_setzero_si128()));
+    return;
+#endif
+    U8x16 b;
+    std::memcpy(&b, p, sizeof b);
+    lo = __builtin_convertvector(__builtin_shufflevector(b, b, 0, 1, 2, 3, 4, 5, 6, 7), U16x8);
+    hi = __builtin_convertvector(__builtin_shufflevector(b, b, 8, 9, 10, 11, 12, 13, 14, 15), U16x8);
+}
+
+// Two groups of eight lanes to four pixels, lanes above 255 saturating (lanes below 32768).
+inline void NarrowSaturate4(void* p, U16x8 lo, U16x8 hi)
+{
+#ifdef __SSE2__
+    _mm_storeu_si128(static_cast<__m128i*>(p), _mm_packus_epi16(__m128i(lo), __m128i(hi)));
+#else
+    NarrowSaturate(p, lo);
+    NarrowSaturate(static_cast<uint8_t*>(p) + 8, hi);
+#endif
+}
+
+// Copies n pixels with their alpha bytes set to 255.
+inline void CopyOpaque(uint32_t* dst, const uint32_t* src, int n)
+{
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        U32x4 v;
+        std::memcpy(&v, src + i, sizeof v);
+        v |= 0xFF000000u;
+        std::memcpy(dst + i, &v, sizeof v);
+    }
+    for (; i < n; ++i) dst[i] = src[i] | 0xFF000000u;
 }
 
 // (a * m) >> 16 per lane.
