@@ -91,7 +91,6 @@ inline uint32_t BlendOne(uint32_t d, int pr, int pg, int pb, int c, int mode, in
 }
 
 thread_local std::vector<uint32_t> tRow;
-thread_local std::vector<uint32_t> tSrcRow;
 
 uint32_t* RowBuffer(std::vector<uint32_t>& v, size_t n)
 {
@@ -149,9 +148,8 @@ void SampleRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
             bottom = Widen(r1 + tx);
         } else {
             const int x0 = ClampI(tx, wm), x1 = ClampI(tx + 1, wm);
-            const uint32_t t[2] = {r0[x0], r0[x1]}, b[2] = {r1[x0], r1[x1]};
-            top = Widen(t);
-            bottom = Widen(b);
+            top = WidenTwo(r0[x0], r0[x1]);
+            bottom = WidenTwo(r1[x0], r1[x1]);
         }
         if (sm.useAlpha) {
             top = premultiply(top);
@@ -309,10 +307,10 @@ private:
         uint32_t* out = rows_[k].data();
         int i = 0;
         for (; i + 2 <= n_; i += 2) {
-            const uint32_t a[2] = {t[cols0_[size_t(i)]], t[cols0_[size_t(i) + 1]]};
-            const uint32_t b[2] = {t[cols1_[size_t(i)]], t[cols1_[size_t(i) + 1]]};
+            const U16x8 a = WidenTwo(t[cols0_[size_t(i)]], t[cols0_[size_t(i) + 1]]);
+            const U16x8 b = WidenTwo(t[cols1_[size_t(i)]], t[cols1_[size_t(i) + 1]]);
             const U16x8 f = pairWeights_[size_t(i) / 2];
-            Narrow(out + i, (Widen(a) * (Splat(256) - f) + Widen(b) * f + Splat(128)) >> 8);
+            Narrow(out + i, (a * (Splat(256) - f) + b * f + Splat(128)) >> 8);
         }
         if (i < n_) {
             out[i] = Lerp(t[cols0_[size_t(i)]], t[cols1_[size_t(i)]], weights_[size_t(i)]);

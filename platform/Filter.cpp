@@ -60,10 +60,61 @@ const LevelTables* LevelTablesFor(const int key[5], bool opaque)
     return &t;
 }
 
+// A straight stretch (gamma 100) in lanes: v' = outMin + (min(max(v, inMin), inMax) - inMin) * k / 256,
+// used only when it matches the exact formula for all 256 levels.
+bool LinearLevels(const Surface& src, Surface& dst, int inMin, int inMax, int gamma100, int outMin, int outMax)
+{
+    if (gamma100 != 100 || inMin < 0 || inMax > 255 || inMin >= inMax || outMin < 0 || outMax > 255 ||
+        outMin > outMax) {
+        return false;
+    }
+    const int range = inMax - inMin;
+    const int k = int(std::lround(256.0 * (outMax - outMin) / range));
+    if (range * k + 128 > 65535) {
+        return false;
+    }
+    for (int v = 0; v < 256; ++v) {
+        const int t = std::clamp(v, inMin, inMax) - inMin;
+        const int fast = outMin + ((t * k + 128) >> 8);
+        const int exact = int(std::lround(outMin + double(outMax - outMin) * t / range));
+        if (fast != exact) {
+            return false;
+        }
+    }
+    const U16x8 lo = Splat(uint16_t(inMin)), span = Splat(uint16_t(range)), mul = Splat(uint16_t(k));
+    const U16x8 base = Splat(uint16_t(outMin)), half = Splat(128);
+    const U16x8 alphaLanes{0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+    const U16x8 forced = dst.hasAlpha ? Splat(0) : U16x8{0, 0, 0, 255, 0, 0, 0, 255};
+    const auto level = [&](U16x8 v) {
+        U16x8 t = v > lo ? v - lo : Splat(0);
+        t = t > span ? span : t;
+        const U16x8 r = base + ((t * mul + half) >> 8);
+        return (r & ~alphaLanes) | (v & alphaLanes) | forced;
+    };
+    const int n = int(src.px.size());
+    const uint32_t* in = src.px.data();
+    uint32_t* out = dst.px.data();
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        U16x8 a, b;
+        Widen4(in + i, a, b);
+        NarrowSaturate4(out + i, level(a), level(b));
+    }
+    for (; i < n; ++i) {
+        uint8_t bytes[8];
+        Narrow(bytes, level(WidenTwo(in[i], 0)));
+        std::memcpy(out + i, bytes, 4);
+    }
+    return true;
+}
+
 int Levels(const Surface& src, Surface& dst, int inMin, int inMax, int gamma100, int outMin, int outMax)
 {
     if (gamma100 <= 0) {
         return -1;
+    }
+    if (LinearLevels(src, dst, inMin, inMax, gamma100, outMin, outMax)) {
+        return 0;
     }
     const int key[5] = {inMin, inMax, gamma100, outMin, outMax};
     const LevelTables* t = LevelTablesFor(key, !dst.hasAlpha);
@@ -138,8 +189,10 @@ void BoxRun(const U16x8* in, U16x8* out, int n, int r)
     for (; x < midEnd; ++x) {
         out[x] = acc;
         U16x8 d = in[x + r + 1] - in[x - r];
+#if defined(__SSE2__)
         // Keeps the compiler from reassociating into a two-step dependency chain on acc.
         asm("" : "+x"(d));
+#endif
         acc += d;
     }
     for (; x < n; ++x) {
@@ -187,14 +240,10 @@ private:
         U16x8* b = b_.data();
         int x = 0;
         for (; x + 2 <= w_; x += 2) {
-            // Pixels x and x + 1 of both rows, regrouped by column.
-            const uint32_t cross[4] = {r0[x], r1[x], r0[x + 1], r1[x + 1]};
-            a[x] = Widen(cross);
-            a[x + 1] = Widen(cross + 2);
+            WidenColumns(r0 + x, r1 + x, a[x], a[x + 1]);
         }
         for (; x < w_; ++x) {
-            const uint32_t pair[2] = {r0[x], r1[x]};
-            a[x] = Widen(pair);
+            a[x] = WidenTwo(r0[x], r1[x]);
         }
         BoxRun(a, b, w_, plan_.radius[0]);
         BoxRun(b, a, w_, plan_.radius[1]);
@@ -298,8 +347,6 @@ int Gauss(const Surface& src, Surface& dst, int pixelWidth, int strength100)
     return 0;
 }
 
-thread_local std::vector<U16x8> tColumnSums;
-
 // Each destination pixel is the rounded average of a divisor x divisor block of the source.
 int DownScale(const Surface& src, Surface& dst, int divisor)
 {
@@ -311,24 +358,20 @@ int DownScale(const Surface& src, Surface& dst, int divisor)
     const uint32_t alphaOr = dst.hasAlpha ? 0u : 0xFF000000u;
     const int shift = divisor == 2 ? 2 : divisor == 4 ? 4 : divisor == 8 ? 6 : divisor == 16 ? 8 : -1;
     if (shift > 0 && w > 0) {
-        // Block sums in 16-bit lanes (at most 256 x 255): the source rows of a block are summed
-        // two pixels per lane group, then each block's groups are added and the halves folded.
-        const int pairs = w * divisor / 2;
-        if (tColumnSums.size() < size_t(pairs)) tColumnSums.resize(size_t(pairs));
-        U16x8* sums = tColumnSums.data();
+        // Block sums in 16-bit lanes (at most 256 x 255): two pixels per lane group, the block's
+        // groups added, then the two halves folded.
         const U16x8 round = Splat(uint16_t(1 << (shift - 1)));
         const U16x8 sh = Splat(uint16_t(shift));
+        const int per = divisor / 2;
         for (int y = 0; y < h; ++y) {
-            for (int j = 0; j < pairs; ++j) sums[j] = Splat(0);
-            for (int k = 0; k < divisor; ++k) {
-                const uint32_t* row = &src.px[size_t(y * divisor + k) * src.w];
-                for (int j = 0; j < pairs; ++j) sums[j] += Widen(row + 2 * j);
-            }
+            const uint32_t* top = &src.px[size_t(y) * divisor * src.w];
             uint32_t* out = &dst.px[size_t(y) * dst.w];
-            const int per = divisor / 2;
             for (int x = 0; x < w; ++x) {
-                U16x8 v = sums[x * per];
-                for (int k = 1; k < per; ++k) v += sums[x * per + k];
+                U16x8 v = Splat(0);
+                for (int k = 0; k < divisor; ++k) {
+                    const uint32_t* row = top + size_t(k) * src.w + size_t(x) * divisor;
+                    for (int j = 0; j < per; ++j) v += Widen(row + 2 * j);
+                }
                 v += __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3);
                 uint8_t bytes[8];
                 Narrow(bytes, (v + round) >> sh);

@@ -53,6 +53,33 @@ inline void NarrowSaturate(void* p, U16x8 v)
 #endif
 }
 
+// Two separate pixels to eight lanes (built in registers: two small stores read back as one load
+// would stall).
+inline U16x8 WidenTwo(uint32_t p0, uint32_t p1)
+{
+#ifdef __SSE2__
+    const __m128i v = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p0)), _mm_cvtsi32_si128(int(p1)));
+    return U16x8(_mm_unpacklo_epi8(v, _mm_setzero_si128()));
+#else
+    const uint32_t pair[2] = {p0, p1};
+    return Widen(pair);
+#endif
+}
+
+// Pixels x and x + 1 of two rows, regrouped by column: lo = (a[0], b[0]), hi = (a[1], b[1]).
+inline void WidenColumns(const uint32_t* a, const uint32_t* b, U16x8& lo, U16x8& hi)
+{
+#ifdef __SSE2__
+    const __m128i v = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+    lo = U16x8(_mm_unpacklo_epi8(v, _mm_setzero_si128()));
+    hi = U16x8(_mm_unpackhi_epi8(v, _mm_setzero_si128()));
+#else
+    lo = WidenTwo(a[0], b[0]);
+    hi = WidenTwo(a[1], b[1]);
+#endif
+}
+
 // Four pixels (16 bytes) to two groups of eight lanes.
 inline void Widen4(const void* p, U16x8& lo, U16x8& hi)
 {
