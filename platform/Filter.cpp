@@ -324,7 +324,16 @@ int Gauss(const Surface& src, Surface& dst, int pixelWidth, int strength100)
     if (strength100 <= 0) {
         return 0;
     }
-    const BoxPlan plan = PlanBoxes(strength100 / 100.0, std::max(1, 2 * pixelWidth));
+    // The search for box widths is small but not free; a frame asks for one or two plans.
+    static int cachedStrength = -1, cachedRadius = -1;
+    static BoxPlan cachedPlan;
+    const int maxRadius = std::max(1, 2 * pixelWidth);
+    if (strength100 != cachedStrength || maxRadius != cachedRadius) {
+        cachedPlan = PlanBoxes(strength100 / 100.0, maxRadius);
+        cachedStrength = strength100;
+        cachedRadius = maxRadius;
+    }
+    const BoxPlan& plan = cachedPlan;
     const int nv = (w + 1) / 2;
     // Each pass keeps the rows its consumer reaches back for: 2r + 2 of them.
     AcrossSource across(dst.px.data(), w, h, plan, 2 * plan.radius[0] + 2);
