@@ -137,7 +137,7 @@ int LoadDivGraph(const char* path, int allNum, int xNum, int yNum, int w, int h,
     for (int k = 0; k < allNum; ++k) {
         const int64_t ox = int64_t(k % xNum) * w;
         const int64_t oy = int64_t(k / xNum) * h;
-        // Parts of a cell beyond the sheet stay transparent.
+        // Any area of a cell beyond the sheet stays transparent.
         auto cell = std::make_shared<Surface>(w, h, sheet->hasAlpha, sheet->hasAlpha ? 0u : 0xFF000000u);
         for (int y = 0; y < h; ++y) {
             const int64_t sy = oy + y;
