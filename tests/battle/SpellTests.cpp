@@ -27,6 +27,19 @@ TEST(SpellRecord, ConstructorDefaults)
     EXPECT_EQ(s->Animate(0), 0);
 }
 
+TEST(SpellRecord, CatalogueNamesOfPartySkillsOnly)
+{
+    EXPECT_STRNE(CSpell::CatalogueName(547), "");
+    EXPECT_STRNE(CSpell::CatalogueName(1300), "");
+    EXPECT_STREQ(CSpell::CatalogueName(10000), "");
+    EXPECT_STREQ(CSpell::CatalogueName(-1), "");
+    auto s = std::make_unique<CSpell>();
+    s->BindToBattle(nullptr, 547, 2, CSpell::CatalogueName(547));
+    EXPECT_STREQ(s->name, CSpell::CatalogueName(547));
+    EXPECT_EQ(s->id, 547);
+    EXPECT_EQ(s->level, 2);
+}
+
 TEST(SpellRecord, SlotScreenPositions)
 {
     auto spell = std::make_unique<CSpell>();
