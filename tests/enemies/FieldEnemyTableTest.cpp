@@ -169,3 +169,27 @@ TEST_F(FieldEnemyTable, EveryClassAtEveryTierItHas)
         }
     }
 }
+
+// Tiers without a row of their own take none, except that 150 and 161 give their second row to
+// every tier from 2 up.
+TEST_F(FieldEnemyTable, TiersWithoutARowTakeNone)
+{
+    for (const EnemyDrops& e : kEnemyDrops) {
+        const bool secondRowTakesHigherTiers = e.number == 150 || e.number == 161;
+        for (int tier : {2, 3, 4, 10, 11, 12, 99}) {
+            const TierRow* own = nullptr;
+            for (const TierRow& r : kTierRows) {
+                if (r.number == e.number && r.tier == tier) own = &r;
+            }
+            if (own || secondRowTakesHigherTiers) continue;
+            SCOPED_TRACE(testing::Message() << e.number << " at tier " << tier);
+            CUnit* u = Build(e.number, tier);
+            EXPECT_EQ(u->level, 0);
+            EXPECT_EQ(u->hp, 0);
+            EXPECT_EQ(u->stats[StatMaxHp], 0);
+            EXPECT_EQ(u->exp, 0);
+            EXPECT_EQ(u->money, 0);
+            EXPECT_EQ(u->drops[0].itemId, e.drops[0].itemId);
+        }
+    }
+}
