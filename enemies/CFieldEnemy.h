@@ -17,7 +17,7 @@ enum TierTest {
     kTierFrom,  // tier >= row tier
 };
 
-// Stats by tier, in the order the design tables list them.
+// Stats of one tier: level, HP, the seven battle stats and the rewards.
 struct FieldEnemyRow {
     TierTest test;
     int32_t tier;

@@ -1,5 +1,5 @@
-// Every field enemy 101..175 built at every tier it has: level, HP and drops against the
-// design rows, and a few turns of its script so the sanitizers walk through all of it.
+// Every field enemy 101..175 built at every tier it has: level, HP and drops against its
+// stat rows, and a few turns of its script so the sanitizers walk through all of it.
 #include <gtest/gtest.h>
 
 #include "FieldEnemyFixture.h"
