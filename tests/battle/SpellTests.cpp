@@ -27,9 +27,23 @@ TEST(SpellRecord, ConstructorDefaults)
     EXPECT_EQ(s->Animate(0), 0);
 }
 
+TEST(SpellRecord, CatalogueNamesOfPartySkillsOnly)
+{
+    EXPECT_STRNE(CSpell::CatalogueName(547), "");
+    EXPECT_STRNE(CSpell::CatalogueName(1300), "");
+    EXPECT_STREQ(CSpell::CatalogueName(10000), "");
+    EXPECT_STREQ(CSpell::CatalogueName(-1), "");
+    auto s = std::make_unique<CSpell>();
+    s->BindToBattle(nullptr, 547, 2, CSpell::CatalogueName(547));
+    EXPECT_STREQ(s->name, CSpell::CatalogueName(547));
+    EXPECT_EQ(s->id, 547);
+    EXPECT_EQ(s->level, 2);
+}
+
 TEST(SpellRecord, SlotScreenPositions)
 {
-    CSpell s;
+    auto spell = std::make_unique<CSpell>();
+    CSpell& s = *spell;
     const int slots[] = {0, 1, 2, 3, 12, 13, 14, 15, 16};
     const int xs[] = {80, 260, 440, 620, 150, 400, 650, 275, 525};
     const int ys[] = {510, 510, 510, 510, 380, 380, 380, 260, 260};
@@ -41,16 +55,25 @@ TEST(SpellRecord, SlotScreenPositions)
 
 TEST(SpellRecord, ReleaseAssetsFreesEveryHandleOnce)
 {
-    CSpell s;
+    auto spell = std::make_unique<CSpell>();
+    CSpell& s = *spell;
     s.images[0] = KitTest_MakePicture(4, 4, 0xFF000000u);
     s.images[127] = -1;
     s.sounds[5] = -1;
+    const int picture = s.images[0];
     KitTest_SetRecording(true);
     s.ReleaseAssets();
+    std::vector<std::string> first = KitTest_TakeLog();
     s.ReleaseAssets();
-    std::vector<std::string> log = KitTest_TakeLog();
+    std::vector<std::string> second = KitTest_TakeLog();
     KitTest_SetRecording(false);
-    EXPECT_EQ(log.size(), 3u);
+    std::vector<std::string> pictures;
+    for (const std::string& line : first) {
+        if (line.rfind("DeleteGraph(", 0) == 0) pictures.push_back(line);
+    }
+    EXPECT_EQ(pictures, (std::vector<std::string>{"DeleteGraph(" + std::to_string(picture) + ", 0)",
+                                                  "DeleteGraph(-1, 0)"}));
+    EXPECT_TRUE(second.empty());
     EXPECT_EQ(s.images[0], 0);
     EXPECT_EQ(s.images[127], 0);
     EXPECT_EQ(s.sounds[5], 0);
@@ -64,7 +87,8 @@ TEST(SpellRecord, PowerRisesFivePercentOfItsBasePerLevel)
     const Case cases[] = {{100, 1, 100}, {100, 2, 105}, {100, 3, 110}, {100, 4, 115},
                           {130, 3, 142}, {19, 5, 19},   {100, 0, 100}};
     for (const Case& c : cases) {
-        CSpell s;
+        auto spell = std::make_unique<CSpell>();
+        CSpell& s = *spell;
         s.level = c.level;
         s.power = c.base;
         s.RaisePowerByLevel();

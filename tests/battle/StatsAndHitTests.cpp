@@ -445,3 +445,129 @@ TEST_F(StatsTest, ShockWithAbility348StrengthensTheInstantDeathEntry)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StatsTest, AfterTheRollAbilitiesOfTheActor)
+{
+    CUnit* actor = Put(0, 1);
+    CUnit* scared = Put(12, 101);
+    CUnit* buffed = Put(13, 102);
+    actor->stats[StatAccuracy] = 10000;
+    actor->mp = 95;
+    actor->status[10].value = 95;
+    scared->status[4].value = 1;
+    buffed->status[10].value = 30;
+    buffed->status[16].value = 10;
+    buffed->status[11].value = -5;
+    GiveAbility(1, 239, 2);
+    GiveAbility(1, 242, 1);
+    CSpell* s = UseSkill();
+    s->targetKind = 3;
+    s->attackCoef = 100;
+    battle->actorSlot = 0;
+    battle->targetSlot = 12;
+    // Two hit rolls, then ability 242 draws once per positive change of each hit unit:
+    // slot 13 entry 10 (19: cleared) and entry 16 (20: kept).
+    KitTest_QueueRand({0, 0, 19, 20});
+    battle->RollHits();
+    EXPECT_EQ(KitTest_PendingRand(), 0);
+    EXPECT_EQ(actor->mp, 97);
+    EXPECT_EQ(actor->status[10].value, 100);
+    EXPECT_EQ(actor->status[14].value, 20);
+    EXPECT_EQ(buffed->status[10].value, 0);
+    EXPECT_EQ(buffed->status[16].value, 10);
+    EXPECT_EQ(buffed->status[11].value, -5);
+}
+
+TEST_F(StatsTest, FrontRowAbility409PunishesAMissingEnemy)
+{
+    CUnit* enemy = Put(14, 101);
+    CUnit* member = Put(1, 1);
+    GiveAbility(1, 409, 1);
+    enemy->stats[StatAccuracy] = 50;
+    member->stats[StatEvasion] = 0;
+    enemy->status[12].value = -45;
+    UseSkill();
+    battle->actorSlot = 14;
+    battle->targetSlot = 1;
+    KitTest_QueueRand({50});
+    battle->RollHits();
+    EXPECT_EQ(battle->hitFlags[1], -1);
+    EXPECT_EQ(enemy->status[10].value, -8);
+    EXPECT_EQ(enemy->status[12].value, -50);
+}
+
+TEST_F(StatsTest, Ability1192DrainsEnemyBuffsOncePerCoveredTarget)
+{
+    CUnit* actor = Put(0, 1);
+    CUnit* a = Put(12, 101);
+    CUnit* b = Put(13, 102);
+    actor->stats[StatAccuracy] = 10000;
+    GiveAbility(1, 1192, 1);
+    a->status[10].value = 50;
+    b->status[11].value = 25;
+    CSpell* s = UseSkill();
+    s->targetKind = 3;
+    s->attackCoef = 100;
+    battle->actorSlot = 0;
+    battle->targetSlot = 12;
+    KitTest_QueueRand({0, 0});
+    battle->RollHits();
+    // Two covered targets: the transfer runs twice over both enemies.
+    EXPECT_EQ(a->status[10].value, 32);
+    EXPECT_EQ(actor->status[10].value, 18);
+    EXPECT_EQ(b->status[11].value, 16);
+    EXPECT_EQ(actor->status[11].value, 9);
+}
+
+TEST_F(StatsTest, ActorRaisesTheSkillsAmountsBeforeTheyLand)
+{
+    struct Case {
+        const char* what;
+        int ability, item;
+        int ailment, debuff, buff;
+    };
+    const Case cases[] = {
+        {"1061 deepens debuffs", 1061, 0, 100, -26, 20},
+        {"1071 strengthens ailments", 1071, 0, 130, -20, 20},
+        {"item 48", 0, 48, 115, -23, 20},
+        {"item 57", 0, 57, 112, -20, 20},
+    };
+    for (const Case& c : cases) {
+        Put(0, 1);
+        roster->records[1]->skills[0] = {c.ability, 3};
+        roster->records[1]->equipment[0] = c.item;
+        CSpell* s = UseSkill();
+        s->SetEffect(0, 100, 0, 0);
+        s->SetEffect(10, -20, 0, 0);
+        s->SetEffect(11, 20, 0, 0);
+        battle->actorSlot = 0;
+        for (int32_t& f : battle->hitFlags) f = 0;
+        KitTest_QueueRand({});
+        battle->ApplyStatusEffects();
+        EXPECT_EQ(s->effects[0].amount, c.ailment) << c.what;
+        EXPECT_EQ(s->effects[10].amount, c.debuff) << c.what;
+        EXPECT_EQ(s->effects[11].amount, c.buff) << c.what;
+    }
+}
+
+TEST_F(StatsTest, Ability395PushesAgilityDownOnAMiss)
+{
+    CUnit* actor = Put(2, 1);
+    CUnit* t = Put(12, 101);
+    actor->tp = 1;
+    GiveAbility(1, 395, 1);
+    t->stats[16 + 14] = 0;
+    t->status[14].value = -45;
+    CSpell* s = UseSkill();
+    s->SetEffect(14, -30, 0, 0);  // chance 0: never lands
+    battle->actorSlot = 2;
+    battle->hitFlags[12] = 1;
+    KitTest_QueueRand({0});
+    battle->ApplyStatusEffects();
+    EXPECT_EQ(t->status[14].value, -50);
+    EXPECT_EQ(battle->landedStatus[12][14], 0);
+}
+
+}  // namespace

@@ -28,6 +28,12 @@ TEST(ExperienceFormula, ExperienceForSeveralLevels)
     EXPECT_EQ(CPartyRoster::GetExpForLevels(1, -5, 100), 0);
 }
 
+TEST(ExperienceFormula, ALevelFromADamagedFileSaturates)
+{
+    EXPECT_EQ(CPartyRoster::GetExpForNextLevel(2000000000, 100), INT64_MAX);
+    EXPECT_GT(CPartyRoster::GetExpForNextLevel(100000, 100), 0);
+}
+
 TEST(TrainingPrice, PricesOfBothKindGroupsAtBases90And100)
 {
     const int counts[7] = {0, 1, 2, 5, 10, 20, 50};

@@ -350,3 +350,21 @@ TEST(TablesAgree, ExtrasFollowTheOwnSkillsOfTheirRow)
         }
     }
 }
+
+TEST(TablesAgree, RowsAreFoundByTheirNumbers)
+{
+    for (int c = kFirstCharacter; c <= kLastCharacter; c++) {
+        EXPECT_EQ(FindBaseStatsRow(c)->number, std::min(c, kSharedBaseRow)) << c;
+        EXPECT_EQ(FindResistanceRow(c)->number, std::min(c, kSharedBaseRow)) << c;
+        EXPECT_EQ(FindSkillRow(c)->number, c) << c;
+        const SpecialItemRow* extras = FindSpecialItemRow(c);
+        EXPECT_EQ(extras != nullptr, c <= kLastSpecialItemCharacter) << c;
+        if (extras != nullptr) {
+            EXPECT_EQ(extras->number, c);
+        }
+    }
+    for (int c : {0, 57, 99, -1})
+        EXPECT_EQ(FindBaseStatsRow(c), nullptr) << c;
+    for (int subclass = kFirstSubclass; subclass <= kLastSubclass; subclass++)
+        EXPECT_EQ(FindClassRow(subclass)->subclass, subclass);
+}
