@@ -377,7 +377,7 @@ int LoadSoundMem(const char* path, int bufferNum, int unionHandle)
         g_sounds[result] = std::move(data);
     }
     if (kit::Recording())
-        kit::Record("LoadSoundMem(%s, %d, %d)", kit::Quote(path).c_str(), bufferNum, unionHandle);
+        kit::Record("LoadSoundMem(%s, %d, %d)=%d", kit::Quote(path).c_str(), bufferNum, unionHandle, result);
     return result;
 }
 

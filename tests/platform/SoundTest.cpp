@@ -299,8 +299,8 @@ TEST_F(SoundTest, EverySoundCallIsLogged)
     const std::string hs = std::to_string(h);
     std::vector<std::string> expected = {
         "SetCreateSoundDataType(3)",
-        "LoadSoundMem(\"" + path + "\", 3, -1)",
-        "LoadSoundMem(\"nowhere/none.wav\", 3, -1)",
+        "LoadSoundMem(\"" + path + "\", 3, -1)=" + hs,
+        "LoadSoundMem(\"nowhere/none.wav\", 3, -1)=-1",
         "SetLoopPosSoundMem(80347, " + hs + ")",
         "ChangeVolumeSoundMem(32, " + hs + ")",
         "PlaySoundMem(" + hs + ", 3, 1)",
