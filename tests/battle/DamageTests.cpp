@@ -307,3 +307,25 @@ TEST_F(DamageTest, InstantDeathMarksWithoutTouchingHp)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DamageTest, Ability225SetsAFloorFromTheOffence)
+{
+    struct Case {
+        int level393;
+        int64_t defence;
+        int64_t hp;
+    };
+    const Case cases[] = {{0, 990, 400}, {1, 990, 600}, {0, 100, 900}, {0, 1000, 400}};
+    for (const Case& c : cases) {
+        Stand(0, 1, 13, 101);
+        roster->records[1]->skills[0] = {225, 2};
+        roster->records[1]->skills[1] = {c.level393 ? 393 : 0, c.level393};
+        Physical(1000, c.defence, 100);
+        skill->elements[kElementPhysical] = 1;
+        EXPECT_EQ(Run({100}), c.hp) << c.level393 << " " << c.defence;
+    }
+}
+
+}  // namespace

@@ -27,6 +27,19 @@ TEST(SpellRecord, ConstructorDefaults)
     EXPECT_EQ(s->Animate(0), 0);
 }
 
+TEST(SpellRecord, CatalogueNamesOfPartySkillsOnly)
+{
+    EXPECT_STRNE(CSpell::CatalogueName(547), "");
+    EXPECT_STRNE(CSpell::CatalogueName(1300), "");
+    EXPECT_STREQ(CSpell::CatalogueName(10000), "");
+    EXPECT_STREQ(CSpell::CatalogueName(-1), "");
+    auto s = std::make_unique<CSpell>();
+    s->BindToBattle(nullptr, 547, 2, CSpell::CatalogueName(547));
+    EXPECT_STREQ(s->name, CSpell::CatalogueName(547));
+    EXPECT_EQ(s->id, 547);
+    EXPECT_EQ(s->level, 2);
+}
+
 TEST(SpellRecord, SlotScreenPositions)
 {
     auto spell = std::make_unique<CSpell>();
@@ -47,12 +60,20 @@ TEST(SpellRecord, ReleaseAssetsFreesEveryHandleOnce)
     s.images[0] = KitTest_MakePicture(4, 4, 0xFF000000u);
     s.images[127] = -1;
     s.sounds[5] = -1;
+    const int picture = s.images[0];
     KitTest_SetRecording(true);
     s.ReleaseAssets();
+    std::vector<std::string> first = KitTest_TakeLog();
     s.ReleaseAssets();
-    std::vector<std::string> log = KitTest_TakeLog();
+    std::vector<std::string> second = KitTest_TakeLog();
     KitTest_SetRecording(false);
-    EXPECT_EQ(log.size(), 3u);
+    std::vector<std::string> pictures;
+    for (const std::string& line : first) {
+        if (line.rfind("DeleteGraph(", 0) == 0) pictures.push_back(line);
+    }
+    EXPECT_EQ(pictures, (std::vector<std::string>{"DeleteGraph(" + std::to_string(picture) + ", 0)",
+                                                  "DeleteGraph(-1, 0)"}));
+    EXPECT_TRUE(second.empty());
     EXPECT_EQ(s.images[0], 0);
     EXPECT_EQ(s.images[127], 0);
     EXPECT_EQ(s.sounds[5], 0);
