@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "Kit.h"
+#include "core/Saturate.h"
 #include "tables/CItemDatabase.h"
 #include "party/RosterLabels.h"
 #include "tables/CSkillCatalogue.h"
@@ -66,17 +67,6 @@ constexpr int kStartMembers[] = {1, 2, 3, 4};
 bool IsRecordNumber(int n)
 {
     return n >= 0 && n < kRosterSize;
-}
-
-// Converts a truncated double to 32 bits, saturating instead of overflowing.
-int32_t ToInt32(double value)
-{
-    value = std::trunc(value);
-    if (value >= 2147483647.0)
-        return INT32_MAX;
-    if (value <= -2147483648.0)
-        return INT32_MIN;
-    return static_cast<int32_t>(value);
 }
 
 int64_t BonusPointGrowth(int32_t points)
@@ -292,10 +282,10 @@ void CPartyRoster::RecomputePreview()
     r.ApplyClassStats(r.subclass);
 
     const double L = r.level;
-    r.stats[StatMaxHp] = int64_t{ToInt32(r.growth[StatMaxHp] / 10.0 * (L + 6))} + 10;
+    r.stats[StatMaxHp] = int64_t{TruncToInt32(r.growth[StatMaxHp] / 10.0 * (L + 6))} + 10;
     for (int k = StatAttack; k <= StatMind; k++)
-        r.stats[k] = int64_t{ToInt32(r.growth[k] / 10.0 * (L + 4))} + 4;
-    r.stats[StatAgility] = ToInt32(r.growth[StatAgility] / 10.0 * (L + 10) / 32.0);
+        r.stats[k] = int64_t{TruncToInt32(r.growth[k] / 10.0 * (L + 4))} + 4;
+    r.stats[StatAgility] = TruncToInt32(r.growth[StatAgility] / 10.0 * (L + 10) / 32.0);
 
     for (int k = 0; k < StatCount; k++)
         r.stats[k] = static_cast<int64_t>(std::trunc(r.stats[k] * static_cast<double>(r.rates[k]) / 100.0));

@@ -5,17 +5,7 @@
 
 #include "Kit.h"
 #include "battle/CBattleManager.h"
-
-namespace {
-
-int32_t ClampToInt32(int64_t v)
-{
-    if (v > INT32_MAX) return INT32_MAX;
-    if (v < INT32_MIN) return INT32_MIN;
-    return int32_t(v);
-}
-
-}  // namespace
+#include "core/Saturate.h"
 
 CUnit::CUnit()
 {

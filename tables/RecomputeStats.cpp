@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/Saturate.h"
 #include "party/CPartyRoster.h"
 #include "tables/CItemDatabase.h"
 #include "tables/CRosterRecord.h"
@@ -26,7 +27,7 @@ int64_t BonusPointGrowth(int32_t points)
 
 int64_t Trunc(double value)
 {
-    return static_cast<int64_t>(std::trunc(value));
+    return TruncToInt64(value);
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+// Conversions of the game's double-precision formulas to its integer fields. Values from a
+// damaged save or an absurd level must saturate, never overflow (which would be undefined).
+#pragma once
+#include <cmath>
+#include <cstdint>
+
+// Truncates toward zero and saturates to the 32-bit range; NaN gives 0.
+inline int32_t TruncToInt32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    value = std::trunc(value);
+    if (value >= 2147483647.0)
+        return INT32_MAX;
+    if (value <= -2147483648.0)
+        return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+// Truncates toward zero and saturates to the 64-bit range; NaN gives 0.
+inline int64_t TruncToInt64(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    value = std::trunc(value);
+    if (value >= 9223372036854775807.0)
+        return INT64_MAX;
+    if (value <= -9223372036854775808.0)
+        return INT64_MIN;
+    return static_cast<int64_t>(value);
+}
+
+// Clamps a 64-bit value into a 32-bit field.
+inline int32_t ClampToInt32(int64_t value)
+{
+    if (value > INT32_MAX)
+        return INT32_MAX;
+    if (value < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
