@@ -263,3 +263,40 @@ int CSpell::AnimateFlashOnly(int frame, const char* sound)
     PlaySoundAt(frame, 1);
     return ImpactReached(frame);
 }
+
+int CSpell::AnimateStrike(int frame, const char* const (&pictures)[3])
+{
+    static constexpr ParticleGroup kSparks = {0, 99};
+    static constexpr ParticleBurst kSparkBurst = {
+        kSparks, RandDown(20, 40), RandDown(20, 40),
+        {Rand(0, 359), Rand(640, 2000), Rand(5, 25), Rand(0, 359), Rand(300, 200)}};
+    const int f = frame;
+    if (!BeginFrame(f, 60, 25)) return kAnimateDone;
+    const int x = GetTargetScreenX();
+    const int y = GetTargetScreenY();
+    DarkenScreen(f, 100);
+    if (f == 1) {
+        LoadSpellImages(pictures);
+        LoadSpellSound(0, "bgm1/SE/Spell/10000.wav");
+    }
+    if (f < 20) {
+        AddSprite(10 * f, x, y, 6.2 - 0.3 * f, 0, 1);
+    } else {
+        AddSprite(128 - 6 * (f - 20), x, y, 5 + 0.03 * (f - 20), 0, 1);
+        AddSprite(415 - 8 * f, x, y, 1.8 + 0.04 * (f - 20), 0, 0);
+    }
+    if (f == 20) SpawnParticles(kSparkBurst, 30, x * 100, y * 100);
+    // Sparks are never freed: their amount sinks below 0 and they stop showing.
+    for (SkillParticle p : Live(kSparks)) {
+        SetBlend(kBlendAdd, p[7]);
+        DrawRotated(p[1] / 100, p[2] / 100, p[5] / 100.0, Degrees(p[6]), 2);
+        p[0]++;
+        StepAlong(p[1], p[2], Degrees(p[3]), p[4]);
+        p[4] = p[4] * 100 / 116;
+        p[7] -= 15;
+    }
+    FlashScreen(f, 20, 29, 240 - 8 * f);
+    ShakeScreen(f, 20, 39, (40 - f) / 2);
+    PlaySoundAt(f, 1);
+    return ImpactReached(f);
+}

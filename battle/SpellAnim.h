@@ -22,6 +22,8 @@ constexpr double kDegree = 0.01745329;
 constexpr double kTenthDegree = 0.001745329;
 constexpr double kHundredthDegree = 0.0001745329;
 
+constexpr bool InFrames(int frame, int first, int last) { return frame >= first && frame <= last; }
+
 constexpr double Degrees(int angle) { return angle * kDegree; }
 constexpr double TenthDegrees(int angle) { return angle * kTenthDegree; }
 

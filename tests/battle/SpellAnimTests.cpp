@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -371,6 +372,52 @@ TEST(SpellMotion, ProductsAreCutTowardZero)
     EXPECT_EQ(OrbitX(1000, 640, Degrees(180)), 360);
     EXPECT_EQ(OrbitY(1000, 640, Degrees(90)), 1639);
     EXPECT_DOUBLE_EQ(TenthDegrees(900), 900 * 0.001745329);
+}
+
+// ---- the shared strike
+
+class StrikeSpell : public CSpell {
+public:
+    int Animate(int frame) override
+    {
+        static constexpr const char* kPictures[] = {"img1/Spell/005.png", "img1/Spell/009.png", "img1/Spell/053.png"};
+        return AnimateStrike(frame, kPictures);
+    }
+};
+
+TEST_F(SpellAnimTest, StrikeSparksStartAtTheTargetAndAreNeverFreed)
+{
+    battle->targetSlot = 13;  // (400, 380)
+    StrikeSpell* s = Use<StrikeSpell>();
+    for (int f = 0; f < 20; f++) s->Animate(f);
+    EXPECT_EQ(s->CountLive({0, 99}), 0);
+    KitTest_QueueRand({0, 40, 359, 2000, 25, 180, 200});  // the first spark; the rest are free draws
+    int result = -1;
+    std::vector<std::string> log = Record([&] { result = s->Animate(20); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(s->CountLive({0, 99}), 30);
+    EXPECT_EQ(Starting(log, "GetRand(").size(), 30u * 7u);
+    // Each spark is drawn where it spawned, then moved.
+    std::vector<std::string> draws = Starting(log, "DrawRotaGraph(");
+    ASSERT_EQ(draws.size(), 2u + 30u);
+    EXPECT_EQ(draws[2].rfind("DrawRotaGraph(420, 360, ", 0), 0u) << draws[2];
+    for (size_t k = 2; k < draws.size(); k++) {
+        int x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(draws[k].c_str(), "DrawRotaGraph(%d, %d,", &x, &y), 2);
+        EXPECT_GE(x, 380);
+        EXPECT_LE(x, 420);
+        EXPECT_GE(y, 360);
+        EXPECT_LE(y, 400);
+    }
+    const int32_t* first = s->ScratchRecord({0, 99}, 0);
+    const std::vector<int32_t> words(first, first + 10);
+    EXPECT_EQ(words, (std::vector<int32_t>{2, 44639, 35954, 359, 2275, 30, 180, 485, 0, 0}));
+    EXPECT_EQ(game->shakeAmplitude, 10);
+    for (int f = 21; f < 60; f++) EXPECT_EQ(s->Animate(f), f >= 25 ? 1 : 0) << f;
+    EXPECT_EQ(s->CountLive({0, 99}), 30);
+    EXPECT_EQ(s->ScratchRecord({0, 99}, 0)[0], 41);
+    EXPECT_EQ(game->shakeAmplitude, 0);
+    EXPECT_EQ(s->Animate(60), 2);
 }
 
 }  // namespace
