@@ -22,7 +22,9 @@ int Roll(const ParticleRoll& roll)
 {
     if (roll.kind == 0) return roll.base;
     const int drawn = GetRand(roll.range);
-    return roll.kind > 0 ? roll.base + drawn : roll.base - drawn;
+    if (roll.kind < 0) return roll.base - drawn;
+    if (roll.kind == 2 && GetRand(1) == roll.negateOn) return -(roll.base + drawn);
+    return roll.base + drawn;
 }
 
 }  // namespace

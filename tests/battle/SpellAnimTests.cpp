@@ -297,24 +297,24 @@ TEST_F(SpellAnimTest, SpawnsBeyondAGroupAreDroppedWithoutDrawingRandomNumbers)
 {
     TimedSpell* s = Use<TimedSpell>();
     const ParticleBurst burst = {{0, 4}, RandDown(20, 40), RandDown(20, 40),
-                                 {Rand(0, 359), Rand(640, 2000), Fixed(7)}};
+                                 {Rand(0, 359), Rand(640, 2000), Fixed(7), RandSigned(1, 2, 0)}};
     s->scratch[10 * 2] = 9;  // record 2 is live already
     std::vector<int> draws;
-    for (int n = 0; n < 4; n++) draws.insert(draws.end(), {n, 40, 100 + n, 2000});
+    for (int n = 0; n < 4; n++) draws.insert(draws.end(), {n, 40, 100 + n, 2000, n % 3, n % 2});
     KitTest_QueueRand(draws);
     int spawned = 0;
     std::vector<std::string> log = Record([&] { spawned = s->SpawnParticles(burst, 9, 40000, 30000); });
     EXPECT_EQ(spawned, 4);
     EXPECT_EQ(KitTest_PendingRand(), 0);
-    EXPECT_EQ(Starting(log, "GetRand(").size(), 16u);
+    EXPECT_EQ(Starting(log, "GetRand(").size(), 24u);
     EXPECT_EQ(s->CountLive({0, 4}), 5);
     EXPECT_EQ(s->scratch[10 * 2], 9);    // a live record is never overwritten
     EXPECT_EQ(s->scratch[10 * 5], 0);    // the next group's first record stays free
     struct Case {
-        int record, x, y, w3, w4, w5;
+        int record, x, y, w3, w4, w5, w6;
     };
-    const Case cases[] = {{0, 42000, 28000, 100, 2640, 7}, {1, 41900, 28000, 101, 2640, 7},
-                          {3, 41800, 28000, 102, 2640, 7}, {4, 41700, 28000, 103, 2640, 7}};
+    const Case cases[] = {{0, 42000, 28000, 100, 2640, 7, -1}, {1, 41900, 28000, 101, 2640, 7, 2},
+                          {3, 41800, 28000, 102, 2640, 7, -3}, {4, 41700, 28000, 103, 2640, 7, 1}};
     for (const Case& c : cases) {
         const int32_t* w = s->ScratchRecord({0, 4}, c.record);
         EXPECT_EQ(w[0], 1) << c.record;
@@ -323,7 +323,8 @@ TEST_F(SpellAnimTest, SpawnsBeyondAGroupAreDroppedWithoutDrawingRandomNumbers)
         EXPECT_EQ(w[3], c.w3) << c.record;
         EXPECT_EQ(w[4], c.w4) << c.record;
         EXPECT_EQ(w[5], c.w5) << c.record;
-        EXPECT_EQ(w[6], 0) << c.record;
+        EXPECT_EQ(w[6], c.w6) << c.record;
+        EXPECT_EQ(w[7], 0) << c.record;
     }
     // Full: a further burst draws nothing at all.
     std::vector<std::string> full = Record([&] { spawned = s->SpawnParticles(burst, 3, 0, 0); });
