@@ -123,12 +123,15 @@ void CSpell::SetShake(int amplitude)
 void CSpell::LoadSpellImage(int slot, const char* path)
 {
     if (slot < 0 || slot >= kSkillHandles) return;
+    // A body that loads a slot again must not strand the handle it held.
+    if (images[slot] != 0) DeleteGraph(images[slot], 0);
     images[slot] = LoadGraph(path, 0);
 }
 
 void CSpell::LoadSpellSound(int slot, const char* path)
 {
     if (slot < 0 || slot >= kSkillHandles) return;
+    if (sounds[slot] != 0) DeleteSoundMem(sounds[slot], 0);
     sounds[slot] = LoadSoundMem(path, 3, -1);
 }
 

@@ -223,6 +223,13 @@ TEST_F(SpellAnimTest, LoadsGoToTheirSlotsWithTheKitArguments)
     EXPECT_NE(s->sounds[0], 0);
     EXPECT_EQ(s->Image(128), 0);
     EXPECT_EQ(s->Image(-1), 0);
+
+    // Loading a slot again frees the handle it held, so the end releases only the new one.
+    s->images[1] = KitTest_MakePicture(2, 2, 0xFFFFFFFFu);
+    const int old = s->images[1];
+    std::vector<std::string> again = Record([&] { s->LoadSpellImage(1, "img1/Spell/053.png"); });
+    EXPECT_EQ(Starting(again, "DeleteGraph"), std::vector<std::string>{"DeleteGraph(" + std::to_string(old) + ", 0)"});
+    EXPECT_NE(s->images[1], old);
 }
 
 // ---- flash and shake
