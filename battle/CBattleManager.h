@@ -143,6 +143,19 @@ public:
     void ApplyPendingHp();
     void MarkFallenUnits();
 
+    // Start of a unit's turn: its timed states age, then its abilities act.
+    void BeginTurn(int slot);
+    // One turn's fade of a stat change; f counts the abilities that slow the fade of gains.
+    static int32_t FadeStatChange(int32_t value, int f);
+    // Entries 100..199 of a party unit, rebuilt from the line-up and its condition.
+    void RefreshDerivedStates(int slot);
+
+    // Reactions: leaving a row, being hit, being knocked out.
+    void OnLeaveFrontRow(int slot);
+    void OnLeaveReserve(int slot);
+    void QueueCounterAttacks(int slot);
+    void ResolveKnockouts();
+
 private:
     const CUnit* FindPartyUnit(int character) const;
     int FloorBuffPercent(int group) const;
@@ -156,6 +169,9 @@ private:
     int64_t ComputeDamageOn(int slot);
     void ApplyDamageAftereffects();
     void ClearSlotScratch(int slot);
+    void WeakenEnemies(int slot);
+    void ParalyseEnemies(int slot);
+    int BondSum(int slot, int ability, const int* partners, int count, int form) const;
     void ClearMenu();
     void LoadImages();
 };

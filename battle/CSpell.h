@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "battle/SpellAnim.h"
+
 class CGameSystem;
 class CBattleManager;
 class CUnit;
@@ -91,6 +93,61 @@ public:
     void RaisePowerByLevel();  // from level 2 on: power += power x 50 / 1000 x (level - 1)
     void SetEffect(int entry, int amount, int aux, int chance);
     void AddEffect(int entry, int amount, int aux, int chance);
+
+    // ---- animation steps (the frame f is Animate's argument)
+    // Writes the class's total and impact frames; false once f is past the end, after the
+    // assets are released: `if (!BeginFrame(f, 60, 25)) return kAnimateDone;`
+    bool BeginFrame(int frame, int total, int impact);
+    int ImpactReached(int frame) const;  // 1 from the impact frame on, else 0
+    // The black veil under every body: rises by hold / 10 a frame over frames 0..9, holds, and
+    // falls over the last ten frames of the total.
+    void DarkenScreen(int frame, int hold);
+    int DarkenAmount(int frame, int hold) const;
+    void LoadSpellImage(int slot, const char* path);
+    void LoadSpellSound(int slot, const char* path);
+    template <int N>
+    void LoadSpellImages(const char* const (&paths)[N])  // into slots 0..N-1
+    {
+        for (int k = 0; k < N; k++) LoadSpellImage(k, paths[k]);
+    }
+    void PlaySoundAt(int frame, int cueFrame, int slot = 0);
+    int Image(int slot) const;  // the handle of an image slot, 0 for a slot outside 0..127
+    void SetBlend(int mode, int amount);
+    void ResetBlend();
+    // The four sprite draws; the first two follow the screen shake.
+    void DrawRotated(int x, int y, double scale, double angle, int slot);
+    void DrawStretched(int x, int y, double scaleX, double scaleY, double angle, int slot);
+    void DrawTransformed(int x, int y, double scaleX, double scaleY, double angle, int slot);
+    void DrawSteady(int x, int y, double scale, double angle, int slot);
+    // One rotated, shaken sprite under its own blend, reset after.
+    void AddSprite(int amount, int x, int y, double scale, double angle, int slot);
+    void AlphaSprite(int amount, int x, int y, double scale, double angle, int slot);
+    // A white full-screen box, additive, on frames first..last.
+    void FlashScreen(int frame, int first, int last, int amount, unsigned int colour = kWhite,
+                     int mode = kBlendAdd);
+    template <int N>
+    void FlashScreen(int frame, const FlashRamp (&ramps)[N])
+    {
+        for (const FlashRamp& r : ramps) FlashScreen(frame, r.first, r.last, r.base + r.perFrame * frame);
+    }
+    // Writes the shake amplitude: the given one on frames first..last, 0 on every other frame.
+    void ShakeScreen(int frame, int first, int last, int amplitude);
+    void SetShake(int amplitude);
+    // Particles live in the scratch; a spawn takes the first free record of its group and is
+    // dropped, drawing nothing from GetRand, when the group is full.
+    int32_t* ScratchRecord(const ParticleGroup& group, int record);
+    int32_t* SpawnParticle(const ParticleGroup& group);  // age 1, other words 0; nullptr when full
+    int SpawnParticles(const ParticleBurst& burst, int count, int originX, int originY);  // spawned count
+    LiveParticles Live(const ParticleGroup& group);
+    int CountLive(const ParticleGroup& group);
+    // Named bodies. Minimal: the veil, an optional sound loaded on frame 1 and played from sound
+    // slot 0 on frame 1. Flash-only: total 80, impact 55, no veil to speak of, the sound loaded on
+    // frame 0, a white flash rising to frame 59 and falling to frame 79.
+    int AnimateMinimal(int frame, int total, int impact, int hold, const char* sound = nullptr);
+    int AnimateFlashOnly(int frame, const char* sound);
+    // The plain attack's strike at the target, shared by the attack actions with their own three
+    // pictures: a shrinking ring, a burst of thirty sparks, a flash and a shake.
+    int AnimateStrike(int frame, const char* const (&pictures)[3]);
 
     // ---- impact effects of passives that ride on particular skills
     void RaiseActorAttackChangeByPassive385();
