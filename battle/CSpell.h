@@ -145,6 +145,9 @@ public:
     // frame 0, a white flash rising to frame 59 and falling to frame 79.
     int AnimateMinimal(int frame, int total, int impact, int hold, const char* sound = nullptr);
     int AnimateFlashOnly(int frame, const char* sound);
+    // The plain attack's strike at the target, shared by the attack actions with their own three
+    // pictures: a shrinking ring, a burst of thirty sparks, a flash and a shake.
+    int AnimateStrike(int frame, const char* const (&pictures)[3]);
 
     // ---- impact effects of passives that ride on particular skills
     void RaiseActorAttackChangeByPassive385();

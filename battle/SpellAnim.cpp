@@ -22,7 +22,9 @@ int Roll(const ParticleRoll& roll)
 {
     if (roll.kind == 0) return roll.base;
     const int drawn = GetRand(roll.range);
-    return roll.kind > 0 ? roll.base + drawn : roll.base - drawn;
+    if (roll.kind < 0) return roll.base - drawn;
+    if (roll.kind == 2 && GetRand(1) == roll.negateOn) return -(roll.base + drawn);
+    return roll.base + drawn;
 }
 
 }  // namespace
@@ -121,12 +123,15 @@ void CSpell::SetShake(int amplitude)
 void CSpell::LoadSpellImage(int slot, const char* path)
 {
     if (slot < 0 || slot >= kSkillHandles) return;
+    // A body that loads a slot again must not strand the handle it held.
+    if (images[slot] != 0) DeleteGraph(images[slot], 0);
     images[slot] = LoadGraph(path, 0);
 }
 
 void CSpell::LoadSpellSound(int slot, const char* path)
 {
     if (slot < 0 || slot >= kSkillHandles) return;
+    if (sounds[slot] != 0) DeleteSoundMem(sounds[slot], 0);
     sounds[slot] = LoadSoundMem(path, 3, -1);
 }
 
@@ -262,4 +267,41 @@ int CSpell::AnimateFlashOnly(int frame, const char* sound)
     FlashScreen(frame, kFlash);
     PlaySoundAt(frame, 1);
     return ImpactReached(frame);
+}
+
+int CSpell::AnimateStrike(int frame, const char* const (&pictures)[3])
+{
+    static constexpr ParticleGroup kSparks = {0, 99};
+    static constexpr ParticleBurst kSparkBurst = {
+        kSparks, RandDown(20, 40), RandDown(20, 40),
+        {Rand(0, 359), Rand(640, 2000), Rand(5, 25), Rand(0, 359), Rand(300, 200)}};
+    const int f = frame;
+    if (!BeginFrame(f, 60, 25)) return kAnimateDone;
+    const int x = GetTargetScreenX();
+    const int y = GetTargetScreenY();
+    DarkenScreen(f, 100);
+    if (f == 1) {
+        LoadSpellImages(pictures);
+        LoadSpellSound(0, "bgm1/SE/Spell/10000.wav");
+    }
+    if (f < 20) {
+        AddSprite(10 * f, x, y, 6.2 - 0.3 * f, 0, 1);
+    } else {
+        AddSprite(128 - 6 * (f - 20), x, y, 5 + 0.03 * (f - 20), 0, 1);
+        AddSprite(415 - 8 * f, x, y, 1.8 + 0.04 * (f - 20), 0, 0);
+    }
+    if (f == 20) SpawnParticles(kSparkBurst, 30, x * 100, y * 100);
+    // Sparks are never freed: their amount sinks below 0 and they stop showing.
+    for (SkillParticle p : Live(kSparks)) {
+        SetBlend(kBlendAdd, p[7]);
+        DrawRotated(p[1] / 100, p[2] / 100, p[5] / 100.0, Degrees(p[6]), 2);
+        p[0]++;
+        StepAlong(p[1], p[2], Degrees(p[3]), p[4]);
+        p[4] = p[4] * 100 / 116;
+        p[7] -= 15;
+    }
+    FlashScreen(f, 20, 29, 240 - 8 * f);
+    ShakeScreen(f, 20, 39, (40 - f) / 2);
+    PlaySoundAt(f, 1);
+    return ImpactReached(f);
 }

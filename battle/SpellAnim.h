@@ -22,6 +22,8 @@ constexpr double kDegree = 0.01745329;
 constexpr double kTenthDegree = 0.001745329;
 constexpr double kHundredthDegree = 0.0001745329;
 
+constexpr bool InFrames(int frame, int first, int last) { return frame >= first && frame <= last; }
+
 constexpr double Degrees(int angle) { return angle * kDegree; }
 constexpr double TenthDegrees(int angle) { return angle * kTenthDegree; }
 
@@ -42,16 +44,19 @@ struct SkillParticle {
     int32_t& operator[](int k) const { return words[k]; }
 };
 
-// One word of a spawn rule: base + GetRand(range), base - GetRand(range), or base alone (no
-// draw). Each drawn word takes exactly one GetRand, in word order.
+// One word of a spawn rule: base + GetRand(range), base - GetRand(range), base alone (no draw),
+// or base + GetRand(range) with a random sign, negated when a further GetRand(1) gives
+// negateOn. Words are rolled in word order.
 struct ParticleRoll {
     int base;
     int range;
-    int kind;  // 0 fixed, 1 plus a draw, -1 minus a draw
+    int kind;  // 0 fixed, 1 plus a draw, -1 minus a draw, 2 plus a draw and a sign draw
+    int negateOn;
 };
-constexpr ParticleRoll Fixed(int value) { return {value, 0, 0}; }
-constexpr ParticleRoll Rand(int base, int range) { return {base, range, 1}; }
-constexpr ParticleRoll RandDown(int base, int range) { return {base, range, -1}; }
+constexpr ParticleRoll Fixed(int value) { return {value, 0, 0, 0}; }
+constexpr ParticleRoll Rand(int base, int range) { return {base, range, 1, 0}; }
+constexpr ParticleRoll RandDown(int base, int range) { return {base, range, -1, 0}; }
+constexpr ParticleRoll RandSigned(int base, int range, int negateOn) { return {base, range, 2, negateOn}; }
 
 // A burst: every spawned record of the group gets age 1, the position origin + unit x roll
 // (words 1, 2; the origin given in the record's own unit, usually hundredths) and words 3..9

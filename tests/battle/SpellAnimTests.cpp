@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -222,6 +223,13 @@ TEST_F(SpellAnimTest, LoadsGoToTheirSlotsWithTheKitArguments)
     EXPECT_NE(s->sounds[0], 0);
     EXPECT_EQ(s->Image(128), 0);
     EXPECT_EQ(s->Image(-1), 0);
+
+    // Loading a slot again frees the handle it held, so the end releases only the new one.
+    s->images[1] = KitTest_MakePicture(2, 2, 0xFFFFFFFFu);
+    const int old = s->images[1];
+    std::vector<std::string> again = Record([&] { s->LoadSpellImage(1, "img1/Spell/053.png"); });
+    EXPECT_EQ(Starting(again, "DeleteGraph"), std::vector<std::string>{"DeleteGraph(" + std::to_string(old) + ", 0)"});
+    EXPECT_NE(s->images[1], old);
 }
 
 // ---- flash and shake
@@ -296,24 +304,24 @@ TEST_F(SpellAnimTest, SpawnsBeyondAGroupAreDroppedWithoutDrawingRandomNumbers)
 {
     TimedSpell* s = Use<TimedSpell>();
     const ParticleBurst burst = {{0, 4}, RandDown(20, 40), RandDown(20, 40),
-                                 {Rand(0, 359), Rand(640, 2000), Fixed(7)}};
+                                 {Rand(0, 359), Rand(640, 2000), Fixed(7), RandSigned(1, 2, 0)}};
     s->scratch[10 * 2] = 9;  // record 2 is live already
     std::vector<int> draws;
-    for (int n = 0; n < 4; n++) draws.insert(draws.end(), {n, 40, 100 + n, 2000});
+    for (int n = 0; n < 4; n++) draws.insert(draws.end(), {n, 40, 100 + n, 2000, n % 3, n % 2});
     KitTest_QueueRand(draws);
     int spawned = 0;
     std::vector<std::string> log = Record([&] { spawned = s->SpawnParticles(burst, 9, 40000, 30000); });
     EXPECT_EQ(spawned, 4);
     EXPECT_EQ(KitTest_PendingRand(), 0);
-    EXPECT_EQ(Starting(log, "GetRand(").size(), 16u);
+    EXPECT_EQ(Starting(log, "GetRand(").size(), 24u);
     EXPECT_EQ(s->CountLive({0, 4}), 5);
     EXPECT_EQ(s->scratch[10 * 2], 9);    // a live record is never overwritten
     EXPECT_EQ(s->scratch[10 * 5], 0);    // the next group's first record stays free
     struct Case {
-        int record, x, y, w3, w4, w5;
+        int record, x, y, w3, w4, w5, w6;
     };
-    const Case cases[] = {{0, 42000, 28000, 100, 2640, 7}, {1, 41900, 28000, 101, 2640, 7},
-                          {3, 41800, 28000, 102, 2640, 7}, {4, 41700, 28000, 103, 2640, 7}};
+    const Case cases[] = {{0, 42000, 28000, 100, 2640, 7, -1}, {1, 41900, 28000, 101, 2640, 7, 2},
+                          {3, 41800, 28000, 102, 2640, 7, -3}, {4, 41700, 28000, 103, 2640, 7, 1}};
     for (const Case& c : cases) {
         const int32_t* w = s->ScratchRecord({0, 4}, c.record);
         EXPECT_EQ(w[0], 1) << c.record;
@@ -322,7 +330,8 @@ TEST_F(SpellAnimTest, SpawnsBeyondAGroupAreDroppedWithoutDrawingRandomNumbers)
         EXPECT_EQ(w[3], c.w3) << c.record;
         EXPECT_EQ(w[4], c.w4) << c.record;
         EXPECT_EQ(w[5], c.w5) << c.record;
-        EXPECT_EQ(w[6], 0) << c.record;
+        EXPECT_EQ(w[6], c.w6) << c.record;
+        EXPECT_EQ(w[7], 0) << c.record;
     }
     // Full: a further burst draws nothing at all.
     std::vector<std::string> full = Record([&] { spawned = s->SpawnParticles(burst, 3, 0, 0); });
@@ -371,6 +380,52 @@ TEST(SpellMotion, ProductsAreCutTowardZero)
     EXPECT_EQ(OrbitX(1000, 640, Degrees(180)), 360);
     EXPECT_EQ(OrbitY(1000, 640, Degrees(90)), 1639);
     EXPECT_DOUBLE_EQ(TenthDegrees(900), 900 * 0.001745329);
+}
+
+// ---- the shared strike
+
+class StrikeSpell : public CSpell {
+public:
+    int Animate(int frame) override
+    {
+        static constexpr const char* kPictures[] = {"img1/Spell/005.png", "img1/Spell/009.png", "img1/Spell/053.png"};
+        return AnimateStrike(frame, kPictures);
+    }
+};
+
+TEST_F(SpellAnimTest, StrikeSparksStartAtTheTargetAndAreNeverFreed)
+{
+    battle->targetSlot = 13;  // (400, 380)
+    StrikeSpell* s = Use<StrikeSpell>();
+    for (int f = 0; f < 20; f++) s->Animate(f);
+    EXPECT_EQ(s->CountLive({0, 99}), 0);
+    KitTest_QueueRand({0, 40, 359, 2000, 25, 180, 200});  // the first spark; the rest are free draws
+    int result = -1;
+    std::vector<std::string> log = Record([&] { result = s->Animate(20); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(s->CountLive({0, 99}), 30);
+    EXPECT_EQ(Starting(log, "GetRand(").size(), 30u * 7u);
+    // Each spark is drawn where it spawned, then moved.
+    std::vector<std::string> draws = Starting(log, "DrawRotaGraph(");
+    ASSERT_EQ(draws.size(), 2u + 30u);
+    EXPECT_EQ(draws[2].rfind("DrawRotaGraph(420, 360, ", 0), 0u) << draws[2];
+    for (size_t k = 2; k < draws.size(); k++) {
+        int x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(draws[k].c_str(), "DrawRotaGraph(%d, %d,", &x, &y), 2);
+        EXPECT_GE(x, 380);
+        EXPECT_LE(x, 420);
+        EXPECT_GE(y, 360);
+        EXPECT_LE(y, 400);
+    }
+    const int32_t* first = s->ScratchRecord({0, 99}, 0);
+    const std::vector<int32_t> words(first, first + 10);
+    EXPECT_EQ(words, (std::vector<int32_t>{2, 44639, 35954, 359, 2275, 30, 180, 485, 0, 0}));
+    EXPECT_EQ(game->shakeAmplitude, 10);
+    for (int f = 21; f < 60; f++) EXPECT_EQ(s->Animate(f), f >= 25 ? 1 : 0) << f;
+    EXPECT_EQ(s->CountLive({0, 99}), 30);
+    EXPECT_EQ(s->ScratchRecord({0, 99}, 0)[0], 41);
+    EXPECT_EQ(game->shakeAmplitude, 0);
+    EXPECT_EQ(s->Animate(60), 2);
 }
 
 }  // namespace

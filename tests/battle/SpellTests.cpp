@@ -220,6 +220,77 @@ TEST_F(AbilityFixture, AilmentBoostsOnlyOnOffensiveSkills)
     }
 }
 
+TEST_F(AbilityFixture, EffectEntriesByAbility)
+{
+    struct Grant {
+        int ability, level;
+    };
+    struct Case {
+        Grant grants[2];
+        int skill;
+        int attackCoef;
+        int entry, amount, aux, chance;
+    };
+    const Case cases[] = {
+        {{{140, 1}, {179, 1}}, 600, 100, 0, 10000, 100, 70},   // poison boost and its mastery
+        {{{145, 1}, {192, 1}}, 600, 100, 5, 10000, 100, 60},   // silence boost and its mastery
+        {{{179, 1}}, 600, 100, 0, 0, 0, 0},                    // the mastery rides on the boost
+        {{{147, 1}}, 600, 100, 10, -12, 100, 66},
+        {{{151, 1}}, 600, 100, 14, -12, 100, 66},
+        {{{151, 1}}, 600, -100, 14, 0, 0, 0},
+        {{{381, 1}}, 600, -100, 1, 3000, 30, 0},               // paralysis, whatever the skill
+        {{{383, 3}}, 600, 100, 12, -3, 0, 54},
+        {{{383, 3}}, 600, -100, 12, 4, 0, 10000},
+        {{{383, 3}}, 600, 0, 12, 0, 0, 0},
+        {{{394, 1}}, 535, 100, 3, 5000, 0, 66},
+        {{{394, 1}}, 535, 100, 12, 0, 0, 0},
+        {{{394, 1}}, 536, 100, 12, -14, 0, 66},
+        {{{394, 1}}, 536, 100, 3, 0, 0, 0},
+        {{{394, 1}}, 600, 100, 3, 0, 0, 0},
+        {{{394, 1}, {403, 1}}, 535, 100, 6, 7500, 0, 66},      // the half raise comes after
+    };
+    for (const Case& c : cases) {
+        for (SkillSlot& slot : roster->records[1]->skills) slot = {0, 0};
+        for (const Grant& g : c.grants) {
+            if (g.ability != 0) GiveAbility(1, g.ability, g.level);
+        }
+        CSpell* s = Build(c.skill, 0, c.attackCoef);
+        s->ApplyActorAbilities();
+        const SkillEffectEntry& e = s->effects[c.entry];
+        const std::string label = std::to_string(c.grants[0].ability) + "+" + std::to_string(c.grants[1].ability) +
+                                  " skill " + std::to_string(c.skill) + " coef " + std::to_string(c.attackCoef);
+        EXPECT_EQ(e.amount, c.amount) << label;
+        EXPECT_EQ(e.aux, c.aux) << label;
+        EXPECT_EQ(e.chance, c.chance) << label;
+    }
+}
+
+TEST_F(AbilityFixture, CostAndSpreadByAbility)
+{
+    struct Case {
+        int ability, level, skill, surcharge, costBefore;
+        int cost, spreadHigh, spreadLow;
+    };
+    const Case cases[] = {
+        {206, 2, 600, 0, 4, 4, 130, 80},
+        {415, 1, 600, 3, 5, 2, 110, 90},
+        {415, 1, 600, 0, 5, 5, 110, 90},
+        {305, 1, 673, 0, 4, 8, 110, 90},
+        {305, 1, 674, 0, 4, 8, 110, 90},
+        {305, 1, 600, 0, 4, 4, 110, 90},
+    };
+    for (const Case& c : cases) {
+        for (SkillSlot& slot : roster->records[1]->skills) slot = {0, 0};
+        GiveAbility(1, c.ability, c.level);
+        actor->status[21].value = c.surcharge;
+        CSpell* s = Build(c.skill, c.costBefore);
+        s->ApplyActorAbilities();
+        EXPECT_EQ(s->cost, c.cost) << c.ability << " " << c.skill;
+        EXPECT_EQ(s->spreadHigh, c.spreadHigh) << c.ability;
+        EXPECT_EQ(s->spreadLow, c.spreadLow) << c.ability;
+    }
+}
+
 TEST_F(AbilityFixture, StanceState63OnASupportingSkill)
 {
     GiveAbility(1, 368, 1);
