@@ -9,5 +9,5 @@ CSpell_10000::CSpell_10000(int id, int level, CBattleManager* battle)
 
 int CSpell_10000::Animate(int frame)
 {
-    return AnimateStrike(*this, frame, kPhysicalStrike);
+    return AnimateStrike(frame, kPhysicalStrike);
 }

@@ -9,7 +9,7 @@ CSpell_10001::CSpell_10001(int id, int level, CBattleManager* battle)
 
 int CSpell_10001::Animate(int frame)
 {
-    return AnimateStrike(*this, frame, kMagicStrike);
+    return AnimateStrike(frame, kMagicStrike);
 }
 
 void CSpell_10001::OnImpact()

@@ -9,5 +9,5 @@ CSpell_10010::CSpell_10010(int id, int level, CBattleManager* battle)
 
 int CSpell_10010::Animate(int frame)
 {
-    return AnimateStrike(*this, frame, kPhysicalStrike);
+    return AnimateStrike(frame, kPhysicalStrike);
 }

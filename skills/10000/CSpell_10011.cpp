@@ -19,5 +19,5 @@ CSpell_10011::CSpell_10011(int id, int level, CBattleManager* battle)
 
 int CSpell_10011::Animate(int frame)
 {
-    return AnimateStrike(*this, frame, kMagicStrike);
+    return AnimateStrike(frame, kMagicStrike);
 }

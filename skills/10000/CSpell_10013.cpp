@@ -11,5 +11,5 @@ CSpell_10013::CSpell_10013(int id, int level, CBattleManager* battle)
 
 int CSpell_10013::Animate(int frame)
 {
-    return AnimateStrike(*this, frame, kPhysicalStrike);
+    return AnimateStrike(frame, kPhysicalStrike);
 }

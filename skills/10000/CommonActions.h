@@ -81,17 +81,9 @@ const char* CommonActionName(int id);
 // adjustments to the caller.
 void FillAttackRecord(CSpell& spell, int id, int level, CBattleManager* battle);
 
-// The strike body shared by the plain and magic attacks and the counters: a glow closing on the
-// target, a burst of 30 sparks at frame 20, a short flash and a shake. `images` are the glow
-// core, the ring and the spark, loaded into slots 0, 1 and 2.
-struct StrikeImages {
-    const char* core;
-    const char* ring;
-    const char* spark;
-};
-extern const StrikeImages kPhysicalStrike;
-extern const StrikeImages kMagicStrike;
-int AnimateStrike(CSpell& spell, int frame, const StrikeImages& images);
+// The pictures of the strike (CSpell::AnimateStrike): glow core, ring and spark.
+extern const char* const kPhysicalStrike[3];
+extern const char* const kMagicStrike[3];
 
 // Whether the action now playing was queued by the aftermath as a repeat of the one before.
 bool IsRepeatedAction(const CBattleManager& battle);

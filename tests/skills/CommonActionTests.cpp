@@ -271,6 +271,17 @@ TEST_F(CommonActionTest, ConcentrateStatesAndAllies)
     EXPECT_EQ(actor->status[38].value, 0);
 }
 
+TEST_F(CommonActionTest, ARepeatedConcentrateDoesNotOrderAnotherRepeat)
+{
+    GiveAbility(1, 444, 1);
+    battle->currentIsRepeat = 1;
+    Build(10060)->OnImpact();
+    EXPECT_EQ(actor->status[78].value, 0);
+    battle->currentIsRepeat = 0;
+    Build(10060)->OnImpact();
+    EXPECT_EQ(actor->status[78].value, 1);
+}
+
 TEST_F(CommonActionTest, StateNinetySevenWaitsForMissingHp)
 {
     actor->status[97].value = 3;
