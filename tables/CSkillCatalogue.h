@@ -31,5 +31,5 @@ public:
     const char* GetLine(int line, int id) const;  // line 0..3
     static int32_t GetCost(int id);
     static int32_t GetMaxLevel(int id);
-    static bool HasEntry(int id);
+    bool HasEntry(int id) const;
 };
