@@ -7,9 +7,14 @@ BUILD=build/release
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DDUSK_TESTS=OFF -DDUSK_BENCH=OFF >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
 GAME_DIR=build/game
-mkdir -p "$GAME_DIR"
-if [ -x "$BUILD/gen_content" ]; then
-  "$BUILD/gen_content" tools/manifest "$GAME_DIR"
+# The content is made again only when it is missing or older than the manifest or the generator;
+# the generator keeps existing settings and save files.
+STAMP="$GAME_DIR/.generated"
+if [ ! -f "$STAMP" ] || [ "$BUILD/gen_content" -nt "$STAMP" ] ||
+   [ -n "$(find tools/content -newer "$STAMP" -print -quit)" ]; then
+  mkdir -p "$GAME_DIR"
+  "$BUILD/gen_content" tools/content "$GAME_DIR"
+  touch "$STAMP"
 fi
 cd "$GAME_DIR"
 exec "../release/duskhollow" "$@"

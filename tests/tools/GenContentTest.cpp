@@ -1,0 +1,205 @@
+// The content generator: byte-identical output, the files of a fresh installation, pictures of
+// the listed size with readable glyph cells, and manifests it must refuse.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ContentTestHelpers.h"
+#include "Kit.h"
+#include "KitTest.h"
+#include "core/ContentNames.h"
+
+using namespace content_test;
+
+namespace {
+
+// A small manifest (UTF-8): the names the game chooses (the generator insists on them) and one
+// file of every kind of picture and sound, one of them under a kanji name.
+std::string SmallManifest()
+{
+    // Built in Shift-JIS like every literal here, then turned into the manifest's UTF-8.
+    std::string text = "# test manifest\n";
+    text += std::string(ContentNames::kTrialPicture) + " 40 30\n";
+    for (const ContentNames::BgmFile& f : ContentNames::kBgmFiles) text += std::string(f.path) + "\n";
+    text +=
+        "img1/T/Back.png 64 48 opaque\n"
+        "img1/T/Ring.png 50 50 ring\n"
+        "img1/T/Arrow.png 40 40 triangle\n"
+        "img1/T/Sheet.png 60 20 cells=3x1\n"
+        "img3/T/Digits.png 195 15 cells=15x1 glyphs=0|1|2|3|4|5|6|7|8|9|.|/|%|?|-\n"
+        "img1/T/Icons.png 52 26 cells=2x1 icons=HP|炎\n"
+        "img1/T/見本.png 120 40\n"
+        "bgm1/SE/Test.wav\n"
+        "img1/T/Ring.png 50 50 ring\n";  // a second subsystem listing the same file
+    return Cp932ToUtf8(text);
+}
+
+int Generate(const fs::path& manifestDir, const fs::path& outDir)
+{
+    return RunProgram({GeneratorPath().string(), manifestDir.string(), outDir.string()});
+}
+
+std::map<std::string, std::vector<uint8_t>> FilesUnder(const fs::path& root)
+{
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const fs::directory_entry& d : fs::recursive_directory_iterator(root)) {
+        if (d.is_regular_file()) files[fs::relative(d.path(), root).string()] = ReadBytes(d.path());
+    }
+    return files;
+}
+
+class GenContent : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fs::exists(GeneratorPath())) << "gen_content is not built at " << GeneratorPath();
+        ASSERT_FALSE(dir.path().empty());
+        manifest = dir.path() / "manifest";
+        WriteText(manifest / "test.txt", SmallManifest());
+    }
+    TempDir dir;
+    fs::path manifest;
+};
+
+}  // namespace
+
+TEST_F(GenContent, TwoRunsWriteIdenticalFiles)
+{
+    ASSERT_EQ(Generate(manifest, dir.path() / "a"), 0);
+    ASSERT_EQ(Generate(manifest, dir.path() / "b"), 0);
+    const auto a = FilesUnder(dir.path() / "a");
+    const auto b = FilesUnder(dir.path() / "b");
+    EXPECT_TRUE(a.count(Cp932ToUtf8("img1/T/見本.png")));
+    EXPECT_TRUE(a.count(Cp932ToUtf8(ContentNames::BgmPath(1))));
+    ASSERT_EQ(a.size(), b.size());
+    for (const auto& [name, bytes] : a) {
+        auto other = b.find(name);
+        ASSERT_NE(other, b.end()) << name;
+        EXPECT_TRUE(bytes == other->second) << name << " differs between two runs";
+        EXPECT_FALSE(bytes.empty()) << name;
+    }
+}
+
+TEST_F(GenContent, FreshInstallationFiles)
+{
+    const fs::path out = dir.path() / "game";
+    ASSERT_EQ(Generate(manifest, out), 0);
+
+    std::vector<uint8_t> expected(106, 0);
+    const uint8_t defaults[] = {32, 16, 1, 80, 10, 1, 0, 0, 0, 0};
+    std::copy(std::begin(defaults), std::end(defaults), expected.begin());
+    EXPECT_EQ(ReadBytes(out / "save" / "sys.ngd"), expected);
+    for (int slot = 1; slot <= 5; ++slot) {
+        EXPECT_EQ(ReadBytes(out / "save" / ("save" + std::to_string(slot)) / "SHD01.ngd"), std::vector<uint8_t>(21, 0))
+            << "slot " << slot;
+    }
+    EXPECT_TRUE(fs::is_directory(out / "data"));
+
+    // A second run keeps what the player changed: settings, clear markers, a saved slot.
+    std::vector<uint8_t> played = expected;
+    played[0] = 200;
+    played[7] = 1;
+    played.push_back(42);
+    std::ofstream(out / "save" / "sys.ngd", std::ios::binary)
+        .write(reinterpret_cast<const char*>(played.data()), std::streamsize(played.size()));
+    WriteText(out / "save" / "save3" / "SHD01.ngd", std::string("\x01\x00\x00\x0e\x10", 5) + std::string(16, '\0'));
+    const std::vector<uint8_t> saved = ReadBytes(out / "save" / "save3" / "SHD01.ngd");
+    ASSERT_EQ(Generate(manifest, out), 0);
+    EXPECT_EQ(ReadBytes(out / "save" / "sys.ngd"), played);
+    EXPECT_EQ(ReadBytes(out / "save" / "save3" / "SHD01.ngd"), saved);
+}
+
+TEST_F(GenContent, PicturesHaveTheListedSizeAndShape)
+{
+    const fs::path out = dir.path() / "game";
+    ASSERT_EQ(Generate(manifest, out), 0);
+    KitTest_Reset();
+
+    struct Case {
+        const char* path;
+        int w, h;
+        bool cornerTransparent;
+        bool centreOpaque;
+    };
+    const Case cases[] = {
+        {"img1/T/Back.png", 64, 48, false, true},
+        {"img1/T/Ring.png", 50, 50, true, false},  // the ring's hole shows what is behind
+        {"img1/T/Arrow.png", 40, 40, true, true},
+        {"img1/T/見本.png", 120, 40, true, true},
+    };
+    InFolder inGame(out);
+    for (const Case& c : cases) {
+        const int handle = LoadGraph(c.path);
+        ASSERT_NE(handle, -1) << c.path;
+        int w = 0, h = 0;
+        GetGraphSize(handle, &w, &h);
+        EXPECT_EQ(w, c.w) << c.path;
+        EXPECT_EQ(h, c.h) << c.path;
+        EXPECT_EQ(KitTest_GetPixel(handle, 0, 0) >> 24 == 0, c.cornerTransparent) << c.path;
+        EXPECT_EQ(KitTest_GetPixel(handle, w / 2, h / 2) >> 24 == 255, c.centreOpaque) << c.path;
+        DeleteGraph(handle);
+    }
+}
+
+TEST_F(GenContent, DigitCellsShowTenDifferentGlyphs)
+{
+    const fs::path out = dir.path() / "game";
+    ASSERT_EQ(Generate(manifest, out), 0);
+    KitTest_Reset();
+
+    InFolder inGame(out);
+    int cells[15];
+    ASSERT_EQ(LoadDivGraph("img3/T/Digits.png", 15, 15, 1, 13, 15, cells), 0);
+    std::vector<std::vector<uint32_t>> pictures;
+    for (int k = 0; k < 15; ++k) {
+        std::vector<uint32_t> px;
+        int ink = 0;
+        for (int y = 0; y < 15; ++y) {
+            for (int x = 0; x < 13; ++x) {
+                uint32_t p = KitTest_GetPixel(cells[k], x, y);
+                px.push_back(p);
+                // Bright, opaque pixels are the glyph's fill (its outline is black).
+                if ((p >> 24) == 255 && ((p >> 8) & 0xFF) > 200) ++ink;
+            }
+        }
+        EXPECT_GE(ink, 3) << "cell " << k << " shows no glyph";
+        EXPECT_EQ(KitTest_GetPixel(cells[k], 0, 0) >> 24, 0u) << "cell " << k << " is not on transparency";
+        pictures.push_back(px);
+    }
+    for (int i = 0; i < 15; ++i) {
+        for (int j = i + 1; j < 15; ++j) EXPECT_NE(pictures[i], pictures[j]) << "cells " << i << " and " << j;
+    }
+}
+
+TEST_F(GenContent, RefusesUnsafeOrBrokenManifests)
+{
+    struct Case {
+        const char* line;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"../outside.png 4 4", "a path leaving the content folder"},
+        {"/tmp/outside.png 4 4", "an absolute path"},
+        {"img1/./a.png 4 4", "a '.' component"},
+        {"img1/a.png 4", "a picture without a height"},
+        {"img1/a.png 10 4 cells=3x1", "cells that do not divide the width"},
+        {"img1/a.png 20 4 cells=2x1 glyphs=1|2|3", "more glyphs than cells"},
+        {"img1/a.png 0 4", "a picture of width 0"},
+        {"img1/a.png 4 4 sparkle", "an unknown option"},
+        {"img1/a.bmp 4 4", "an unknown file type"},
+        {"bgm1/SE/a.wav 4 4", "a sound with a size"},
+        {"img1/T/Back.png 64 48", "a path listed twice with another shape"},
+        {"img1/T/Back.png 64 40 opaque", "a path listed twice with another size"},
+    };
+    for (const Case& c : cases) {
+        TempDir bad;
+        WriteText(bad.path() / "manifest" / "test.txt", SmallManifest() + c.line + "\n");
+        EXPECT_EQ(Generate(bad.path() / "manifest", bad.path() / "out" / "game"), 1) << c.why;
+        EXPECT_FALSE(fs::exists(bad.path() / "out" / "outside.png")) << c.why;
+        EXPECT_FALSE(fs::exists(bad.path() / "out" / "game" / "save")) << c.why;
+    }
+    // A manifest without the game's own names is refused too.
+    TempDir missing;
+    WriteText(missing.path() / "manifest" / "test.txt", "img1/a.png 4 4\n");
+    EXPECT_EQ(Generate(missing.path() / "manifest", missing.path() / "out"), 1);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Placeholder pictures drawn with the kit and written as PNG through its test seams.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Manifest.h"
+
+// 32-bit hash of a text; colours, tones and stream serials are derived from paths with it, so
+// the same path always gives the same file.
+uint32_t ContentHash(const std::string& text);
+
+class PictureMaker {
+public:
+    // Starts the kit headless (dummy video and audio unless the caller chose drivers).
+    bool Start(std::string& error);
+    void Stop();
+    // Draws the entry's picture and writes it as PNG to outPath (UTF-8).
+    bool Make(const ManifestEntry& entry, const std::string& outPath, std::string& error);
+
+private:
+    struct Canvas {
+        int w = 0;
+        int h = 0;
+        std::vector<uint32_t> px;  // 0xAARRGGBB
+    };
+    struct TextMask {
+        int w = 0;
+        int h = 0;
+        int offsetX = 0;  // ink box relative to the point the text is drawn at
+        int offsetY = 0;
+        std::vector<uint8_t> coverage;
+    };
+
+    int Font(int size);
+    TextMask RenderText(const std::string& cp932, int size);
+    bool FitText(const std::string& cp932, int maxW, int maxH, int largest, TextMask& mask);
+    void DrawShape(Canvas& c, int x0, int y0, int w, int h, Shape shape, uint32_t colour);
+    void DrawLabel(Canvas& c, const TextMask& m, int x, int y);
+    void DrawGlyphCells(Canvas& c, const ManifestEntry& e);
+    bool Save(const Canvas& c, const std::string& outPath);
+
+    std::map<int, int> fonts_;
+};
