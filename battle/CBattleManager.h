@@ -128,7 +128,33 @@ public:
     int GetPartyStatusMax(int entry) const;
     int HasEquipped(int slot, int item) const;
 
+    // Effective stats and the action gauges.
+    int64_t GetEffectiveStat(int slot, int stat, int withChanges, int withStates) const;
+    static int64_t ApplyStatCurve(int64_t value);
+    void AdvanceGauges();
+
+    // Target marking, hit roll and status effects of the current action.
+    void MarkTargets(int kind, int chosenSlot, int casterSlot);
+    void RollHits();
+    void ApplyStatusEffects();
+
+    // Damage of the current action and its application at the impact.
+    void ComputeDamage();
+    void ApplyPendingHp();
+    void MarkFallenUnits();
+
 private:
+    const CUnit* FindPartyUnit(int character) const;
+    int FloorBuffPercent(int group) const;
+    int64_t ApplyStatChangeFactor(int64_t value, int slot, int entry, int cutAbility, int withStates) const;
+    int64_t ApplyFieldStates(int64_t value, int slot, const int (&signs)[4]) const;
+    void RollHitOn(int slot);
+    void ApplyResistedEffect(int slot, int entry);
+    void ApplyDirectEffect(int slot, int entry);
+    void RaiseEffectAmountsForActor();
+    void ApplyShockBonus(int slot);
+    int64_t ComputeDamageOn(int slot);
+    void ApplyDamageAftereffects();
     void ClearSlotScratch(int slot);
     void ClearMenu();
     void LoadImages();

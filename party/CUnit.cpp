@@ -69,7 +69,7 @@ void CUnit::SetName(const char* text)
 
 bool CUnit::IsHpBelowPercent(int percent) const
 {
-    return hp < stats[kStatMaxHp] * percent / 100;
+    return hp < stats[StatMaxHp] * percent / 100;
 }
 
 int CUnit::PickTarget(int mode)
@@ -139,14 +139,14 @@ void CUnit::ScaleStatsByLevel()
     const int64_t d = (t2 * 164 / 100) / 5 * 4;
     const int64_t h = (t3 * 3 / 2 - d / 2) * 9 / 2;
     hp = h * hp / 100;
-    stats[kStatMaxHp] = hp;
+    stats[StatMaxHp] = hp;
 
     const int64_t a = t1 * t6 + t4 / 2;
-    stats[kStatAttack] = a * stats[kStatAttack] / 200 / 100;
-    stats[kStatMagic] = a * stats[kStatMagic] / 200 / 100;
-    stats[kStatDefence] = d * stats[kStatDefence] / 100;
-    stats[kStatMind] = d * stats[kStatMind] / 100;
-    stats[kStatAgility] = (t5 * 9 / 10) * stats[kStatAgility] / 100;
+    stats[StatAttack] = a * stats[StatAttack] / 200 / 100;
+    stats[StatMagic] = a * stats[StatMagic] / 200 / 100;
+    stats[StatDefence] = d * stats[StatDefence] / 100;
+    stats[StatMind] = d * stats[StatMind] / 100;
+    stats[StatAgility] = (t5 * 9 / 10) * stats[StatAgility] / 100;
 
     exp = ClampToInt32((t7 / 64) * exp / 100);
     money = ClampToInt32((t7 / 64 / 4) * money / 100);

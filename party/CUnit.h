@@ -3,25 +3,13 @@
 #pragma once
 #include <cstdint>
 
+#include "tables/CRosterRecord.h"
+
 class CBattleManager;
 
-// The 33 stats of a unit, all 64-bit.
-enum StatType {
-    kStatMaxHp = 0,
-    kStatMaxMp = 1,
-    kStatMaxTp = 2,
-    kStatAttack = 3,
-    kStatDefence = 4,
-    kStatMagic = 5,
-    kStatMind = 6,
-    kStatAgility = 7,
-    kStatEvasion = 8,
-    kStatAccuracy = 9,
-    kStatElementResist = 10,  // + element (fire, cold, wind, nature, mystic, spirit, dark, physical, none)
-    kStatAilmentResist = 19,  // + ailment entry 0..6
-    kStatDebuffResist = 26,   // + (stat-change entry 10..16) - 10
-    kStatCount = 33
-};
+// A unit's 33 stats: the record's StatType 0..26, then stats 27..32 carry the resistances to
+// the debuffs of status entries 11..16 (26 + k resists entry 10 + k).
+constexpr int kUnitStatCount = 33;
 
 enum ElementOrder {
     kElementFire = 0,
@@ -67,7 +55,7 @@ public:
     int64_t hp;
     int64_t mp;
     int64_t tp;
-    int64_t stats[kStatCount];
+    int64_t stats[kUnitStatCount];
     int32_t raceFlags[kRaceCount];
     DropSlot drops[kDropSlots];
     int32_t aiScratch[kAiScratchWords];
