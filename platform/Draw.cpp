@@ -1,0 +1,635 @@
+// Software drawing on the back screen: blending, picture draws (plain, mirrored, stretched, rotated,
+// four-point), boxes and lines. Every shape is clipped to the screen before it is rasterised, and
+// all edge arithmetic is done in double, so huge or non-finite coordinates cost nothing.
+#include <algorithm>
+#include <cmath>
+
+#include "Kit.h"
+#include "KitPrivate.h"
+
+namespace kit {
+
+namespace {
+
+constexpr uint32_t kRB = 0x00FF00FFu;
+
+inline int Clamp255(int v)
+{
+    return v < 0 ? 0 : (v > 255 ? 255 : v);
+}
+
+inline uint32_t Pack(int r, int g, int b, uint32_t a)
+{
+    return (a << 24) | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
+}
+
+// Rounded x / 255 of each 16-bit lane (x <= 65535 per lane); for two channels at once.
+inline uint32_t Div255Lanes(uint32_t x)
+{
+    x += 0x00800080u;
+    x += (x >> 8) & kRB;
+    return (x >> 8) & kRB;
+}
+
+// Premultiplies a straight 0xAARRGGBB pixel by its own alpha.
+inline uint32_t Premultiply(uint32_t p)
+{
+    const uint32_t a = p >> 24;
+    if (a == 255) return p;
+    if (a == 0) return 0;
+    const uint32_t rb = Div255Lanes((p & kRB) * a);
+    const uint32_t g = Div255Lanes(((p >> 8) & 0xFFu) * a);
+    return (a << 24) | rb | (g << 8);
+}
+
+// Linear mix of two pixels, all four channels, weight f (0..256) on b.
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t f)
+{
+    const uint32_t nf = 256 - f;
+    const uint32_t rb = (((a & kRB) * nf + (b & kRB) * f + 0x00800080u) >> 8) & kRB;
+    const uint32_t ag = (((a >> 8) & kRB) * nf + ((b >> 8) & kRB) * f + 0x00800080u) & ~kRB;
+    return rb | ag;
+}
+
+// One pixel of any mode: P premultiplied colour with brightness applied, c coverage.
+inline uint32_t BlendOne(uint32_t d, int pr, int pg, int pb, int c, int mode, int s)
+{
+    int dr = int((d >> 16) & 0xFF), dg = int((d >> 8) & 0xFF), db = int(d & 0xFF);
+    switch (mode) {
+    case DX_BLENDMODE_ALPHA: {
+        const int k = Div255(c * s);
+        dr = Clamp255((dr * (255 - k) + pr * s + 127) / 255);
+        dg = Clamp255((dg * (255 - k) + pg * s + 127) / 255);
+        db = Clamp255((db * (255 - k) + pb * s + 127) / 255);
+        break;
+    }
+    case DX_BLENDMODE_ADD:
+        dr = std::min(255, dr + Div255(pr * s));
+        dg = std::min(255, dg + Div255(pg * s));
+        db = std::min(255, db + Div255(pb * s));
+        break;
+    case DX_BLENDMODE_SUB:
+        dr = std::max(0, dr - Div255(pr * s));
+        dg = std::max(0, dg - Div255(pg * s));
+        db = std::max(0, db - Div255(pb * s));
+        break;
+    case DX_BLENDMODE_MUL:
+    case DX_BLENDMODE_MULA:
+        // D * (1 - k + k * S / 255), with k = c * s / 255 and c * S / 255 = P.
+        dr -= Div255(dr * Div255(s * (c - pr)));
+        dg -= Div255(dg * Div255(s * (c - pg)));
+        db -= Div255(db * Div255(s * (c - pb)));
+        break;
+    default:  // none: the picture's own coverage only
+        dr = std::min(255, Div255(dr * (255 - c)) + pr);
+        dg = std::min(255, Div255(dg * (255 - c)) + pg);
+        db = std::min(255, Div255(db * (255 - c)) + pb);
+        break;
+    }
+    return (d & 0xFF000000u) | Pack(dr, dg, db, 0);
+}
+
+thread_local std::vector<uint32_t> tRow;
+thread_local std::vector<uint32_t> tSrcRow;
+
+uint32_t* RowBuffer(std::vector<uint32_t>& v, size_t n)
+{
+    if (v.size() < n) v.resize(n);
+    return v.data();
+}
+
+// ---- samplers: fill a row of premultiplied pixels from a picture
+
+struct Sampling {
+    const Surface* src;
+    bool useAlpha;  // picture alpha counts (transparency flag and a picture with alpha)
+    bool bilinear;
+};
+
+inline uint32_t Texel(const Sampling& sm, int x, int y)
+{
+    const uint32_t p = sm.src->px[size_t(y) * sm.src->w + x];
+    return sm.useAlpha ? Premultiply(p) : (p | 0xFF000000u);
+}
+
+inline int ClampI(int64_t v, int hi)
+{
+    return v < 0 ? 0 : (v > hi ? hi : int(v));
+}
+
+// General affine row: u, v and their steps in 16.16 fixed point.
+void SampleRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out)
+{
+    const int wm = sm.src->w - 1, hm = sm.src->h - 1;
+    if (!sm.bilinear) {
+        for (int i = 0; i < n; ++i, u += du, v += dv) {
+            out[i] = Texel(sm, ClampI(u >> 16, wm), ClampI(v >> 16, hm));
+        }
+        return;
+    }
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
+        const int64_t uu = u - 0x8000, vv = v - 0x8000;
+        const int64_t tx = uu >> 16, ty = vv >> 16;
+        const uint32_t fx = uint32_t((uu >> 8) & 0xFF), fy = uint32_t((vv >> 8) & 0xFF);
+        const int x0 = ClampI(tx, wm), x1 = ClampI(tx + 1, wm);
+        const int y0 = ClampI(ty, hm), y1 = ClampI(ty + 1, hm);
+        const uint32_t top = Lerp(Texel(sm, x0, y0), Texel(sm, x1, y0), fx);
+        const uint32_t bottom = Lerp(Texel(sm, x0, y1), Texel(sm, x1, y1), fx);
+        out[i] = Lerp(top, bottom, fy);
+    }
+}
+
+// Axis-aligned row (v constant along the row): the two source rows are mixed once per column,
+// then each destination pixel mixes two neighbours of that row.
+void SampleAxisRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int n, uint32_t* out)
+{
+    const Surface& s = *sm.src;
+    const int wm = s.w - 1, hm = s.h - 1;
+    if (!sm.bilinear) {
+        const uint32_t* row = &s.px[size_t(ClampI(v >> 16, hm)) * s.w];
+        for (int i = 0; i < n; ++i, u += du) {
+            const uint32_t p = row[ClampI(u >> 16, wm)];
+            out[i] = sm.useAlpha ? Premultiply(p) : (p | 0xFF000000u);
+        }
+        return;
+    }
+    const int64_t vv = v - 0x8000;
+    const uint32_t fy = uint32_t((vv >> 8) & 0xFF);
+    const uint32_t* r0 = &s.px[size_t(ClampI(vv >> 16, hm)) * s.w];
+    const uint32_t* r1 = &s.px[size_t(ClampI((vv >> 16) + 1, hm)) * s.w];
+    // Columns touched by this row.
+    const int64_t uFirst = u - 0x8000, uLast = u + du * (n - 1) - 0x8000;
+    const int c0 = ClampI(std::min(uFirst, uLast) >> 16, wm);
+    const int c1 = ClampI((std::max(uFirst, uLast) >> 16) + 1, wm);
+    uint32_t* mixed = RowBuffer(tSrcRow, size_t(s.w));
+    for (int x = c0; x <= c1; ++x) {
+        uint32_t a = r0[x], b = r1[x];
+        if (sm.useAlpha) {
+            a = Premultiply(a);
+            b = Premultiply(b);
+        } else {
+            a |= 0xFF000000u;
+            b |= 0xFF000000u;
+        }
+        mixed[x] = fy == 0 ? a : Lerp(a, b, fy);
+    }
+    int64_t uu = u - 0x8000;
+    for (int i = 0; i < n; ++i, uu += du) {
+        const int64_t tx = uu >> 16;
+        const uint32_t fx = uint32_t((uu >> 8) & 0xFF);
+        const int x0 = ClampI(tx, wm);
+        out[i] = fx == 0 ? mixed[x0] : Lerp(mixed[x0], mixed[ClampI(tx + 1, wm)], fx);
+    }
+}
+
+// ---- convex polygons mapped from the picture by an affine map
+
+struct Point {
+    double x, y;
+};
+
+// Source coordinates of a screen point (x, y): u = u0 + ux x + uy y, v = v0 + vx x + vy y.
+struct AffineMap {
+    double u0, ux, uy, v0, vx, vy;
+};
+
+// The affine map that takes screen points p[0..2] to picture points s[0..2]; false if degenerate.
+bool SolveMap(const Point* p, const Point* s, AffineMap& m)
+{
+    const double ax = p[1].x - p[0].x, ay = p[1].y - p[0].y;
+    const double bx = p[2].x - p[0].x, by = p[2].y - p[0].y;
+    const double det = ax * by - ay * bx;
+    if (!(det != 0.0) || !std::isfinite(det)) {
+        return false;
+    }
+    // Screen offset (dx, dy) = alpha * a + beta * b; picture point = s0 + alpha (s1 - s0) + beta (s2 - s0).
+    const double su1 = s[1].x - s[0].x, su2 = s[2].x - s[0].x;
+    const double sv1 = s[1].y - s[0].y, sv2 = s[2].y - s[0].y;
+    const double alphaX = by / det, alphaY = -bx / det;
+    const double betaX = -ay / det, betaY = ax / det;
+    m.ux = su1 * alphaX + su2 * betaX;
+    m.uy = su1 * alphaY + su2 * betaY;
+    m.vx = sv1 * alphaX + sv2 * betaX;
+    m.vy = sv1 * alphaY + sv2 * betaY;
+    m.u0 = s[0].x - m.ux * p[0].x - m.uy * p[0].y;
+    m.v0 = s[0].y - m.vx * p[0].x - m.vy * p[0].y;
+    return std::isfinite(m.u0) && std::isfinite(m.v0) && std::isfinite(m.ux) && std::isfinite(m.uy) &&
+           std::isfinite(m.vx) && std::isfinite(m.vy);
+}
+
+inline int64_t ToFixed(double v)
+{
+    constexpr double kLimit = 1099511627776.0;  // 2^40: far outside any picture, far inside int64
+    v = std::floor(v * 65536.0 + 0.5);  // nearest, so exact fractions stay exact
+    v = v < -kLimit ? -kLimit : (v > kLimit ? kLimit : v);
+    return int64_t(v);
+}
+
+// Fills the convex polygon poly[0..n-1] with the picture through map m. Pixel centres on an edge
+// belong to the polygon for left edges (and top edges) only, so two polygons sharing an edge never
+// both draw (or both skip) a pixel on it.
+void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& m)
+{
+    Surface& dst = BackScreen();
+    double area2 = 0.0, ymin = poly[0].y, ymax = poly[0].y;
+    for (int i = 0; i < n; ++i) {
+        const Point& p = poly[i];
+        const Point& q = poly[(i + 1) % n];
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+            return;
+        }
+        area2 += p.x * q.y - q.x * p.y;
+        ymin = std::min(ymin, p.y);
+        ymax = std::max(ymax, p.y);
+    }
+    if (!(area2 != 0.0) || !std::isfinite(area2)) {
+        return;
+    }
+    const double orient = area2 > 0 ? 1.0 : -1.0;
+
+    struct Edge {
+        double ox, oy;  // origin: the lower-ordered end point, so shared edges agree bit for bit
+        double a, b;    // inside: a (x - ox) + b (y - oy) >= 0
+    };
+    Edge edges[4];
+    for (int i = 0; i < n; ++i) {
+        const Point& p = poly[i];
+        const Point& q = poly[(i + 1) % n];
+        const bool pFirst = p.y < q.y || (p.y == q.y && p.x < q.x);
+        const Point& o = pFirst ? p : q;
+        edges[i] = {o.x, o.y, -(q.y - p.y) * orient, (q.x - p.x) * orient};
+    }
+
+    const double rowLo = std::max(0.0, std::ceil(ymin - 0.5));
+    const double rowHi = std::min(double(dst.h), std::ceil(ymax - 0.5));
+    if (!(rowLo < rowHi)) {
+        return;
+    }
+    const bool axis = m.uy == 0.0 && m.vx == 0.0;
+    uint32_t* buf = RowBuffer(tRow, size_t(dst.w));
+    for (int y = int(rowLo); y < int(rowHi); ++y) {
+        const double yc = y + 0.5;
+        double lo = 0.0, hi = double(dst.w);
+        bool empty = false;
+        for (int i = 0; i < n && !empty; ++i) {
+            const Edge& e = edges[i];
+            const double off = e.b * (yc - e.oy);
+            if (e.a == 0.0) {
+                empty = !(off > 0.0 || (off == 0.0 && e.b > 0.0));
+                continue;
+            }
+            const double t = e.ox - off / e.a;
+            const double bound = std::ceil(t - 0.5);
+            if (e.a > 0) {
+                lo = std::max(lo, bound);
+            } else {
+                hi = std::min(hi, bound);
+            }
+        }
+        if (empty || !(lo < hi)) {
+            continue;
+        }
+        const int x0 = int(lo), x1 = int(hi);
+        const double xc = x0 + 0.5;
+        const int64_t u = ToFixed(m.u0 + m.ux * xc + m.uy * yc);
+        const int64_t v = ToFixed(m.v0 + m.vx * xc + m.vy * yc);
+        const int64_t du = ToFixed(m.ux);
+        if (axis) {
+            SampleAxisRow(sm, u, v, du, x1 - x0, buf);
+        } else {
+            SampleRow(sm, u, v, du, ToFixed(m.vx), x1 - x0, buf);
+        }
+        BlendRow(&dst.px[size_t(y) * dst.w + x0], buf, x1 - x0, !sm.useAlpha);
+    }
+}
+
+// The whole picture onto the parallelogram whose corners for picture corners (0,0), (w,0), (w,h),
+// (0,h) are c[0..3].
+void FillPicture(const Sampling& sm, const Point* c)
+{
+    const Point s[3] = {{0, 0}, {double(sm.src->w), 0}, {double(sm.src->w), double(sm.src->h)}};
+    AffineMap m;
+    if (!SolveMap(c, s, m)) {
+        return;
+    }
+    FillPolygon(sm, c, 4, m);
+}
+
+// Unscaled picture at whole-pixel (x, y): exact pixels whatever the draw mode.
+void Blit(const Surface& src, bool useAlpha, int x, int y, bool mirror)
+{
+    Surface& dst = BackScreen();
+    const int64_t x0 = std::max<int64_t>(x, 0), x1 = std::min<int64_t>(int64_t(x) + src.w, dst.w);
+    const int64_t y0 = std::max<int64_t>(y, 0), y1 = std::min<int64_t>(int64_t(y) + src.h, dst.h);
+    if (x0 >= x1 || y0 >= y1) {
+        return;
+    }
+    const int n = int(x1 - x0);
+    uint32_t* buf = RowBuffer(tRow, size_t(dst.w));
+    for (int64_t yy = y0; yy < y1; ++yy) {
+        const uint32_t* row = &src.px[size_t(yy - y) * src.w];
+        uint32_t* out = &dst.px[size_t(yy) * dst.w + size_t(x0)];
+        const int sx = int(x0 - x);
+        if (!mirror && !useAlpha) {
+            BlendRow(out, row + sx, n, true);
+            continue;
+        }
+        for (int i = 0; i < n; ++i) {
+            const uint32_t p = mirror ? row[src.w - 1 - (sx + i)] : row[sx + i];
+            buf[i] = useAlpha ? Premultiply(p) : p;
+        }
+        BlendRow(out, buf, n, !useAlpha);
+    }
+}
+
+bool Prepare(int handle, int trans, Sampling& sm)
+{
+    const Surface* s = GetSurface(handle);
+    if (s == nullptr || s->w <= 0 || s->h <= 0) {
+        return false;
+    }
+    sm.src = s;
+    sm.useAlpha = trans != 0 && s->hasAlpha;
+    sm.bilinear = State().drawMode == 1;
+    return true;
+}
+
+// Whether the current blend leaves the screen untouched whatever is drawn.
+bool DrawsNothing()
+{
+    const DrawState& st = State();
+    return st.blendMode != DX_BLENDMODE_NOBLEND && st.blendStrength == 0;
+}
+
+// Solid rectangle [x0, x1) x [y0, y1) already clipped, in colour rgb under the current blend.
+void FillRect(int x0, int y0, int x1, int y1, uint32_t rgb)
+{
+    Surface& dst = BackScreen();
+    if (x0 >= x1 || y0 >= y1) {
+        return;
+    }
+    uint32_t* buf = RowBuffer(tRow, size_t(dst.w));
+    std::fill(buf, buf + (x1 - x0), rgb | 0xFF000000u);
+    for (int y = y0; y < y1; ++y) {
+        BlendRow(&dst.px[size_t(y) * dst.w + x0], buf, x1 - x0, true);
+    }
+}
+
+}  // namespace
+
+void BlendRow(uint32_t* dst, const uint32_t* src, int n, bool opaque)
+{
+    const DrawState& st = State();
+    const int mode = st.blendMode;
+    const int s = mode == DX_BLENDMODE_NOBLEND ? 255 : st.blendStrength;
+    const int br = st.brightR, bg = st.brightG, bb = st.brightB;
+    const bool fullBright = br == 255 && bg == 255 && bb == 255;
+
+    if (opaque && fullBright) {
+        if (mode == DX_BLENDMODE_NOBLEND || (mode == DX_BLENDMODE_ALPHA && s == 255)) {
+            for (int i = 0; i < n; ++i) {
+                dst[i] = (dst[i] & 0xFF000000u) | (src[i] & 0x00FFFFFFu);
+            }
+            return;
+        }
+        if (mode == DX_BLENDMODE_ALPHA) {
+            const uint32_t ks = uint32_t(s), kd = uint32_t(255 - s);
+            for (int i = 0; i < n; ++i) {
+                const uint32_t d = dst[i], p = src[i];
+                const uint32_t rb = Div255Lanes((d & kRB) * kd + (p & kRB) * ks);
+                const uint32_t g = Div255Lanes(((d >> 8) & 0xFFu) * kd + ((p >> 8) & 0xFFu) * ks);
+                dst[i] = (d & 0xFF000000u) | rb | (g << 8);
+            }
+            return;
+        }
+        if (mode == DX_BLENDMODE_ADD) {
+            const uint32_t ks = uint32_t(s);
+            for (int i = 0; i < n; ++i) {
+                const uint32_t d = dst[i], p = src[i];
+                uint32_t rb = (d & kRB) + Div255Lanes((p & kRB) * ks);
+                uint32_t g = ((d >> 8) & kRB) + Div255Lanes(((p >> 8) & 0xFFu) * ks);
+                // Saturate each lane that went past 255.
+                uint32_t over = rb & 0x01000100u;
+                rb = (rb | (over - (over >> 8))) & kRB;
+                over = g & 0x01000100u;
+                g = (g | (over - (over >> 8))) & 0xFFu;
+                dst[i] = (d & 0xFF000000u) | rb | (g << 8);
+            }
+            return;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const uint32_t p = src[i];
+        const int c = opaque ? 255 : int(p >> 24);
+        if (c == 0) {
+            continue;
+        }
+        int pr = int((p >> 16) & 0xFF), pg = int((p >> 8) & 0xFF), pb = int(p & 0xFF);
+        if (!fullBright) {
+            pr = Div255(pr * br);
+            pg = Div255(pg * bg);
+            pb = Div255(pb * bb);
+        }
+        dst[i] = BlendOne(dst[i], pr, pg, pb, c, mode, s);
+    }
+}
+
+void BlendPixel(uint32_t& dst, uint32_t srcRgb, int coverage)
+{
+    const int c = Clamp255(coverage);
+    if (c == 0) {
+        return;
+    }
+    const uint32_t p = Premultiply((uint32_t(c) << 24) | (srcRgb & 0x00FFFFFFu));
+    BlendRow(&dst, &p, 1, false);
+}
+
+}  // namespace kit
+
+using namespace kit;
+
+// ---- 5. drawing
+
+int DrawGraph(int x, int y, int handle, int trans)
+{
+    Record("DrawGraph(%d, %d, %d, %d)", x, y, handle, trans);
+    Sampling sm{};
+    if (!Prepare(handle, trans, sm)) return -1;
+    if (!DrawsNothing()) Blit(*sm.src, sm.useAlpha, x, y, false);
+    return 0;
+}
+
+int DrawTurnGraph(int x, int y, int handle, int trans)
+{
+    Record("DrawTurnGraph(%d, %d, %d, %d)", x, y, handle, trans);
+    Sampling sm{};
+    if (!Prepare(handle, trans, sm)) return -1;
+    if (!DrawsNothing()) Blit(*sm.src, sm.useAlpha, x, y, true);
+    return 0;
+}
+
+int DrawExtendGraph(int x1, int y1, int x2, int y2, int handle, int trans)
+{
+    Record("DrawExtendGraph(%d, %d, %d, %d, %d, %d)", x1, y1, x2, y2, handle, trans);
+    Sampling sm{};
+    if (!Prepare(handle, trans, sm)) return -1;
+    if (DrawsNothing()) return 0;
+    if (int64_t(x2) - x1 == sm.src->w && int64_t(y2) - y1 == sm.src->h) {
+        Blit(*sm.src, sm.useAlpha, x1, y1, false);
+        return 0;
+    }
+    // A reversed rectangle mirrors the picture, as the map from its corners says.
+    const Point c[4] = {{double(x1), double(y1)}, {double(x2), double(y1)}, {double(x2), double(y2)},
+                        {double(x1), double(y2)}};
+    FillPicture(sm, c);
+    return 0;
+}
+
+int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int trans, int turn)
+{
+    Record("DrawRotaGraph(%d, %d, %g, %g, %d, %d, %d)", x, y, scale, angle, handle, trans, turn);
+    Sampling sm{};
+    if (!Prepare(handle, trans, sm)) return -1;
+    if (DrawsNothing() || !std::isfinite(scale) || !std::isfinite(angle) || scale == 0.0) return 0;
+    // Beyond this a single texel covers the whole screen whatever the scale, and the corner
+    // arithmetic stays finite.
+    constexpr double kMaxScale = 1e9;
+    scale = std::clamp(scale, -kMaxScale, kMaxScale);
+    const double hw = sm.src->w / 2.0, hh = sm.src->h / 2.0;
+    if (angle == 0.0 && scale == 1.0 && !turn && hw == std::floor(hw) && hh == std::floor(hh)) {
+        Blit(*sm.src, sm.useAlpha, int(int64_t(x) - int64_t(hw)), int(int64_t(y) - int64_t(hh)), false);
+        return 0;
+    }
+    const double cs = std::cos(angle) * scale, sn = std::sin(angle) * scale;
+    const double mirror = turn ? -1.0 : 1.0;
+    // Picture corners about the centre, mirrored first, then turned and scaled.
+    const double ox[4] = {-hw, hw, hw, -hw}, oy[4] = {-hh, -hh, hh, hh};
+    Point c[4];
+    for (int i = 0; i < 4; ++i) {
+        const double px = ox[i] * mirror, py = oy[i];
+        c[i] = {x + px * cs - py * sn, y + px * sn + py * cs};
+    }
+    FillPicture(sm, c);
+    return 0;
+}
+
+int DrawModiGraph(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int handle, int trans)
+{
+    Record("DrawModiGraph(%d, %d, %d, %d, %d, %d, %d, %d, %d, %d)", x1, y1, x2, y2, x3, y3, x4, y4, handle, trans);
+    Sampling sm{};
+    if (!Prepare(handle, trans, sm)) return -1;
+    if (DrawsNothing()) return 0;
+    const double w = sm.src->w, h = sm.src->h;
+    const Point p1{double(x1), double(y1)}, p2{double(x2), double(y2)};
+    const Point p3{double(x3), double(y3)}, p4{double(x4), double(y4)};
+    // Two triangles, each mapped affinely from its half of the picture.
+    const Point ta[3] = {p1, p2, p3}, sa[3] = {{0, 0}, {w, 0}, {w, h}};
+    const Point tb[3] = {p1, p3, p4}, sb[3] = {{0, 0}, {w, h}, {0, h}};
+    AffineMap m;
+    if (SolveMap(ta, sa, m)) FillPolygon(sm, ta, 3, m);
+    if (SolveMap(tb, sb, m)) FillPolygon(sm, tb, 3, m);
+    return 0;
+}
+
+int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int fill)
+{
+    Record("DrawBox(%d, %d, %d, %d, %u, %d)", x1, y1, x2, y2, colour, fill);
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    if (x1 == x2 || y1 == y2 || DrawsNothing()) return 0;
+    const int W = BackScreen().w, H = BackScreen().h;
+    auto cx = [W](int64_t v) { return int(std::clamp<int64_t>(v, 0, W)); };
+    auto cy = [H](int64_t v) { return int(std::clamp<int64_t>(v, 0, H)); };
+    const uint32_t rgb = colour & 0x00FFFFFFu;
+    if (fill) {
+        FillRect(cx(x1), cy(y1), cx(x2), cy(y2), rgb);
+        return 0;
+    }
+    // The one-pixel outline of the same rectangle, each pixel once.
+    FillRect(cx(x1), cy(y1), cx(x2), cy(int64_t(y1) + 1), rgb);
+    if (int64_t(y2) - 1 > y1) {
+        FillRect(cx(x1), cy(int64_t(y2) - 1), cx(x2), cy(y2), rgb);
+    }
+    if (int64_t(y2) - 1 > int64_t(y1) + 1) {
+        FillRect(cx(x1), cy(int64_t(y1) + 1), cx(int64_t(x1) + 1), cy(int64_t(y2) - 1), rgb);
+        if (int64_t(x2) - 1 > x1) {
+            FillRect(cx(int64_t(x2) - 1), cy(int64_t(y1) + 1), cx(x2), cy(int64_t(y2) - 1), rgb);
+        }
+    }
+    return 0;
+}
+
+int DrawLine(int x1, int y1, int x2, int y2, unsigned int colour, int thickness)
+{
+    Record("DrawLine(%d, %d, %d, %d, %u, %d)", x1, y1, x2, y2, colour, thickness);
+    if (DrawsNothing()) return 0;
+    Surface& dst = BackScreen();
+    const int64_t dx = int64_t(x2) - x1, dy = int64_t(y2) - y1;
+    const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const int64_t steps = std::max(adx, ady);
+    if (steps == 0) return 0;  // the end point is excluded, so a point draws nothing
+    const uint32_t px = (colour & 0x00FFFFFFu) | 0xFF000000u;
+    // Step i of the major axis lands on minor offset round(i * d_minor / steps); only the steps
+    // whose major coordinate is on the screen are visited.
+    const bool xMajor = adx >= ady;
+    const int64_t major0 = xMajor ? x1 : y1;
+    const int64_t dir = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int64_t limit = xMajor ? dst.w : dst.h;
+    int64_t iLo = 0, iHi = steps;  // [iLo, iHi)
+    if (dir > 0) {
+        iLo = std::max(iLo, -major0);
+        iHi = std::min(iHi, limit - major0);
+    } else {
+        iLo = std::max(iLo, major0 - (limit - 1));
+        iHi = std::min(iHi, major0 + 1);
+    }
+    const int64_t dMinor = xMajor ? dy : dx;
+    const int64_t minor0 = xMajor ? y1 : x1;
+    for (int64_t i = iLo; i < iHi; ++i) {
+        const __int128 num = __int128(i) * dMinor * 2 + steps;
+        __int128 q = num / (2 * steps);
+        if (num < 0 && q * 2 * steps != num) --q;  // floor division
+        const int64_t minor = minor0 + int64_t(q);
+        const int64_t major = major0 + dir * i;
+        const int64_t x = xMajor ? major : minor, y = xMajor ? minor : major;
+        if (x < 0 || y < 0 || x >= dst.w || y >= dst.h) continue;
+        BlendRow(&dst.px[size_t(y) * dst.w + size_t(x)], &px, 1, true);
+    }
+    return 0;
+}
+
+unsigned int GetColor(int r, int g, int b)
+{
+    Record("GetColor(%d, %d, %d)", r, g, b);
+    return (unsigned(r & 0xFF) << 16) | (unsigned(g & 0xFF) << 8) | unsigned(b & 0xFF);
+}
+
+// ---- 6. blend and brightness
+
+int SetDrawBlendMode(int mode, int strength)
+{
+    Record("SetDrawBlendMode(%d, %d)", mode, strength);
+    switch (mode) {
+    case DX_BLENDMODE_NOBLEND:
+    case DX_BLENDMODE_ALPHA:
+    case DX_BLENDMODE_ADD:
+    case DX_BLENDMODE_SUB:
+    case DX_BLENDMODE_MUL:
+    case DX_BLENDMODE_MULA:
+        break;
+    default:
+        return -1;
+    }
+    State().blendMode = mode;
+    State().blendStrength = Clamp255(strength);
+    return 0;
+}
+
+int SetDrawBright(int r, int g, int b)
+{
+    Record("SetDrawBright(%d, %d, %d)", r, g, b);
+    State().brightR = Clamp255(r);
+    State().brightG = Clamp255(g);
+    State().brightB = Clamp255(b);
+    return 0;
+}

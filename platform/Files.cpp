@@ -1,0 +1,117 @@
+// Game paths (Shift-JIS, written for a case-insensitive file system) to files on this one.
+#include <dirent.h>
+#include <iconv.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "KitPrivate.h"
+
+namespace kit {
+
+namespace {
+
+bool Exists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// Finds an entry of dir whose name equals name up to ASCII case; empty when none.
+std::string FindCaseless(const std::string& dir, const std::string& name)
+{
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (d == nullptr) {
+        return {};
+    }
+    std::string found;
+    while (dirent* e = ::readdir(d)) {
+        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+            found = e->d_name;
+            break;
+        }
+    }
+    ::closedir(d);
+    return found;
+}
+
+}  // namespace
+
+std::string Cp932ToUtf8(const char* s)
+{
+    if (s == nullptr) {
+        return {};
+    }
+    // One converter for the whole run: the game converts paths and texts every frame.
+    static iconv_t cd = ::iconv_open("UTF-8", "CP932");
+    std::string out;
+    size_t inLeft = std::strlen(s);
+    if (cd == iconv_t(-1)) {
+        return std::string(s, inLeft);
+    }
+    ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(s);
+    char buf[256];
+    while (inLeft > 0) {
+        char* o = buf;
+        size_t outLeft = sizeof buf;
+        size_t r = ::iconv(cd, &in, &inLeft, &o, &outLeft);
+        out.append(buf, size_t(o - buf));
+        if (r == size_t(-1)) {
+            if (errno == E2BIG) {
+                continue;
+            }
+            if (errno == EINVAL) {
+                break;  // a lone lead byte at the end
+            }
+            // A byte that is no character: skip it and go on.
+            ++in;
+            --inLeft;
+        }
+    }
+    return out;
+}
+
+std::string ResolvePath(const char* gamePath)
+{
+    if (gamePath == nullptr || *gamePath == '\0') {
+        return {};
+    }
+    std::string path = Cp932ToUtf8(gamePath);
+    // Backslashes are separators too; after conversion no Shift-JIS trail byte can look like one.
+    for (char& c : path) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+    if (Exists(path)) {
+        return path;
+    }
+    std::string resolved = path[0] == '/' ? "/" : "";
+    size_t pos = 0;
+    while (pos < path.size()) {
+        size_t end = path.find('/', pos);
+        if (end == std::string::npos) {
+            end = path.size();
+        }
+        std::string part = path.substr(pos, end - pos);
+        pos = end + 1;
+        if (part.empty() || part == ".") {
+            continue;
+        }
+        std::string candidate = resolved.empty() || resolved == "/" ? resolved + part : resolved + "/" + part;
+        if (!Exists(candidate)) {
+            std::string match = FindCaseless(resolved, part);
+            if (match.empty()) {
+                return {};
+            }
+            candidate = resolved.empty() || resolved == "/" ? resolved + match : resolved + "/" + match;
+        }
+        resolved = candidate;
+    }
+    return Exists(resolved) ? resolved : std::string();
+}
+
+}  // namespace kit
