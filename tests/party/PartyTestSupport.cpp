@@ -1,13 +1,15 @@
 #include "tests/party/PartyTestSupport.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <regex>
 
 #include "Kit.h"
+#include "tests/tools/ContentTestHelpers.h"
 
 namespace partytest {
 
-World::World()
+World::World(bool standIns)
 {
     KitTest_Reset();
     system = std::make_unique<CGameSystem>();
@@ -54,6 +56,12 @@ World::World()
     events->roster = roster.get();
     events->labyrinth = labyrinth.get();
 
+    ItemStock::Clear();
+    if (!standIns) {
+        system->font16 = CreateFontToHandle("メイリオ", 16, 7, 3, -1, -1, 0, -1);
+        system->font32 = CreateFontToHandle("メイリオ", 32, 7, 3, -1, -1, 0, -1);
+        return;
+    }
     for (int d = 0; d < 15; ++d) {
         system->numberSS[d] = kDigitsSS + d;
         system->numberS[d] = kDigitsS + d;
@@ -69,7 +77,6 @@ World::World()
     system->font16 = kFont16;
     system->font32 = kFont32;
     for (int w = PIC_CHARA_BASE0; w <= PIC_MINI_DOWN; ++w) roster->words[w] = PartyHandle(w);
-    ItemStock::Clear();
 }
 
 World::~World()
@@ -163,6 +170,40 @@ std::vector<std::string> Texts(const std::vector<std::string>& log)
         if (open != std::string::npos && close > open) out.push_back(line.substr(open + 1, close - open - 1));
     }
     return out;
+}
+
+namespace {
+
+struct Generated {
+    content_test::TempDir dir;
+    bool made = false;
+    Generated()
+    {
+        const char* source = std::getenv("DUSK_SOURCE_DIR");
+        std::string manifest = std::string(source != nullptr ? source : ".") + "/tools/content";
+        made = !dir.path().empty() &&
+               content_test::RunProgram({content_test::GeneratorPath().string(), manifest, dir.path().string()}) == 0;
+    }
+};
+
+}  // namespace
+
+std::string GeneratedContent()
+{
+    static Generated generated;
+    return generated.made ? generated.dir.path().string() : std::string();
+}
+
+std::string ScreenshotDir()
+{
+    static const std::string dir = [] {
+        const char* env = std::getenv("DUSK_SCREENSHOT_DIR");
+        std::filesystem::path path = env != nullptr ? std::filesystem::path(env)
+                                                    : std::filesystem::current_path() / "screenshots";
+        std::filesystem::create_directories(path);
+        return path.string();
+    }();
+    return dir;
 }
 
 }  // namespace partytest

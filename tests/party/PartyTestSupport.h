@@ -50,7 +50,9 @@ struct World {
     std::unique_ptr<CLabyrinth> labyrinth;
     std::unique_ptr<CEventManager> events;
 
-    World();
+    // With stand-ins the pictures are numbers for the log; without, the pictures the
+    // constructors loaded and the two fonts of the start-up.
+    explicit World(bool standIns = true);
     ~World();
 
     CRosterRecord& Record(int c) { return *roster->records[c]; }
@@ -83,5 +85,11 @@ int IndexOf(const std::vector<std::string>& log, const std::string& line, int fr
 std::vector<std::string> Texts(const std::vector<std::string>& log);
 // The integers of a logged call line.
 std::vector<long long> ArgsOf(const std::string& line);
+
+// The placeholder content made once per run by the content generator (an absolute folder),
+// or an empty text when the generator could not run.
+std::string GeneratedContent();
+// Where the tests leave their screenshots: $DUSK_SCREENSHOT_DIR or testrun/screenshots.
+std::string ScreenshotDir();
 
 }  // namespace partytest
