@@ -74,6 +74,10 @@ World::World(bool standIns)
         system->choiceBarL[k] = kBarL + k;
     }
     system->triangle = kTriangle;
+    system->seSelect = kSeSelect;
+    system->seDecide = kSeDecide;
+    system->seCancel = kSeCancel;
+    system->seError = kSeError;
     system->font16 = kFont16;
     system->font32 = kFont32;
     for (int w = PIC_CHARA_BASE0; w <= PIC_MINI_DOWN; ++w) roster->words[w] = PartyHandle(w);
@@ -101,6 +105,30 @@ void World::Recruit(int c, int level)
     CRosterRecord& r = Record(c);
     r.level = level;
     r.RecomputeStats(1);
+}
+
+void World::Frame(int bits)
+{
+    KitTest_SetJoypad(bits);
+    system->UpdateTimers();
+    system->UpdateInput();
+    camp->Update();
+}
+
+std::vector<std::string> World::Press(int bits)
+{
+    return Sounds(Recorded([&] {
+        Frame(bits);
+        Frame(0);
+    }));
+}
+
+void World::OpenCamp(int origin)
+{
+    system->sceneState = SCENE_CAMP_MENU;
+    system->sceneTimer = 0;
+    camp->origin = origin;
+    for (int frame = 1; frame <= 20; ++frame) Frame(0);
 }
 
 std::string Call(const char* name, const std::vector<long long>& args)
@@ -159,6 +187,21 @@ int IndexOf(const std::vector<std::string>& log, const std::string& line, int fr
     for (int i = from < 0 ? 0 : from; i < static_cast<int>(log.size()); ++i)
         if (log[i] == line) return i;
     return -1;
+}
+
+std::vector<std::string> Sounds(const std::vector<std::string>& log)
+{
+    std::vector<std::string> out;
+    for (const std::string& line : Only(log, {"PlaySoundMem"})) {
+        switch (ArgsOf(line).at(0)) {
+        case kSeSelect: out.push_back("select"); break;
+        case kSeDecide: out.push_back("decide"); break;
+        case kSeCancel: out.push_back("cancel"); break;
+        case kSeError: out.push_back("error"); break;
+        default: out.push_back(line); break;
+        }
+    }
+    return out;
 }
 
 std::vector<std::string> Texts(const std::vector<std::string>& log)

@@ -33,6 +33,10 @@ constexpr int kTriangle = 1700;
 constexpr int kFont16 = 1716;
 constexpr int kFont32 = 1732;
 constexpr int kPartyPictures = 2000;  // + (word - 10962)
+constexpr int kSeSelect = 3001;
+constexpr int kSeDecide = 3002;
+constexpr int kSeCancel = 3003;
+constexpr int kSeError = 3004;
 
 inline int PartyHandle(int word)
 {
@@ -60,6 +64,14 @@ struct World {
     void SetFlag(int flag, int value) { events->eventFlags[flag] = value; }
     // A character with a full set of stats and gauges, recruited.
     void Recruit(int c, int level);
+
+    // One frame as the frame loop runs it: the clocks, the input held on this frame, then
+    // the camp menu.
+    void Frame(int bits = 0);
+    // A press: one frame held, one released; returns the sounds of the two frames.
+    std::vector<std::string> Press(int bits);
+    // The menu as its opener leaves it (scene 5, timer 0), run through its fade-in.
+    void OpenCamp(int origin);
 };
 
 // Runs a drawing with the kit recording and returns the log.
@@ -81,6 +93,8 @@ std::vector<std::string> Only(const std::vector<std::string>& log, const std::ve
 std::vector<std::string> DrawsOf(const std::vector<std::string>& log, int first, int last);
 bool Contains(const std::vector<std::string>& log, const std::string& line);
 int IndexOf(const std::vector<std::string>& log, const std::string& line, int from = 0);
+// The system sounds played, by name: "select", "decide", "cancel", "error".
+std::vector<std::string> Sounds(const std::vector<std::string>& log);
 // The quoted text of every DrawFormatStringToHandle line, in order.
 std::vector<std::string> Texts(const std::vector<std::string>& log);
 // The integers of a logged call line.
