@@ -217,13 +217,26 @@ std::vector<std::string> Texts(const std::vector<std::string>& log)
 
 namespace {
 
+// The source folder: $DUSK_SOURCE_DIR, else the nearest folder above the working folder that
+// holds the manifest (tests run in build/<dir>/testrun).
+std::string SourceDir()
+{
+    const char* source = std::getenv("DUSK_SOURCE_DIR");
+    if (source != nullptr && *source != '\0') return source;
+    std::filesystem::path dir = std::filesystem::current_path();
+    for (int up = 0; up < 6; ++up) {
+        if (std::filesystem::is_directory(dir / "tools" / "content")) return dir.string();
+        dir = dir.parent_path();
+    }
+    return ".";
+}
+
 struct Generated {
     content_test::TempDir dir;
     bool made = false;
     Generated()
     {
-        const char* source = std::getenv("DUSK_SOURCE_DIR");
-        std::string manifest = std::string(source != nullptr ? source : ".") + "/tools/content";
+        std::string manifest = SourceDir() + "/tools/content";
         made = !dir.path().empty() &&
                content_test::RunProgram({content_test::GeneratorPath().string(), manifest, dir.path().string()}) == 0;
     }
