@@ -5,6 +5,7 @@
 #include "Kit.h"
 #include "battle/CBattleManager.h"
 #include "party/CUnit.h"
+#include "tables/SkillTexts.h"
 
 CSpell::CSpell()
 {
@@ -97,6 +98,16 @@ void CSpell::BindToBattle(CBattleManager* owner, int skillId, int skillLevel, co
     level = skillLevel;
     std::strncpy(name, text, sizeof name - 1);
     name[sizeof name - 1] = '\0';
+}
+
+const char* CSpell::CatalogueName(int skillId)
+{
+    for (const SkillTextTable& table : kSkillTextTables) {
+        for (int r = 0; r < table.count; r++) {
+            if (table.rows[r].id == skillId) return table.rows[r].name;
+        }
+    }
+    return "";
 }
 
 CUnit* CSpell::Actor() const

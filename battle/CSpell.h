@@ -82,6 +82,8 @@ public:
 
     // ---- constructor helpers
     void BindToBattle(CBattleManager* owner, int skillId, int skillLevel, const char* text);
+    // The skill catalogue's name of a party skill (ids below 2000), "" for any other id.
+    static const char* CatalogueName(int skillId);
     CUnit* Actor() const;  // the unit in the battle's actor slot, or nullptr
     bool IsCastByEnemy() const;  // the actor stands in slot 12..16
     int ActorCostSurcharge() const;  // value of the actor's status entry 21

@@ -4,7 +4,7 @@
 
 CSpell_00547::CSpell_00547(int id, int level, CBattleManager* battle)
 {
-    BindToBattle(battle, id, level, "Mending Breeze");
+    BindToBattle(battle, id, level, CatalogueName(547));
     cost = ActorCostSurcharge() + 4;
     targetKind = kTargetOneAlly;
     elements[kElementNature] = 1;

@@ -1,13 +1,8 @@
-// Field enemies 101..541: one case per enemy class.
+// Field enemies 101..541: the enemies folder keeps one case per class.
 #include "battle/Factories.h"
+#include "enemies/EnemyRegistry.h"
 
 CUnit* NewFieldEnemy(CBattleManager* battle, int number, int slot, int tier)
 {
-    (void)battle;
-    (void)slot;
-    (void)tier;
-    switch (number) {
-    default:
-        return nullptr;
-    }
+    return NewFieldEnemyClass(battle, number, slot, tier);
 }

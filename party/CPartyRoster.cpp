@@ -8,11 +8,9 @@
 
 #include "Kit.h"
 #include "tables/CItemDatabase.h"
+#include "party/RosterLabels.h"
 #include "tables/CSkillCatalogue.h"
-
-bool HasSetBonus(const CRosterRecord& record);
-void ApplySetBonus(CRosterRecord& record);
-const char* GetRosterLabelText(int n);
+#include "tables/StatRules.h"
 
 namespace {
 

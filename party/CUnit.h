@@ -11,18 +11,17 @@ class CBattleManager;
 // the debuffs of status entries 11..16 (26 + k resists entry 10 + k).
 constexpr int kUnitStatCount = 33;
 
-enum ElementOrder {
-    kElementFire = 0,
-    kElementCold = 1,
-    kElementWind = 2,
-    kElementNature = 3,
-    kElementMystic = 4,
-    kElementSpirit = 5,
-    kElementDark = 6,
-    kElementPhysical = 7,
-    kElementNone = 8,
-    kElementCount = 9
-};
+// ElementOrder: indexes of the nine elements in element flags and resistances.
+constexpr int kElementFire = 0;
+constexpr int kElementCold = 1;
+constexpr int kElementWind = 2;
+constexpr int kElementNature = 3;
+constexpr int kElementMystic = 4;
+constexpr int kElementSpirit = 5;
+constexpr int kElementDark = 6;
+constexpr int kElementPhysical = 7;
+constexpr int kElementNone = 8;
+constexpr int kElementCount = 9;
 
 constexpr int kRaceCount = 13;
 constexpr int kDropSlots = 8;

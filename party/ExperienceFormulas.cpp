@@ -16,6 +16,17 @@ int32_t TruncInt32(double value)
     return static_cast<int32_t>(value);
 }
 
+// The same for 64 bits; a level from a damaged character file must not overflow the curve.
+int64_t TruncInt64(double value)
+{
+    value = std::trunc(value);
+    if (value >= 9223372036854775807.0)
+        return INT64_MAX;
+    if (value <= -9223372036854775808.0)
+        return INT64_MIN;
+    return static_cast<int64_t>(value);
+}
+
 // The resistance price: 4 % more per raise already bought, compounded in whole points.
 int ResistanceRaiseCost(int count, int base)
 {
@@ -39,8 +50,8 @@ int64_t CPartyRoster::GetExpForNextLevel(int level, int rate)
     const double a = (static_cast<double>(level) + 1.0) * 20.0;
     double factor = level * 0.4;
     factor = factor + 1.0;
-    const int64_t y = static_cast<int64_t>(std::trunc(a * factor));
-    return static_cast<int64_t>(std::trunc(static_cast<double>(y * rate) / 100.0));
+    const int64_t y = TruncInt64(a * factor);
+    return TruncInt64(static_cast<double>(y) * rate / 100.0);
 }
 
 int64_t CPartyRoster::GetExpForLevels(int level, int count, int rate)

@@ -1,5 +1,7 @@
 // Texts of the roster's label table: the no-subclass text, the characters' epithets and the
 // subclass names. Epithets and subclass names are placeholders until the real texts are in.
+#include "party/RosterLabels.h"
+
 #include "party/CPartyRoster.h"
 
 namespace {
@@ -93,7 +95,6 @@ constexpr const char* kSubclassNames[23] = {
 
 }  // namespace
 
-// Label n: 0 the no-subclass text, 1..56 epithets, 100..122 subclass names, "" elsewhere.
 const char* GetRosterLabelText(int n)
 {
     if (n == 0)

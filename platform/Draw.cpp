@@ -6,6 +6,7 @@
 
 #include "Kit.h"
 #include "KitPrivate.h"
+#include "KitSimd.h"
 
 namespace kit {
 
@@ -90,7 +91,6 @@ inline uint32_t BlendOne(uint32_t d, int pr, int pg, int pb, int c, int mode, in
 }
 
 thread_local std::vector<uint32_t> tRow;
-thread_local std::vector<uint32_t> tSrcRow;
 
 uint32_t* RowBuffer(std::vector<uint32_t>& v, size_t n)
 {
@@ -127,60 +127,208 @@ void SampleRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
         }
         return;
     }
+    // Two neighbouring texels of a picture row widen into one lane group: the rows are mixed
+    // first, then the two halves.
+    const uint32_t* px = sm.src->px.data();
+    const int w = sm.src->w;
+    const U16x8 v255 = Splat(255), half = Splat(128);
+    const U16x8 opaqueAlpha{0, 0, 0, 255, 0, 0, 0, 255};
+    const auto premultiply = [&](U16x8 p) {
+        return Div255(p * __builtin_shufflevector(p, v255, 3, 3, 3, 8, 7, 7, 7, 8));
+    };
     for (int i = 0; i < n; ++i, u += du, v += dv) {
         const int64_t uu = u - 0x8000, vv = v - 0x8000;
         const int64_t tx = uu >> 16, ty = vv >> 16;
-        const uint32_t fx = uint32_t((uu >> 8) & 0xFF), fy = uint32_t((vv >> 8) & 0xFF);
-        const int x0 = ClampI(tx, wm), x1 = ClampI(tx + 1, wm);
-        const int y0 = ClampI(ty, hm), y1 = ClampI(ty + 1, hm);
-        const uint32_t top = Lerp(Texel(sm, x0, y0), Texel(sm, x1, y0), fx);
-        const uint32_t bottom = Lerp(Texel(sm, x0, y1), Texel(sm, x1, y1), fx);
-        out[i] = Lerp(top, bottom, fy);
+        const uint16_t fx = uint16_t((uu >> 8) & 0xFF), fy = uint16_t((vv >> 8) & 0xFF);
+        const uint32_t* r0 = px + size_t(ClampI(ty, hm)) * w;
+        const uint32_t* r1 = px + size_t(ClampI(ty + 1, hm)) * w;
+        U16x8 top, bottom;
+        if (tx >= 0 && tx < wm) {
+            top = Widen(r0 + tx);
+            bottom = Widen(r1 + tx);
+        } else {
+            const int x0 = ClampI(tx, wm), x1 = ClampI(tx + 1, wm);
+            top = WidenTwo(r0[x0], r0[x1]);
+            bottom = WidenTwo(r1[x0], r1[x1]);
+        }
+        if (sm.useAlpha) {
+            top = premultiply(top);
+            bottom = premultiply(bottom);
+        } else {
+            top |= opaqueAlpha;
+            bottom |= opaqueAlpha;
+        }
+        const U16x8 column = (top * Splat(uint16_t(256 - fy)) + bottom * Splat(fy) + half) >> 8;
+        const uint16_t gx = uint16_t(256 - fx);
+        U16x8 across = column * U16x8{gx, gx, gx, gx, fx, fx, fx, fx};
+        across = (across + __builtin_shufflevector(across, across, 4, 5, 6, 7, 0, 1, 2, 3) + half) >> 8;
+        uint8_t bytes[8];
+        Narrow(bytes, across);
+        std::memcpy(out + i, bytes, 4);
     }
 }
 
-// Axis-aligned row (v constant along the row): the two source rows are mixed once per column,
-// then each destination pixel mixes two neighbours of that row.
-void SampleAxisRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int n, uint32_t* out)
-{
-    const Surface& s = *sm.src;
-    const int wm = s.w - 1, hm = s.h - 1;
-    if (!sm.bilinear) {
-        const uint32_t* row = &s.px[size_t(ClampI(v >> 16, hm)) * s.w];
-        for (int i = 0; i < n; ++i, u += du) {
-            const uint32_t p = row[ClampI(u >> 16, wm)];
-            out[i] = sm.useAlpha ? Premultiply(p) : (p | 0xFF000000u);
+// Axis-aligned maps (u depends on x only, v on y only): each needed picture row is resampled
+// across once, through a column table shared by all rows, and every screen row then mixes two of
+// those resampled rows.
+class AxisSampler {
+public:
+    AxisSampler(const Sampling& sm, int xl, int xr, double u0, double ux) : sm_(sm), xl_(xl), n_(xr - xl)
+    {
+        const Surface& s = *sm.src;
+        const int wm = s.w - 1;
+        cols0_.resize(size_t(n_));
+        cols1_.resize(size_t(n_));
+        weights_.resize(size_t(n_));
+        int lo = wm, hi = 0;
+        for (int i = 0; i < n_; ++i) {
+            const int64_t u = ToFixedU(u0 + ux * (xl + i + 0.5));
+            if (sm.bilinear) {
+                const int64_t uu = u - 0x8000;
+                cols0_[size_t(i)] = ClampI(uu >> 16, wm);
+                cols1_[size_t(i)] = ClampI((uu >> 16) + 1, wm);
+                weights_[size_t(i)] = uint16_t((uu >> 8) & 0xFF);
+            } else {
+                cols0_[size_t(i)] = cols1_[size_t(i)] = ClampI(u >> 16, wm);
+                weights_[size_t(i)] = 0;
+            }
+            lo = std::min(lo, cols0_[size_t(i)]);
+            hi = std::max(hi, cols1_[size_t(i)]);
         }
-        return;
+        colLo_ = lo;
+        colHi_ = hi;
+        pairWeights_.resize(size_t(n_ / 2));
+        for (int i = 0; i + 1 < n_; i += 2) {
+            const uint16_t f0 = weights_[size_t(i)], f1 = weights_[size_t(i) + 1];
+            pairWeights_[size_t(i) / 2] = U16x8{f0, f0, f0, f0, f1, f1, f1, f1};
+        }
+        texels_.resize(size_t(s.w));
+        for (int k = 0; k < 2; ++k) {
+            rows_[k].resize(size_t(n_));
+            rowIndex_[k] = -1;
+        }
     }
-    const int64_t vv = v - 0x8000;
-    const uint32_t fy = uint32_t((vv >> 8) & 0xFF);
-    const uint32_t* r0 = &s.px[size_t(ClampI(vv >> 16, hm)) * s.w];
-    const uint32_t* r1 = &s.px[size_t(ClampI((vv >> 16) + 1, hm)) * s.w];
-    // Columns touched by this row.
-    const int64_t uFirst = u - 0x8000, uLast = u + du * (n - 1) - 0x8000;
-    const int c0 = ClampI(std::min(uFirst, uLast) >> 16, wm);
-    const int c1 = ClampI((std::max(uFirst, uLast) >> 16) + 1, wm);
-    uint32_t* mixed = RowBuffer(tSrcRow, size_t(s.w));
-    for (int x = c0; x <= c1; ++x) {
-        uint32_t a = r0[x], b = r1[x];
-        if (sm.useAlpha) {
-            a = Premultiply(a);
-            b = Premultiply(b);
+
+    // Screen row pixels [x0, x1) for picture coordinate v (16.16 fixed).
+    void Row(int64_t v, int x0, int x1, uint32_t* out)
+    {
+        const Surface& s = *sm_.src;
+        const int hm = s.h - 1;
+        const int i0 = x0 - xl_, n = x1 - x0;
+        if (!sm_.bilinear) {
+            const uint32_t* r = Resampled(ClampI(v >> 16, hm));
+            std::memcpy(out, r + i0, size_t(n) * 4);
+            return;
+        }
+        const int64_t vv = v - 0x8000;
+        const uint16_t fy = uint16_t((vv >> 8) & 0xFF);
+        const int y0 = ClampI(vv >> 16, hm), y1 = ClampI((vv >> 16) + 1, hm);
+        const uint32_t* a = Resampled(y0) + i0;
+        if (fy == 0 || y0 == y1) {
+            std::memcpy(out, a, size_t(n) * 4);
+            return;
+        }
+        const uint32_t* b = Resampled(y1) + i0;
+        const U16x8 wb = Splat(fy), wa = Splat(uint16_t(256 - fy)), half = Splat(128);
+        int i = 0;
+        for (; i + 2 <= n; i += 2) {
+            Narrow(out + i, (Widen(a + i) * wa + Widen(b + i) * wb + half) >> 8);
+        }
+        if (i < n) out[i] = Lerp(a[i], b[i], fy);
+    }
+
+    // Adds the screen row pixels [x0, x1) at strength s straight onto dst (an opaque picture at full
+    // brightness): the row mix and the strength are one weighted sum.
+    void RowAdd(int64_t v, int x0, int x1, int s, uint32_t* dst)
+    {
+        const Surface& src = *sm_.src;
+        const int hm = src.h - 1;
+        const int i0 = x0 - xl_, n = x1 - x0;
+        int y0, y1;
+        uint32_t fy = 0;
+        if (sm_.bilinear) {
+            const int64_t vv = v - 0x8000;
+            fy = uint32_t((vv >> 8) & 0xFF);
+            y0 = ClampI(vv >> 16, hm);
+            y1 = ClampI((vv >> 16) + 1, hm);
         } else {
-            a |= 0xFF000000u;
-            b |= 0xFF000000u;
+            y0 = y1 = ClampI(v >> 16, hm);
         }
-        mixed[x] = fy == 0 ? a : Lerp(a, b, fy);
+        // Weights of the two rows, scaled so that 256 stands for the full strength s / 255.
+        const uint16_t wa = uint16_t(((256 - fy) * uint32_t(s) * 256 + 255 * 128) / (255 * 256));
+        const uint16_t wb = uint16_t((fy * uint32_t(s) * 256 + 255 * 128) / (255 * 256));
+        const uint32_t* a = Resampled(y0) + i0;
+        const uint32_t* b = (wb != 0 ? Resampled(y1) : Resampled(y0)) + i0;
+        const U16x8 va = Splat(wa), vb = Splat(wb), half = Splat(128);
+        const U16x8 alphaLanes{0, 0, 0, 255, 0, 0, 0, 255};
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            U16x8 a0, a1, b0, b1, d0, d1;
+            Widen4(a + i, a0, a1);
+            Widen4(b + i, b0, b1);
+            Widen4(dst + i, d0, d1);
+            const U16x8 s0 = (a0 * va + b0 * vb + half) >> 8;
+            const U16x8 s1 = (a1 * va + b1 * vb + half) >> 8;
+            NarrowSaturate4(dst + i, (d0 + s0) | alphaLanes, (d1 + s1) | alphaLanes);
+        }
+        for (; i + 2 <= n; i += 2) {
+            const U16x8 add = (Widen(a + i) * va + Widen(b + i) * vb + half) >> 8;
+            NarrowSaturate(dst + i, (Widen(dst + i) + add) | alphaLanes);
+        }
+        if (i < n) {
+            BlendRow(dst + i, a + i, 1, true);
+        }
     }
-    int64_t uu = u - 0x8000;
-    for (int i = 0; i < n; ++i, uu += du) {
-        const int64_t tx = uu >> 16;
-        const uint32_t fx = uint32_t((uu >> 8) & 0xFF);
-        const int x0 = ClampI(tx, wm);
-        out[i] = fx == 0 ? mixed[x0] : Lerp(mixed[x0], mixed[ClampI(tx + 1, wm)], fx);
+
+private:
+    static int64_t ToFixedU(double v)
+    {
+        constexpr double kLimit = 1099511627776.0;
+        v = std::floor(v * 65536.0 + 0.5);
+        v = v < -kLimit ? -kLimit : (v > kLimit ? kLimit : v);
+        return int64_t(v);
     }
-}
+
+    // Picture row y resampled across the table; two rows are kept, as screen rows move down.
+    const uint32_t* Resampled(int y)
+    {
+        for (int k = 0; k < 2; ++k) {
+            if (rowIndex_[k] == y) return rows_[k].data();
+        }
+        const int k = next_;
+        next_ ^= 1;
+        rowIndex_[k] = y;
+        const Surface& s = *sm_.src;
+        const uint32_t* src = &s.px[size_t(y) * s.w];
+        uint32_t* t = texels_.data();
+        for (int x = colLo_; x <= colHi_; ++x) {
+            t[x] = sm_.useAlpha ? Premultiply(src[x]) : (src[x] | 0xFF000000u);
+        }
+        uint32_t* out = rows_[k].data();
+        int i = 0;
+        for (; i + 2 <= n_; i += 2) {
+            const U16x8 a = WidenTwo(t[cols0_[size_t(i)]], t[cols0_[size_t(i) + 1]]);
+            const U16x8 b = WidenTwo(t[cols1_[size_t(i)]], t[cols1_[size_t(i) + 1]]);
+            const U16x8 f = pairWeights_[size_t(i) / 2];
+            Narrow(out + i, (a * (Splat(256) - f) + b * f + Splat(128)) >> 8);
+        }
+        if (i < n_) {
+            out[i] = Lerp(t[cols0_[size_t(i)]], t[cols1_[size_t(i)]], weights_[size_t(i)]);
+        }
+        return out;
+    }
+
+    const Sampling& sm_;
+    int xl_, n_;
+    int colLo_ = 0, colHi_ = 0;
+    std::vector<int> cols0_, cols1_;
+    std::vector<uint16_t> weights_;
+    std::vector<U16x8> pairWeights_;
+    std::vector<uint32_t> texels_;
+    std::vector<uint32_t> rows_[2];
+    int rowIndex_[2];
+    int next_ = 0;
+};
 
 // ---- convex polygons mapped from the picture by an affine map
 
@@ -267,6 +415,21 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
     }
     const bool axis = m.uy == 0.0 && m.vx == 0.0;
     uint32_t* buf = RowBuffer(tRow, size_t(dst.w));
+    double xmin = poly[0].x, xmax = poly[0].x;
+    for (int i = 1; i < n; ++i) {
+        xmin = std::min(xmin, poly[i].x);
+        xmax = std::max(xmax, poly[i].x);
+    }
+    const int colLo = int(std::clamp(std::floor(xmin), 0.0, double(dst.w)));
+    const int colHi = int(std::clamp(std::ceil(xmax) + 1.0, 0.0, double(dst.w)));
+    std::unique_ptr<AxisSampler> axisSampler;
+    const DrawState& st = State();
+    const bool fastAdd = !sm.useAlpha && st.blendMode == DX_BLENDMODE_ADD && st.brightR == 255 &&
+                         st.brightG == 255 && st.brightB == 255;
+    if (axis) {
+        if (colLo >= colHi) return;
+        axisSampler = std::make_unique<AxisSampler>(sm, colLo, colHi, m.u0, m.ux);
+    }
     for (int y = int(rowLo); y < int(rowHi); ++y) {
         const double yc = y + 0.5;
         double lo = 0.0, hi = double(dst.w);
@@ -289,17 +452,25 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
         if (empty || !(lo < hi)) {
             continue;
         }
-        const int x0 = int(lo), x1 = int(hi);
+        const int x0 = std::max(int(lo), colLo), x1 = std::min(int(hi), colHi);
+        if (x0 >= x1) {
+            continue;
+        }
         const double xc = x0 + 0.5;
         const int64_t u = ToFixed(m.u0 + m.ux * xc + m.uy * yc);
         const int64_t v = ToFixed(m.v0 + m.vx * xc + m.vy * yc);
         const int64_t du = ToFixed(m.ux);
-        if (axis) {
-            SampleAxisRow(sm, u, v, du, x1 - x0, buf);
+        uint32_t* out = &dst.px[size_t(y) * dst.w + x0];
+        if (axisSampler && fastAdd) {
+            axisSampler->RowAdd(v, x0, x1, State().blendStrength, out);
+            continue;
+        }
+        if (axisSampler) {
+            axisSampler->Row(v, x0, x1, buf);
         } else {
             SampleRow(sm, u, v, du, ToFixed(m.vx), x1 - x0, buf);
         }
-        BlendRow(&dst.px[size_t(y) * dst.w + x0], buf, x1 - x0, !sm.useAlpha);
+        BlendRow(out, buf, x1 - x0, !sm.useAlpha);
     }
 }
 
@@ -377,60 +548,109 @@ void FillRect(int x0, int y0, int x1, int y1, uint32_t rgb)
 
 }  // namespace
 
-void BlendRow(uint32_t* dst, const uint32_t* src, int n, bool opaque)
-{
-    const DrawState& st = State();
-    const int mode = st.blendMode;
-    const int s = mode == DX_BLENDMODE_NOBLEND ? 255 : st.blendStrength;
-    const int br = st.brightR, bg = st.brightG, bb = st.brightB;
-    const bool fullBright = br == 255 && bg == 255 && bb == 255;
+namespace {
 
-    if (opaque && fullBright) {
-        if (mode == DX_BLENDMODE_NOBLEND || (mode == DX_BLENDMODE_ALPHA && s == 255)) {
-            for (int i = 0; i < n; ++i) {
-                dst[i] = (dst[i] & 0xFF000000u) | (src[i] & 0x00FFFFFFu);
-            }
-            return;
+// Two pixels at a time in 16-bit lanes, then any odd last pixel one by one; the formulas are those
+// of BlendOne, so both give the same bytes.
+template <int Mode, bool Opaque, bool FullBright>
+void BlendSpan(uint32_t* dst, const uint32_t* src, int n, int s, int br, int bg, int bb)
+{
+    constexpr bool fullBright = FullBright;
+    const uint16_t r16 = uint16_t(br), g16 = uint16_t(bg), b16 = uint16_t(bb);
+    const U16x8 bright{b16, g16, r16, 255, b16, g16, r16, 255};
+    // The screen is opaque: its alpha lanes are simply set to 255 again.
+    const U16x8 alphaLanes{0, 0, 0, 255, 0, 0, 0, 255};
+    const U16x8 sv = Splat(uint16_t(s)), v255 = Splat(255);
+    const auto blend = [&](U16x8 p, U16x8 d) {
+        U16x8 c = v255;
+        if constexpr (!Opaque) c = __builtin_shufflevector(p, p, 3, 3, 3, 3, 7, 7, 7, 7);
+        if constexpr (!fullBright) p = Div255(p * bright);
+        U16x8 r;
+        if constexpr (Mode == DX_BLENDMODE_ALPHA) {
+            const U16x8 k = Opaque ? sv : Div255(c * sv);
+            r = Div255(d * (v255 - k) + p * sv);
+        } else if constexpr (Mode == DX_BLENDMODE_ADD) {
+            r = d + Div255(p * sv);
+        } else if constexpr (Mode == DX_BLENDMODE_SUB) {
+            const U16x8 t = Div255(p * sv);
+            r = t > d ? Splat(0) : d - t;
+        } else if constexpr (Mode == DX_BLENDMODE_MUL) {
+            r = d - Div255(d * Div255(sv * (c - p)));
+        } else {
+            r = Div255(d * (v255 - c)) + p;
         }
-        if (mode == DX_BLENDMODE_ALPHA) {
-            const uint32_t ks = uint32_t(s), kd = uint32_t(255 - s);
-            for (int i = 0; i < n; ++i) {
-                const uint32_t d = dst[i], p = src[i];
-                const uint32_t rb = Div255Lanes((d & kRB) * kd + (p & kRB) * ks);
-                const uint32_t g = Div255Lanes(((d >> 8) & 0xFFu) * kd + ((p >> 8) & 0xFFu) * ks);
-                dst[i] = (d & 0xFF000000u) | rb | (g << 8);
-            }
-            return;
-        }
-        if (mode == DX_BLENDMODE_ADD) {
-            const uint32_t ks = uint32_t(s);
-            for (int i = 0; i < n; ++i) {
-                const uint32_t d = dst[i], p = src[i];
-                uint32_t rb = (d & kRB) + Div255Lanes((p & kRB) * ks);
-                uint32_t g = ((d >> 8) & kRB) + Div255Lanes(((p >> 8) & 0xFFu) * ks);
-                // Saturate each lane that went past 255.
-                uint32_t over = rb & 0x01000100u;
-                rb = (rb | (over - (over >> 8))) & kRB;
-                over = g & 0x01000100u;
-                g = (g | (over - (over >> 8))) & 0xFFu;
-                dst[i] = (d & 0xFF000000u) | rb | (g << 8);
-            }
-            return;
-        }
+        return r | alphaLanes;
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        U16x8 p0, p1, d0, d1;
+        Widen4(src + i, p0, p1);
+        Widen4(dst + i, d0, d1);
+        NarrowSaturate4(dst + i, blend(p0, d0), blend(p1, d1));
     }
-    for (int i = 0; i < n; ++i) {
+    for (; i + 2 <= n; i += 2) {
+        NarrowSaturate(dst + i, blend(Widen(src + i), Widen(dst + i)));
+    }
+    for (; i < n; ++i) {
         const uint32_t p = src[i];
-        const int c = opaque ? 255 : int(p >> 24);
-        if (c == 0) {
-            continue;
-        }
+        const int c = Opaque ? 255 : int(p >> 24);
         int pr = int((p >> 16) & 0xFF), pg = int((p >> 8) & 0xFF), pb = int(p & 0xFF);
         if (!fullBright) {
             pr = Div255(pr * br);
             pg = Div255(pg * bg);
             pb = Div255(pb * bb);
         }
-        dst[i] = BlendOne(dst[i], pr, pg, pb, c, mode, s);
+        dst[i] = BlendOne(dst[i], pr, pg, pb, c, Mode, s) | 0xFF000000u;
+    }
+}
+
+template <int Mode>
+void BlendSpanOf(uint32_t* dst, const uint32_t* src, int n, bool opaque, int s, int br, int bg, int bb)
+{
+    const bool full = br == 255 && bg == 255 && bb == 255;
+    if (opaque) {
+        if (full) {
+            BlendSpan<Mode, true, true>(dst, src, n, s, br, bg, bb);
+        } else {
+            BlendSpan<Mode, true, false>(dst, src, n, s, br, bg, bb);
+        }
+    } else if (full) {
+        BlendSpan<Mode, false, true>(dst, src, n, s, br, bg, bb);
+    } else {
+        BlendSpan<Mode, false, false>(dst, src, n, s, br, bg, bb);
+    }
+}
+
+}  // namespace
+
+void BlendRow(uint32_t* dst, const uint32_t* src, int n, bool opaque)
+{
+    const DrawState& st = State();
+    const int mode = st.blendMode;
+    const int s = mode == DX_BLENDMODE_NOBLEND ? 255 : st.blendStrength;
+    const int br = st.brightR, bg = st.brightG, bb = st.brightB;
+    if (opaque && br == 255 && bg == 255 && bb == 255 &&
+        (mode == DX_BLENDMODE_NOBLEND || (mode == DX_BLENDMODE_ALPHA && s == 255))) {
+        CopyOpaque(dst, src, n);
+        return;
+    }
+    switch (mode) {
+    case DX_BLENDMODE_ALPHA:
+        BlendSpanOf<DX_BLENDMODE_ALPHA>(dst, src, n, opaque, s, br, bg, bb);
+        break;
+    case DX_BLENDMODE_ADD:
+        BlendSpanOf<DX_BLENDMODE_ADD>(dst, src, n, opaque, s, br, bg, bb);
+        break;
+    case DX_BLENDMODE_SUB:
+        BlendSpanOf<DX_BLENDMODE_SUB>(dst, src, n, opaque, s, br, bg, bb);
+        break;
+    case DX_BLENDMODE_MUL:
+    case DX_BLENDMODE_MULA:
+        BlendSpanOf<DX_BLENDMODE_MUL>(dst, src, n, opaque, s, br, bg, bb);
+        break;
+    default:
+        BlendSpanOf<DX_BLENDMODE_NOBLEND>(dst, src, n, opaque, s, br, bg, bb);
+        break;
     }
 }
 

@@ -5,23 +5,33 @@
 #include <cstdarg>
 #include <cstring>
 
+
 #include "Kit.h"
 #include "KitPrivate.h"
+#include "KitSimd.h"
 
 namespace kit {
 
 namespace {
 
-thread_local std::vector<uint16_t> tPlane;
-thread_local std::vector<uint16_t> tLine;
-thread_local std::vector<uint32_t> tAcc;
 
 // Per channel: t = clamp((v - inMin) / (inMax - inMin), 0, 1); v' = outMin + (outMax - outMin) t^(100 / gamma).
-int Levels(const Surface& src, Surface& dst, int inMin, int inMax, int gamma100, int outMin, int outMax)
+// Applied through two tables of channel pairs (blue-green and red-alpha), kept for the last two
+// parameter sets since a frame alternates between two.
+struct LevelTables {
+    int key[5] = {-1, -1, -1, -1, -1};
+    bool opaque = false;
+    std::vector<uint16_t> low, high;  // index (g << 8) | b and (a << 8) | r
+};
+
+const LevelTables* LevelTablesFor(const int key[5], bool opaque)
 {
-    if (gamma100 <= 0) {
-        return -1;
+    static LevelTables cache[2];
+    static int next = 0;
+    for (const LevelTables& t : cache) {
+        if (t.opaque == opaque && std::equal(key, key + 5, t.key)) return &t;
     }
+    const int inMin = key[0], inMax = key[1], gamma100 = key[2], outMin = key[3], outMax = key[4];
     uint8_t lut[256];
     const double exponent = 100.0 / gamma100;
     for (int v = 0; v < 256; ++v) {
@@ -34,56 +44,276 @@ int Levels(const Surface& src, Surface& dst, int inMin, int inMax, int gamma100,
         const double out = outMin + (outMax - outMin) * std::pow(t, exponent);
         lut[v] = uint8_t(std::clamp(std::lround(std::clamp(out, -1.0, 256.0)), 0L, 255L));
     }
+    LevelTables& t = cache[next];
+    next ^= 1;
+    std::copy(key, key + 5, t.key);
+    t.opaque = opaque;
+    t.low.resize(65536);
+    t.high.resize(65536);
+    for (int hi = 0; hi < 256; ++hi) {
+        const int alpha = opaque ? 255 : hi;
+        for (int lo = 0; lo < 256; ++lo) {
+            t.low[size_t(hi << 8 | lo)] = uint16_t(lut[hi] << 8 | lut[lo]);
+            t.high[size_t(hi << 8 | lo)] = uint16_t(alpha << 8 | lut[lo]);
+        }
+    }
+    return &t;
+}
+
+// A straight stretch (gamma 100) in lanes: v' = outMin + (min(max(v, inMin), inMax) - inMin) * k / 256,
+// used only when it matches the exact formula for all 256 levels.
+bool LinearLevels(const Surface& src, Surface& dst, int inMin, int inMax, int gamma100, int outMin, int outMax)
+{
+    if (gamma100 != 100 || inMin < 0 || inMax > 255 || inMin >= inMax || outMin < 0 || outMax > 255 ||
+        outMin > outMax) {
+        return false;
+    }
+    const int range = inMax - inMin;
+    const int k = int(std::lround(256.0 * (outMax - outMin) / range));
+    if (range * k + 128 > 65535) {
+        return false;
+    }
+    for (int v = 0; v < 256; ++v) {
+        const int t = std::clamp(v, inMin, inMax) - inMin;
+        const int fast = outMin + ((t * k + 128) >> 8);
+        const int exact = int(std::lround(outMin + double(outMax - outMin) * t / range));
+        if (fast != exact) {
+            return false;
+        }
+    }
+    const U16x8 lo = Splat(uint16_t(inMin)), span = Splat(uint16_t(range)), mul = Splat(uint16_t(k));
+    const U16x8 base = Splat(uint16_t(outMin)), half = Splat(128);
+    const U16x8 alphaLanes{0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+    const U16x8 forced = dst.hasAlpha ? Splat(0) : U16x8{0, 0, 0, 255, 0, 0, 0, 255};
+    const auto level = [&](U16x8 v) {
+        U16x8 t = v > lo ? v - lo : Splat(0);
+        t = t > span ? span : t;
+        const U16x8 r = base + ((t * mul + half) >> 8);
+        return (r & ~alphaLanes) | (v & alphaLanes) | forced;
+    };
+    const int n = int(src.px.size());
+    const uint32_t* in = src.px.data();
+    uint32_t* out = dst.px.data();
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        U16x8 a, b;
+        Widen4(in + i, a, b);
+        NarrowSaturate4(out + i, level(a), level(b));
+    }
+    for (; i < n; ++i) {
+        uint8_t bytes[8];
+        Narrow(bytes, level(WidenTwo(in[i], 0)));
+        std::memcpy(out + i, bytes, 4);
+    }
+    return true;
+}
+
+int Levels(const Surface& src, Surface& dst, int inMin, int inMax, int gamma100, int outMin, int outMax)
+{
+    if (gamma100 <= 0) {
+        return -1;
+    }
+    if (LinearLevels(src, dst, inMin, inMax, gamma100, outMin, outMax)) {
+        return 0;
+    }
+    const int key[5] = {inMin, inMax, gamma100, outMin, outMax};
+    const LevelTables* t = LevelTablesFor(key, !dst.hasAlpha);
+    const uint16_t* low = t->low.data();
+    const uint16_t* high = t->high.data();
     const size_t n = src.px.size();
-    const uint32_t alphaOr = dst.hasAlpha ? 0u : 0xFF000000u;
     const uint32_t* in = src.px.data();
     uint32_t* out = dst.px.data();
     for (size_t i = 0; i < n; ++i) {
         const uint32_t p = in[i];
-        out[i] = (p & 0xFF000000u) | alphaOr | (uint32_t(lut[(p >> 16) & 0xFF]) << 16) |
-                 (uint32_t(lut[(p >> 8) & 0xFF]) << 8) | lut[p & 0xFF];
+        out[i] = uint32_t(low[p & 0xFFFF]) | uint32_t(high[p >> 16]) << 16;
     }
     return 0;
 }
 
-// Box widths (odd) of three successive box blurs whose combined variance is close to sigma^2.
-void BoxWidths(double sigma, int maxRadius, int widths[3])
+struct BoxPlan {
+    int radius[3];
+    U16x8 bias, multiplier;  // sum / product ~ (sum + bias) * multiplier >> 16, exact for flat fields
+};
+
+bool DividesExactly(int product, int multiplier)
 {
-    const int n = 3;
-    const double ideal = std::sqrt(12.0 * sigma * sigma / n + 1.0);
-    int wl = int(std::floor(ideal));
-    if (wl % 2 == 0) --wl;
-    if (wl < 1) wl = 1;
-    const int wu = wl + 2;
-    const double mIdeal = (12.0 * sigma * sigma - n * wl * wl - 4.0 * n * wl - 3.0 * n) / (-4.0 * wl - 4.0);
-    const int m = int(std::lround(mIdeal));
-    for (int i = 0; i < n; ++i) {
-        int w = i < m ? wl : wu;
-        w = std::min(w, 2 * maxRadius + 1);
-        widths[i] = w;
+    for (int v = 0; v < 256; ++v) {
+        const int sum = product * v + product / 2;
+        if (((sum * multiplier) >> 16) != v) return false;
+    }
+    return true;
+}
+
+// Odd widths w1 >= w2 >= w3 whose variance sum((w^2 - 1) / 12) is nearest sigma^2.
+BoxPlan PlanBoxes(double sigma, int maxRadius)
+{
+    const double target = sigma * sigma;
+    BoxPlan best{{0, 0, 0}, {}, {}};
+    double bestErr = 1e300;
+    for (int a = 1; a <= 255; a += 2) {
+        for (int b = 1; b <= a && a * b <= 255; b += 2) {
+            for (int c = 1; c <= b && a * b * c <= 255; c += 2) {
+                const int product = a * b * c;
+                if ((a / 2 + b / 2 + c / 2) > maxRadius) continue;
+                const int multiplier = (65536 + product / 2) / product;
+                if (!DividesExactly(product, multiplier)) continue;
+                const double err = std::fabs((a * a + b * b + c * c - 3) / 12.0 - target);
+                if (err < bestErr) {
+                    bestErr = err;
+                    best.radius[0] = a / 2;
+                    best.radius[1] = b / 2;
+                    best.radius[2] = c / 2;
+                    const uint16_t bias = uint16_t(product / 2), mul = uint16_t(multiplier);
+                    best.bias = U16x8{bias, bias, bias, bias, bias, bias, bias, bias};
+                    best.multiplier = U16x8{mul, mul, mul, mul, mul, mul, mul, mul};
+                }
+            }
+        }
+    }
+    return best;
+}
+
+// Running box sum over n lane groups: out[x] = sum of in[x - r .. x + r], edges clamped. Lane
+// arithmetic wraps, which leaves every window sum exact since it fits in 16 bits.
+void BoxRun(const U16x8* in, U16x8* out, int n, int r)
+{
+    U16x8 acc = in[0] * uint16_t(r + 1);
+    for (int k = 1; k <= r; ++k) acc += in[std::min(k, n - 1)];
+    // Edges clamp; the middle needs no clamping.
+    const int midEnd = std::max(0, n - r - 1), midBegin = std::min(r, midEnd);
+    int x = 0;
+    for (; x < midBegin; ++x) {
+        out[x] = acc;
+        acc += in[std::min(x + r + 1, n - 1)] - in[0];
+    }
+    for (; x < midEnd; ++x) {
+        out[x] = acc;
+        U16x8 d = in[x + r + 1] - in[x - r];
+#if defined(__SSE2__)
+        // Keeps the compiler from reassociating into a two-step dependency chain on acc.
+        asm("" : "+x"(d));
+#endif
+        acc += d;
+    }
+    for (; x < n; ++x) {
+        out[x] = acc;
+        acc += in[std::min(x + r + 1, n - 1)] - in[std::max(x - r, 0)];
     }
 }
 
-// One box pass over count samples spaced by stride (4 interleaved channels per sample), edges
-// clamped, from in to out (distinct buffers).
-void BoxLine(const uint16_t* in, uint16_t* out, int count, int stride, int radius)
-{
-    const int width = 2 * radius + 1;
-    const uint64_t recip = (uint64_t(1) << 24) / uint64_t(width) + 1;
-    for (int c = 0; c < 4; ++c) {
-        uint32_t sum = 0;
-        for (int k = -radius; k <= radius; ++k) {
-            sum += in[size_t(std::clamp(k, 0, count - 1)) * stride + c];
-        }
-        for (int i = 0; i < count; ++i) {
-            out[size_t(i) * stride + c] = uint16_t((sum * recip + (uint64_t(1) << 23)) >> 24);
-            const int add = std::min(i + radius + 1, count - 1);
-            const int sub = std::max(i - radius, 0);
-            sum += in[size_t(add) * stride + c];
-            sum -= in[size_t(sub) * stride + c];
-        }
+// Rows of lane groups: each group holds two neighbouring pixels of one row, an odd last pixel
+// padded. The blur streams: rows are blurred across as the column passes first need them, each
+// pass keeps a few rows in a ring, and the image is read and written once, in order.
+class RowSource {
+public:
+    virtual ~RowSource() = default;
+    // Row y (0 <= y < h) of lane groups; rows are asked for in nearly increasing order.
+    virtual const U16x8* Get(int y) = 0;
+};
+
+// Rows blurred across by the three box passes and divided, two rows at a time.
+class AcrossSource : public RowSource {
+public:
+    AcrossSource(const uint32_t* px, int w, int h, const BoxPlan& plan, int keep)
+        : px_(px), w_(w), h_(h), nv_((w + 1) / 2), plan_(plan), cap_(keep + 2)
+    {
+        a_.resize(size_t(w));
+        b_.resize(size_t(w));
+        ring_.resize(size_t(cap_) * nv_);
     }
-}
+
+    const U16x8* Get(int y) override
+    {
+        while (produced_ <= y) Produce();
+        return &ring_[size_t(y % cap_) * nv_];
+    }
+
+private:
+    // Rows produced_ and produced_ + 1: lanes 0..3 of a_[x] are pixel x of the first, lanes 4..7
+    // pixel x of the second; after the passes they are regrouped as pixel pairs per row.
+    void Produce()
+    {
+        const int y = produced_;
+        const uint32_t* r0 = px_ + size_t(y) * w_;
+        const uint32_t* r1 = px_ + size_t(std::min(y + 1, h_ - 1)) * w_;
+        U16x8* a = a_.data();
+        U16x8* b = b_.data();
+        int x = 0;
+        for (; x + 2 <= w_; x += 2) {
+            WidenColumns(r0 + x, r1 + x, a[x], a[x + 1]);
+        }
+        for (; x < w_; ++x) {
+            a[x] = WidenTwo(r0[x], r1[x]);
+        }
+        BoxRun(a, b, w_, plan_.radius[0]);
+        BoxRun(b, a, w_, plan_.radius[1]);
+        BoxRun(a, b, w_, plan_.radius[2]);
+        U16x8* o0 = &ring_[size_t(y % cap_) * nv_];
+        U16x8* o1 = &ring_[size_t((y + 1) % cap_) * nv_];
+        int j = 0;
+        for (; 2 * j + 1 < w_; ++j) {
+            const U16x8 p = MulHigh(b[2 * j] + plan_.bias, plan_.multiplier);
+            const U16x8 q = MulHigh(b[2 * j + 1] + plan_.bias, plan_.multiplier);
+            o0[j] = __builtin_shufflevector(p, q, 0, 1, 2, 3, 8, 9, 10, 11);
+            o1[j] = __builtin_shufflevector(p, q, 4, 5, 6, 7, 12, 13, 14, 15);
+        }
+        if (j < nv_) {
+            const U16x8 p = MulHigh(b[2 * j] + plan_.bias, plan_.multiplier);
+            o0[j] = __builtin_shufflevector(p, Splat(0), 0, 1, 2, 3, 8, 9, 10, 11);
+            o1[j] = __builtin_shufflevector(p, Splat(0), 4, 5, 6, 7, 8, 9, 10, 11);
+        }
+        produced_ += 2;
+    }
+
+    const uint32_t* px_;
+    int w_, h_, nv_;
+    const BoxPlan& plan_;
+    int cap_;
+    int produced_ = 0;
+    std::vector<U16x8> a_, b_, ring_;
+};
+
+// One box pass down the columns: row y is the sum of input rows y - r .. y + r, edges clamped.
+class DownSource : public RowSource {
+public:
+    DownSource(RowSource& in, int h, int nv, int r, int keep) : in_(in), h_(h), nv_(nv), r_(r), cap_(keep + 2)
+    {
+        ring_.resize(size_t(cap_) * nv);
+    }
+
+    const U16x8* Get(int y) override
+    {
+        while (produced_ <= y) Produce();
+        return &ring_[size_t(y % cap_) * nv_];
+    }
+
+private:
+    void Produce()
+    {
+        const int y = produced_;
+        U16x8* out = &ring_[size_t(y % cap_) * nv_];
+        if (y == 0) {
+            const U16x8* first = in_.Get(0);
+            for (int j = 0; j < nv_; ++j) out[j] = first[j] * uint16_t(r_ + 1);
+            for (int k = 1; k <= r_; ++k) {
+                const U16x8* row = in_.Get(std::min(k, h_ - 1));
+                for (int j = 0; j < nv_; ++j) out[j] += row[j];
+            }
+        } else {
+            // Each row is the previous one plus the row entering the window minus the one leaving.
+            const U16x8* prev = &ring_[size_t((y - 1) % cap_) * nv_];
+            const U16x8* add = in_.Get(std::min(y + r_, h_ - 1));
+            const U16x8* sub = in_.Get(std::max(y - r_ - 1, 0));
+            for (int j = 0; j < nv_; ++j) out[j] = prev[j] + (add[j] - sub[j]);
+        }
+        ++produced_;
+    }
+
+    RowSource& in_;
+    int h_, nv_, r_, cap_;
+    int produced_ = 0;
+    std::vector<U16x8> ring_;
+};
 
 int Gauss(const Surface& src, Surface& dst, int pixelWidth, int strength100)
 {
@@ -94,48 +324,33 @@ int Gauss(const Surface& src, Surface& dst, int pixelWidth, int strength100)
     if (strength100 <= 0) {
         return 0;
     }
-    const double sigma = strength100 / 100.0;
-    const int maxRadius = std::max(1, std::min(2 * std::max(pixelWidth, 1), int(std::ceil(3 * sigma))));
-    int widths[3];
-    BoxWidths(sigma, maxRadius, widths);
-
-    const size_t count = size_t(w) * h * 4;
-    if (tPlane.size() < count) tPlane.resize(count);
-    uint16_t* plane = tPlane.data();
-    const size_t lineLen = size_t(std::max(w, h)) * 4;
-    if (tLine.size() < 2 * lineLen) tLine.resize(2 * lineLen);
-    uint16_t* a = tLine.data();
-    uint16_t* b = a + lineLen;
-
-    // Rows: expand, three box passes in a line buffer, store.
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* row = &dst.px[size_t(y) * w];
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = row[x];
-            // 8 fractional bits between passes keep rounding from skewing the result.
-            a[x * 4 + 0] = uint16_t((p & 0xFF) << 8);
-            a[x * 4 + 1] = uint16_t(((p >> 8) & 0xFF) << 8);
-            a[x * 4 + 2] = uint16_t(((p >> 16) & 0xFF) << 8);
-            a[x * 4 + 3] = uint16_t((p >> 24) << 8);
-        }
-        BoxLine(a, b, w, 4, widths[0] / 2);
-        BoxLine(b, a, w, 4, widths[1] / 2);
-        BoxLine(a, plane + size_t(y) * w * 4, w, 4, widths[2] / 2);
+    // The search for box widths is small but not free; a frame asks for one or two plans.
+    static int cachedStrength = -1, cachedRadius = -1;
+    static BoxPlan cachedPlan;
+    const int maxRadius = std::max(1, 2 * pixelWidth);
+    if (strength100 != cachedStrength || maxRadius != cachedRadius) {
+        cachedPlan = PlanBoxes(strength100 / 100.0, maxRadius);
+        cachedStrength = strength100;
+        cachedRadius = maxRadius;
     }
-    // Columns, one at a time through the line buffer.
-    for (int x = 0; x < w; ++x) {
-        for (int y = 0; y < h; ++y) {
-            std::memcpy(&a[y * 4], &plane[(size_t(y) * w + x) * 4], 8);
-        }
-        BoxLine(a, b, h, 4, widths[0] / 2);
-        BoxLine(b, a, h, 4, widths[1] / 2);
-        BoxLine(a, b, h, 4, widths[2] / 2);
-        for (int y = 0; y < h; ++y) {
-            const uint16_t* q = &b[y * 4];
-            auto ch = [q](int c) { return uint32_t(std::min(255, (q[c] + 128) >> 8)); };
-            uint32_t p = ch(0) | (ch(1) << 8) | (ch(2) << 16) | (ch(3) << 24);
-            if (!dst.hasAlpha) p |= 0xFF000000u;
-            dst.px[size_t(y) * w + x] = p;
+    const BoxPlan& plan = cachedPlan;
+    const int nv = (w + 1) / 2;
+    // Each pass keeps the rows its consumer reaches back for: 2r + 2 of them.
+    AcrossSource across(dst.px.data(), w, h, plan, 2 * plan.radius[0] + 2);
+    DownSource down0(across, h, nv, plan.radius[0], 2 * plan.radius[1] + 2);
+    DownSource down1(down0, h, nv, plan.radius[1], 2 * plan.radius[2] + 2);
+    DownSource down2(down1, h, nv, plan.radius[2], 1);
+    // In place is safe: asking for output row y has read every source row up to y and beyond into
+    // the rings, and no source row is read twice.
+    for (int y = 0; y < h; ++y) {
+        const U16x8* row = down2.Get(y);
+        uint32_t* out = &dst.px[size_t(y) * w];
+        int j = 0;
+        for (; 2 * j + 1 < w; ++j) Narrow(out + 2 * j, MulHigh(row[j] + plan.bias, plan.multiplier));
+        if (j < nv) {
+            uint8_t pair[8];
+            Narrow(pair, MulHigh(row[j] + plan.bias, plan.multiplier));
+            std::memcpy(out + 2 * j, pair, 4);
         }
     }
     return 0;
@@ -149,11 +364,37 @@ int DownScale(const Surface& src, Surface& dst, int divisor)
     }
     const int w = std::min(dst.w, src.w / divisor);
     const int h = std::min(dst.h, src.h / divisor);
-    const uint32_t area = uint32_t(divisor) * uint32_t(divisor);
     const uint32_t alphaOr = dst.hasAlpha ? 0u : 0xFF000000u;
+    const int shift = divisor == 2 ? 2 : divisor == 4 ? 4 : divisor == 8 ? 6 : divisor == 16 ? 8 : -1;
+    if (shift > 0 && w > 0) {
+        // Block sums in 16-bit lanes (at most 256 x 255): two pixels per lane group, the block's
+        // groups added, then the two halves folded.
+        const U16x8 round = Splat(uint16_t(1 << (shift - 1)));
+        const U16x8 sh = Splat(uint16_t(shift));
+        const int per = divisor / 2;
+        for (int y = 0; y < h; ++y) {
+            const uint32_t* top = &src.px[size_t(y) * divisor * src.w];
+            uint32_t* out = &dst.px[size_t(y) * dst.w];
+            for (int x = 0; x < w; ++x) {
+                U16x8 v = Splat(0);
+                for (int k = 0; k < divisor; ++k) {
+                    const uint32_t* row = top + size_t(k) * src.w + size_t(x) * divisor;
+                    for (int j = 0; j < per; ++j) v += Widen(row + 2 * j);
+                }
+                v += __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3);
+                uint8_t bytes[8];
+                Narrow(bytes, (v + round) >> sh);
+                uint32_t p;
+                std::memcpy(&p, bytes, 4);
+                out[x] = p | alphaOr;
+            }
+        }
+        return 0;
+    }
+    const uint32_t area = uint32_t(divisor) * uint32_t(divisor);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            uint32_t sum[4] = {0, 0, 0, 0};
+            uint64_t sum[4] = {0, 0, 0, 0};
             for (int yy = 0; yy < divisor; ++yy) {
                 const uint32_t* row = &src.px[size_t(y * divisor + yy) * src.w + size_t(x) * divisor];
                 for (int xx = 0; xx < divisor; ++xx) {
@@ -166,7 +407,7 @@ int DownScale(const Surface& src, Surface& dst, int divisor)
             }
             uint32_t p = 0;
             for (int c = 0; c < 4; ++c) {
-                p |= ((sum[c] + area / 2) / area) << (8 * c);
+                p |= uint32_t((sum[c] + area / 2) / area) << (8 * c);
             }
             dst.px[size_t(y) * dst.w + x] = p | alphaOr;
         }

@@ -26,7 +26,8 @@ inline int Div255(int x)
 }
 
 // Blends a row of premultiplied source pixels (alpha = coverage, colour = colour x coverage / 255)
-// onto dst under the current blend mode, strength and brightness. opaque: every coverage is 255.
+// onto dst, a row of the back screen (opaque: its alpha stays 255), under the current blend mode,
+// strength and brightness. opaque: every coverage is 255 whatever the source alpha bytes say.
 void BlendRow(uint32_t* dst, const uint32_t* src, int n, bool opaque);
 
 }  // namespace kit

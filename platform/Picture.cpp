@@ -102,13 +102,11 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int dstHandle, int useCli
     if (sx0 >= sx1 || sy0 >= sy1) {
         return 0;
     }
+    // The back screen is opaque (its alpha bytes are always 255), so rows copy as they are.
     for (int64_t y = sy0; y < sy1; ++y) {
         const uint32_t* src = &screen.px[size_t(y) * screen.w + size_t(sx0)];
         uint32_t* out = &dst->px[size_t(y - y1) * dst->w + size_t(sx0 - x1)];
-        const int64_t n = sx1 - sx0;
-        for (int64_t i = 0; i < n; ++i) {
-            out[i] = src[i] | 0xFF000000u;
-        }
+        std::memcpy(out, src, size_t(sx1 - sx0) * 4);
     }
     return 0;
 }
@@ -139,7 +137,7 @@ int LoadDivGraph(const char* path, int allNum, int xNum, int yNum, int w, int h,
     for (int k = 0; k < allNum; ++k) {
         const int64_t ox = int64_t(k % xNum) * w;
         const int64_t oy = int64_t(k / xNum) * h;
-        // Parts of a cell beyond the sheet stay transparent.
+        // Any area of a cell beyond the sheet stays transparent.
         auto cell = std::make_shared<Surface>(w, h, sheet->hasAlpha, sheet->hasAlpha ? 0u : 0xFF000000u);
         for (int y = 0; y < h; ++y) {
             const int64_t sy = oy + y;

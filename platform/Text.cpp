@@ -66,6 +66,7 @@ std::vector<unsigned char> g_faceBytes;  // the face file, read once; every FT_F
 std::map<int, std::unique_ptr<Font>> g_fonts;
 std::map<int, std::unique_ptr<Font>> g_defaultFonts;  // the default font, one per size asked for
 int g_nextFontHandle = kit::kFontBase + 1;
+int g_glyphsRasterised = 0;
 constexpr int kDefaultThickness = 7;
 
 bool LoadFaceBytes()
@@ -119,6 +120,7 @@ const Glyph& GlyphOf(Font& font, uint32_t code)
     auto found = font.glyphs.find(code);
     if (found != font.glyphs.end()) return found->second;
     Glyph& g = font.glyphs[code];
+    g_glyphsRasterised++;
     FT_Face face = font.face;
     FT_UInt index = FT_Get_Char_Index(face, code);
     if (index == 0 && code != kReplacement) index = FT_Get_Char_Index(face, kReplacement);
@@ -183,12 +185,53 @@ uint32_t NextCodePoint(const std::string& s, size_t& i)
     return code;
 }
 
+bool IsLeadByte(unsigned b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+bool IsTrailByte(unsigned b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+
+// Code point of one Shift-JIS character (trail 0 for a single byte), looked up once and kept:
+// a menu draws the same characters every frame. Characters with no mapping give the replacement.
+uint32_t CodePointOf(unsigned lead, unsigned trail)
+{
+    static std::vector<uint32_t> known(0x10000, 0);  // code point + 1; 0 = not looked up yet
+    uint32_t& slot = known[trail != 0 ? (lead << 8 | trail) : lead];
+    if (slot == 0) {
+        const char bytes[3] = {char(lead), char(trail), 0};
+        std::string utf8 = kit::Cp932ToUtf8(bytes);
+        size_t used = 0;
+        uint32_t code = utf8.empty() ? kReplacement : NextCodePoint(utf8, used);
+        if (used != utf8.size()) code = kReplacement;
+        slot = code + 1;
+    }
+    return slot - 1;
+}
+
+// Walks the Shift-JIS bytes; a lead byte without a valid trail draws a replacement character
+// and a lone lead byte at the end is dropped, so nothing is read past the string.
 std::vector<uint32_t> DecodeCp932(const char* text)
 {
-    std::string utf8 = kit::Cp932ToUtf8(text);
     std::vector<uint32_t> codes;
-    codes.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) codes.push_back(NextCodePoint(utf8, i));
+    const size_t n = std::strlen(text);
+    codes.reserve(n);
+    for (size_t i = 0; i < n;) {
+        const unsigned b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            codes.push_back(b);
+            i++;
+        } else if (IsLeadByte(b)) {
+            if (i + 1 >= n) break;
+            const unsigned t = static_cast<unsigned char>(text[i + 1]);
+            if (IsTrailByte(t)) {
+                codes.push_back(CodePointOf(b, t));
+                i += 2;
+            } else {
+                codes.push_back(kReplacement);
+                i++;
+            }
+        } else {
+            codes.push_back(CodePointOf(b, 0));
+            i++;
+        }
+    }
     return codes;
 }
 
@@ -373,3 +416,5 @@ int KitTest_FontLineHeight(int font)
     Font* f = FindFont(font);
     return f ? f->lineHeight + 2 * f->edge : -1;
 }
+
+int KitTest_GlyphsRasterised() { return g_glyphsRasterised; }

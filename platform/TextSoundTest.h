@@ -6,6 +6,8 @@
 
 // Height of one line box of a font handle (outline included), -1 for a handle that is no font.
 int KitTest_FontLineHeight(int font);
+// Glyphs rasterised so far, over all fonts: a glyph already drawn in a font comes from its cache.
+int KitTest_GlyphsRasterised();
 
 // Output rate of the mixer in frames per second; every mixed frame is stereo.
 int KitTest_AudioRate();

@@ -30,6 +30,7 @@ constexpr ClassRow kClassTable[] = {
     {121, {1210, 1211, 1212, 1213, 1214, 1215, 1216, 1498}, {{0, 0, 12}}, {{1, 1, 8}, {2, 2, 8}, {10, 17, 64}, {19, 26, 20}}},
     {122, {1220, 1221, 1222, 1223, 1485, 1486, 1487, 1488}, {{0, 0, 6}, {3, 7, 6}}, {{10, 17, 24}, {19, 26, 8}}},
 };
+static_assert(sizeof kClassTable / sizeof kClassTable[0] == kLastSubclass - kFirstSubclass + 1);
 
 }  // namespace
 

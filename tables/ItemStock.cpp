@@ -40,7 +40,7 @@ void Give(int itemId, int amount, int cap)
 
 bool Take(int itemId, int amount)
 {
-    if (!IsValidId(itemId) || count[itemId] < amount)
+    if (!IsValidId(itemId) || amount < 0 || count[itemId] < amount)
         return false;
     count[itemId] -= amount;
     return true;

@@ -7,6 +7,7 @@
 #include "tables/CItemDatabase.h"
 #include "tables/CRosterRecord.h"
 #include "tables/CSkillCatalogue.h"
+#include "tables/StatRules.h"
 
 namespace {
 
@@ -30,7 +31,6 @@ int64_t Trunc(double value)
 
 }  // namespace
 
-// Shared with the roster's preview, which has its own copy of the steps around them.
 bool HasSetBonus(const CRosterRecord& record)
 {
     return std::equal(std::begin(kSetBonusItems), std::end(kSetBonusItems), record.equipment);

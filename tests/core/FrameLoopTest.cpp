@@ -123,6 +123,8 @@ TEST_F(FrameLoop, StartUpBuildsTheObjectsInOrderBeforeTheFirstFrame)
     int ambience = Find(log, Call("MakeScreen", {800, 600, 0}), 10);
     int events = Find(log, "LoadGraph(\"img1/Event/EventSymbol00.png\"");
     int firstFrame = Find(log, "ClsDrawScreen(");
+    ASSERT_GE(font16, 0);
+    ASSERT_GE(font32, 0);
     EXPECT_EQ(systemLoads, static_cast<int>(kStartUpNames.size()));
     EXPECT_LT(systemLoads, lastSystemSound);
     EXPECT_EQ(font16, lastSystemSound + 1);
@@ -165,6 +167,7 @@ struct EventRun {
 
     static void Start(CGameSystem& system)
     {
+        system.screenEffect = 0;  // the post-effect plays no part here and is slow under the sanitizers
         system.sceneState = SCENE_EVENT;
         system.triggerSlot = slot;
         system.events->placedEvents[7] = new ScriptedEvent(0);
@@ -268,6 +271,7 @@ struct RosterRun {
     static inline int framesSeenRecruited = 0;
     static void ClearScratchFlag(CGameSystem& system)
     {
+        system.screenEffect = 0;
         system.roster->words[Word::recruitedFlags + 99] = 0;
     }
     static void CheckAndClear(CGameSystem& system, int)
@@ -297,9 +301,7 @@ struct EffectRun {
     {
         system.sceneState = state;
         system.screenEffect = effect;
-        for (int d = 0; d < 15; ++d) system.numberS[d] = 1100 + d;  // the log then names the digit
-        system.measuredFps = 0;
-        system.fpsSampleTime = 0x7FFFFFFF;  // no sample during the run: the number stays 0
+        for (int d = 0; d < 15; ++d) system.numberS[d] = 1100 + d;  // the log then names the sheet
     }
 };
 
@@ -325,14 +327,17 @@ TEST_F(FrameLoop, EveryFrameShowsTheFrameRateAndTheGlowOnlyForEffectOne)
         KitTest_SetRecording(false);
         Lines log = KitTest_TakeLog();
         Lines frame(log.begin() + Find(log, "ClsDrawScreen("), log.end());
-        int number = Find(frame, Call("DrawGraph", {778, 584, 1100, 1}));
+        // The first frame samples a rate of 1: one cell of the small sheet at (778, 584).
+        int number = Find(frame, Call("DrawGraph", {778, 584, 1101, 1}));
         int flip = Find(frame, "ScreenFlip(");
         EXPECT_GT(number, 0) << c.state;
         EXPECT_GT(flip, number) << c.state;
         Lines names = Names(frame);
         EXPECT_EQ(std::count(names.begin(), names.end(), std::string("GetDrawScreenGraph")), c.glowCopies)
             << c.state << " effect " << c.effect;
-        if (c.glowCopies > 0) EXPECT_LT(number, Find(frame, "GetDrawScreenGraph(")) << c.state;
+        if (c.glowCopies > 0) {
+            EXPECT_LT(number, Find(frame, "GetDrawScreenGraph(")) << c.state;
+        }
     }
 }
 
@@ -342,6 +347,9 @@ struct WholeRun {
     static inline int statesSeen[11] = {};
     static void Script(CGameSystem& system, int frame)
     {
+        // The post-effect is the costliest part of a frame under the sanitizers: it runs on the
+        // first and the last frames only.
+        system.screenEffect = frame <= 10 || frame > 280 ? 1 : 0;
         switch (frame) {
         case 60: system.sceneState = SCENE_TOWN; system.sceneTimer = 0; break;
         case 100: system.sceneState = SCENE_LABYRINTH; system.sceneTimer = 0; break;
@@ -369,8 +377,18 @@ struct WholeRun {
 TEST_F(FrameLoop, ThreeHundredFramesOfTheRealLoop)
 {
     ScopedGameDir dir;
-    dir.WriteTrialPicture();
-    dir.WriteDigitSheet("img3/System/NumberS.png", 15, 18);
+    // The placeholder content when its generator is built, else just what the loop needs.
+    const std::string generator = dir.startDir() + "/../gen_content";
+    const char* source = getenv("DUSK_SOURCE_DIR");
+    bool generated = false;
+    if (source != nullptr && std::filesystem::exists(generator)) {
+        std::string command = "'" + generator + "' '" + source + "/tools/content' '" + dir.path() + "' > /dev/null";
+        generated = std::system(command.c_str()) == 0;
+    }
+    if (!generated) {
+        dir.WriteTrialPicture();
+        dir.WriteDigitSheet("img3/System/NumberS.png", 15, 18);
+    }
     WholeRun::screenshot = dir.startDir() + "/core_whole_loop_300.png";
     for (int& n : WholeRun::statesSeen) n = 0;
     // Cancel is read in the camp menu on frame 170 (the pump at the end of frame n brings the

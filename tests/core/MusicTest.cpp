@@ -1,6 +1,8 @@
 // One music track at a time by BgmId, and sound effects at the effect volume.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "Kit.h"
 #include "KitTest.h"
 #include "core/CGameSystem.h"
+#include "core/ContentNames.h"
 #include "tests/core/CoreTestSupport.h"
 
 using coretest::Call;
@@ -15,12 +18,34 @@ using coretest::Names;
 
 namespace {
 
+// A short silent WAV under a game path: the kit tells the format by content, so it stands in
+// for a music file of any name.
+void WriteSilence(const std::string& dir, const char* gamePath)
+{
+    std::filesystem::path target = std::filesystem::path(dir) / gamePath;
+    std::filesystem::create_directories(target.parent_path());
+    const uint32_t dataBytes = 4410 * 2;
+    std::vector<uint8_t> wav;
+    auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) wav.push_back(static_cast<uint8_t>(v >> (8 * i))); };
+    auto put16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) wav.push_back(static_cast<uint8_t>(v >> (8 * i))); };
+    auto tag = [&](const char* t) { wav.insert(wav.end(), t, t + 4); };
+    tag("RIFF"); put32(36 + dataBytes); tag("WAVE");
+    tag("fmt "); put32(16); put16(1); put16(1); put32(44100); put32(88200); put16(2); put16(16);
+    tag("data"); put32(dataBytes);
+    wav.insert(wav.end(), dataBytes, 0);
+    FILE* f = fopen(target.string().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fwrite(wav.data(), 1, wav.size(), f);
+    fclose(f);
+}
+
 class Music : public ::testing::Test {
 protected:
     void SetUp() override
     {
         KitTest_Reset();
         system = std::make_unique<CGameSystem>();
+        for (const ContentNames::BgmFile& track : ContentNames::kBgmFiles) WriteSilence(dir.path(), track.path);
     }
     void TearDown() override
     {
@@ -38,8 +63,15 @@ protected:
         return KitTest_TakeLog();
     }
 
+    coretest::ScopedGameDir dir;
     std::unique_ptr<CGameSystem> system;
 };
+
+// The kit logs a load with the handle it gave.
+std::string Load(const char* path, int handle)
+{
+    return std::string("LoadSoundMem(\"") + path + "\", 3, -1)=" + std::to_string(handle);
+}
 
 using Lines = std::vector<std::string>;
 
@@ -51,7 +83,8 @@ TEST_F(Music, ATrackWithALoopStartLoadsSetsTheLoopTheVolumeAndLoops)
     ASSERT_EQ(log.size(), 6u);
     EXPECT_EQ(log[0], Call("StopSoundMem", {0}));
     EXPECT_EQ(log[1], Call("DeleteSoundMem", {0, 0}));
-    EXPECT_EQ(log[2], "LoadSoundMem(\"bgm1/bgm/250_DeepEvent.ogg\", 3, -1)");
+    EXPECT_GT(h, 0);
+    EXPECT_EQ(log[2], Load("bgm1/bgm/250_DeepEvent.ogg", h));
     EXPECT_EQ(log[3], Call("SetLoopPosSoundMem", {673527, h}));
     EXPECT_EQ(log[4], Call("ChangeVolumeSoundMem", {40, h}));
     EXPECT_EQ(log[5], Call("PlaySoundMem", {h, 3, 1}));
@@ -60,7 +93,7 @@ TEST_F(Music, ATrackWithALoopStartLoadsSetsTheLoopTheVolumeAndLoops)
     log = Play(251);
     int h2 = system->bgmHandle;
     EXPECT_EQ(log, (Lines{Call("StopSoundMem", {h}), Call("DeleteSoundMem", {h, 0}),
-                          "LoadSoundMem(\"bgm2/bgm/251_Sorrow.ogg\", 3, -1)", Call("SetLoopPosSoundMem", {80347, h2}),
+                          Load("bgm2/bgm/251_Sorrow.ogg", h2), Call("SetLoopPosSoundMem", {80347, h2}),
                           Call("ChangeVolumeSoundMem", {40, h2}), Call("PlaySoundMem", {h2, 3, 1})}));
 }
 
@@ -84,6 +117,7 @@ TEST_F(Music, OrdinaryTracksLoopWithoutALoopStartAndTheDefeatPlaysOnce)
         EXPECT_EQ(Names(log), (Lines{"StopSoundMem", "DeleteSoundMem", "LoadSoundMem", "ChangeVolumeSoundMem",
                                      "PlaySoundMem"}))
             << c.id;
+        ASSERT_FALSE(log.empty()) << c.id;
         EXPECT_EQ(log.back(), Call("PlaySoundMem", {system->bgmHandle, c.playType, 1})) << c.id;
     }
 }

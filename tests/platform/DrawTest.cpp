@@ -217,3 +217,27 @@ TEST_F(DrawTest, LinesExcludeTheirEndAndClip)
 }
 
 }  // namespace
+
+namespace {
+
+// Filtering mixes premultiplied colour: a transparent neighbour fades the coverage, it does not
+// bleed its hidden colour into the edge.
+TEST_F(DrawTest, BilinearEdgesDoNotBleedHiddenColour)
+{
+    const int pic = KitTest_MakePicture(2, 2, 0x0000FF00);  // invisible green
+    KitTest_SetPixel(pic, 0, 0, 0xFFFF0000);
+    KitTest_SetPixel(pic, 0, 1, 0xFFFF0000);
+    SetDrawMode(1);
+    DrawExtendGraph(0, 0, 8, 8, pic, 1);                    // rows resampled once
+    DrawModiGraph(0, 20, 8, 20, 8, 28, 0, 28, pic, 1);        // as two triangles
+    DrawRotaGraph(4, 44, 4.0, 1e-9, pic, 1);                  // turned: sampled pixel by pixel
+    for (int y : {4, 24, 44}) {
+        for (int x = 0; x < 8; ++x) {
+            const uint32_t p = Screen(x, y);
+            EXPECT_EQ(p & 0x00FFFF, 0u) << "no green or blue at " << x << "," << y;
+            EXPECT_EQ(p >> 16, 255u - kBilinearRamp[x]) << "red fades with the coverage at " << x << "," << y;
+        }
+    }
+}
+
+}  // namespace

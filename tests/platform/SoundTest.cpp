@@ -2,6 +2,8 @@
 // volume, stale handles and the log. The mixer is run by hand, frame by frame.
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -307,6 +309,36 @@ TEST_F(SoundTest, EverySoundCallIsLogged)
         "PlaySoundMem(-1, 1, 1)",
     };
     EXPECT_EQ(KitTest_TakeLog(), expected);
+}
+
+double NowMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+// Without speakers (SDL's dummy driver, or no device at all) the mix is still pulled in real
+// time, so a play ends by itself after its length.
+TEST(SoundDeviceTest, PlayEndsByItselfInRealTime)
+{
+    KitTest_Reset();
+    KitTest_HoldAudio(false);
+    ASSERT_EQ(DxLib_Init(), 0);
+    SoundFolder files;
+    int h = LoadSoundMem(files.WriteWav("tenth.wav", kRate, 1, 16, std::vector<int>(kRate / 10, 100)).c_str());
+    ASSERT_GT(h, 0);
+    const double start = NowMs();
+    PlaySoundMem(h, DX_PLAYTYPE_BACK);
+    while (!KitTest_SoundPositions(h).empty() && NowMs() - start < 5000) {
+        timespec pause{0, 2000000};
+        nanosleep(&pause, nullptr);
+    }
+    const double elapsed = NowMs() - start;
+    EXPECT_TRUE(KitTest_SoundPositions(h).empty());
+    EXPECT_GE(elapsed, 60.0);  // a tenth of a second, give or take a device buffer
+    DxLib_End();
+    KitTest_Reset();
 }
 
 }  // namespace

@@ -186,6 +186,39 @@ TEST_F(TextTest, TextIsTintedAndBlendedLikeEveryDraw)
     }
 }
 
+// Plain text at full brightness is blended in place; it must agree with the shared blend that a
+// tinted draw goes through (compared on the red and green channels the tint leaves alone).
+TEST_F(TextTest, PlainTextAgreesWithTheSharedBlend)
+{
+    std::vector<uint32_t> drawn[2];
+    for (int tinted = 0; tinted < 2; tinted++) {
+        for (int y = 0; y < 60; y++)
+            for (int x = 0; x < 200; x++) KitTest_SetPixel(DX_SCREEN_BACK, x, y, 0xFF3C6EA0u);
+        SetDrawBright(255, 255, tinted ? 254 : 255);
+        DrawFormatStringToHandle(4, 4, GetColor(250, 200, 30), font32, "階層Ab");
+        drawn[tinted] = Screen();
+    }
+    int partial = 0;
+    for (size_t i = 0; i < drawn[0].size(); i++) {
+        const uint32_t a = drawn[0][i], b = drawn[1][i];
+        ASSERT_NEAR(Channel(a, 16), Channel(b, 16), 1) << i % kScreenW << "," << i / kScreenW;
+        ASSERT_NEAR(Channel(a, 8), Channel(b, 8), 1) << i % kScreenW << "," << i / kScreenW;
+        partial += a != 0x3C6EA0 && a != 0xFAC81E && a != 0;
+    }
+    EXPECT_GT(partial, 50);  // the anti-aliased rims were compared too
+}
+
+TEST_F(TextTest, GlyphsAreRasterisedOncePerFont)
+{
+    const int before = KitTest_GlyphsRasterised();
+    DrawFormatStringToHandle(0, 0, GetColor(255, 255, 255), font16, "漢字AA");
+    EXPECT_EQ(KitTest_GlyphsRasterised() - before, 3);
+    for (int frame = 0; frame < 3; frame++) DrawFormatStringToHandle(0, 0, GetColor(255, 255, 255), font16, "字漢A");
+    EXPECT_EQ(KitTest_GlyphsRasterised() - before, 3);
+    DrawFormatStringToHandle(0, 40, GetColor(255, 255, 255), font32, "漢");
+    EXPECT_EQ(KitTest_GlyphsRasterised() - before, 4);
+}
+
 // A '%' that reaches the layer through "%s" is drawn as itself.
 TEST_F(TextTest, PercentInAnArgumentIsDrawnLiterally)
 {
@@ -212,6 +245,9 @@ TEST_F(TextTest, InvalidShiftJisIsHarmless)
         EXPECT_LE(w, 16 * 3) << s;
     }
     EXPECT_EQ(GetDrawFormatStringWidth("%s", "A\x81"), 8);
+    // A lead byte followed by no valid trail stands for one replacement glyph; the next byte is
+    // read on its own.
+    EXPECT_EQ(GetDrawFormatStringWidth("%s", "\x81\x20Z"), 16 + 8 + 8);
 }
 
 TEST_F(TextTest, NoFontOrAnOffScreenPositionDrawsNothingOutside)
@@ -242,7 +278,7 @@ TEST_F(TextTest, EveryTextCallIsLogged)
 {
     KitTest_SetRecording(true);
     int font = CreateFontToHandle("Gothic", 16, 7, 3, -1, -1, 0, -1);
-    DrawFormatStringToHandle(10, 20, GetColor(255, 255, 255), font, "Lv%d", 5);
+    DrawFormatStringToHandle(10, 20, 0xFFFFFF, font, "Lv%d", 5);
     SetFontSize(32);
     int w = GetDrawFormatStringWidth("%s", "ab");
     DrawFormatStringToHandle(1, 2, 0, -1, "x");

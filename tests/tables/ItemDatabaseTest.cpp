@@ -1,5 +1,7 @@
+#include <cstdio>
 #include <cstring>
 
+#include "Kit.h"
 #include "TablesFixture.h"
 
 namespace {
@@ -107,15 +109,12 @@ TEST(ItemDatabase, BlocksBelongToTheirKinds)
             EXPECT_TRUE(main || level == 0) << id;
             EXPECT_TRUE(sub || percent == 0) << id;
             EXPECT_TRUE(main || sub || flat == 0) << id;
-            if (i == 18)
-                EXPECT_EQ(level + percent + flat, 0) << id;
+            EXPECT_TRUE(i != 18 || (level == 0 && percent == 0 && flat == 0)) << id;
         }
-        if (sub)
-            EXPECT_GE(entries, 1) << id;
-        if (!main && !sub && !(id >= 501 && id <= 600))
-            EXPECT_EQ(CItemDatabase::price[id], 0) << id;
-        if (sub && id > 204)
-            EXPECT_EQ(CItemDatabase::upgradeRate[id], 0) << id;
+        EXPECT_TRUE(!sub || entries >= 1) << id;
+        bool priced = main || sub || (id >= 501 && id <= 600);
+        EXPECT_TRUE(priced || CItemDatabase::price[id] == 0) << id;
+        EXPECT_TRUE(!sub || id <= 204 || CItemDatabase::upgradeRate[id] == 0) << id;
     }
 }
 
@@ -253,4 +252,25 @@ TEST(ItemStock, RefundsTakesAndTheShopRules)
         EXPECT_EQ(ItemStock::CanBuy(3), c.canBuy) << c.held;
         EXPECT_EQ(ItemStock::CanSell(3), c.canSell) << c.held;
     }
+}
+
+TEST(ItemDatabase, TextsWithPercentShowThePercentWhenDrawnThroughPercentS)
+{
+    CItemDatabase items;
+    const char* line = items.lines[3][249];  // states its rates with '%'
+    ASSERT_NE(std::strchr(line, '%'), nullptr);
+    CRosterRecord record(0, nullptr);
+    std::snprintf(record.fullName, sizeof record.fullName, "%s", "100%の力");
+
+    KitTest_Reset();
+    KitTest_SetRecording(true);
+    DrawFormatStringToHandle(0, 0, 0, 0, "%s", line);
+    DrawFormatStringToHandle(0, 0, 0, 0, "%s", record.fullName);
+    std::vector<std::string> draws = LogLinesOf(KitTest_TakeLog(), "DrawFormatStringToHandle(");
+    KitTest_SetRecording(false);
+    if (draws.empty())
+        GTEST_SKIP() << "the kit's text drawing is not linked in";
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_NE(draws[0].find(line), std::string::npos) << draws[0];
+    EXPECT_NE(draws[1].find("100%"), std::string::npos) << draws[1];
 }

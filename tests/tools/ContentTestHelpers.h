@@ -25,12 +25,19 @@ struct Listed {
     int cellsY = 1;
 };
 
+// The repository: DUSK_SOURCE_DIR, else the folder two levels above this header.
+inline fs::path SourceDir()
+{
+    const char* source = std::getenv("DUSK_SOURCE_DIR");
+    if (source && *source) return source;
+    return fs::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
 // Every path of tools/content/*.txt with its size and cut (sounds have size 0).
 inline std::map<std::string, Listed> ReadListedFiles()
 {
     std::map<std::string, Listed> listed;
-    const char* source = std::getenv("DUSK_SOURCE_DIR");
-    fs::path dir = fs::path(source ? source : ".") / "tools" / "content";
+    fs::path dir = SourceDir() / "tools" / "content";
     std::error_code ec;
     for (const fs::directory_entry& d : fs::directory_iterator(dir, ec)) {
         if (d.path().extension() != ".txt") continue;

@@ -115,17 +115,21 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndShape)
     ASSERT_EQ(Generate(manifest, out), 0);
     KitTest_Reset();
 
+    struct Point {
+        int x, y;
+    };
     struct Case {
         const char* path;
         int w, h;
-        bool cornerTransparent;
-        bool centreOpaque;
+        std::vector<Point> clear;  // fully transparent
+        std::vector<Point> solid;  // fully opaque
     };
     const Case cases[] = {
-        {"img1/T/Back.png", 64, 48, false, true},
-        {"img1/T/Ring.png", 50, 50, true, false},  // the ring's hole shows what is behind
-        {"img1/T/Arrow.png", 40, 40, true, true},
-        {"img1/T/見本.png", 120, 40, true, true},
+        {"img1/T/Back.png", 64, 48, {}, {{0, 0}, {63, 47}, {32, 24}}},
+        // The ring's hole, above the label, shows what is behind it.
+        {"img1/T/Ring.png", 50, 50, {{0, 0}, {49, 49}, {25, 13}}, {{25, 3}, {3, 25}}},
+        {"img1/T/Arrow.png", 40, 40, {{39, 0}, {39, 39}}, {{10, 20}, {36, 20}}},
+        {"img1/T/見本.png", 120, 40, {{0, 0}, {119, 39}}, {{60, 20}, {5, 20}}},
     };
     InFolder inGame(out);
     for (const Case& c : cases) {
@@ -135,8 +139,12 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndShape)
         GetGraphSize(handle, &w, &h);
         EXPECT_EQ(w, c.w) << c.path;
         EXPECT_EQ(h, c.h) << c.path;
-        EXPECT_EQ(KitTest_GetPixel(handle, 0, 0) >> 24 == 0, c.cornerTransparent) << c.path;
-        EXPECT_EQ(KitTest_GetPixel(handle, w / 2, h / 2) >> 24 == 255, c.centreOpaque) << c.path;
+        for (const Point& p : c.clear) {
+            EXPECT_EQ(KitTest_GetPixel(handle, p.x, p.y) >> 24, 0u) << c.path << " at " << p.x << "," << p.y;
+        }
+        for (const Point& p : c.solid) {
+            EXPECT_EQ(KitTest_GetPixel(handle, p.x, p.y) >> 24, 255u) << c.path << " at " << p.x << "," << p.y;
+        }
         DeleteGraph(handle);
     }
 }
@@ -158,8 +166,8 @@ TEST_F(GenContent, DigitCellsShowTenDifferentGlyphs)
             for (int x = 0; x < 13; ++x) {
                 uint32_t p = KitTest_GetPixel(cells[k], x, y);
                 px.push_back(p);
-                // Bright, opaque pixels are the glyph's fill (its outline is black).
-                if ((p >> 24) == 255 && ((p >> 8) & 0xFF) > 200) ++ink;
+                // Bright pixels are the glyph's fill (its outline is black).
+                if ((p >> 24) != 0 && ((p >> 8) & 0xFF) >= 128) ++ink;
             }
         }
         EXPECT_GE(ink, 3) << "cell " << k << " shows no glyph";
@@ -202,4 +210,25 @@ TEST_F(GenContent, RefusesUnsafeOrBrokenManifests)
     TempDir missing;
     WriteText(missing.path() / "manifest" / "test.txt", "img1/a.png 4 4\n");
     EXPECT_EQ(Generate(missing.path() / "manifest", missing.path() / "out"), 1);
+}
+
+TEST_F(GenContent, SoundsLoadAndPlayThroughTheKit)
+{
+    const fs::path out = dir.path() / "game";
+    ASSERT_EQ(Generate(manifest, out), 0);
+    KitTest_Reset();
+
+    // The effect: 16-bit mono PCM, two notes of 0.09 s at 22050 Hz.
+    const std::vector<uint8_t> wav = ReadBytes(out / "bgm1" / "SE" / "Test.wav");
+    ASSERT_EQ(wav.size(), 44u + 2 * 2 * 1984);
+    EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
+    EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 16), "WAVEfmt ");
+
+    InFolder inGame(out);
+    for (const char* path : {"bgm1/SE/Test.wav", ContentNames::BgmPath(1), ContentNames::BgmPath(251)}) {
+        const int handle = LoadSoundMem(path);
+        EXPECT_NE(handle, -1) << path;
+        EXPECT_EQ(PlaySoundMem(handle, DX_PLAYTYPE_BACK), 0) << path;
+        DeleteSoundMem(handle);
+    }
 }

@@ -13,7 +13,7 @@ namespace {
 // Face name the game asks for; the platform maps it to the installed Japanese font.
 constexpr const char* kFontName = "メイリオ";
 constexpr int kTextPad = 8;
-constexpr int kLabelSizes[] = {32, 24, 20, 16, 14, 12, 10, 8};
+constexpr int kLabelSizes[] = {64, 48, 32, 24, 20, 16, 14, 12, 10, 8};
 
 uint32_t Hsv(uint32_t hue, double s, double v)
 {
@@ -228,13 +228,25 @@ void PictureMaker::DrawLabel(Canvas& c, const TextMask& m, int x, int y)
 void PictureMaker::DrawGlyphCells(Canvas& c, const ManifestEntry& e)
 {
     const int cw = e.width / e.cellsX, ch = e.height / e.cellsY;
-    // Digit sheets share one size and one baseline, so a dot sits low like a decimal point.
-    TextMask zero;
+    // Digit sheets share one size and one baseline, so a dot sits low like a decimal point: the
+    // largest size at which all ten digits fit their cells, placed by the digits' common ink box.
     int size = 0;
+    int inkTop = 0, inkHeight = 0;
     if (!e.iconTiles) {
         for (size = ch * 2; size >= 6; --size) {
-            zero = RenderText("0", size);
-            if (zero.w > 0 && zero.w + 2 <= cw && zero.h + 2 <= ch) break;
+            int top = 1 << 20, bottom = -(1 << 20), widest = 0;
+            for (char d = '0'; d <= '9'; ++d) {
+                TextMask m = RenderText(std::string(1, d), size);
+                if (m.w == 0) continue;
+                top = std::min(top, m.offsetY);
+                bottom = std::max(bottom, m.offsetY + m.h);
+                widest = std::max(widest, m.w);
+            }
+            if (widest > 0 && widest + 2 <= cw && bottom - top + 2 <= ch) {
+                inkTop = top;
+                inkHeight = bottom - top;
+                break;
+            }
         }
     }
     for (int k = 0; k < e.cellsX * e.cellsY; ++k) {
@@ -250,8 +262,14 @@ void PictureMaker::DrawGlyphCells(Canvas& c, const ManifestEntry& e)
         if (hasGlyph && !e.iconTiles && size >= 6) {
             m = RenderText(cp932, size);
             x = (cw - m.w) / 2;
-            y = (ch - zero.h) / 2 - zero.offsetY + m.offsetY;
-            if (m.w == 0 || m.w + 2 > cw || y < 1 || y + m.h + 1 > ch) m.w = 0;
+            y = (ch - inkHeight) / 2 - inkTop + m.offsetY;
+            // Glyphs reaching past the digits (a dot's overshoot) are kept in the cell; taller ones
+            // get their own smaller size below.
+            if (m.w == 0 || m.w + 2 > cw || m.h + 2 > ch) {
+                m.w = 0;
+            } else {
+                y = std::clamp(y, 1, ch - m.h - 1);
+            }
         }
         if (m.w == 0) {
             if (!FitText(cp932, cw - 2, ch - 2, ch, m)) continue;
@@ -280,7 +298,7 @@ bool PictureMaker::Make(const ManifestEntry& e, const std::string& outPath, std:
         std::string cp932;
         TextMask m;
         if (Utf8ToCp932(ShortName(e.path), cp932) &&
-            FitText(cp932, int(c.w * bw), int(c.h * bh), std::min(32, int(c.h * bh)), m)) {
+            FitText(cp932, int(c.w * bw), int(c.h * bh), std::min(64, int(c.h * bh) / 2), m)) {
             DrawLabel(c, m, int(c.w * mx) - m.w / 2, (c.h - m.h) / 2);
         }
     }

@@ -24,7 +24,7 @@ void Put32(std::vector<uint8_t>& out, uint32_t v)
 
 void PutTag(std::vector<uint8_t>& out, const char* tag)
 {
-    out.insert(out.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(tag[i]));
 }
 
 }  // namespace
@@ -40,6 +40,7 @@ std::vector<uint8_t> MakeEffectWav(const std::string& path)
     const int samples = noteLength * 2;
 
     std::vector<uint8_t> wav;
+    wav.reserve(44 + size_t(samples) * 2);
     PutTag(wav, "RIFF");
     Put32(wav, uint32_t(36 + samples * 2));
     PutTag(wav, "WAVE");

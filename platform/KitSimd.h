@@ -1,0 +1,152 @@
+// Small vector helpers of the software renderer: eight 16-bit lanes, i.e. two 0xAARRGGBB pixels
+// widened to one lane per channel. Written with the compiler's vector extensions, so they become
+// SSE2 on x86-64 and plain loops elsewhere.
+#pragma once
+#include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace kit {
+
+typedef uint16_t U16x8 __attribute__((vector_size(16)));
+typedef uint8_t U8x8 __attribute__((vector_size(8)));
+typedef uint8_t U8x16 __attribute__((vector_size(16)));
+typedef uint32_t U32x4 __attribute__((vector_size(16)));
+
+inline U16x8 Splat(uint16_t v)
+{
+    return U16x8{v, v, v, v, v, v, v, v};
+}
+
+// Two pixels (8 bytes) to eight lanes.
+inline U16x8 Widen(const void* p)
+{
+#ifdef __SSE2__
+    return U16x8(_mm_unpacklo_epi8(_mm_loadl_epi64(static_cast<const __m128i*>(p)), _mm_setzero_si128()));
+#else
+    U8x8 b;
+    std::memcpy(&b, p, sizeof b);
+    return __builtin_convertvector(b, U16x8);
+#endif
+}
+
+// Eight lanes already within 0..255 back to two pixels.
+inline void Narrow(void* p, U16x8 v)
+{
+    const U8x8 b = __builtin_convertvector(v, U8x8);
+    std::memcpy(p, &b, sizeof b);
+}
+
+// Eight lanes to two pixels, lanes above 255 saturating (lanes below 32768).
+inline void NarrowSaturate(void* p, U16x8 v)
+{
+#ifdef __SSE2__
+    const __m128i packed = _mm_packus_epi16(__m128i(v), __m128i(v));
+    _mm_storel_epi64(static_cast<__m128i*>(p), packed);
+#else
+    U16x8 c = v;
+    for (int i = 0; i < 8; ++i) c[i] = c[i] > 255 ? 255 : c[i];
+    Narrow(p, c);
+#endif
+}
+
+// Two separate pixels to eight lanes (built in registers: two small stores read back as one load
+// would stall).
+inline U16x8 WidenTwo(uint32_t p0, uint32_t p1)
+{
+#ifdef __SSE2__
+    const __m128i v = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p0)), _mm_cvtsi32_si128(int(p1)));
+    return U16x8(_mm_unpacklo_epi8(v, _mm_setzero_si128()));
+#else
+    const uint32_t pair[2] = {p0, p1};
+    return Widen(pair);
+#endif
+}
+
+// Pixels x and x + 1 of two rows, regrouped by column: lo = (a[0], b[0]), hi = (a[1], b[1]).
+inline void WidenColumns(const uint32_t* a, const uint32_t* b, U16x8& lo, U16x8& hi)
+{
+#ifdef __SSE2__
+    const __m128i v = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+    lo = U16x8(_mm_unpacklo_epi8(v, _mm_setzero_si128()));
+    hi = U16x8(_mm_unpackhi_epi8(v, _mm_setzero_si128()));
+#else
+    lo = WidenTwo(a[0], b[0]);
+    hi = WidenTwo(a[1], b[1]);
+#endif
+}
+
+// Four pixels (16 bytes) to two groups of eight lanes.
+inline void Widen4(const void* p, U16x8& lo, U16x8& hi)
+{
+#ifdef __SSE2__
+    const __m128i v = _mm_loadu_si128(static_cast<const __m128i*>(p));
+    lo = U16x8(_mm_unpacklo_epi8(v, _mm_setzero_si128()));
+    hi = U16x8(_mm_unpackhi_epi8(v, _mm_setzero_si128()));
+    return;
+#endif
+    U8x16 b;
+    std::memcpy(&b, p, sizeof b);
+    lo = __builtin_convertvector(__builtin_shufflevector(b, b, 0, 1, 2, 3, 4, 5, 6, 7), U16x8);
+    hi = __builtin_convertvector(__builtin_shufflevector(b, b, 8, 9, 10, 11, 12, 13, 14, 15), U16x8);
+}
+
+// Two groups of eight lanes to four pixels, lanes above 255 saturating (lanes below 32768).
+inline void NarrowSaturate4(void* p, U16x8 lo, U16x8 hi)
+{
+#ifdef __SSE2__
+    _mm_storeu_si128(static_cast<__m128i*>(p), _mm_packus_epi16(__m128i(lo), __m128i(hi)));
+#else
+    NarrowSaturate(p, lo);
+    NarrowSaturate(static_cast<uint8_t*>(p) + 8, hi);
+#endif
+}
+
+// Copies n pixels with their alpha bytes set to 255.
+inline void CopyOpaque(uint32_t* dst, const uint32_t* src, int n)
+{
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        U32x4 v;
+        std::memcpy(&v, src + i, sizeof v);
+        v |= 0xFF000000u;
+        std::memcpy(dst + i, &v, sizeof v);
+    }
+    for (; i < n; ++i) dst[i] = src[i] | 0xFF000000u;
+}
+
+// (a * m) >> 16 per lane.
+inline U16x8 MulHigh(U16x8 a, U16x8 m)
+{
+#ifdef __SSE2__
+    return U16x8(_mm_mulhi_epu16(__m128i(a), __m128i(m)));
+#else
+    U16x8 r;
+    for (int i = 0; i < 8; ++i) r[i] = uint16_t((uint32_t(a[i]) * m[i]) >> 16);
+    return r;
+#endif
+}
+
+// Rounded x / 255 per lane, exact for x <= 65279.
+inline U16x8 Div255(U16x8 x)
+{
+    x += Splat(128);
+    return (x + (x >> 8)) >> 8;
+}
+
+// Keeps the destination's alpha bytes of two pixels under new colour bytes.
+inline void StoreKeepAlpha(uint32_t* dst, const uint8_t* colour)
+{
+    uint64_t c, d;
+    std::memcpy(&c, colour, 8);
+    std::memcpy(&d, dst, 8);
+    const uint64_t alpha = 0xFF000000FF000000ull;
+    c = (c & ~alpha) | (d & alpha);
+    std::memcpy(dst, &c, 8);
+}
+
+}  // namespace kit

@@ -1,0 +1,14 @@
+// Every test runs headless and can find the source tree, however ctest or a person starts it.
+#include <cstdlib>
+
+namespace {
+struct TestEnvironment {
+    TestEnvironment()
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setenv("DUSK_SOURCE_DIR", DUSK_SOURCE_DIR_DEFAULT, 0);
+    }
+};
+const TestEnvironment environment;
+}  // namespace

@@ -1,0 +1,143 @@
+// A battle manager with four party members in the front row, enemy units built straight from
+// the field-enemy registry, and helpers to read the recorded kit calls and the action queue.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Kit.h"
+#include "KitTest.h"
+#include "battle/CBattleManager.h"
+#include "enemies/EnemyRegistry.h"
+#include "party/CUnit.h"
+
+namespace enemy_test {
+
+struct Queued {
+    int skillId;
+    int caster;
+    int target;
+    int level;
+};
+
+inline bool operator==(const Queued& a, const Queued& b)
+{
+    return a.skillId == b.skillId && a.caster == b.caster && a.target == b.target && a.level == b.level;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const Queued& q)
+{
+    return out << "{" << q.skillId << ", " << q.caster << ", " << q.target << ", " << q.level << "}";
+}
+
+// A party member: only its number matters to the target lottery (no roster, so no ability 1001).
+class PartyStandIn : public CUnit {
+public:
+    PartyStandIn(CBattleManager* owner, int id, int battleSlot)
+    {
+        battle = owner;
+        unitId = id;
+        slot = battleSlot;
+    }
+};
+
+// With all four front slots filled the lottery of mode 0 draws GetRand(102) (weights 60, 30,
+// 10, 3) and mode 1 draws GetRand(79) (20 each), so neither is mistaken for the script's GetRand(99).
+constexpr int kMode0Bound = 102;
+constexpr int kMode1Bound = 79;
+
+class FieldEnemyFixture : public ::testing::Test {
+protected:
+    std::unique_ptr<CBattleManager> battle;
+
+    void SetUp() override
+    {
+        KitTest_Reset();
+        KitTest_ClearRandQueue();
+        KitTest_SeedRand(12345);
+        battle = std::make_unique<CBattleManager>();
+        for (int s = 0; s < 4; s++) battle->units[s] = new PartyStandIn(battle.get(), s + 1, s);
+    }
+
+    void TearDown() override
+    {
+        KitTest_SetRecording(false);
+        battle.reset();
+        KitTest_ClearRandQueue();
+        KitTest_Reset();
+    }
+
+    // Builds an enemy into a slot, replacing what stood there.
+    CUnit* Build(int number, int tier, int slot = 12)
+    {
+        DeleteUnit(battle->units[slot]);
+        battle->units[slot] = nullptr;
+        CUnit* u = NewFieldEnemyClass(battle.get(), number, slot, tier);
+        battle->units[slot] = u;
+        return u;
+    }
+
+    // Builds an enemy with the kit recording, and returns the calls its constructor made.
+    std::vector<std::string> BuildRecorded(int number, int tier, CUnit** built = nullptr)
+    {
+        DeleteUnit(battle->units[12]);
+        battle->units[12] = nullptr;
+        KitTest_SetRecording(true);
+        KitTest_ClearLog();
+        CUnit* u = Build(number, tier);
+        std::vector<std::string> log = KitTest_TakeLog();
+        KitTest_SetRecording(false);
+        if (built) *built = u;
+        return log;
+    }
+
+    // Takes the queued actions out of the battle's queue.
+    std::vector<Queued> TakeQueue()
+    {
+        std::vector<Queued> taken;
+        for (ActionQueueEntry& e : battle->queue) {
+            if (e.skillId != -1) taken.push_back({e.skillId, e.casterSlot, e.targetSlot, e.level});
+            e = {-1, -1, -1, -1};
+        }
+        return taken;
+    }
+
+    // One turn of a unit under recording: the actions it queued and the GetRand bounds it drew.
+    struct Turn {
+        std::vector<Queued> queued;
+        std::vector<int> drawBounds;
+    };
+
+    Turn RunTurn(CUnit* unit)
+    {
+        TakeQueue();
+        KitTest_SetRecording(true);
+        KitTest_ClearLog();
+        unit->ChooseAction();
+        std::vector<std::string> log = KitTest_TakeLog();
+        KitTest_SetRecording(false);
+        Turn turn;
+        turn.queued = TakeQueue();
+        for (const std::string& line : log) {
+            int bound = 0;
+            if (std::sscanf(line.c_str(), "GetRand(%d)", &bound) == 1) turn.drawBounds.push_back(bound);
+        }
+        return turn;
+    }
+};
+
+// The lines of a log that start with a kit operation's name and its opening parenthesis.
+inline std::vector<std::string> CallsOf(const std::vector<std::string>& log, const std::string& name)
+{
+    std::vector<std::string> found;
+    for (const std::string& line : log) {
+        if (line.rfind(name + "(", 0) == 0) found.push_back(line);
+    }
+    return found;
+}
+
+}  // namespace enemy_test

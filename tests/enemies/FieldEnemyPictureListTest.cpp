@@ -1,0 +1,85 @@
+// Every field enemy's picture is in the content manifest, so the generated content has it.
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FieldEnemyFixture.h"
+#include "enemies/CFieldEnemy.h"
+
+using namespace enemy_test;
+
+namespace {
+
+std::string Cp932ToUtf8(const std::string& in)
+{
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    if (cd == iconv_t(-1)) return "";
+    std::vector<char> buf(in.size() * 4 + 8);
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    char* dst = buf.data();
+    size_t dstLeft = buf.size();
+    const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    iconv_close(cd);
+    if (r == size_t(-1)) return "";
+    return std::string(buf.data(), buf.size() - dstLeft);
+}
+
+// path -> "width height" of every picture line of tools/content/enemies.txt
+std::map<std::string, std::string> ReadEnemyManifest()
+{
+    std::map<std::string, std::string> listed;
+    std::string root;
+    if (const char* source = std::getenv("DUSK_SOURCE_DIR")) {
+        root = source;
+    } else {
+        // Without the variable, the tree this file was compiled from.
+        root = __FILE__;
+        root = root.substr(0, root.rfind("/tests/enemies/"));
+    }
+    std::ifstream in(root + "/tools/content/enemies.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string path, width, height;
+        if (!(words >> path) || path[0] == '#') continue;
+        words >> width >> height;
+        listed[path] = width + " " + height;
+    }
+    return listed;
+}
+
+}  // namespace
+
+using FieldEnemyPictures = FieldEnemyFixture;
+
+TEST_F(FieldEnemyPictures, EveryLoadedPictureIsListed)
+{
+    const std::map<std::string, std::string> listed = ReadEnemyManifest();
+    ASSERT_FALSE(listed.empty()) << "tools/content/enemies.txt not found under DUSK_SOURCE_DIR";
+    const int numbers[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 140, 141, 142,
+                           143, 144, 145, 150, 151, 152, 153, 160, 161, 162, 163, 164, 170, 171, 172, 173, 174, 175};
+    for (int number : numbers) {
+        SCOPED_TRACE(number);
+        CUnit* u = nullptr;
+        std::vector<std::string> log = BuildRecorded(number, 1, &u);
+        ASSERT_NE(u, nullptr);
+        const std::vector<std::string> loads = CallsOf(log, "LoadGraph");
+        ASSERT_EQ(loads.size(), 1u);
+        // LoadGraph("path", 0)
+        const size_t open = loads[0].find('"');
+        const size_t close = loads[0].find('"', open + 1);
+        ASSERT_NE(close, std::string::npos) << loads[0];
+        const std::string utf8 = Cp932ToUtf8(loads[0].substr(open + 1, close - open - 1));
+        ASSERT_FALSE(utf8.empty());
+        const auto it = listed.find(utf8);
+        ASSERT_NE(it, listed.end()) << utf8 << " is not in the manifest";
+        EXPECT_EQ(it->second, "256 256") << utf8;
+    }
+}
