@@ -15,6 +15,7 @@
 #include "core/WinMain.h"
 #include "core/WinMainTest.h"
 #include "party/CCampMenu.h"
+#include "party/CPartyRoster.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 
@@ -45,6 +46,8 @@ void StartInTown(CGameSystem& system)
     system.screenEffect = 0;
     system.sceneState = SCENE_TOWN;
     system.sceneTimer = 0;
+    // The town keeps the formation's large portraits loaded.
+    system.roster->RefreshPortraits();
 }
 
 // What the town does when its closing ends: the menu starts on the next frame with timer 1.
