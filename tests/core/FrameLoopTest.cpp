@@ -391,10 +391,10 @@ TEST_F(FrameLoop, ThreeHundredFramesOfTheRealLoop)
     }
     WholeRun::screenshot = dir.startDir() + "/core_whole_loop_300.png";
     for (int& n : WholeRun::statesSeen) n = 0;
-    // Cancel is read in the camp menu on frame 170 (the pump at the end of frame n brings the
-    // state of frame n + 1); the rest of the time nothing is held.
+    // Cancel is read in the camp menu on frame 165, past its 20-frame fade-in (the pump at the
+    // end of frame n brings the state of frame n + 1); the rest of the time nothing is held.
     std::vector<int> pad(300, 0);
-    pad[168] = PAD_INPUT_2;
+    pad[163] = PAD_INPUT_2;
     KitTest_QueueJoypad(pad);
     KitTest_SeedRand(2024);
     WinMainTestHooks hooks;
@@ -404,8 +404,10 @@ TEST_F(FrameLoop, ThreeHundredFramesOfTheRealLoop)
     EXPECT_EQ(RunGame(hooks), 0);
 
     EXPECT_EQ(WholeRun::statesSeen[SCENE_TITLE], 59 + 41);
-    EXPECT_EQ(WholeRun::statesSeen[SCENE_TOWN], 40);
-    EXPECT_EQ(WholeRun::statesSeen[SCENE_CAMP_MENU], 31);  // left with cancel on frame 170
+    // The camp menu takes the cancel on its 26th frame, closes in 30 more and hands back to the
+    // town for the four frames before the script's next switch.
+    EXPECT_EQ(WholeRun::statesSeen[SCENE_TOWN], 40 + 4);
+    EXPECT_EQ(WholeRun::statesSeen[SCENE_CAMP_MENU], 26 + 30);
     EXPECT_EQ(WholeRun::statesSeen[SCENE_EVENT], 1);       // nothing ran: back to the labyrinth
     EXPECT_TRUE(std::filesystem::exists(WholeRun::screenshot));
 }
