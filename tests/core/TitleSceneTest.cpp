@@ -147,6 +147,28 @@ TEST_F(Title, TheMenuIgnoresInputForItsFirstSixtyFrames)
     }
 }
 
+TEST_F(Title, ReturnToTitleComesBackToTheMenuWithItsCursorAndTheLock)
+{
+    title().titleState = 22;
+    title().menuCursor = 0;
+    title().menuTimer = 500;
+    title().highlightTimer = 40;
+    sys().sceneState = SCENE_EVENT;
+    sys().sceneTimer = 77;
+    title().ReturnToTitle();
+    EXPECT_EQ(sys().sceneState, SCENE_TITLE);
+    EXPECT_EQ(sys().currentBgm, BGM_TITLE);
+    EXPECT_EQ(title().titleState, 1);
+    EXPECT_EQ(sys().sceneTimer, 0);
+    EXPECT_EQ(title().menuTimer, 0);
+    EXPECT_EQ(title().menuCursor, 0);
+    EXPECT_EQ(title().highlightTimer, 40);
+    Idle(58);
+    Frame(PAD_INPUT_DOWN);  // t 59: still locked
+    EXPECT_EQ(title().menuCursor, 0);
+    EXPECT_EQ(title().menuTimer, 59);
+}
+
 TEST_F(Title, MenuCursorWrapsAndCancelOnlyMovesItToQuit)
 {
     struct Case {
