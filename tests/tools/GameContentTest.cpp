@@ -161,8 +161,7 @@ TEST(GameContent, StartUpLoadsAreInTheManifest)
     ExpectListed(run.loads);
 }
 
-// Needs the title scene's menus (it walks them); the core's title does not take input yet.
-TEST(GameContent, DISABLED_TitleWalkLoadsAreInTheManifest)
+TEST(GameContent, TitleWalkLoadsAreInTheManifest)
 {
     const GameRun run = RunGame(TitleWalk(), kFrameLimit);
     EXPECT_EQ(run.result, 0);
