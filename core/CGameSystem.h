@@ -161,13 +161,15 @@ public:
     void WriteBigEndian(int64_t value, int width, FILE* file);
     int64_t ReadBigEndian(int width, FILE* file);
 
-    // Save slots: slot 1..5, slot 0 = a new game where a load accepts it.
-    void SaveGame(int slot);
-    void LoadGame(int slot);
-    void WriteSlotHeader(int slot);
+    // Save slots: slot 1..5, slot 0 = a new game where a load accepts it. The writers and
+    // LoadGame answer 1 when done and 0 when nothing was changed (a file that could not be
+    // written, or a slot that is missing or damaged); the slot and the game stay as they were.
+    int SaveGame(int slot);
+    int LoadGame(int slot);
+    int WriteSlotHeader(int slot);
     void ReadSlotHeader(int slot);
-    void SaveFloorMap(int slot, int floor);
+    int SaveFloorMap(int slot, int floor);
     void LoadFloorMap(int slot, int floor);
-    void SaveCharacter(int slot, int character);
+    int SaveCharacter(int slot, int character);
     void LoadCharacter(int slot, int character);
 };

@@ -7,14 +7,13 @@
 #include "core/CTitleScene.h"
 #include "core/ContentNames.h"
 #include "core/GlowPass.h"
+#include "core/LongLivedObjects.h"
 #include "core/WinMainTest.h"
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
 #include "labyrinth/CLabyrinth.h"
 #include "party/CCampMenu.h"
 #include "party/CPartyRoster.h"
-#include "tables/CItemDatabase.h"
-#include "tables/CSkillCatalogue.h"
 #include "town/CTown.h"
 
 // The archive key is a build setting (DUSK_ARCHIVE_KEY), never part of the sources; with the
@@ -26,103 +25,6 @@
 namespace {
 
 WinMainTestHooks g_hooks;
-
-struct LongLivedObjects {
-    CGameSystem* system = nullptr;
-    CTitleScene* title = nullptr;
-    CTown* town = nullptr;
-    CCampMenu* campMenu = nullptr;
-    CPartyRoster* roster = nullptr;
-    CSkillCatalogue* catalogue = nullptr;
-    CItemDatabase* items = nullptr;
-    CLabyrinth* labyrinth = nullptr;
-    CBattleManager* battle = nullptr;
-    CEventManager* events = nullptr;
-};
-
-// Builds the system object and the nine managers, each wired right after it is built.
-void BuildObjects(LongLivedObjects& o)
-{
-    o.system = new CGameSystem();
-    CGameSystem& system = *o.system;
-    system.font16 = CreateFontToHandle("メイリオ", 16, 7, 3, -1, -1, 0, -1);
-    system.font32 = CreateFontToHandle("メイリオ", 32, 7, 3, -1, -1, 0, -1);
-
-    o.title = new CTitleScene();
-    system.title = o.title;
-    o.title->system = &system;
-
-    o.town = new CTown();
-    o.town->system = &system;
-    system.town = o.town;
-    o.title->town = o.town;
-
-    o.campMenu = new CCampMenu();
-    o.campMenu->system = &system;
-    o.campMenu->town = o.town;
-    system.campMenu = o.campMenu;
-    o.town->campMenu = o.campMenu;
-
-    o.roster = new CPartyRoster();
-    o.roster->system = &system;
-    o.roster->town = o.town;
-    o.roster->campMenu = o.campMenu;
-    system.roster = o.roster;
-    o.town->roster = o.roster;
-    o.campMenu->roster = o.roster;
-
-    o.catalogue = new CSkillCatalogue();
-    o.catalogue->owner = o.roster;
-    system.catalogue = o.catalogue;
-    o.roster->catalogue = o.catalogue;
-
-    o.items = new CItemDatabase();
-    o.items->owner = o.roster;
-    system.items = o.items;
-    o.roster->items = o.items;
-
-    o.labyrinth = new CLabyrinth();
-    o.labyrinth->system = &system;
-    o.labyrinth->roster = o.roster;
-    o.labyrinth->town = o.town;
-    o.labyrinth->campMenu = o.campMenu;
-    system.labyrinth = o.labyrinth;
-    o.town->labyrinth = o.labyrinth;
-    o.campMenu->labyrinth = o.labyrinth;
-    o.labyrinth->ambienceScreen = MakeScreen(800, 600, 0);
-
-    o.battle = new CBattleManager();
-    o.battle->system = &system;
-    o.battle->roster = o.roster;
-    o.battle->town = o.town;
-    o.battle->labyrinth = o.labyrinth;
-    system.battle = o.battle;
-    o.labyrinth->battle = o.battle;
-
-    o.events = new CEventManager();
-    o.events->system = &system;
-    o.events->town = o.town;
-    o.events->roster = o.roster;
-    o.events->labyrinth = o.labyrinth;
-    system.events = o.events;
-    o.town->events = o.events;
-    o.labyrinth->events = o.events;
-}
-
-// The objects live for the whole run; their memory goes back once the kit has shut down.
-void FreeObjects(LongLivedObjects& o)
-{
-    delete o.events;
-    delete o.battle;
-    delete o.labyrinth;
-    delete o.items;
-    delete o.catalogue;
-    delete o.roster;
-    delete o.campMenu;
-    delete o.town;
-    delete o.title;
-    delete o.system;
-}
 
 // The running event's frame and what its result asks for.
 void RunEvent(CGameSystem& system)
@@ -200,7 +102,7 @@ int WinMain()
     }
 
     LongLivedObjects objects;
-    BuildObjects(objects);
+    BuildLongLivedObjects(objects);
     CGameSystem& system = *objects.system;
     objects.events->ArmNewGameFlags();
     system.ReadSettings();
@@ -227,6 +129,6 @@ int WinMain()
     }
 
     DxLib_End();
-    FreeObjects(objects);
+    FreeLongLivedObjects(objects);
     return 0;
 }

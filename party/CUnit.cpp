@@ -103,8 +103,7 @@ int CUnit::PickTarget(int mode)
 
     int total = 0;
     for (int s = 0; s < kBattleSlots; s++) total += w[s];
-    if (total == 0) return -1;
-
+    // With nobody to pick the draw is still made (GetRand(-1) is 0), so the random stream stays in step.
     // The lottery lays the slots out in ascending order, w[s] entries each.
     int r = GetRand(total - 1);
     for (int s = 0; s < kBattleSlots; s++) {

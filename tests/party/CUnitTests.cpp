@@ -123,9 +123,14 @@ TEST_F(UnitTest, PickTargetWithNothingToPickGivesMinusOne)
 {
     CUnit* enemy = Put(12, 101);
     Put(5, 6);
+    KitTest_ClearLog();
+    KitTest_SetRecording(true);
     EXPECT_EQ(enemy->PickTarget(0), -1);
     EXPECT_EQ(enemy->PickTarget(1), -1);
     EXPECT_EQ(enemy->PickTarget(2), -1);
+    KitTest_SetRecording(false);
+    // The empty lottery still makes its one draw, GetRand(-1), as every other pick does.
+    EXPECT_EQ(KitTest_TakeLog(), (std::vector<std::string>{"GetRand(-1)=0", "GetRand(-1)=0", "GetRand(-1)=0"}));
     DeleteUnit(battle->units[12]);
     battle->units[12] = nullptr;
     DeleteUnit(battle->units[5]);

@@ -1,0 +1,537 @@
+// Saving a game into a slot, loading it back with the repairs of older saves, and setting up
+// a new game.
+#include <cstring>
+
+#include "core/CGameSystem.h"
+#include "core/SaveFiles.h"
+#include "events/CEventManager.h"
+#include "labyrinth/CLabyrinth.h"
+#include "party/CPartyRoster.h"
+#include "tables/CItemDatabase.h"
+#include "tables/CRosterRecord.h"
+#include "town/CTown.h"
+
+namespace {
+
+// The state files that are runs of roster words, one field per word.
+struct WordFile {
+    const char* name;
+    int firstWord;
+    int count;
+    int width;
+};
+constexpr WordFile kRecruitedFile = {"PCF01.ngd", Word::recruitedFlags, 100, 1};
+constexpr WordFile kAchievementFile = {"PAM01.ngd", Word::achievementStates, 200, 1};
+constexpr WordFile kAchievementSeenFile = {"PAC01.ngd", Word::achievementSeen, 200, 1};
+constexpr WordFile kDefeatFile = {"PKO01.ngd", Word::DefeatCounts, 10000, 2};
+constexpr WordFile kFormationFile = {"PPC01.ngd", Word::PartyFormation, 12, 1};
+
+constexpr const char* kFieldBossFile = "FOE01.ngd";
+constexpr const char* kProgressFile = "PEX01.ngd";
+constexpr const char* kEventFlagFile = "EVF01.ngd";
+constexpr const char* kObtainedFile = "EEF01.ngd";
+constexpr const char* kCountFile = "EEN01.ngd";
+
+// Fields of the progress file PEX01.ngd in file order.
+enum ProgressSource : int {
+    P_WORD,       // a 32-bit roster word
+    P_WORD64,     // a 64-bit roster value, low word first
+    P_PLAY_TIME,  // the system object's play time
+    P_VERSION,    // the format version, written as kSaveVersion
+    P_PRESET_USED,
+    P_PRESETS,
+    P_RESERVED,  // zeros, never read
+};
+struct ProgressField {
+    int offset;
+    int width;  // bytes; for the presets and the reserved run, the number of one-byte fields
+    ProgressSource source;
+    int word;
+};
+constexpr ProgressField kProgressFields[] = {
+    {0, 8, P_WORD64, Word::totalExp},
+    {8, 8, P_WORD64, Word::totalBattleMoney},
+    {16, 8, P_WORD64, Word::money},
+    {24, 8, P_WORD, Word::battlesWon},
+    {32, 4, P_WORD, Word::defeats},
+    {36, 4, P_PLAY_TIME, 0},
+    {40, 4, P_WORD, Word::chestsOpened},
+    {44, 4, P_WORD, Word::itemsCrafted},
+    {48, 4, P_WORD, Word::reservedCounter},
+    {52, 1, P_WORD, Word::deepestFloor},
+    {53, 4, P_WORD, Word::lockedChestsOpened},
+    {57, 4, P_WORD, Word::escapes},
+    {61, 4, P_WORD, Word::labyrinthEntries},
+    {65, 4, P_WORD, Word::itemsDropped},
+    {69, 4, P_WORD, Word::fieldBossesDefeated},
+    {73, 8, P_WORD64, Word::steps},
+    {81, 8, P_WORD64, Word::shopSpending},
+    {89, 8, P_WORD64, Word::shopSales},
+    {97, 8, P_WORD64, Word::bestExpeditionExp},
+    {105, 8, P_WORD64, Word::bestExpeditionMoney},
+    {113, 4, P_WORD, Word::bestExpeditionDrops},
+    {117, 1, P_VERSION, 0},
+    {118, 8, P_WORD64, Word::statRaisesBought},
+    {126, 4, P_WORD, Word::bestExpeditionWins},
+    {130, 4, P_WORD, Word::bestExpeditionEscapes},
+    {134, 1, P_WORD, Word::HardMode},
+    {135, 3, P_PRESET_USED, 0},
+    {138, 36, P_PRESETS, 0},
+    {174, 4, P_WORD, Word::corridorLevel},
+    {178, 4, P_WORD, Word::jewelsExchanged},
+    {182, 35, P_RESERVED, 0},
+};
+constexpr int kProgressBytes = 217;
+constexpr int kProgressReadBytes = 182;  // the reserved tail is not read
+constexpr int kVersionOffset = 117;
+
+// Sizes a slot's state files must have before a load may touch the game.
+struct RequiredFile {
+    const char* name;
+    long bytes;
+};
+constexpr RequiredFile kRequiredFiles[] = {
+    {"PCF01.ngd", 100},  {"PAM01.ngd", 200},  {"PAC01.ngd", 200},  {"PKO01.ngd", 20000}, {"PPC01.ngd", 12},
+    {"FOE01.ngd", 1000}, {"PEX01.ngd", kProgressReadBytes}, {"EVF01.ngd", 10000}, {"EEF01.ngd", 2000},
+    {"EEN01.ngd", 4000},
+};
+
+int32_t Low32(int64_t v)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(v));
+}
+
+// A roster number as a formation entry: anything outside 0..56 is an empty slot.
+int32_t FormationEntry(int64_t v)
+{
+    return v >= 0 && v <= kLastCharacter ? static_cast<int32_t>(v) : 0;
+}
+
+bool IsRecruited(const CPartyRoster& roster, int number)
+{
+    return roster.words[Word::recruitedFlags + number] >= 1;
+}
+
+bool IsEarned(const CPartyRoster& roster, int achievement)
+{
+    return roster.words[Word::achievementStates + achievement] == 2;
+}
+
+int32_t& DefeatCount(CPartyRoster& roster, int enemy)
+{
+    return roster.words[Word::DefeatCounts + enemy];
+}
+
+// ---- writing
+
+void WriteWordFile(CGameSystem& s, const WordFile& file, FILE* f)
+{
+    for (int i = 0; i < file.count; ++i) s.WriteBigEndian(s.roster->words[file.firstWord + i], file.width, f);
+}
+
+void WriteProgressFile(CGameSystem& s, FILE* f)
+{
+    CPartyRoster& roster = *s.roster;
+    for (const ProgressField& field : kProgressFields) {
+        switch (field.source) {
+        case P_WORD: s.WriteBigEndian(roster.words[field.word], field.width, f); break;
+        case P_WORD64: s.WriteBigEndian(roster.Get64(field.word), field.width, f); break;
+        case P_PLAY_TIME: s.WriteBigEndian(s.playTime, field.width, f); break;
+        case P_VERSION: s.WriteBigEndian(kSaveVersion, field.width, f); break;
+        case P_PRESET_USED:
+            for (int used : s.town->formationPresetUsed) s.WriteBigEndian(used, 1, f);
+            break;
+        case P_PRESETS:
+            for (const auto& preset : s.town->formationPresets) {
+                for (int entry : preset) s.WriteBigEndian(entry, 1, f);
+            }
+            break;
+        case P_RESERVED:
+            for (int i = 0; i < field.width; ++i) fputc(0, f);
+            break;
+        }
+    }
+}
+
+void WriteStateFile(CGameSystem& s, const char* name, FILE* f)
+{
+    const WordFile* wordFiles[] = {&kRecruitedFile, &kAchievementFile, &kAchievementSeenFile, &kDefeatFile,
+                                   &kFormationFile};
+    for (const WordFile* file : wordFiles) {
+        if (strcmp(name, file->name) == 0) {
+            WriteWordFile(s, *file, f);
+            return;
+        }
+    }
+    if (strcmp(name, kFieldBossFile) == 0) {
+        for (int8_t cooldown : s.labyrinth->fieldBossCooldown) s.WriteBigEndian(cooldown, 1, f);
+    } else if (strcmp(name, kProgressFile) == 0) {
+        WriteProgressFile(s, f);
+    } else if (strcmp(name, kEventFlagFile) == 0) {
+        for (int flag : s.events->eventFlags) s.WriteBigEndian(flag, 1, f);
+    } else if (strcmp(name, kObtainedFile) == 0) {
+        for (int32_t obtained : ItemStock::obtained) s.WriteBigEndian(obtained, 1, f);
+    } else if (strcmp(name, kCountFile) == 0) {
+        for (int32_t count : ItemStock::count) s.WriteBigEndian(count, 2, f);
+    }
+}
+
+// ---- reading
+
+void ReadWordFile(CGameSystem& s, const WordFile& file, FILE* f)
+{
+    for (int i = 0; i < file.count; ++i) {
+        int64_t v = s.ReadBigEndian(file.width, f);
+        s.roster->words[file.firstWord + i] = file.firstWord == Word::PartyFormation ? FormationEntry(v) : Low32(v);
+    }
+}
+
+// Reads the progress file and answers its format version.
+int ReadProgressFile(CGameSystem& s, FILE* f)
+{
+    CPartyRoster& roster = *s.roster;
+    int version = 0;
+    for (const ProgressField& field : kProgressFields) {
+        switch (field.source) {
+        case P_WORD: roster.words[field.word] = Low32(s.ReadBigEndian(field.width, f)); break;
+        case P_WORD64: roster.Set64(field.word, s.ReadBigEndian(field.width, f)); break;
+        case P_PLAY_TIME: s.playTime = Low32(s.ReadBigEndian(field.width, f)); break;
+        case P_VERSION: version = static_cast<int>(s.ReadBigEndian(field.width, f)); break;
+        case P_PRESET_USED:
+            for (int& used : s.town->formationPresetUsed) used = Low32(s.ReadBigEndian(1, f));
+            break;
+        case P_PRESETS:
+            for (auto& preset : s.town->formationPresets) {
+                for (int& entry : preset) entry = FormationEntry(s.ReadBigEndian(1, f));
+            }
+            break;
+        case P_RESERVED: break;
+        }
+    }
+    return version;
+}
+
+// Reads the ten state files (already checked for size) and answers the format version.
+int ReadStateFiles(CGameSystem& s, int slot)
+{
+    char path[64];
+    auto open = [&](const char* name) {
+        SlotPath(path, sizeof path, slot, name);
+        return fopen(path, "rb");
+    };
+    const WordFile* wordFiles[] = {&kRecruitedFile, &kAchievementFile, &kAchievementSeenFile, &kDefeatFile,
+                                   &kFormationFile};
+    for (const WordFile* file : wordFiles) {
+        FILE* f = open(file->name);
+        if (f == nullptr) continue;
+        ReadWordFile(s, *file, f);
+        fclose(f);
+    }
+    int version = 0;
+    if (FILE* f = open(kFieldBossFile)) {
+        for (int8_t& cooldown : s.labyrinth->fieldBossCooldown) {
+            cooldown = static_cast<int8_t>(static_cast<uint8_t>(s.ReadBigEndian(1, f)));
+        }
+        fclose(f);
+    }
+    if (FILE* f = open(kProgressFile)) {
+        version = ReadProgressFile(s, f);
+        fclose(f);
+    }
+    if (FILE* f = open(kEventFlagFile)) {
+        for (int& flag : s.events->eventFlags) flag = Low32(s.ReadBigEndian(1, f));
+        fclose(f);
+    }
+    if (FILE* f = open(kObtainedFile)) {
+        for (int32_t& obtained : ItemStock::obtained) obtained = Low32(s.ReadBigEndian(1, f));
+        fclose(f);
+    }
+    if (FILE* f = open(kCountFile)) {
+        for (int32_t& count : ItemStock::count) count = Low32(s.ReadBigEndian(2, f));
+        fclose(f);
+    }
+    return version;
+}
+
+bool SlotIsComplete(int slot)
+{
+    char path[64];
+    for (const RequiredFile& file : kRequiredFiles) {
+        SlotPath(path, sizeof path, slot, file.name);
+        if (FileSize(path) < file.bytes) return false;
+    }
+    return true;
+}
+
+// ---- new game
+
+void SetUpNewGame(CGameSystem& s)
+{
+    CPartyRoster& roster = *s.roster;
+    for (int i = 0; i < 100; ++i) roster.words[Word::recruitedFlags + i] = 0;
+    for (int c = 4; c >= 1; --c) roster.words[Word::recruitedFlags + c] = 1;
+    for (int i = 0; i < 200; ++i) {
+        roster.words[Word::achievementStates + i] = 0;
+        roster.words[Word::achievementSeen + i] = 0;
+    }
+    for (int e = 0; e < 10000; ++e) DefeatCount(roster, e) = 0;
+    for (int i = 0; i < kFormationSlots; ++i) roster.words[Word::PartyFormation + i] = 0;
+    for (int8_t& cooldown : s.labyrinth->fieldBossCooldown) cooldown = 0;
+    for (int i = 0; i < 4; ++i) roster.words[Word::PartyFormation + i] = i + 1;
+
+    for (const ProgressField& field : kProgressFields) {
+        if (field.source == P_WORD) roster.words[field.word] = 0;
+        if (field.source == P_WORD64) roster.Set64(field.word, 0);
+    }
+    roster.Set64(Word::money, 100);
+    roster.words[Word::HardMode] = 0;
+
+    for (int& used : s.town->formationPresetUsed) used = 0;
+    for (auto& preset : s.town->formationPresets) {
+        for (int& entry : preset) entry = 0;
+    }
+    roster.words[Word::corridorLevel] = 0;
+    s.playTime = 0;
+
+    for (int& flag : s.events->eventFlags) flag = 0;
+    s.events->ArmNewGameFlags();
+    ItemStock::Clear();
+    for (int c = kFirstCharacter; c <= kLastCharacter; ++c) s.LoadCharacter(0, c);
+    for (int f = 1; f <= kSavedFloors; ++f) s.LoadFloorMap(0, f);
+    for (int8_t& cooldown : s.labyrinth->fieldBossCooldown) cooldown = 0;
+}
+
+// ---- repairs and migrations of a loaded slot
+
+struct BossCountFromFlag {
+    int flag;
+    int enemy;
+    int count;
+};
+constexpr BossCountFromFlag kBossCounts[] = {
+    {44, 8001, 1},   {312, 8002, 1},  {120, 9001, 3},  {111, 9002, 5}, {212, 9003, 8},
+    {217, 9004, 8},  {317, 9032, 11}, {319, 9030, 32}, {320, 9031, 12},
+};
+
+struct RewardOfEnemy {
+    int enemy;
+    int items[4];  // 0 ends the list
+};
+constexpr RewardOfEnemy kLateRewards[] = {
+    {9141, {24, 262, 288, 0}},
+    {9150, {280, 276, 509, 573}},
+    {9180, {290, 8, 505, 0}},
+};
+
+// Bounds of the migrations' loops for counts and levels from damaged files.
+constexpr int kMaxMigratedRaises = 100000;
+constexpr int kMaxMigratedLevel = 100000;
+
+// Older saves bought stat raises at the old prices: refund them and buy back at the new ones.
+void MigrateTrainingPrices(CPartyRoster& roster)
+{
+    for (int c = kFirstCharacter; c <= kLastCharacter; ++c) {
+        if (!IsRecruited(roster, c)) continue;
+        CRosterRecord& r = *roster.records[c];
+        r.RecomputeStats(1);
+        int base = r.trainingPriceBase;
+        for (int m = 0; m <= 5; ++m) {
+            int bought = r.trainingRaises[m];
+            if (bought < 1) continue;
+            if (bought > kMaxMigratedRaises) bought = kMaxMigratedRaises;
+            int64_t refund = 0;
+            for (int j = bought - 1; j >= 1; --j) refund += CPartyRoster::GetOldStatRaiseCost(m, j, base);
+            int count = 0;
+            for (int guard = 0; guard < kMaxMigratedRaises; ++guard) {
+                int price = CPartyRoster::GetStatRaiseCost(m, count, base);
+                if (price <= 0 || refund < price) break;
+                refund -= price;
+                count += 1;
+            }
+            r.trainingRaises[m] = count;  // what is left of the refund is not paid back
+        }
+    }
+}
+
+void MigrateExperienceRecord(CPartyRoster& roster)
+{
+    int best = 0;
+    for (int c = kFirstCharacter; c <= kLastCharacter; ++c) {
+        if (!IsRecruited(roster, c)) continue;
+        if (best == 0 || roster.records[c]->level > roster.records[best]->level) best = c;
+    }
+    if (best == 0) return;
+    const CRosterRecord& r = *roster.records[best];
+    if (r.level < 900 || r.level > kMaxMigratedLevel) return;
+    int64_t x = CPartyRoster::GetExpForLevels(1, r.level, r.expRate) + r.exp;
+    int64_t total = roster.Get64(Word::totalExp);
+    if (x >= 2100000000 && x > total + (total / 10) * 3) roster.Set64(Word::totalExp, x);
+}
+
+void RepairLoadedSlot(CGameSystem& s, int version)
+{
+    CPartyRoster& roster = *s.roster;
+    int* flags = s.events->eventFlags;
+
+    // 1, 2: counts that only a damaged file holds.
+    for (int e = 0; e < 10000; ++e) {
+        if (DefeatCount(roster, e) < 0) DefeatCount(roster, e) = 0;
+        if (DefeatCount(roster, e) >= 10000) DefeatCount(roster, e) = 0;
+    }
+    // Play lets stacks grow to 999 (taking equipment off), so only counts past that are damage.
+    for (int i = 0; i < 1000; ++i) {
+        if (ItemStock::count[i] > ItemStock::kTakeOffCap) ItemStock::count[i] = 0;
+        if (ItemStock::count[i] < 0) ItemStock::count[i] = 0;
+    }
+    // 3: bosses beaten in the story before their defeats were counted.
+    for (const BossCountFromFlag& row : kBossCounts) {
+        if (flags[row.flag] >= 2 && DefeatCount(roster, row.enemy) == 0) DefeatCount(roster, row.enemy) = row.count;
+    }
+    // 4
+    if (version <= 1) {
+        int64_t raises = 0;
+        for (int c = 1; c <= 19; ++c) {
+            for (int32_t n : roster.records[c]->trainingRaises) {
+                if (n >= 1) raises += n;
+            }
+        }
+        roster.Set64(Word::statRaisesBought, raises);
+    }
+    // 5
+    if (roster.words[Word::recruitedFlags + 29] == 0) {
+        const int pairs[3][2] = {{516, 841}, {614, 842}, {615, 843}};
+        for (const auto& p : pairs) {
+            if (flags[p[0]] >= 2 && ItemStock::count[p[1]] == 0) {
+                ItemStock::obtained[p[1]] = 1;
+                ItemStock::count[p[1]] = 1;
+            }
+        }
+    }
+    // 6
+    if (flags[718] >= 2 && DefeatCount(roster, 9079) == 0) DefeatCount(roster, 9079) = 1;
+    if (flags[721] >= 2) {
+        if (DefeatCount(roster, 9077) == 0) DefeatCount(roster, 9077) = 1;
+        if (DefeatCount(roster, 9078) == 0) DefeatCount(roster, 9078) = 1;
+    }
+    if (flags[924] >= 2 && DefeatCount(roster, 9091) == 0) DefeatCount(roster, 9091) = 1;
+    // 7
+    if (flags[1612] < 2 && flags[1113] >= 1) flags[1113] = 0;
+    // 8
+    if (version <= 11 && IsEarned(roster, 65)) {
+        ItemStock::obtained[811] = 1;
+        ItemStock::count[811] += 2;
+    }
+    // 9
+    if (version <= 10) {
+        for (const RewardOfEnemy& reward : kLateRewards) {
+            if (DefeatCount(roster, reward.enemy) < 1) continue;
+            for (int item : reward.items) {
+                if (item == 0) break;
+                ItemStock::obtained[item] = 1;
+                ItemStock::count[item] += 1;
+            }
+        }
+    }
+    // 10, 11
+    if (version <= 12) MigrateTrainingPrices(roster);
+    if (version <= 15) MigrateExperienceRecord(roster);
+    // 12
+    if (version <= 14 && IsRecruited(roster, 48)) {
+        CRosterRecord& r = *roster.records[48];
+        r.raisePoints = 0;
+        for (int32_t& v : r.extraRaises) v = 0;
+        r.skillPoints = 3;
+        for (SkillSlot& slot : r.skills) slot.level = 0;
+        r.level = 1;
+        r.exp = roster.Get64(Word::totalExp);
+    }
+    // 13
+    if (version <= 21 && IsEarned(roster, 140)) {
+        ItemStock::count[861] -= 1;
+        ItemStock::count[881] += 1;
+        ItemStock::obtained[881] = 1;
+    }
+    // 14..21
+    if (flags[53] == 0) s.events->ArmLateFloorFlags();
+    if (flags[2020] >= 2 && flags[1420] == 0) flags[1420] = 1;
+    if (DefeatCount(roster, 9307) >= 1 && (flags[1420] == 0 || flags[1420] == 1)) flags[1420] = 2;
+    if (flags[53] >= 1 && flags[1415] == 0) flags[1415] = 1;
+    if (DefeatCount(roster, 9353) >= 1 && (flags[1415] == 0 || flags[1415] == 1)) flags[1415] = 2;
+    if (flags[53] >= 1 && flags[1416] == 0) flags[1416] = 1;
+    if (flags[53] >= 1 && flags[1417] == 0) flags[1417] = 1;
+    if (IsRecruited(roster, 47)) {
+        const int gates[] = {1610, 1710, 1811};
+        for (int n : gates) {
+            if (flags[n] < 2) flags[n] = 2;
+        }
+    }
+}
+
+}  // namespace
+
+int CGameSystem::SaveGame(int slot)
+{
+    if (slot < 1 || slot > kSaveSlots) return 0;
+    static const char* const kStateFiles[] = {"PCF01.ngd", "PAM01.ngd", "PAC01.ngd", "PKO01.ngd", "PPC01.ngd",
+                                              "FOE01.ngd", "PEX01.ngd", "EVF01.ngd", "EEF01.ngd", "EEN01.ngd"};
+    constexpr int kFiles = 10 + (kLastCharacter - kFirstCharacter + 1) + kSavedFloors;
+    // Every file is written beside the old one first; only when all of them are complete do
+    // they replace the old files, so a failed save leaves the slot as it was.
+    SafeFile* files[kFiles] = {};
+    int written = 0;
+    bool ok = true;
+    char path[64];
+
+    for (const char* name : kStateFiles) {
+        SlotPath(path, sizeof path, slot, name);
+        SafeFile* file = new SafeFile(path);
+        files[written++] = file;
+        if (file->file() == nullptr) {
+            ok = false;
+            break;
+        }
+        WriteStateFile(*this, name, file->file());
+        ok = file->Close();
+        if (!ok) break;
+    }
+    for (int c = kFirstCharacter; ok && c <= kLastCharacter; ++c) {
+        CharacterFilePath(path, sizeof path, slot, c);
+        SafeFile* file = new SafeFile(path);
+        files[written++] = file;
+        ok = WriteCharacterFile(*this, c, file->file()) && file->Close();
+    }
+    for (int floor = 1; ok && floor <= kSavedFloors; ++floor) {
+        char source[64];
+        WorkingAutomapPath(source, sizeof source, floor);
+        AutomapGrid grid;
+        ReadAutomapFile(source, grid);
+        AutomapCopyPath(path, sizeof path, slot, floor);
+        SafeFile* file = new SafeFile(path);
+        files[written++] = file;
+        if (file->file() == nullptr) {
+            ok = false;
+            break;
+        }
+        WriteAutomapLines(file->file(), grid);
+        ok = file->Close();
+    }
+    for (int i = 0; ok && i < written; ++i) ok = files[i]->Commit();
+    for (int i = 0; i < written; ++i) delete files[i];
+    return ok ? 1 : 0;
+}
+
+int CGameSystem::LoadGame(int slot)
+{
+    if (slot == 0) {
+        SetUpNewGame(*this);
+        return 1;
+    }
+    if (slot < 1 || slot > kSaveSlots || !SlotIsComplete(slot)) return 0;
+
+    int version = ReadStateFiles(*this, slot);
+    int lastFromSlot = version < 20 ? 48 : kLastCharacter;
+    for (int c = kFirstCharacter; c <= kLastCharacter; ++c) LoadCharacter(c <= lastFromSlot ? slot : 0, c);
+    for (int floor = 1; floor <= kSavedFloors; ++floor) LoadFloorMap(slot, floor);
+    RepairLoadedSlot(*this, version);
+    return 1;
+}

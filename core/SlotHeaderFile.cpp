@@ -1,0 +1,59 @@
+// The slot header SHD01.ngd: the summary the slot lists show, and the slot's used flag.
+#include "core/CGameSystem.h"
+#include "core/SaveFiles.h"
+#include "party/CPartyRoster.h"
+#include "town/CTown.h"
+
+namespace {
+
+int32_t Low32(int64_t v)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(v));
+}
+
+}  // namespace
+
+int CGameSystem::WriteSlotHeader(int slot)
+{
+    if (slot < 1 || slot > kSaveSlots) return 0;
+    const CPartyRoster& r = *roster;
+    int recruited = 0;
+    for (int n = 0; n < 60; ++n) recruited += r.words[Word::recruitedFlags + n] >= 1 ? 1 : 0;
+    int earned = 0;
+    for (int i = 0; i < kAchievements; ++i) earned += r.words[Word::achievementStates + i] >= 2 ? 1 : 0;
+
+    char path[64];
+    SlotPath(path, sizeof path, slot, "SHD01.ngd");
+    SafeFile out(path);
+    FILE* f = out.file();
+    if (f == nullptr) return 0;
+    WriteBigEndian(1, 1, f);
+    WriteBigEndian(playTime, 4, f);
+    WriteBigEndian(r.words[Word::deepestFloor], 1, f);
+    WriteBigEndian(r.Get64(Word::money), 8, f);
+    WriteBigEndian(r.words[Word::battlesWon], 4, f);
+    WriteBigEndian(recruited, 1, f);
+    WriteBigEndian(earned, 2, f);
+    return out.Close() && out.Commit() ? 1 : 0;
+}
+
+void CGameSystem::ReadSlotHeader(int slot)
+{
+    SlotHeader& shown = town->shownHeader;
+    shown = SlotHeader{};
+    if (slot < 1 || slot > kSaveSlots) return;
+    char path[64];
+    SlotPath(path, sizeof path, slot, "SHD01.ngd");
+    // A missing or short header is an empty slot.
+    if (FileSize(path) < kSlotHeaderBytes) return;
+    FILE* f = fopen(path, "rb");
+    if (f == nullptr) return;
+    shown.used = Low32(ReadBigEndian(1, f));
+    shown.playTime = Low32(ReadBigEndian(4, f));
+    shown.deepestFloor = Low32(ReadBigEndian(1, f));
+    shown.money = ReadBigEndian(8, f);
+    shown.battlesWon = Low32(ReadBigEndian(4, f));
+    shown.recruitedCount = Low32(ReadBigEndian(1, f));
+    shown.achievementsEarned = Low32(ReadBigEndian(2, f));
+    fclose(f);
+}

@@ -1,0 +1,58 @@
+#include "tests/core/SaveTestSupport.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "KitTest.h"
+#include "core/CGameSystem.h"
+
+namespace savetest {
+
+Bytes ReadFileBytes(const std::string& path)
+{
+    Bytes bytes;
+    FILE* f = fopen(path.c_str(), "rb");
+    if (f == nullptr) return bytes;
+    int c;
+    while ((c = fgetc(f)) != EOF) bytes.push_back(static_cast<uint8_t>(c));
+    fclose(f);
+    return bytes;
+}
+
+void WriteFileBytes(const std::string& path, const Bytes& bytes)
+{
+    FILE* f = fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << path;
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    fclose(f);
+}
+
+void PatchFile(const std::string& path, long offset, const Bytes& bytes)
+{
+    FILE* f = fopen(path.c_str(), "rb+");
+    ASSERT_NE(f, nullptr) << path;
+    fseek(f, offset, SEEK_SET);
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    fclose(f);
+}
+
+std::string SlotFile(int slot, const char* name)
+{
+    return "save/save" + std::to_string(slot) + "/" + name;
+}
+
+void SaveFixture::SetUp()
+{
+    KitTest_Reset();
+    for (int slot = 1; slot <= 5; ++slot) dir.MakeDirs("save/save" + std::to_string(slot));
+    dir.MakeDirs("data");
+    BuildLongLivedObjects(objects);
+}
+
+void SaveFixture::TearDown()
+{
+    FreeLongLivedObjects(objects);
+    KitTest_Reset();
+}
+
+}  // namespace savetest

@@ -1,0 +1,33 @@
+// A game folder with save slots and every long-lived object built and wired, for the tests
+// of the save, load, header, character and automap files.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/LongLivedObjects.h"
+#include "tests/core/CoreTestSupport.h"
+
+namespace savetest {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const Bytes& bytes);
+// Overwrites bytes of an existing file at an offset.
+void PatchFile(const std::string& path, long offset, const Bytes& bytes);
+std::string SlotFile(int slot, const char* name);
+
+class SaveFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    CGameSystem& sys() { return *objects.system; }
+
+    coretest::ScopedGameDir dir;
+    LongLivedObjects objects;
+};
+
+}  // namespace savetest
