@@ -24,6 +24,14 @@ public:
     int8_t fieldBossCooldown[1000] = {};
 
     int floor = 1;
+    int endlessMode = 0;  // 0 ordinary floors, 1 a corridor level, 2 the corridor's rest floor
+
+    // Tallies of the current expedition.
+    int tallyBattlesWon = 0;
+    int tallyEscapes = 0;
+    int64_t tallyExp = 0;
+    int64_t tallyMoney = 0;
+    int tallyItems = 0;
     char automap[128][128];  // [y][x]: what the party has seen of the current floor
 
     CLabyrinth();
