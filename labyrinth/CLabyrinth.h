@@ -32,6 +32,13 @@ public:
     int64_t tallyExp = 0;
     int64_t tallyMoney = 0;
     int tallyItems = 0;
+
+    // What every battle draw takes of the current floor: its tint (a brightness and a colour)
+    // and its background picture.
+    int tintRed = 255;
+    int tintGreen = 255;
+    int tintBlue = 255;
+    int floorBackground = 0;
     char automap[128][128];  // [y][x]: what the party has seen of the current floor
 
     CLabyrinth();
