@@ -388,3 +388,29 @@ void DrawBattleDefeat(CBattleManager& battle)
     DrawStage(battle, true);
     DrawGameOverScreen(battle);
 }
+
+// The battle manager's phase drawings.
+void CBattleManager::DrawStart()
+{
+    DrawBattleStart(*this);
+}
+
+void CBattleManager::DrawTick()
+{
+    DrawBattleTick(*this);
+}
+
+void CBattleManager::DrawAftermath()
+{
+    DrawBattleAftermath(*this);
+}
+
+void CBattleManager::DrawVictory()
+{
+    DrawBattleVictory(*this);
+}
+
+void CBattleManager::DrawDefeat()
+{
+    DrawBattleDefeat(*this);
+}

@@ -35,6 +35,8 @@ CBattleManager::CBattleManager()
     battleKind = 0;
     escapeLock = 0;
     for (ActionQueueEntry& e : queue) e = {-1, -1, -1, -1};
+    for (int32_t& r : queueRepeat) r = 0;
+    currentIsRepeat = 0;
     for (int s = 0; s < kBattleSlots; s++) {
         units[s] = nullptr;
         gauges[s] = kGaugeReset;
@@ -126,6 +128,8 @@ void CBattleManager::Reset()
     battleKind = 0;
     escapeLock = 0;
     for (ActionQueueEntry& e : queue) e = {-1, -1, -1, -1};
+    for (int32_t& r : queueRepeat) r = 0;
+    currentIsRepeat = 0;
     for (int s = 0; s < kBattleSlots; s++) {
         DeleteUnit(units[s]);
         units[s] = nullptr;
@@ -160,10 +164,6 @@ void DeleteSpell(CSpell* skill)
     delete skill;
 }
 
-void CBattleManager::RunFrame()
-{
-}
-
 void CBattleManager::SwapSlots(int a, int b)
 {
     if (!IsSlot(a) || !IsSlot(b)) return;
@@ -178,9 +178,21 @@ void CBattleManager::SwapSlots(int a, int b)
 
 void CBattleManager::QueueAction(int skillId, int casterSlot, int targetSlot_, int level)
 {
-    for (ActionQueueEntry& e : queue) {
-        if (e.skillId == -1) {
-            e = {skillId, casterSlot, targetSlot_, level};
+    for (int i = 0; i < kQueueEntries; i++) {
+        if (queue[i].skillId == -1) {
+            queue[i] = {skillId, casterSlot, targetSlot_, level};
+            queueRepeat[i] = 0;
+            return;
+        }
+    }
+}
+
+void CBattleManager::QueueRepeat(int skillId, int casterSlot, int targetSlot_, int level)
+{
+    for (int i = 0; i < kQueueEntries; i++) {
+        if (queue[i].skillId == -1) {
+            queue[i] = {skillId, casterSlot, targetSlot_, level};
+            queueRepeat[i] = 1;
             return;
         }
     }
@@ -189,8 +201,12 @@ void CBattleManager::QueueAction(int skillId, int casterSlot, int targetSlot_, i
 void CBattleManager::RemoveQueuedAction(int i)
 {
     if (i < 0 || i >= kQueueEntries) return;
-    for (int k = i; k < kQueueEntries - 1; k++) queue[k] = queue[k + 1];
+    for (int k = i; k < kQueueEntries - 1; k++) {
+        queue[k] = queue[k + 1];
+        queueRepeat[k] = queueRepeat[k + 1];
+    }
     queue[kQueueEntries - 1] = {-1, -1, -1, -1};
+    queueRepeat[kQueueEntries - 1] = 0;
 }
 
 CUnit* CBattleManager::GetUnit(int slot) const

@@ -81,6 +81,11 @@ public:
     int32_t savedEnemies[5];
     int32_t victoryState;
 
+    // Actions the aftermath queued as repeats of the one before, kept beside the queue; a
+    // repeat does not order a repeat again, so a self-repeating action runs twice, not forever.
+    int32_t queueRepeat[kQueueEntries];
+    int32_t currentIsRepeat;  // the action now playing was queued as a repeat
+
     // Battle-screen pictures, loaded once and kept for the whole run.
     int32_t baseCircleImages[6];
     int32_t baseLineImage;
@@ -106,10 +111,52 @@ public:
     void RunFrame();
     void Reset();
 
+    // Phase updates, one per frame.
+    void UpdateStart();
+    void UpdateTick();
+    void UpdateCommand();
+    void UpdateExecution();
+    void UpdateAftermath();
+    void UpdateVictory();
+    void UpdateDefeat();
+    void UpdateEscape();
+    void BuildSpellList(int character);
+
+    // Rewards and the after-battle upkeep.
+    void PayExperience();
+    void PayMoney();
+    void RollDrops(int slot);
+    void AddDrop(int item);
+    void FinishAfterVictory();
+    void FinishAfterEscape();
+    static int GetTpCostByHp(int64_t hp, int64_t maxHp);
+
+    // The encounter table of random battles.
+    void SetUpRandomEncounter(int floor, int x, int y);
+    void AddToEncounterPool(int enemy, int copies, int tier);
+    void PlaceEncounterEnemies(int count);
+
+    // Phase drawings, run after the update. The execution drawing also drives the skill's
+    // animation and the hit pop-ups, which end the execution phase.
+    void DrawStart();
+    void DrawTick();
+    void DrawCommand();
+    void DrawExecution();
+    void DrawAftermath();
+    void DrawVictory();
+    void DrawDefeat();
+    int DrawHitPopups(int framesSinceImpactNow);
+    // The part of the execution drawing that the phase needs even with nothing drawn:
+    // Animate with the scene timer into animateResult, and the pop-ups' state into impactState.
+    void AdvanceExecutionAnimation();
+    // 1 while the pop-ups run, 2 from frame 60 after the impact on.
+    static int HitPopupState(int framesSinceImpactNow);
+
     // Units and the queue.
     void BuildPartyUnits();
     void SwapSlots(int a, int b);
     void QueueAction(int skillId, int casterSlot, int targetSlot, int level);
+    void QueueRepeat(int skillId, int casterSlot, int targetSlot, int level);
     void RemoveQueuedAction(int i);
 
     // Factories: an unknown number leaves the slot empty / no current skill.
@@ -173,6 +220,23 @@ private:
     void ParalyseEnemies(int slot);
     int BondSum(int slot, int ability, const int* partners, int count, int form) const;
     void ClearMenu();
+    void ServeQueuedAction();
+    void HandOutTurn();
+    void LetTimePass();
+    void ApplyImpactRules();
+    void PayGaugeAndMp();
+    void RemoveFallenUnits();
+    void ApplyAfterActionAbilities();
+    void QueueRepeatsAndFollowUps();
+    void PlaySystemSound(int which);
+    void UpdateCommandTop();
+    void UpdateAttackTarget();
+    void UpdateSpellList();
+    void UpdateSpellTarget();
+    void UpdateSwapPick(bool second);
+    void UpdateSwapUnderWay();
+    void UpdateInformationView();
+    void SetMenuState(int state, int timer);
     void LoadImages();
 };
 

@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "battle/CBattleManager.h"
+#include "labyrinth/CLabyrinth.h"
 #include "party/CUnit.h"
 
 namespace {
@@ -63,10 +64,10 @@ const CUnit* CBattleManager::FindPartyUnit(int character) const
     return nullptr;
 }
 
-int CBattleManager::FloorBuffPercent(int) const
+int CBattleManager::FloorBuffPercent(int group) const
 {
-    // The labyrinth keeps no floor buffs yet; every group reads as unbuffed.
-    return 0;
+    if (!labyrinth || group < 0 || group > 2) return 0;
+    return labyrinth->floorBuffs[group].percent;
 }
 
 int64_t CBattleManager::ApplyStatChangeFactor(int64_t v, int slot, int c, int cutAbility, int withStates) const

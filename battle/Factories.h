@@ -17,3 +17,8 @@ CSpell* NewPartySpellII(int id, int level, CBattleManager* battle);
 CSpell* NewPartySpellIII(int id, int level, CBattleManager* battle);
 CSpell* NewEnemySkillI(int id, int level, CBattleManager* battle);
 CSpell* NewEnemySkillII(int id, int level, CBattleManager* battle);
+
+// A maker that tests install for skill classes of their own, asked before the makers above;
+// the game never installs one. nullptr removes it.
+using SkillMaker = CSpell* (*)(int id, int level, CBattleManager* battle);
+void SetTestSkillMaker(SkillMaker maker);
