@@ -11,6 +11,7 @@
 #include "battle/BattleScreen.h"
 #include "battle/CBattleManager.h"
 #include "battle/CSpell.h"
+#include "battle/CommandMenuDraw.h"
 #include "party/CUnit.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
@@ -105,6 +106,34 @@ TEST(BattleScreenshot, TickExecutionAndResult)
     // The front-row strip is lit where a member stands and the top frame covers the top edge.
     EXPECT_GT(Brightness(Pixel(100, 560)), 0);
     EXPECT_GT(Brightness(Pixel(400, 10)), 0);
+
+    // The spell list of slot 0 and then the choice of an enemy target.
+    battle->phase = 2;
+    battle->actorSlot = 0;
+    battle->menuState = 20;
+    battle->menuCursor = 1;
+    battle->spellLast = 2;
+    const int spells[3] = {500, 501, 502};
+    for (int i = 0; i < 3; ++i) {
+        battle->spellIds[i] = spells[i];
+        battle->spellCosts[i] = 5 + 10 * i;
+    }
+    battle->units[0]->mp = 15;
+    battle->subCursor = 1;
+    w.system->sceneTimer = 30;
+    ClsDrawScreen();
+    DrawCommandMenu(*battle);
+    ASSERT_EQ(KitTest_SavePng(DX_SCREEN_BACK, (shots + "/battle_spell_list.png").c_str()), 0);
+    EXPECT_GT(Brightness(Pixel(380, 355)), 0);  // the second entry's bar
+    battle->menuState = 22;
+    battle->targetCursor = 13;
+    battle->hitFlags[12] = 1;
+    battle->hitFlags[13] = 1;
+    ClsDrawScreen();
+    DrawCommandMenu(*battle);
+    ASSERT_EQ(KitTest_SavePng(DX_SCREEN_BACK, (shots + "/battle_spell_target.png").c_str()), 0);
+    battle->hitFlags[12] = 0;
+    battle->hitFlags[13] = 0;
 
     // An action of slot 0 on slot 13, 12 frames after its impact.
     battle->phase = 3;
