@@ -1,6 +1,7 @@
 // The execution drawing's share of the phase's logic: it runs the skill's animation with the
 // scene timer as the frame and keeps the hit pop-ups' state, which together end phase 3. The
 // pictures of the scene, the caption and the pop-ups are painted around these steps.
+#include "battle/BattleScreen.h"
 #include "battle/CBattleManager.h"
 #include "battle/CSpell.h"
 #include "core/CGameSystem.h"
@@ -19,10 +20,10 @@ void CBattleManager::AdvanceExecutionAnimation()
 
 void CBattleManager::DrawExecution()
 {
-    AdvanceExecutionAnimation();
+    DrawBattleExecution(*this);
 }
 
 int CBattleManager::DrawHitPopups(int f)
 {
-    return HitPopupState(f);
+    return DrawBattleHitPopups(*this, f);
 }

@@ -324,7 +324,7 @@ void CTitleScene::DrawOptions()
 {
     CGameSystem& s = *system;
     const int t = s.sceneTimer;
-    const int rowBar = s.campMenu->rowBar;
+    const int rowBar = s.campMenu->pictures.rowBar;
     const unsigned int white = GetColor(255, 255, 255);
     const unsigned int valueColour = GetColor(100, 255, 255);
 

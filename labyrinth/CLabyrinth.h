@@ -56,6 +56,7 @@ public:
     int tintRed = 255;
     int tintGreen = 255;
     int tintBlue = 255;
+    int floorBackground = 0;  // the current floor's background picture, drawn behind every battle
     int EndlessMode = 0;      // 0 a floor, 1 a corridor level, 2 the corridor's preparation floor
     int restFloorVisits = 0;  // times the corridor's rest floor was reached since entering it
     int corridorEnemyLevel = 0;

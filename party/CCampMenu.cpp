@@ -91,7 +91,7 @@ CCampMenu::CCampMenu()
     pictures.menuBar = LoadGraph("img1/Menu/MenuBar2.png", 0);
     pictures.nBase0 = LoadGraph("img1/Menu/NBase0.png", 0);
     pictures.nBase1 = LoadGraph("img1/Menu/NBase1.png", 0);
-    pictures.nBase2 = LoadGraph("img1/Menu/NBase2.png", 0);
+    pictures.rowBar = LoadGraph("img1/Menu/NBase2.png", 0);
     pictures.refusedMark = LoadGraph("img1/Menu/Other0.png", 0);
     pictures.nameBase0 = LoadGraph("img1/Menu/Status_NameBase0.png", 0);
     pictures.nameBase1 = LoadGraph("img1/Menu/Status_NameBase1.png", 0);

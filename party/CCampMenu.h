@@ -76,7 +76,7 @@ struct CampPictures {
     int menuBar;
     int nBase0;
     int nBase1;
-    int nBase2;  // also drawn by the title's options screen through the system object
+    int rowBar;  // also drawn by the title's options screen through the system object
     int refusedMark;
     int nameBase0;
     int nameBase1;

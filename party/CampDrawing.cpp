@@ -88,13 +88,13 @@ void CCampMenu::DrawHeaderPlates(int bright)
     // Pictures take the given brightness; text never does.
     Bright(bright);
     Blend(DX_BLENDMODE_MULA, 255);
-    system->DrawSpriteRotated(100, 132, 1.0, kHalfTurn, pictures.nBase2, 1, 0, 0);
+    system->DrawSpriteRotated(100, 132, 1.0, kHalfTurn, pictures.rowBar, 1, 0, 0);
     NoBlend();
     system->DrawSprite(20, 118, PartyPicture(*roster, PIC_GOLD), 1, 1);
     system->DrawNumber(roster->Get64(Word::money), 96, 116, DIGITS_M, 0);
 
     Blend(DX_BLENDMODE_MULA, 255);
-    system->DrawSpriteRotated(100, 158, 1.0, kHalfTurn, pictures.nBase2, 1, 0, 0);
+    system->DrawSpriteRotated(100, 158, 1.0, kHalfTurn, pictures.rowBar, 1, 0, 0);
     NoBlend();
     system->DrawSprite(20, 144, PartyPicture(*roster, PIC_PLAY_TIME), 1, 1);
     Bright(255);
@@ -103,7 +103,7 @@ void CCampMenu::DrawHeaderPlates(int bright)
 
     Bright(bright);
     Blend(DX_BLENDMODE_MULA, 255);
-    system->DrawSpriteRotated(700, 132, 1.0, kHalfTurn, pictures.nBase2, 1, 1, 0);
+    system->DrawSpriteRotated(700, 132, 1.0, kHalfTurn, pictures.rowBar, 1, 1, 0);
     NoBlend();
     Bright(255);
 
@@ -118,7 +118,7 @@ void CCampMenu::DrawHeaderPlates(int bright)
     if (hard) {
         Bright(bright);
         Blend(DX_BLENDMODE_MULA, 255);
-        system->DrawSpriteRotated(832, 158, 1.0, kHalfTurn, pictures.nBase2, 1, 1, 0);
+        system->DrawSpriteRotated(832, 158, 1.0, kHalfTurn, pictures.rowBar, 1, 1, 0);
         NoBlend();
         Bright(255);
         DrawFormatStringToHandle(678, 149, GetColor(255, 50, 50), system->font16, "ハードモード");

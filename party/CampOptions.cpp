@@ -150,7 +150,7 @@ void CCampMenu::DrawOptions()
     DrawHeaderMenuBar(80);
 
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, 200);
-    DrawRotaGraph(300, 160, 1.0, 0.0, pictures.nBase2, 1, 1);
+    DrawRotaGraph(300, 160, 1.0, 0.0, pictures.rowBar, 1, 1);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
     int cursor = optionsCursor >= 0 && optionsCursor <= 7 ? optionsCursor : 0;
     DrawFormatStringToHandle(16, 153, white, system->font16, "%s", kOptionRows[cursor].help);
@@ -159,10 +159,10 @@ void CCampMenu::DrawOptions()
     for (int i = 0; i < 8; ++i) {
         int y = 200 + 30 * i;
         SetDrawBlendMode(DX_BLENDMODE_ALPHA, 200);
-        DrawRotaGraph(500, y, 1.0, 0.0, pictures.nBase2, 1, 0);
+        DrawRotaGraph(500, y, 1.0, 0.0, pictures.rowBar, 1, 0);
         if (i == cursor) {
             SetDrawBlendMode(DX_BLENDMODE_ADD, 160);
-            DrawRotaGraph(500, y, 1.0, 0.0, pictures.nBase2, 1, 0);
+            DrawRotaGraph(500, y, 1.0, 0.0, pictures.rowBar, 1, 0);
         }
         SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
         if (i == kReturnToTitleRow) {

@@ -183,7 +183,7 @@ void CCampMenu::DrawSkillLearning()
     }
 
     SetDrawBlendMode(DX_BLENDMODE_MULA, 255);
-    DrawRotaGraph(160, 64, 1.0, 0.0, pictures.nBase2, 1, 1);
+    DrawRotaGraph(160, 64, 1.0, 0.0, pictures.rowBar, 1, 1);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
     DrawFormatStringToHandle(8, 56, GetColor(150, 255, 255), system->font16, "%s", roster->GetLabel(c));
 
@@ -199,7 +199,7 @@ void CCampMenu::DrawSkillLearning()
     DrawFormatStringToHandle(780 - nameWidth, 428, white, system->font32, "%s", record->fullName);
 
     SetDrawBlendMode(DX_BLENDMODE_MULA, 255);
-    DrawGraph(300, 464, pictures.nBase2, 1);
+    DrawGraph(300, 464, pictures.rowBar, 1);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
     DrawFormatStringToHandle(554, 468, white, system->font16, "所持スキルポイント　%d", record->skillPoints);
 

@@ -30,6 +30,7 @@ public:
 
     int ringLarge = 0;
     int ringSmall = 0;
+    int upperAccessory = 0;  // the top frame of the battle screens
     int sideAccessory = 0;  // "img1/Town/SideAccessory00.png", also drawn by the camp menu
 
     // The shop's sub-state; the item page draws its rows on the second bar from 40 on.
