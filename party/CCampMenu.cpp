@@ -2,6 +2,7 @@
 #include "party/CCampMenu.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "Kit.h"
 #include "core/CGameSystem.h"
@@ -195,6 +196,13 @@ void CCampMenu::PlayError()
 int CCampMenu::Pressed(int kind)
 {
     return system->IsInputPressed(kind);
+}
+
+int CCampMenu::PressedDirection()
+{
+    for (int kind : {INPUT_UP, INPUT_DOWN, INPUT_RIGHT, INPUT_LEFT})
+        if (Pressed(kind)) return kind;
+    return 0;
 }
 
 int MoveFormationCursor(int slot, int direction)

@@ -225,6 +225,8 @@ private:
     void PlayCancel();
     void PlayError();
     int Pressed(int kind);
+    // The first of up, down, right and left pressed this frame, 0 for none.
+    int PressedDirection();
 
     // Equipment helpers.
     void PreviewEquipment();

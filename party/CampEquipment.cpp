@@ -80,13 +80,7 @@ void CCampMenu::UpdateEquipment()
     switch (equipState) {
     case EQUIP_CHOOSING_MEMBER: {
         equipCursorFrames += 1;
-        int direction = 0;
-        for (int kind : {INPUT_UP, INPUT_DOWN, INPUT_RIGHT, INPUT_LEFT}) {
-            if (Pressed(kind)) {
-                direction = kind;
-                break;
-            }
-        }
+        const int direction = PressedDirection();
         if (direction != 0) {
             equipMember = MoveFormationCursor(equipMember, direction);
             equipCursorFrames = 4;

@@ -12,13 +12,6 @@
 
 namespace {
 
-int PressedDirection(CGameSystem& system)
-{
-    for (int kind : {INPUT_UP, INPUT_DOWN, INPUT_RIGHT, INPUT_LEFT})
-        if (system.IsInputPressed(kind)) return kind;
-    return 0;
-}
-
 // The panel's row height without the lift of the reserve rows.
 int UnliftedPanelY(int slot)
 {
@@ -33,7 +26,7 @@ void CCampMenu::UpdateFormation()
     switch (formationState) {
     case 0: {
         formationFrames += 1;
-        int direction = PressedDirection(*system);
+        int direction = PressedDirection();
         if (direction != 0) {
             formationFirst = MoveFormationCursor(formationFirst, direction);
             PlaySelect();
@@ -66,7 +59,7 @@ void CCampMenu::UpdateFormation()
     }
     case 1: {
         formationFrames += 1;
-        int direction = PressedDirection(*system);
+        int direction = PressedDirection();
         if (direction != 0) {
             formationSecond = MoveFormationCursor(formationSecond, direction);
             PlaySelect();

@@ -30,15 +30,7 @@ void CCampMenu::UpdateSkillLearning()
     if (learnState == 0) {
         learnMemberFrames += 1;
         bool unlocked = learnMemberFrames >= kMemberMoveLock;
-        int direction = 0;
-        if (unlocked) {
-            for (int kind : {INPUT_UP, INPUT_DOWN, INPUT_RIGHT, INPUT_LEFT}) {
-                if (Pressed(kind)) {
-                    direction = kind;
-                    break;
-                }
-            }
-        }
+        const int direction = unlocked ? PressedDirection() : 0;
         if (direction != 0) {
             learnMember = MoveFormationCursor(learnMember, direction);
             learnMemberFrames = 4;

@@ -44,13 +44,7 @@ void CCampMenu::UpdateStatus()
     switch (statusState) {
     case STATUS_CHOOSING: {
         statusCursorFrames += 1;
-        int direction = 0;
-        for (int kind : {INPUT_UP, INPUT_DOWN, INPUT_RIGHT, INPUT_LEFT}) {
-            if (Pressed(kind)) {
-                direction = kind;
-                break;
-            }
-        }
+        const int direction = PressedDirection();
         if (direction != 0) {
             statusSlot = MoveFormationCursor(statusSlot, direction);
             statusCursorFrames = 4;
