@@ -102,7 +102,7 @@ TEST(CampWalk, FromTheTownThroughStatusAndItemsAndBack)
         hooks.beforeScene = OpenCampFromTown;
         hooks.afterFrame = Observe;
         WinMain_SetTestHooks(hooks);
-        alarm(300);
+        alarm(1200);  // a hung walk fails the test instead of the whole run; slow machines need the room
         result = WinMain();
         alarm(0);
         WinMain_SetTestHooks({});
