@@ -135,6 +135,19 @@ TEST(BattleScreenshot, TickExecutionAndResult)
     battle->hitFlags[12] = 0;
     battle->hitFlags[13] = 0;
 
+    // The command list of slot 1, with its status column over the lower right.
+    battle->menuState = 0;
+    battle->actorSlot = 1;
+    battle->menuCursor = 0;
+    w.system->sceneTimer = 30;
+    ClsDrawScreen();
+    DrawCommandMenu(*battle);
+    ASSERT_EQ(KitTest_SavePng(DX_SCREEN_BACK, (shots + "/battle_command_list.png").c_str()), 0);
+    // The attack plate stands at the bottom of the column (y 432), the poison plate above it.
+    EXPECT_GT(Brightness(Pixel(630, 442)), 0);
+    EXPECT_GT(Brightness(Pixel(630, 420)), 0);
+    battle->actorSlot = 0;
+
     // An action of slot 0 on slot 13, 12 frames after its impact.
     battle->phase = 3;
     battle->currentSkill = new ShotSkill(battle.get());

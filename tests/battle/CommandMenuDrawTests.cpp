@@ -2,6 +2,7 @@
 // the help line, and the dimming of spells the member cannot pay for.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,8 @@ public:
         battle = owner;
         unitId = id;
         slot = slot_;
+        side = slot_ >= kFirstEnemySlot ? 1 : 0;
+        shadowScale = 100;
         level = 5;
         stats[StatMaxHp] = 100;
         hp = 100;
@@ -138,6 +141,204 @@ TEST(CommandMenuDraw, SpellsTheMemberCannotPayForAreDimmed)
     };
     EXPECT_NE(brightBefore("\"12MP \"").find("(255, 255, 255)"), std::string::npos);
     EXPECT_EQ(brightBefore("\"13MP \""), Call("SetDrawBright", {100, 100, 100}));
+}
+
+class CommandMenuScreen : public ::testing::Test {
+public:
+    static constexpr int kRingSmall = 4800;
+    static constexpr int kPortrait = 4700;
+    std::unique_ptr<World> world;
+    std::unique_ptr<CBattleManager> battle;
+
+    void SetUp() override
+    {
+        world = std::make_unique<World>(true);
+        battle = std::make_unique<CBattleManager>();
+        battle->system = world->system.get();
+        battle->roster = world->roster.get();
+        battle->town = world->town.get();
+        battle->labyrinth = world->labyrinth.get();
+        world->town->ringSmall = kRingSmall;
+        world->Recruit(1, 5);
+        world->Record(1).portraitL = kPortrait;
+        battle->units[0] = new MenuUnit(battle.get(), 1, 0);
+        battle->units[12] = new MenuUnit(battle.get(), 101, 12);
+        battle->units[13] = new MenuUnit(battle.get(), 102, 13);
+        battle->actorSlot = 0;
+        battle->phase = 2;
+        world->system->playTime = 3;
+        world->system->playFrame = 21;
+    }
+
+    void TearDown() override
+    {
+        battle.reset();
+        world.reset();
+    }
+
+    // For every draw of the small ring: the blend mode and strength in force.
+    std::vector<std::pair<long long, long long>> RingBlends(const std::vector<std::string>& log, const char* call)
+    {
+        std::vector<std::pair<long long, long long>> out;
+        long long mode = 0, strength = 0;
+        for (const std::string& line : log) {
+            std::vector<long long> a = ArgsOf(line);
+            if (line.rfind("SetDrawBlendMode(", 0) == 0) {
+                mode = a[0];
+                strength = a[1];
+            } else if (line.rfind(call, 0) == 0 && line.find(", " + std::to_string(kRingSmall) + ",") != std::string::npos) {
+                out.push_back({mode, strength});
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(CommandMenuScreen, CoveredEnemyRingIsFaintAndTheSelectedOneFull)
+{
+    // Slot 12 is covered by the spell, slot 13 under the cursor; f = 21 halves down to 10.
+    battle->menuState = 22;
+    battle->targetCursor = 13;
+    battle->hitFlags[12] = 1;
+    world->system->sceneTimer = 8;
+    auto log = Recorded([&] { DrawCommandMenu(*battle); });
+    using P = std::pair<long long, long long>;
+    const std::vector<P> expected = {
+        // covered: every pass at 80 - f / 2
+        {DX_BLENDMODE_ALPHA, 70}, {DX_BLENDMODE_ALPHA, 70}, {DX_BLENDMODE_MULA, 70}, {DX_BLENDMODE_MULA, 70},
+        // selected: dark pass full, tinted pass 255 - 2f, multiplied passes full
+        {DX_BLENDMODE_ALPHA, 255}, {DX_BLENDMODE_ALPHA, 213}, {DX_BLENDMODE_MULA, 255}, {DX_BLENDMODE_MULA, 255},
+    };
+    // The target rings come before the stage, which draws the small ring again on its own.
+    std::vector<P> blends = RingBlends(log, "DrawModiGraph(");
+    ASSERT_GE(blends.size(), expected.size());
+    blends.resize(expected.size());
+    EXPECT_EQ(blends, expected);
+}
+
+TEST_F(CommandMenuScreen, CoveredPartyRingMatchesTheSelectedOneInEveryPass)
+{
+    battle->menuState = 23;
+    battle->targetCursor = 1;
+    battle->hitFlags[0] = 1;
+    battle->hitFlags[1] = 1;
+    world->system->sceneTimer = 8;
+    auto log = Recorded([&] { DrawCommandMenu(*battle); });
+    using P = std::pair<long long, long long>;
+    const std::vector<P> expected = {
+        {DX_BLENDMODE_ALPHA, 70},  {DX_BLENDMODE_ALPHA, 70},  {DX_BLENDMODE_MULA, 70},  {DX_BLENDMODE_MULA, 70},
+        {DX_BLENDMODE_ALPHA, 70},  {DX_BLENDMODE_ALPHA, 70},  {DX_BLENDMODE_MULA, 70},  {DX_BLENDMODE_MULA, 70},
+        {DX_BLENDMODE_ALPHA, 213}, {DX_BLENDMODE_ALPHA, 213}, {DX_BLENDMODE_MULA, 213}, {DX_BLENDMODE_MULA, 213},
+    };
+    EXPECT_EQ(RingBlends(log, "DrawRotaGraph("), expected);
+}
+
+TEST_F(CommandMenuScreen, PartyRingScaleShrinksOverTheFirstFrames)
+{
+    // (state, timer, scale)
+    const struct {
+        int state;
+        int t;
+        double scale;
+    } cases[] = {{23, 0, 3.6}, {23, 3, 1.8}, {23, 5, 0.6}, {23, 6, 0.6}, {100, 0, 0.6}};
+    for (const auto& c : cases) {
+        battle->menuState = c.state;
+        battle->targetCursor = 2;
+        battle->subCursor = 2;
+        world->system->sceneTimer = c.t;
+        auto log = Recorded([&] { DrawCommandMenu(*battle); });
+        bool found = false;
+        for (const std::string& line : Only(log, {"DrawRotaGraph"})) {
+            int x = 0, y = 0, handle = 0;
+            double scale = 0, angle = 0;
+            if (std::sscanf(line.c_str(), "DrawRotaGraph(%d, %d, %lf, %lf, %d", &x, &y, &scale, &angle, &handle) != 5)
+                continue;
+            if (handle != kRingSmall) continue;
+            found = true;
+            EXPECT_EQ(x, 450) << line;
+            EXPECT_EQ(y, 500) << line;
+            EXPECT_NEAR(scale, c.scale, 1e-9) << c.state << " t " << c.t;
+        }
+        EXPECT_TRUE(found) << c.state << " t " << c.t;
+    }
+}
+
+// Where the portrait and its shadow are drawn, each with the blend strength in force
+// (-1 for blend off).
+struct PortraitDraws {
+    int shadowX = -999, shadowY = -999, shadowAlpha = -2;
+    int x = -999, y = -999, alpha = -2;
+};
+
+PortraitDraws FindPortrait(const std::vector<std::string>& log, int portrait)
+{
+    PortraitDraws d;
+    int alpha = -1;
+    int seen = 0;
+    for (const std::string& line : log) {
+        std::vector<long long> a = ArgsOf(line);
+        if (line.rfind("SetDrawBlendMode(", 0) == 0) {
+            alpha = a[0] == DX_BLENDMODE_NOBLEND ? -1 : int(a[1]);
+        } else if (line.rfind("DrawGraph(", 0) == 0 && a[2] == portrait) {
+            if (seen == 0) {
+                d.shadowX = int(a[0]);
+                d.shadowY = int(a[1]);
+                d.shadowAlpha = alpha;
+            } else if (seen == 1) {
+                d.x = int(a[0]);
+                d.y = int(a[1]);
+                d.alpha = alpha;
+            }
+            seen++;
+        }
+    }
+    return d;
+}
+
+TEST_F(CommandMenuScreen, PortraitSlidesInOverSixFrames)
+{
+    // (timer, shadow x, shadow alpha, portrait x, portrait alpha; -1 = blend off)
+    const struct {
+        int t;
+        int shadowX, shadowAlpha, x, alpha;
+    } cases[] = {{0, -14, 0, -30, 0}, {1, -9, 33, -25, 45}, {5, 11, 165, -5, 225}, {6, 16, 200, 0, -1}, {30, 16, 200, 0, -1}};
+    for (const auto& c : cases) {
+        battle->menuState = 0;
+        world->system->sceneTimer = c.t;
+        PortraitDraws d = FindPortrait(Recorded([&] { DrawCommandMenu(*battle); }), kPortrait);
+        EXPECT_EQ(d.shadowX, c.shadowX) << c.t;
+        EXPECT_EQ(d.shadowY, 8) << c.t;
+        EXPECT_EQ(d.shadowAlpha, c.shadowAlpha) << c.t;
+        EXPECT_EQ(d.x, c.x) << c.t;
+        EXPECT_EQ(d.y, 0) << c.t;
+        EXPECT_EQ(d.alpha, c.alpha) << c.t;
+    }
+}
+
+TEST_F(CommandMenuScreen, CancelledSpellListReturnsWithoutTheSlide)
+{
+    // (state cancelled from, portrait x on the first frame back, its blend; -1 = off)
+    const struct {
+        int from;
+        int x, alpha;
+    } cases[] = {{20, 0, -1}, {30, 0, -1}, {10, -30, 0}};
+    const int kCancelIndex = 1;  // pressed-flag index of the cancel input
+    for (const auto& c : cases) {
+        battle->menuState = c.from;
+        battle->menuCursor = c.from == 20 ? 1 : 2;
+        battle->subCursor = 0;
+        battle->spellLast = -1;
+        world->system->sceneTimer = 40;
+        for (int& p : world->system->pressed) p = 0;
+        world->system->pressed[kCancelIndex] = 1;
+        ASSERT_EQ(world->system->IsInputPressed(6), 1);
+        battle->UpdateCommand();
+        for (int& p : world->system->pressed) p = 0;
+        ASSERT_EQ(battle->menuState, 0) << c.from;
+        PortraitDraws d = FindPortrait(Recorded([&] { DrawCommandMenu(*battle); }), kPortrait);
+        EXPECT_EQ(d.x, c.x) << c.from;
+        EXPECT_EQ(d.alpha, c.alpha) << c.from;
+    }
 }
 
 }  // namespace
