@@ -17,6 +17,7 @@
 #include "events/CEventManager.h"
 #include "party/CPartyRoster.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/tools/ContentTestHelpers.h"
 
 using coretest::Call;
 using coretest::Find;
@@ -382,8 +383,7 @@ TEST_F(FrameLoop, ThreeHundredFramesOfTheRealLoop)
     const char* source = getenv("DUSK_SOURCE_DIR");
     bool generated = false;
     if (source != nullptr && std::filesystem::exists(generator)) {
-        std::string command = "'" + generator + "' '" + source + "/tools/content' '" + dir.path() + "' > /dev/null";
-        generated = std::system(command.c_str()) == 0;
+        generated = content_test::RunProgram({generator, std::string(source) + "/tools/content", dir.path()}) == 0;
     }
     if (!generated) {
         dir.WriteTrialPicture();

@@ -11,6 +11,7 @@
 #include "KitTest.h"
 #include "core/CTitleScene.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/tools/ContentTestHelpers.h"
 
 namespace {
 
@@ -58,8 +59,7 @@ TEST(TitleRun, FromStartUpThroughTheSplashToTheOptionsAndBack)
     if (source != nullptr && std::filesystem::exists(generator)) {
         std::filesystem::create_directories("manifest");
         std::filesystem::copy_file(std::string(source) + "/tools/content/core.txt", "manifest/core.txt");
-        std::string command = "'" + generator + "' manifest '" + dir.path() + "' > /dev/null";
-        generated = std::system(command.c_str()) == 0;
+        generated = content_test::RunProgram({generator, "manifest", dir.path()}) == 0;
     }
     EXPECT_TRUE(generated || source == nullptr || !std::filesystem::exists(generator));
     if (!generated) dir.WriteTrialPicture();
