@@ -119,6 +119,44 @@ void BM_StepLevels(benchmark::State& state)
 }
 BENCHMARK(BM_StepLevels)->Unit(benchmark::kMicrosecond);
 
+// The first, straight stretch of the pass (gamma 100).
+void BM_StepLevelsStraight(benchmark::State& state)
+{
+    StepFixture f;
+    for (auto _ : state) {
+        GetDrawScreenGraph(0, 0, 800, 600, f.s.full);
+        GraphFilterBlt(f.s.full, f.s.full, DX_GRAPH_FILTER_LEVEL, 32, 255, 100, 0, 255);
+    }
+}
+BENCHMARK(BM_StepLevelsStraight)->Unit(benchmark::kMicrosecond);
+
+// The three reduced layers: reduction, blur and additive stretch, by divisor.
+void BM_StepLayer(benchmark::State& state)
+{
+    StepFixture f;
+    const int divisor = int(state.range(0));
+    const int screen = divisor == 8 ? f.s.eighth : divisor == 4 ? f.s.quarter : f.s.half;
+    for (auto _ : state) {
+        GraphFilterBlt(f.s.full, screen, DX_GRAPH_FILTER_DOWN_SCALE, divisor);
+        GraphFilterBlt(screen, screen, DX_GRAPH_FILTER_GAUSS, 8, 400);
+        SetDrawBlendMode(DX_BLENDMODE_ADD, 10);
+        DrawExtendGraph(0, 0, 800, 600, screen, 0);
+        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    }
+}
+BENCHMARK(BM_StepLayer)->Arg(8)->Arg(4)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_StepDownScale(benchmark::State& state)
+{
+    StepFixture f;
+    const int divisor = int(state.range(0));
+    const int screen = divisor == 8 ? f.s.eighth : divisor == 4 ? f.s.quarter : f.s.half;
+    for (auto _ : state) {
+        GraphFilterBlt(f.s.full, screen, DX_GRAPH_FILTER_DOWN_SCALE, divisor);
+    }
+}
+BENCHMARK(BM_StepDownScale)->Arg(8)->Arg(4)->Unit(benchmark::kMicrosecond);
+
 void BM_StepGaussFull(benchmark::State& state)
 {
     StepFixture f;

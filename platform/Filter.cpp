@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <type_traits>
 
 
 #include "Kit.h"
@@ -60,50 +61,87 @@ const LevelTables* LevelTablesFor(const int key[5], bool opaque)
     return &t;
 }
 
-// A straight stretch (gamma 100) in lanes: v' = outMin + (min(max(v, inMin), inMax) - inMin) * k / 256,
-// used only when it matches the exact formula for all 256 levels.
+// A straight stretch (gamma 100) in lanes: v' = outMin + (min(max(v, inMin), inMax) - inMin) * spread / range,
+// used only when one of the lane forms matches the exact formula for all 256 levels.
 bool LinearLevels(const Surface& src, Surface& dst, int inMin, int inMax, int gamma100, int outMin, int outMax)
 {
     if (gamma100 != 100 || inMin < 0 || inMax > 255 || inMin >= inMax || outMin < 0 || outMax > 255 ||
         outMin > outMax) {
         return false;
     }
-    const int range = inMax - inMin;
-    const int k = int(std::lround(256.0 * (outMax - outMin) / range));
-    if (range * k + 128 > 65535) {
-        return false;
-    }
-    for (int v = 0; v < 256; ++v) {
+    const int range = inMax - inMin, spread = outMax - outMin;
+    const auto exact = [&](int v) {
         const int t = std::clamp(v, inMin, inMax) - inMin;
-        const int fast = outMin + ((t * k + 128) >> 8);
-        const int exact = int(std::lround(outMin + double(outMax - outMin) * t / range));
-        if (fast != exact) {
-            return false;
-        }
-    }
-    const U16x8 lo = Splat(uint16_t(inMin)), span = Splat(uint16_t(range)), mul = Splat(uint16_t(k));
-    const U16x8 base = Splat(uint16_t(outMin)), half = Splat(128);
-    const U16x8 alphaLanes{0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
-    const U16x8 forced = dst.hasAlpha ? Splat(0) : U16x8{0, 0, 0, 255, 0, 0, 0, 255};
-    const auto level = [&](U16x8 v) {
-        U16x8 t = v > lo ? v - lo : Splat(0);
-        t = t > span ? span : t;
-        const U16x8 r = base + ((t * mul + half) >> 8);
-        return (r & ~alphaLanes) | (v & alphaLanes) | forced;
+        return int(std::lround(outMin + double(spread) * t / range));
     };
+    // Two lane forms: (t * k + 128) >> 8 with k ~ 256 * spread / range, else a division by the range
+    // as (t * spread + range / 2) * m >> (16 + shift), m ~ 2^(16 + shift) / range.
+    int k = int(std::lround(256.0 * spread / range));
+    bool scaled = range * k + 128 <= 65535;
+    for (int v = 0; v < 256 && scaled; ++v) {
+        const int t = std::clamp(v, inMin, inMax) - inMin;
+        scaled = outMin + ((t * k + 128) >> 8) == exact(v);
+    }
+    int divMul = 0, divShift = 0;
+    if (!scaled) {
+        for (int shift = 15; shift >= 0 && divMul == 0; --shift) {
+            const int64_t m = ((int64_t(1) << (16 + shift)) + range - 1) / range;
+            if (m > 65535) continue;
+            bool ok = true;
+            for (int v = 0; v < 256 && ok; ++v) {
+                const int64_t t = std::clamp(v, inMin, inMax) - inMin;
+                ok = outMin + int(((t * spread + range / 2) * m) >> (16 + shift)) == exact(v);
+            }
+            if (ok) {
+                divMul = int(m);
+                divShift = shift;
+            }
+        }
+        if (divMul == 0) return false;
+    }
+    const U16x8 lo = Splat(uint16_t(inMin)), span = Splat(uint16_t(range));
+    const U16x8 mul = Splat(uint16_t(scaled ? k : spread)), div = Splat(uint16_t(divMul));
+    const U16x8 base = Splat(uint16_t(outMin)), half = Splat(uint16_t(scaled ? 128 : range / 2));
+    const U16x8 alphaLanes{0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+    const U16x8 opaqueAlpha{0, 0, 0, 255, 0, 0, 0, 255};
     const int n = int(src.px.size());
     const uint32_t* in = src.px.data();
     uint32_t* out = dst.px.data();
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        U16x8 a, b;
-        Widen4(in + i, a, b);
-        NarrowSaturate4(out + i, level(a), level(b));
-    }
-    for (; i < n; ++i) {
-        uint8_t bytes[8];
-        Narrow(bytes, level(WidenTwo(in[i], 0)));
-        std::memcpy(out + i, bytes, 4);
+    const auto run = [&](auto scaledForm, auto keepAlpha) {
+        const auto level = [&](U16x8 v) {
+            U16x8 t = SubSaturate(v, lo);
+            t -= SubSaturate(t, span);  // min(t, span)
+            U16x8 r;
+            if constexpr (decltype(scaledForm)::value) {
+                r = base + ((t * mul + half) >> 8);
+            } else {
+                r = base + ShiftRight(MulHigh(t * mul + half, div), divShift);
+            }
+            // The level of alpha is at most 255, so or-ing 255 in gives exactly 255.
+            if constexpr (decltype(keepAlpha)::value) {
+                return (r & ~alphaLanes) | (v & alphaLanes);
+            } else {
+                return r | opaqueAlpha;
+            }
+        };
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            U16x8 a, b;
+            Widen4(in + i, a, b);
+            NarrowSaturate4(out + i, level(a), level(b));
+        }
+        for (; i < n; ++i) {
+            uint8_t bytes[8];
+            Narrow(bytes, level(WidenTwo(in[i], 0)));
+            std::memcpy(out + i, bytes, 4);
+        }
+    };
+    using Yes = std::true_type;
+    using No = std::false_type;
+    if (scaled) {
+        dst.hasAlpha ? run(Yes{}, Yes{}) : run(Yes{}, No{});
+    } else {
+        dst.hasAlpha ? run(No{}, Yes{}) : run(No{}, No{});
     }
     return true;
 }
@@ -356,6 +394,45 @@ int Gauss(const Surface& src, Surface& dst, int pixelWidth, int strength100)
     return 0;
 }
 
+// Block sums in 16-bit lanes (at most 256 x 255): two pixels per lane group, the block's groups
+// added, then the halves of two neighbouring blocks folded together.
+template <int Divisor>
+void DownScaleBlocks(const Surface& src, Surface& dst, int w, int h, uint32_t alphaOr)
+{
+    constexpr int per = Divisor / 2;
+    constexpr int shift = Divisor == 2 ? 2 : Divisor == 4 ? 4 : Divisor == 8 ? 6 : 8;
+    const U16x8 round = Splat(uint16_t(1 << (shift - 1)));
+    const auto block = [&](const uint32_t* top) {
+        U16x8 v = Splat(0);
+        for (int k = 0; k < Divisor; ++k) {
+            const uint32_t* row = top + size_t(k) * src.w;
+            for (int j = 0; j < per; ++j) v += Widen(row + 2 * j);
+        }
+        return v;
+    };
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* top = &src.px[size_t(y) * Divisor * src.w];
+        uint32_t* out = &dst.px[size_t(y) * dst.w];
+        int x = 0;
+        for (; x + 2 <= w; x += 2) {
+            const U16x8 a = block(top + size_t(x) * Divisor), b = block(top + size_t(x + 1) * Divisor);
+            const U16x8 sum = __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11) +
+                              __builtin_shufflevector(a, b, 4, 5, 6, 7, 12, 13, 14, 15);
+            uint32_t pair[2];
+            Narrow(pair, (sum + round) >> shift);
+            out[x] = pair[0] | alphaOr;
+            out[x + 1] = pair[1] | alphaOr;
+        }
+        if (x < w) {
+            U16x8 v = block(top + size_t(x) * Divisor);
+            v += __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3);
+            uint32_t pair[2];
+            Narrow(pair, (v + round) >> shift);
+            out[x] = pair[0] | alphaOr;
+        }
+    }
+}
+
 // Each destination pixel is the rounded average of a divisor x divisor block of the source.
 int DownScale(const Surface& src, Surface& dst, int divisor)
 {
@@ -365,31 +442,23 @@ int DownScale(const Surface& src, Surface& dst, int divisor)
     const int w = std::min(dst.w, src.w / divisor);
     const int h = std::min(dst.h, src.h / divisor);
     const uint32_t alphaOr = dst.hasAlpha ? 0u : 0xFF000000u;
-    const int shift = divisor == 2 ? 2 : divisor == 4 ? 4 : divisor == 8 ? 6 : divisor == 16 ? 8 : -1;
-    if (shift > 0 && w > 0) {
-        // Block sums in 16-bit lanes (at most 256 x 255): two pixels per lane group, the block's
-        // groups added, then the two halves folded.
-        const U16x8 round = Splat(uint16_t(1 << (shift - 1)));
-        const U16x8 sh = Splat(uint16_t(shift));
-        const int per = divisor / 2;
-        for (int y = 0; y < h; ++y) {
-            const uint32_t* top = &src.px[size_t(y) * divisor * src.w];
-            uint32_t* out = &dst.px[size_t(y) * dst.w];
-            for (int x = 0; x < w; ++x) {
-                U16x8 v = Splat(0);
-                for (int k = 0; k < divisor; ++k) {
-                    const uint32_t* row = top + size_t(k) * src.w + size_t(x) * divisor;
-                    for (int j = 0; j < per; ++j) v += Widen(row + 2 * j);
-                }
-                v += __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3);
-                uint8_t bytes[8];
-                Narrow(bytes, (v + round) >> sh);
-                uint32_t p;
-                std::memcpy(&p, bytes, 4);
-                out[x] = p | alphaOr;
-            }
+    if (w > 0) {
+        switch (divisor) {
+        case 2:
+            DownScaleBlocks<2>(src, dst, w, h, alphaOr);
+            return 0;
+        case 4:
+            DownScaleBlocks<4>(src, dst, w, h, alphaOr);
+            return 0;
+        case 8:
+            DownScaleBlocks<8>(src, dst, w, h, alphaOr);
+            return 0;
+        case 16:
+            DownScaleBlocks<16>(src, dst, w, h, alphaOr);
+            return 0;
+        default:
+            break;
         }
-        return 0;
     }
     const uint32_t area = uint32_t(divisor) * uint32_t(divisor);
     for (int y = 0; y < h; ++y) {

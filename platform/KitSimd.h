@@ -131,6 +131,27 @@ inline U16x8 MulHigh(U16x8 a, U16x8 m)
 #endif
 }
 
+// a - b per lane, stopping at 0.
+inline U16x8 SubSaturate(U16x8 a, U16x8 b)
+{
+#ifdef __SSE2__
+    return U16x8(_mm_subs_epu16(__m128i(a), __m128i(b)));
+#else
+    return a > b ? a - b : U16x8{};
+#endif
+}
+
+// Each lane shifted right by n (0..15), n known only at run time.
+inline U16x8 ShiftRight(U16x8 v, int n)
+{
+#ifdef __SSE2__
+    return U16x8(_mm_srl_epi16(__m128i(v), _mm_cvtsi32_si128(n)));
+#else
+    for (int i = 0; i < 8; ++i) v[i] = uint16_t(v[i] >> n);
+    return v;
+#endif
+}
+
 // Rounded x / 255 per lane, exact for x <= 65279.
 inline U16x8 Div255(U16x8 x)
 {
