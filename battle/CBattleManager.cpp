@@ -31,41 +31,14 @@ CBattleManager::CBattleManager()
     roster = nullptr;
     town = nullptr;
     labyrinth = nullptr;
-    phase = 0;
-    battleKind = 0;
-    escapeLock = 0;
-    for (ActionQueueEntry& e : queue) e = {-1, -1, -1, -1};
-    for (int32_t& r : queueRepeat) r = 0;
-    currentIsRepeat = 0;
-    for (int s = 0; s < kBattleSlots; s++) {
-        units[s] = nullptr;
-        gauges[s] = kGaugeReset;
-        ClearSlotScratch(s);
-    }
-    actorSlot = 0;
-    targetSlot = 0;
+    for (CUnit*& u : units) u = nullptr;
     currentSkill = nullptr;
-    tickCount = 0;
-    battleExp = 0;
-    battleMoney = 0;
     endlessScore = 0;
-    partyLost = 0;
-    for (int32_t& d : drops) d = 0;
-    expBonusPercent = 0;
-    moneyBonusPercent = 0;
-    dropBonusPercent = 0;
-    for (EncounterEntry& e : encounterPool) e = {0, 0};
-    for (int32_t& f : savedFormation) f = 0;
-    for (int32_t& e : savedEnemies) e = 0;
-    battleBgm = 0;
-    ClearMenu();
-    animateResult = 0;
-    impactState = 0;
-    framesSinceImpact = 0;
-    defeatState = 0;
     retryCursor = 0;
-    victoryState = 0;
+    framesSinceImpact = 0;
     for (int32_t& h : gameOverImages) h = 0;
+    // Everything else starts as a battle that has just been cleared.
+    Reset();
     LoadImages();
 }
 
