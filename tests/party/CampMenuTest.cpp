@@ -12,16 +12,6 @@ using namespace partytest;
 
 namespace {
 
-using SoundList = std::vector<std::string>;
-
-constexpr int kUp = PAD_INPUT_UP;
-constexpr int kDown = PAD_INPUT_DOWN;
-constexpr int kLeft = PAD_INPUT_LEFT;
-constexpr int kRight = PAD_INPUT_RIGHT;
-constexpr int kDecide = PAD_INPUT_1;
-constexpr int kCancel = PAD_INPUT_2;
-constexpr int kButton4 = PAD_INPUT_4;
-
 class Camp : public ::testing::Test {
 protected:
     World w;
@@ -29,17 +19,7 @@ protected:
     CGameSystem& system = *w.system;
 
     // The top menu, choosing, with the cursor on an entry.
-    void AtTop(int entry, int origin)
-    {
-        system.sceneState = SCENE_CAMP_MENU;
-        camp.origin = origin;
-        camp.screen = CAMP_TOP;
-        camp.topState = TOP_CHOOSING;
-        camp.topCursor = entry;
-        // Nothing held, so the next input is a fresh press.
-        KitTest_SetJoypad(0);
-        system.UpdateInput();
-    }
+    void AtTop(int entry, int origin) { PutCampAtTop(w, entry, origin); }
 };
 
 // ---- top menu

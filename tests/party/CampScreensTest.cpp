@@ -15,15 +15,6 @@ using namespace partytest;
 
 namespace {
 
-using SoundList = std::vector<std::string>;
-
-constexpr int kUp = PAD_INPUT_UP;
-constexpr int kDown = PAD_INPUT_DOWN;
-constexpr int kLeft = PAD_INPUT_LEFT;
-constexpr int kRight = PAD_INPUT_RIGHT;
-constexpr int kDecide = PAD_INPUT_1;
-constexpr int kCancel = PAD_INPUT_2;
-
 class CampScreen : public ::testing::Test {
 protected:
     World w;
@@ -33,13 +24,7 @@ protected:
     // Opens a top-menu entry as the player would, from the given opener.
     SoundList OpenEntry(int entry, int origin)
     {
-        system.sceneState = SCENE_CAMP_MENU;
-        camp.origin = origin;
-        camp.screen = CAMP_TOP;
-        camp.topState = TOP_CHOOSING;
-        camp.topCursor = entry;
-        KitTest_SetJoypad(0);
-        system.UpdateInput();
+        PutCampAtTop(w, entry, origin);
         return w.Press(kDecide);
     }
 };

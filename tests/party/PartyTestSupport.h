@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Kit.h"
 #include "KitTest.h"
 #include "core/CGameSystem.h"
 #include "core/CTitleScene.h"
@@ -105,5 +106,28 @@ std::vector<long long> ArgsOf(const std::string& line);
 std::string GeneratedContent();
 // Where the tests leave their screenshots: $DUSK_SCREENSHOT_DIR or testrun/screenshots.
 std::string ScreenshotDir();
+
+using SoundList = std::vector<std::string>;
+
+constexpr int kUp = PAD_INPUT_UP;
+constexpr int kDown = PAD_INPUT_DOWN;
+constexpr int kLeft = PAD_INPUT_LEFT;
+constexpr int kRight = PAD_INPUT_RIGHT;
+constexpr int kDecide = PAD_INPUT_1;
+constexpr int kCancel = PAD_INPUT_2;
+constexpr int kButton4 = PAD_INPUT_4;
+
+// The camp menu at its top menu, choosing, with the cursor on an entry and nothing held, so
+// the next input is a fresh press.
+inline void PutCampAtTop(World& w, int entry, int origin)
+{
+    w.system->sceneState = SCENE_CAMP_MENU;
+    w.camp->origin = origin;
+    w.camp->screen = CAMP_TOP;
+    w.camp->topState = TOP_CHOOSING;
+    w.camp->topCursor = entry;
+    KitTest_SetJoypad(0);
+    w.system->UpdateInput();
+}
 
 }  // namespace partytest
