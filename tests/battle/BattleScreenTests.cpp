@@ -10,6 +10,7 @@
 #include "KitTest.h"
 #include "battle/BattleScreen.h"
 #include "battle/CBattleManager.h"
+#include "tests/battle/ScreenWorld.h"
 #include "battle/CSpell.h"
 #include "party/CUnit.h"
 #include "tests/party/PartyTestSupport.h"
@@ -47,12 +48,7 @@ public:
     void SetUp() override
     {
         world = std::make_unique<World>(true);
-        battle = std::make_unique<CBattleManager>();
-        battle->system = world->system.get();
-        battle->roster = world->roster.get();
-        battle->town = world->town.get();
-        battle->labyrinth = world->labyrinth.get();
-        world->system->battle = battle.get();
+        battle = MakeBattleIn(*world);
         for (int k = 0; k < 19; k++) battle->buffIconImages[k] = kBuffIcons + k;
         for (int k = 0; k < 8; k++) battle->elementIconImages[k] = kElementIcons + k;
         for (int k = 0; k < 3; k++) battle->otherImages[k] = kOther + k;

@@ -10,6 +10,7 @@
 #include "Kit.h"
 #include "KitTest.h"
 #include "battle/CBattleManager.h"
+#include "tests/battle/ScreenWorld.h"
 #include "battle/CommandMenuDraw.h"
 #include "party/CUnit.h"
 #include "tests/party/PartyTestSupport.h"
@@ -153,11 +154,7 @@ public:
     void SetUp() override
     {
         world = std::make_unique<World>(true);
-        battle = std::make_unique<CBattleManager>();
-        battle->system = world->system.get();
-        battle->roster = world->roster.get();
-        battle->town = world->town.get();
-        battle->labyrinth = world->labyrinth.get();
+        battle = MakeBattleIn(*world);
         world->town->ringSmall = kRingSmall;
         world->Recruit(1, 5);
         world->Record(1).portraitL = kPortrait;

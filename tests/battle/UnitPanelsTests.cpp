@@ -9,6 +9,7 @@
 #include "Kit.h"
 #include "KitTest.h"
 #include "battle/CBattleManager.h"
+#include "tests/battle/ScreenWorld.h"
 #include "battle/UnitPanels.h"
 #include "party/CUnit.h"
 #include "tests/party/PartyTestSupport.h"
@@ -49,9 +50,7 @@ public:
     void SetUp() override
     {
         world = std::make_unique<World>(true);
-        battle = std::make_unique<CBattleManager>();
-        battle->system = world->system.get();
-        battle->roster = world->roster.get();
+        battle = MakeBattleIn(*world);
         battle->buffMessageImage = kPlate;
         world->Recruit(1, 10);
     }
