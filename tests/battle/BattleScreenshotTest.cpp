@@ -10,6 +10,7 @@
 #include "KitTest.h"
 #include "battle/BattleScreen.h"
 #include "battle/CBattleManager.h"
+#include "tests/battle/ScreenWorld.h"
 #include "battle/CSpell.h"
 #include "battle/CommandMenuDraw.h"
 #include "party/CUnit.h"
@@ -67,12 +68,7 @@ TEST(BattleScreenshot, TickExecutionAndResult)
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
     content_test::InFolder inContent(content);
     World w(false);
-    auto battle = std::make_unique<CBattleManager>();
-    battle->system = w.system.get();
-    battle->roster = w.roster.get();
-    battle->town = w.town.get();
-    battle->labyrinth = w.labyrinth.get();
-    w.system->battle = battle.get();
+    auto battle = MakeBattleIn(w);
     w.labyrinth->floorBackground = LoadGraph("img1/Dungeon/F1/BG.png", 0);
     w.labyrinth->tintRed = 200;
     w.labyrinth->tintGreen = 220;
