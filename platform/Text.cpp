@@ -206,10 +206,12 @@ uint32_t CodePointOf(unsigned lead, unsigned trail)
 }
 
 // Walks the Shift-JIS bytes; a lead byte without a valid trail draws a replacement character
-// and a lone lead byte at the end is dropped, so nothing is read past the string.
-std::vector<uint32_t> DecodeCp932(const char* text)
+// and a lone lead byte at the end is dropped, so nothing is read past the string. The codes go
+// into one buffer kept for the run: text is drawn many times a frame from the game's thread.
+const std::vector<uint32_t>& DecodeCp932(const char* text)
 {
-    std::vector<uint32_t> codes;
+    static std::vector<uint32_t> codes;
+    codes.clear();
     const size_t n = std::strlen(text);
     codes.reserve(n);
     for (size_t i = 0; i < n;) {
