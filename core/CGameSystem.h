@@ -168,6 +168,8 @@ public:
     int LoadGame(int slot);
     int WriteSlotHeader(int slot);
     void ReadSlotHeader(int slot);
+    // The used flag (first byte) of a slot's header; a slot without a readable header is empty.
+    int ReadSlotUsedFlag(int slot);
     int SaveFloorMap(int slot, int floor);
     void LoadFloorMap(int slot, int floor);
     int SaveCharacter(int slot, int character);

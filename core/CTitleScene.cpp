@@ -111,19 +111,7 @@ void CTitleScene::OpenSlotList()
         SlotListPicturePath(path, sizeof path, i);
         town->saveHousePictures[i] = LoadGraph(path, 0);
     }
-    for (int slot = 1; slot <= kSaveSlots; ++slot) {
-        char path[64];
-        SlotPath(path, sizeof path, slot, "SHD01.ngd");
-        // A slot without a readable header is an empty slot.
-        int used = 0;
-        FILE* f = fopen(path, "rb");
-        if (f != nullptr) {
-            int64_t first = s.ReadBigEndian(1, f);
-            used = first < 0 ? 0 : static_cast<int>(first);
-            fclose(f);
-        }
-        town->slotUsed[slot] = used;
-    }
+    for (int slot = 1; slot <= kSaveSlots; ++slot) town->slotUsed[slot] = s.ReadSlotUsedFlag(slot);
     listCursor = 1;
     s.ReadSlotHeader(1);
 }

@@ -37,6 +37,18 @@ int CGameSystem::WriteSlotHeader(int slot)
     return out.Close() && out.Commit() ? 1 : 0;
 }
 
+int CGameSystem::ReadSlotUsedFlag(int slot)
+{
+    if (slot < 1 || slot > kSaveSlots) return 0;
+    char path[64];
+    SlotPath(path, sizeof path, slot, "SHD01.ngd");
+    FILE* f = fopen(path, "rb");
+    if (f == nullptr) return 0;
+    const int64_t first = ReadBigEndian(1, f);
+    fclose(f);
+    return first < 0 ? 0 : static_cast<int>(first);
+}
+
 void CGameSystem::ReadSlotHeader(int slot)
 {
     SlotHeader& shown = town->shownHeader;
