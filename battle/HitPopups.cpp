@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kPopupFrames = 60;
-
 struct Point {
     int x, y;
 };
@@ -120,7 +118,7 @@ int DrawBattleHitPopups(CBattleManager& battle, int f)
         }
     }
     DrawStatusCaptions(battle, f);
-    return f < kPopupFrames ? 1 : 2;
+    return CBattleManager::HitPopupState(f);
 }
 
 void DrawStatusCaptions(CBattleManager& battle, int)
