@@ -1,4 +1,4 @@
-// Field enemies 200..299, the opponents of the areas from the tenth on.
+// Field enemies 200..299, the opponents of the areas whose pictures carry the prefixes 10, 13, 16 and 19.
 #pragma once
 
 #include "enemies/CFieldEnemy.h"
