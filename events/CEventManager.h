@@ -35,6 +35,9 @@ public:
     // Factories: a number without an event class creates nothing.
     void PlaceEvent(int number, int x, int y, int param);
     void StartEvent(int number, int x, int y, int param);
+
+    // Places the events of one labyrinth floor into the placed-event slots.
+    void PlaceFloorEvents(int floor);
 };
 
 // The event class of a number, made with the manager's wiring; nullptr for an unknown number.
