@@ -30,7 +30,11 @@ public:
 
     // Flag batches.
     void ArmNewGameFlags();
+    void ArmFloors4To6Flags();
+    void ArmFloors7To20Flags();
     void ArmLateFloorFlags();
+    void ArmPostGameFlags();
+    void ArmDeepFloorFlag();
 
     // Factories: a number without an event class creates nothing.
     void PlaceEvent(int number, int x, int y, int param);
