@@ -236,6 +236,15 @@ TEST_F(SaveGame, SavingANewGameAndLoadingItRunsTheLateFloorBatch)
     EXPECT_EQ(flags()[1417], 1);
     EXPECT_EQ(flags()[2110], 1);
     EXPECT_EQ(roster().Get64(Word::money), 100);
+
+    // A game saved after that carries 53 at 2: its load runs no batch, so done flags stay done.
+    flags()[825] = 2;
+    flags()[1416] = 2;
+    ASSERT_EQ(sys().SaveGame(2), 1);
+    ASSERT_EQ(sys().LoadGame(2), 1);
+    EXPECT_EQ(flags()[53], 2);
+    EXPECT_EQ(flags()[825], 2);
+    EXPECT_EQ(flags()[1416], 2);
 }
 
 // One repair or migration: state before the save, the version written, and what the load gives.
