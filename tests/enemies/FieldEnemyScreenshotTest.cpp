@@ -30,10 +30,10 @@ TEST(FieldEnemyScreenshot, TickScreenAgainst201And291)
     content_test::InFolder inContent(content);
     World w(false);
     auto battle = MakeBattleIn(w);
-    w.labyrinth->floorBackground = LoadGraph("img1/Dungeon/F1/BG.png", 0);
-    w.labyrinth->tintRed = 255;
-    w.labyrinth->tintGreen = 255;
-    w.labyrinth->tintBlue = 255;
+    w.labyrinth->pictures.BG = LoadGraph("img1/Dungeon/F1/BG.png", 0);
+    w.labyrinth->FloorTint[0] = 255;
+    w.labyrinth->FloorTint[1] = 255;
+    w.labyrinth->FloorTint[2] = 255;
     for (int c = 1; c <= 3; ++c) {
         w.Recruit(c, 10 * c);
         w.Formation(c - 1) = c;
