@@ -82,6 +82,11 @@ int OrbitY(int centreY, int radius, double angle)
     return static_cast<int>(centreY + std::sin(angle) * radius);
 }
 
+int OrbitYFlat(int centreY, int radius, double angle)
+{
+    return static_cast<int>(std::sin(angle) * radius / 3 + centreY);
+}
+
 // ---- the frame contract
 
 bool CSpell::BeginFrame(int frame, int total, int impact)

@@ -116,3 +116,5 @@ int32_t GrowHeld(int32_t word, int64_t k, int64_t d, int64_t bound);
 // A point on a circle around a centre: the sum is taken in double and cut toward zero.
 int OrbitX(int centreX, int radius, double angle);
 int OrbitY(int centreY, int radius, double angle);
+// The same circle flattened to a third of its height, as a ring lying on the ground.
+int OrbitYFlat(int centreY, int radius, double angle);
