@@ -21,7 +21,7 @@ int CGameSystem::SaveFloorMap(int slot, int floor)
     char target[64];
     WorkingAutomapPath(source, sizeof source, floor);
     AutomapCopyPath(target, sizeof target, slot, floor);
-    AutomapGrid grid;
+    AutomapText grid;
     ReadAutomapFile(source, grid);  // a floor never written is copied as a blank map
     SafeFile out(target);
     if (out.file() == nullptr) return 0;
@@ -32,7 +32,7 @@ int CGameSystem::SaveFloorMap(int slot, int floor)
 void CGameSystem::LoadFloorMap(int slot, int floor)
 {
     if (slot < 0 || slot > kSaveSlots || floor < 1 || floor > kSavedFloors) return;
-    AutomapGrid grid;
+    AutomapText grid;
     if (slot == 0) {
         BlankAutomap(grid);
     } else {

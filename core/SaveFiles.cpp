@@ -47,14 +47,14 @@ bool SafeFile::Commit()
     return committed_;
 }
 
-void BlankAutomap(AutomapGrid& grid)
+void BlankAutomap(AutomapText& grid)
 {
     for (auto& row : grid.cell) {
         for (int16_t& c : row) c = '.';
     }
 }
 
-bool ReadAutomapFile(const char* path, AutomapGrid& grid)
+bool ReadAutomapFile(const char* path, AutomapText& grid)
 {
     FILE* f = fopen(path, "rb");
     if (f == nullptr) {
@@ -70,7 +70,7 @@ bool ReadAutomapFile(const char* path, AutomapGrid& grid)
     return true;
 }
 
-void WriteAutomapLines(FILE* file, const AutomapGrid& grid)
+void WriteAutomapLines(FILE* file, const AutomapText& grid)
 {
     for (const auto& row : grid.cell) {
         for (int16_t c : row) fputc(c & 0xFF, file);

@@ -40,15 +40,16 @@ private:
     bool committed_ = false;
 };
 
-// An automap: character values by (x, y), -1 where a read met the end of the file.
-struct AutomapGrid {
+// The characters of a floor grid file (an automap, or the terrain and decoration files the
+// labyrinth reads): by row and column, -1 where a read met the end of the file.
+struct AutomapText {
     int16_t cell[kMapSize][kMapSize];  // [y][x]
 };
-// Reads an automap text file; false (and a blank map of '.') when it cannot be opened.
-bool ReadAutomapFile(const char* path, AutomapGrid& grid);
-void BlankAutomap(AutomapGrid& grid);
+// Reads a grid file by counting bytes; false (and a blank map of '.') when it cannot be opened.
+bool ReadAutomapFile(const char* path, AutomapText& grid);
+void BlankAutomap(AutomapText& grid);
 // Writes 128 lines of 128 characters, each followed by the bytes 13, 10.
-void WriteAutomapLines(FILE* file, const AutomapGrid& grid);
+void WriteAutomapLines(FILE* file, const AutomapText& grid);
 
 class CGameSystem;
 // The character file of a roster character into an open stream; false for a number without a

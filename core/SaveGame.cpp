@@ -164,7 +164,7 @@ void WriteStateFile(CGameSystem& s, const char* name, FILE* f)
         }
     }
     if (strcmp(name, kFieldBossFile) == 0) {
-        for (int8_t cooldown : s.labyrinth->fieldBossCooldown) s.WriteBigEndian(cooldown, 1, f);
+        for (int8_t cooldown : s.labyrinth->FieldBossCooldown) s.WriteBigEndian(cooldown, 1, f);
     } else if (strcmp(name, kProgressFile) == 0) {
         WriteProgressFile(s, f);
     } else if (strcmp(name, kEventFlagFile) == 0) {
@@ -229,7 +229,7 @@ int ReadStateFiles(CGameSystem& s, int slot)
     }
     int version = 0;
     if (FILE* f = open(kFieldBossFile)) {
-        for (int8_t& cooldown : s.labyrinth->fieldBossCooldown) {
+        for (int8_t& cooldown : s.labyrinth->FieldBossCooldown) {
             cooldown = static_cast<int8_t>(static_cast<uint8_t>(s.ReadBigEndian(1, f)));
         }
         fclose(f);
@@ -276,7 +276,7 @@ void SetUpNewGame(CGameSystem& s)
     }
     for (int e = 0; e < 10000; ++e) DefeatCount(roster, e) = 0;
     for (int i = 0; i < kFormationSlots; ++i) roster.words[Word::PartyFormation + i] = 0;
-    for (int8_t& cooldown : s.labyrinth->fieldBossCooldown) cooldown = 0;
+    for (int8_t& cooldown : s.labyrinth->FieldBossCooldown) cooldown = 0;
     for (int i = 0; i < 4; ++i) roster.words[Word::PartyFormation + i] = i + 1;
 
     for (const ProgressField& field : kProgressFields) {
@@ -298,7 +298,7 @@ void SetUpNewGame(CGameSystem& s)
     ItemStock::Clear();
     for (int c = kFirstCharacter; c <= kLastCharacter; ++c) s.LoadCharacter(0, c);
     for (int f = 1; f <= kSavedFloors; ++f) s.LoadFloorMap(0, f);
-    for (int8_t& cooldown : s.labyrinth->fieldBossCooldown) cooldown = 0;
+    for (int8_t& cooldown : s.labyrinth->FieldBossCooldown) cooldown = 0;
 }
 
 // ---- repairs and migrations of a loaded slot
@@ -503,7 +503,7 @@ int CGameSystem::SaveGame(int slot)
     for (int floor = 1; ok && floor <= kSavedFloors; ++floor) {
         char source[64];
         WorkingAutomapPath(source, sizeof source, floor);
-        AutomapGrid grid;
+        AutomapText grid;
         ReadAutomapFile(source, grid);
         AutomapCopyPath(path, sizeof path, slot, floor);
         SafeFile* file = new SafeFile(path);
