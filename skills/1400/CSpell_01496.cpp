@@ -1,7 +1,7 @@
 // A judgement of light over every foe: a ring collapses, a column of light rises, and streaks
 // and pillars climb the screen.
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 
 #include "Kit.h"
 #include "skills/1400/SubSpells1400.h"
@@ -25,12 +25,9 @@ constexpr ParticleGroup kGlints = {100, 299};
 constexpr ParticleGroup kStreaks = {300, 1099};
 constexpr ParticleGroup kPillars = {1100, 1599};
 
-// A point on the ellipse around (400, centreY) a third as high as wide, in hundredths.
-void PlaceOnEllipse(int32_t* w, int angle, int radius, int centreY)
-{
-    w[1] = static_cast<int32_t>(std::cos(Degrees(angle)) * radius + 40000);
-    w[2] = static_cast<int32_t>(std::sin(Degrees(angle)) * radius / 3 + centreY);
-}
+// A pillar's height about doubles every frame; once it is this tall (a y-scale of 2000) it
+// reaches from below the screen to the top even on a one-pixel picture.
+constexpr int64_t kPillarHeightCap = 2000000;
 
 }  // namespace
 
@@ -90,8 +87,10 @@ int CSpell_01496::Animate(int n)
             for (int k = 0; k < 10; k++) {
                 int32_t* w = SpawnParticle(kGlints);
                 if (!w) break;
-                const int a = GetRand(359);
-                PlaceOnEllipse(w, a, n * 5000 * (GetRand(40) + 80) / 100, 36000);
+                const double a = Degrees(GetRand(359));
+                const int radius = n * 5000 * (GetRand(40) + 80) / 100;
+                w[1] = OrbitX(40000, radius, a);
+                w[2] = OrbitYFlat(36000, radius, a);
                 w[3] = GetRand(25) + 5;
                 w[4] = 200 - GetRand(150);
                 w[5] = -15;
@@ -109,8 +108,10 @@ int CSpell_01496::Animate(int n)
             for (int k = 0; k < m / 30 + 2; k++) {
                 int32_t* w = SpawnParticle(kStreaks);
                 if (!w) break;
-                const int a = GetRand(359);
-                PlaceOnEllipse(w, a, m * 250 * (GetRand(40) + 80) / 100, 33000);
+                const double a = Degrees(GetRand(359));
+                const int radius = m * 250 * (GetRand(40) + 80) / 100;
+                w[1] = OrbitX(40000, radius, a);
+                w[2] = OrbitYFlat(33000, radius, a);
                 const int rise = -150 - 5 * m - GetRand(10 * m + 300);
                 w[3] = (GetRand(80) + 60) * rise / 100;
                 w[4] = GetRand(50) + 20;
@@ -133,10 +134,10 @@ int CSpell_01496::Animate(int n)
             for (int k = 0; k < m / 40 + 1; k++) {
                 int32_t* w = SpawnParticle(kPillars);
                 if (!w) break;
-                const int a = GetRand(359);
+                const double a = Degrees(GetRand(359));
                 // Stands below the bottom edge and reaches up into the screen as it grows.
                 const int radius = m * 500 * (GetRand(40) + 80) / 100;
-                w[1] = static_cast<int32_t>(std::cos(Degrees(a)) * radius + 40000);
+                w[1] = OrbitX(40000, radius, a);
                 w[2] = 90000;
                 w[4] = GetRand(80) + 60;
                 w[5] = GetRand(360) + 120;
@@ -149,9 +150,7 @@ int CSpell_01496::Animate(int n)
             ResetBlend();
             p[0]++;
             p[4] -= 4;
-            // The height about doubles every frame; it is held once it already reaches from
-            // below the screen to its top.
-            p[5] = WidenBand(p[5]);
+            p[5] = HoldGrowth(p[5] + static_cast<int64_t>(p[5]) * 100 / 94, kPillarHeightCap);
             if (p[4] < 0) p[0] = 0;
         }
     }

@@ -69,7 +69,7 @@ TEST(ScriptedSubSpellBattle, FrostOrbsThenNetherBlades)
     World w(false);
     auto battle = MakeBattleIn(w);
     w.system->battleAnimation = 1;
-    w.labyrinth->floorBackground = KitTest_MakePicture(800, 600, 0xFF283848u);
+    w.labyrinth->pictures.BG = KitTest_MakePicture(800, 600, 0xFF283848u);
     for (int c = 1; c <= 3; ++c) {
         w.Recruit(c, 20);
         w.Formation(c - 1) = c;

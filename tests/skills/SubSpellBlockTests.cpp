@@ -335,30 +335,26 @@ TEST_F(SubSpellBlockTest, CutsStandAcrossTheScreenWhateverTheTarget)
     }
 }
 
-TEST_F(SubSpellBlockTest, JudgementRingShrinksThroughZero)
+TEST_F(SubSpellBlockTest, JudgementRingShrinksThroughZeroAndPillarsHoldTheirHeight)
 {
     CSpell* s = Build(1496, 1);
     for (int n = 0; n <= 33; n++) s->Animate(n);
     EXPECT_EQ(s->scratch[99990], 10);  // the size drawn on frame 34
     s->Animate(34);
     EXPECT_EQ(s->scratch[99990], -20);  // drawn on frame 35
-    // The shrink step never leaves 30.
+    // The shrink step never leaves 30. A pillar's height about doubles every frame and is held
+    // at a y-scale of 2000, which reaches from 900 pixels down to the top of the screen.
+    int held = 0;
     for (int n = 35; n < 120; n++) {
         s->Animate(n);
         ASSERT_EQ(s->scratch[99991], 30) << n;
+        for (SkillParticle p : s->Live({1100, 1599})) {
+            ASSERT_GE(p[5], 120) << n;
+            ASSERT_LE(p[5], 2000000) << n;
+            if (p[5] == 2000000) held++;
+        }
     }
-}
-
-TEST(SubSpellPillars, HeightGrowsInSixtyFourBitsAndCoversTheScreen)
-{
-    // A pillar stands 900 pixels down: once held, even a one-pixel picture reaches the top.
-    int32_t height = 480;
-    for (int frame = 0; frame < 36; frame++) {
-        const int32_t next = WidenBand(height);
-        ASSERT_GE(next, height) << frame;
-        height = next;
-    }
-    EXPECT_GE(height / 1000 / 2, 900);
+    EXPECT_GT(held, 0);
 }
 
 // ---- every animation from frame 0 to its end
