@@ -7,10 +7,15 @@ void WorkingAutomapPath(char* out, size_t size, int floor)
     snprintf(out, size, "data/OD%02d.txt", floor);
 }
 
+void AutomapCopyName(char* out, size_t size, int floor)
+{
+    snprintf(out, size, "D%02d.txt", floor);
+}
+
 void AutomapCopyPath(char* out, size_t size, int slot, int floor)
 {
     char name[16];
-    snprintf(name, sizeof name, "D%02d.txt", floor);
+    AutomapCopyName(name, sizeof name, floor);
     SlotPath(out, size, slot, name);
 }
 
@@ -25,8 +30,8 @@ int CGameSystem::SaveFloorMap(int slot, int floor)
     ReadAutomapFile(source, grid);  // a floor never written is copied as a blank map
     SafeFile out(target);
     if (out.file() == nullptr) return 0;
-    WriteAutomapLines(out.file(), grid);
-    return out.Close() && out.Commit() ? 1 : 0;
+    bool written = WriteAutomapLines(out.file(), grid);
+    return out.Close() && written && out.Commit() ? 1 : 0;
 }
 
 void CGameSystem::LoadFloorMap(int slot, int floor)
@@ -44,6 +49,6 @@ void CGameSystem::LoadFloorMap(int slot, int floor)
     WorkingAutomapPath(target, sizeof target, floor);
     SafeFile out(target);
     if (out.file() == nullptr) return;
-    WriteAutomapLines(out.file(), grid);
-    if (out.Close()) out.Commit();
+    bool written = WriteAutomapLines(out.file(), grid);
+    if (out.Close() && written) out.Commit();
 }

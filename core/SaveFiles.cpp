@@ -1,15 +1,31 @@
 #include "core/SaveFiles.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "GameFiles.h"
+
+namespace fs = std::filesystem;
+
+void SlotFolder(char* out, size_t size, int slot)
+{
+    snprintf(out, size, "save/save%d", slot);
+}
 
 void SlotPath(char* out, size_t size, int slot, const char* name)
 {
     snprintf(out, size, "save/save%d/%s", slot, name);
 }
 
+void SlotSiblingFolder(char* out, size_t size, int slot, const char* suffix)
+{
+    snprintf(out, size, "save/save%d%s", slot, suffix);
+}
+
 long FileSize(const char* path)
 {
-    FILE* f = fopen(path, "rb");
+    FILE* f = OpenGameFile(path, "rb");
     if (f == nullptr) return -1;
     long size = -1;
     if (fseek(f, 0, SEEK_END) == 0) size = ftell(f);
@@ -17,11 +33,32 @@ long FileSize(const char* path)
     return size;
 }
 
+void ResolveInterruptedSave(int slot)
+{
+    char folder[32];
+    char fresh[32];
+    char old[32];
+    SlotFolder(folder, sizeof folder, slot);
+    SlotSiblingFolder(fresh, sizeof fresh, slot, ".new");
+    SlotSiblingFolder(old, sizeof old, slot, ".old");
+    std::error_code ec;
+    // Stopped between the two renames: the old slot is complete, the new one has no header yet.
+    if (!fs::is_directory(folder, ec) && fs::is_directory(old, ec)) fs::rename(old, folder, ec);
+    if (!fs::is_directory(folder, ec)) return;
+    if (fs::is_directory(fresh, ec)) fs::remove_all(fresh, ec);
+    if (fs::is_directory(old, ec)) fs::remove_all(old, ec);
+}
+
+void ResolveInterruptedSaves()
+{
+    for (int slot = 1; slot <= kSaveSlots; ++slot) ResolveInterruptedSave(slot);
+}
+
 SafeFile::SafeFile(const char* finalPath)
 {
     snprintf(final_, sizeof final_, "%s", finalPath);
     snprintf(temp_, sizeof temp_, "%s.tmp", finalPath);
-    file_ = fopen(temp_, "wb");
+    file_ = OpenGameFile(temp_, "wb");
 }
 
 SafeFile::~SafeFile()
@@ -33,7 +70,7 @@ SafeFile::~SafeFile()
 bool SafeFile::Close()
 {
     if (file_ == nullptr) return false;
-    bool ok = ferror(file_) == 0;
+    bool ok = fflush(file_) == 0 && ferror(file_) == 0;
     ok = fclose(file_) == 0 && ok;
     file_ = nullptr;
     closedOk_ = ok;
@@ -47,34 +84,42 @@ bool SafeFile::Commit()
     return committed_;
 }
 
+namespace {
+
+void EndLines(AutomapGrid& grid)
+{
+    for (auto& line : grid.lines) {
+        line[kMapSize] = 13;
+        line[kMapSize + 1] = 10;
+    }
+}
+
+}  // namespace
+
 void BlankAutomap(AutomapGrid& grid)
 {
-    for (auto& row : grid.cell) {
-        for (int16_t& c : row) c = '.';
-    }
+    memset(grid.lines, '.', sizeof grid.lines);
+    EndLines(grid);
 }
 
 bool ReadAutomapFile(const char* path, AutomapGrid& grid)
 {
-    FILE* f = fopen(path, "rb");
+    FILE* f = OpenGameFile(path, "rb");
     if (f == nullptr) {
         BlankAutomap(grid);
         return false;
     }
-    for (auto& row : grid.cell) {
-        for (int16_t& c : row) c = static_cast<int16_t>(fgetc(f));
-        // The line end is skipped by count, not looked for.
-        fseek(f, 2, SEEK_CUR);
-    }
+    // Cell (x, y) is the byte at y * 130 + x: the line end is skipped by count, not looked
+    // for, so a line of another length shifts the rest.
+    uint8_t* bytes = &grid.lines[0][0];
+    const size_t got = fread(bytes, 1, sizeof grid.lines, f);
     fclose(f);
+    memset(bytes + got, 0xFF, sizeof grid.lines - got);
+    EndLines(grid);
     return true;
 }
 
-void WriteAutomapLines(FILE* file, const AutomapGrid& grid)
+bool WriteAutomapLines(FILE* file, const AutomapGrid& grid)
 {
-    for (const auto& row : grid.cell) {
-        for (int16_t c : row) fputc(c & 0xFF, file);
-        fputc(13, file);
-        fputc(10, file);
-    }
+    return fwrite(grid.lines, 1, sizeof grid.lines, file) == sizeof grid.lines;
 }

@@ -8,6 +8,7 @@
 #include "core/ContentNames.h"
 #include "core/GlowPass.h"
 #include "core/LongLivedObjects.h"
+#include "core/SaveFiles.h"
 #include "core/WinMainTest.h"
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
@@ -105,6 +106,8 @@ int WinMain()
     BuildLongLivedObjects(objects);
     CGameSystem& system = *objects.system;
     objects.events->ArmNewGameFlags();
+    // A save cut off by a crash or a power cut is settled before any slot is looked at.
+    ResolveInterruptedSaves();
     system.ReadSettings();
     if (g_hooks.afterStartUp != nullptr) g_hooks.afterStartUp(system);
 
