@@ -137,11 +137,7 @@ void CGameSystem::LoadCharacter(int slot, int character)
     CharacterPath(path, sizeof path, slot, character);
     // A file too short for its fields counts as missing rather than filling them with the
     // values a read past the end gives.
-    if (FileSize(path) < kCharacterFieldBytes) {
-        GiveNewGameProgress(*record);
-        return;
-    }
-    FILE* f = OpenGameFile(path, "rb");
+    FILE* f = OpenAtLeast(path, kCharacterFieldBytes);
     if (f == nullptr) {
         GiveNewGameProgress(*record);
         return;

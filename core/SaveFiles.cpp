@@ -23,14 +23,17 @@ void SlotSiblingFolder(char* out, size_t size, int slot, const char* suffix)
     snprintf(out, size, "save/save%d%s", slot, suffix);
 }
 
-long FileSize(const char* path)
+FILE* OpenAtLeast(const char* path, long bytes)
 {
     FILE* f = OpenGameFile(path, "rb");
-    if (f == nullptr) return -1;
+    if (f == nullptr) return nullptr;
     long size = -1;
     if (fseek(f, 0, SEEK_END) == 0) size = ftell(f);
-    fclose(f);
-    return size;
+    if (size < bytes || fseek(f, 0, SEEK_SET) != 0) {
+        fclose(f);
+        return nullptr;
+    }
+    return f;
 }
 
 void ResolveInterruptedSave(int slot)

@@ -16,8 +16,9 @@ constexpr int kSlotHeaderBytes = 21;
 void SlotFolder(char* out, size_t size, int slot);
 // "save/saveN/name" of slot 1..5 into out.
 void SlotPath(char* out, size_t size, int slot, const char* name);
-// The file's size in bytes, -1 when it cannot be opened (or is no regular file).
-long FileSize(const char* path);
+// The file opened for reading when it holds at least that many bytes, else nullptr: a file too
+// short for the fields read from it counts as missing.
+FILE* OpenAtLeast(const char* path, long bytes);
 
 // A slot is saved into a sibling folder "save/saveN.new" and swapped in whole: the slot folder
 // becomes "save/saveN.old", the new one takes its name, the old one is removed. A swap cut off

@@ -324,56 +324,51 @@ int ReadProgressFile(CGameSystem& s, FILE* f)
     return version;
 }
 
-// Reads the ten state files (already checked for size) and answers the format version.
-int ReadStateFiles(CGameSystem& s, int slot)
-{
-    char path[64];
-    auto open = [&](const char* name) {
-        SlotPath(path, sizeof path, slot, name);
-        return OpenGameFile(path, "rb");
-    };
-    const WordFile* wordFiles[] = {&kRecruitedFile, &kAchievementFile, &kAchievementSeenFile, &kDefeatFile,
-                                   &kFormationFile};
-    for (const WordFile* file : wordFiles) {
-        FILE* f = open(file->name);
-        if (f == nullptr) continue;
-        ReadWordFile(s, *file, f);
-        fclose(f);
-    }
-    int version = 0;
-    if (FILE* f = open(kFieldBossFile)) {
-        for (int8_t& cooldown : s.labyrinth->fieldBossCooldown) {
-            cooldown = static_cast<int8_t>(static_cast<uint8_t>(s.ReadBigEndian(1, f)));
+// The ten state files of a slot, opened together: a load reads none of them unless every one
+// is there at its full size.
+struct StateFiles {
+    FILE* file[std::size(kRequiredFiles)] = {};
+    StateFiles() = default;
+    StateFiles(const StateFiles&) = delete;
+    StateFiles& operator=(const StateFiles&) = delete;
+    ~StateFiles()
+    {
+        for (FILE* f : file) {
+            if (f != nullptr) fclose(f);
         }
-        fclose(f);
     }
-    if (FILE* f = open(kProgressFile)) {
-        version = ReadProgressFile(s, f);
-        fclose(f);
-    }
-    if (FILE* f = open(kEventFlagFile)) {
-        for (int& flag : s.events->eventFlags) flag = Low32(s.ReadBigEndian(1, f));
-        fclose(f);
-    }
-    if (FILE* f = open(kObtainedFile)) {
-        for (int32_t& obtained : ItemStock::obtained) obtained = Low32(s.ReadBigEndian(1, f));
-        fclose(f);
-    }
-    if (FILE* f = open(kCountFile)) {
-        for (int32_t& count : ItemStock::count) count = Low32(s.ReadBigEndian(2, f));
-        fclose(f);
-    }
-    return version;
-}
+};
 
-bool SlotIsComplete(int slot)
+bool OpenStateFiles(int slot, StateFiles& files)
 {
     char path[64];
-    for (const RequiredFile& file : kRequiredFiles) {
-        SlotPath(path, sizeof path, slot, file.name);
-        if (FileSize(path) < file.bytes) return false;
+    for (size_t i = 0; i < std::size(kRequiredFiles); ++i) {
+        SlotPath(path, sizeof path, slot, kRequiredFiles[i].name);
+        files.file[i] = OpenAtLeast(path, kRequiredFiles[i].bytes);
+        if (files.file[i] == nullptr) return false;
     }
     return true;
+}
+
+// Reads the ten state files in the order of kRequiredFiles and answers the format version.
+int ReadStateFiles(CGameSystem& s, const StateFiles& files)
+{
+    const WordFile* wordFiles[] = {&kRecruitedFile, &kAchievementFile, &kAchievementSeenFile, &kDefeatFile,
+                                   &kFormationFile};
+    int next = 0;
+    for (const WordFile* file : wordFiles) ReadWordFile(s, *file, files.file[next++]);
+    FILE* f = files.file[next++];
+    for (int8_t& cooldown : s.labyrinth->fieldBossCooldown) {
+        cooldown = static_cast<int8_t>(static_cast<uint8_t>(s.ReadBigEndian(1, f)));
+    }
+    const int version = ReadProgressFile(s, files.file[next++]);
+    f = files.file[next++];
+    for (int& flag : s.events->eventFlags) flag = Low32(s.ReadBigEndian(1, f));
+    f = files.file[next++];
+    for (int32_t& obtained : ItemStock::obtained) obtained = Low32(s.ReadBigEndian(1, f));
+    f = files.file[next++];
+    for (int32_t& count : ItemStock::count) count = Low32(s.ReadBigEndian(2, f));
+    return version;
 }
 
 // ---- new game
@@ -611,9 +606,10 @@ int CGameSystem::LoadGame(int slot)
     }
     if (slot < 1 || slot > kSaveSlots) return 0;
     ResolveInterruptedSave(slot);
-    if (!SlotIsComplete(slot)) return 0;
+    StateFiles files;
+    if (!OpenStateFiles(slot, files)) return 0;
 
-    int version = ReadStateFiles(*this, slot);
+    int version = ReadStateFiles(*this, files);
     int lastFromSlot = version < 20 ? 48 : kLastCharacter;
     for (int c = kFirstCharacter; c <= kLastCharacter; ++c) LoadCharacter(c <= lastFromSlot ? slot : 0, c);
     for (int floor = 1; floor <= kSavedFloors; ++floor) LoadFloorMap(slot, floor);

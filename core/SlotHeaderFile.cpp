@@ -44,8 +44,7 @@ int CGameSystem::ReadSlotUsedFlag(int slot)
     char path[64];
     SlotPath(path, sizeof path, slot, "SHD01.ngd");
     // The same rule as the shown header: a header too short for its fields is an empty slot.
-    if (FileSize(path) < kSlotHeaderBytes) return 0;
-    FILE* f = OpenGameFile(path, "rb");
+    FILE* f = OpenAtLeast(path, kSlotHeaderBytes);
     if (f == nullptr) return 0;
     const int64_t first = ReadBigEndian(1, f);
     fclose(f);
@@ -60,8 +59,7 @@ void CGameSystem::ReadSlotHeader(int slot)
     char path[64];
     SlotPath(path, sizeof path, slot, "SHD01.ngd");
     // A missing or short header is an empty slot.
-    if (FileSize(path) < kSlotHeaderBytes) return;
-    FILE* f = OpenGameFile(path, "rb");
+    FILE* f = OpenAtLeast(path, kSlotHeaderBytes);
     if (f == nullptr) return;
     shown.used = Low32(ReadBigEndian(1, f));
     shown.playTime = Low32(ReadBigEndian(4, f));

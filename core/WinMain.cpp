@@ -1,7 +1,12 @@
 // Start-up, the ten long-lived objects and the frame loop.
 #include "core/WinMain.h"
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include "Kit.h"
+#include "KitStatus.h"
 #include "battle/CBattleManager.h"
 #include "core/CGameSystem.h"
 #include "core/CTitleScene.h"
@@ -75,6 +80,16 @@ bool DispatchScene(CGameSystem& system)
     return true;
 }
 
+void ReportMissingContent()
+{
+    std::error_code ec;
+    const std::string folder = std::filesystem::current_path(ec).string();
+    Kit_ReportStartupFailure("cannot start: the game content is missing (" +
+                             Kit_DisplayPath(ContentNames::kTrialPicture) + " is not in " + folder +
+                             "); run ./play.sh from the project folder, or make the content into this folder with "
+                             "the content tool (gen_content tools/content " + folder + ")");
+}
+
 }  // namespace
 
 void WinMain_SetTestHooks(const WinMainTestHooks& hooks)
@@ -96,10 +111,12 @@ int WinMain()
     GlowScreens glow = MakeGlowScreens();
     SetDrawScreen(DX_SCREEN_BACK);
 
-    // Without the game's pictures there is nothing to show: stop before building anything.
+    // Without the game's pictures there is nothing to show: stop before building anything,
+    // saying what is missing and how to make it, and end as a failure.
     if (LoadGraph(ContentNames::kTrialPicture, 0) == -1) {
+        ReportMissingContent();
         DxLib_End();
-        return 0;
+        return 1;
     }
 
     LongLivedObjects objects;

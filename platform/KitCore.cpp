@@ -248,4 +248,5 @@ void KitTest_Reset()
     rs.pcg.Seed(kDefaultSeed, kStream);
     ResetWindowState();
     KitTest_SetFileOpenHook(nullptr);
+    ResetStatus();
 }

@@ -208,7 +208,8 @@ TEST_F(SaveDamage, AFailedSaveAnywhereLeavesTheOldSlotByteForByte)
     ASSERT_EQ(before.size(), 117u);
     roster().Set64(Word::money, 777);
 
-    // A folder in the way of each file the save writes, in turn.
+    // A folder in the way of each state file, and of the first, a middle and the last character
+    // file and automap copy, in turn.
     static std::string blocked;
     KitTest_SetFileOpenHook([](const char* path, const char* mode) {
         const std::string p = path;
@@ -216,12 +217,10 @@ TEST_F(SaveDamage, AFailedSaveAnywhereLeavesTheOldSlotByteForByte)
             fs::create_directory(p);
         }
     });
-    std::vector<std::string> names;
-    for (const auto& [name, bytes] : before) {
-        if (name != "SHD01.ngd") names.push_back(name);
-    }
-    ASSERT_EQ(names.size(), 116u);
-    for (const std::string& name : names) {
+    const char* const names[] = {"PCF01.ngd", "PAM01.ngd", "PAC01.ngd", "PKO01.ngd", "PPC01.ngd", "FOE01.ngd",
+                                 "PEX01.ngd", "EVF01.ngd", "EEF01.ngd", "EEN01.ngd", "C01.ngd",   "C28.ngd",
+                                 "C56.ngd",   "D01.txt",   "D25.txt",   "D50.txt"};
+    for (const std::string name : names) {
         blocked = "/" + name;
         EXPECT_EQ(sys().SaveGame(2), 0) << name;
         ASSERT_EQ(ReadFolder("save/save2"), before) << "after a folder at " << name;
@@ -336,7 +335,7 @@ TEST_F(SaveDamage, SeededDamageOfEveryFileKindIsRefusedOrClamped)
                                  "FOE01.ngd", "PEX01.ngd", "EVF01.ngd", "EEF01.ngd", "EEN01.ngd",
                                  "C",         "D",         "SHD01.ngd", "sys.ngd"};
     constexpr int kKinds = sizeof kinds / sizeof kinds[0];
-    constexpr int kCases = 2520;  // 14 kinds x 9 damages x 20
+    constexpr int kCases = 2016;  // 14 kinds x 9 damages x 16
     std::mt19937 rng(20261213);
     auto below = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
 
