@@ -26,8 +26,8 @@ int CGameSystem::SaveFloorMap(int slot, int floor)
     char target[64];
     WorkingAutomapPath(source, sizeof source, floor);
     AutomapCopyPath(target, sizeof target, slot, floor);
-    AutomapGrid grid;
-    ReadAutomapFile(source, grid);  // a floor never written is copied as a blank map
+    AutomapLines grid;
+    ReadAutomapLines(source, grid);  // a floor never written is copied as a blank map
     SafeFile out(target);
     if (out.file() == nullptr) return 0;
     bool written = WriteAutomapLines(out.file(), grid);
@@ -37,13 +37,13 @@ int CGameSystem::SaveFloorMap(int slot, int floor)
 void CGameSystem::LoadFloorMap(int slot, int floor)
 {
     if (slot < 0 || slot > kSaveSlots || floor < 1 || floor > kSavedFloors) return;
-    AutomapGrid grid;
+    AutomapLines grid;
     if (slot == 0) {
-        BlankAutomap(grid);
+        BlankAutomapLines(grid);
     } else {
         char source[64];
         AutomapCopyPath(source, sizeof source, slot, floor);
-        ReadAutomapFile(source, grid);
+        ReadAutomapLines(source, grid);
     }
     char target[64];
     WorkingAutomapPath(target, sizeof target, floor);

@@ -89,40 +89,82 @@ bool SafeFile::Commit()
 
 namespace {
 
-void EndLines(AutomapGrid& grid)
+void EndLines(AutomapLines& lines)
 {
-    for (auto& line : grid.lines) {
+    for (auto& line : lines.line) {
         line[kMapSize] = 13;
         line[kMapSize + 1] = 10;
     }
 }
 
-}  // namespace
-
-void BlankAutomap(AutomapGrid& grid)
-{
-    memset(grid.lines, '.', sizeof grid.lines);
-    EndLines(grid);
-}
-
-bool ReadAutomapFile(const char* path, AutomapGrid& grid)
+// The first bytes of a grid file, as many as its 128 lines hold; -1 when it cannot be opened.
+long ReadLineBytes(const char* path, AutomapLines& lines)
 {
     FILE* f = OpenGameFile(path, "rb");
-    if (f == nullptr) {
-        BlankAutomap(grid);
+    if (f == nullptr) return -1;
+    const size_t got = fread(lines.line, 1, sizeof lines.line, f);
+    fclose(f);
+    return static_cast<long>(got);
+}
+
+}  // namespace
+
+void BlankAutomapLines(AutomapLines& lines)
+{
+    memset(lines.line, '.', sizeof lines.line);
+    EndLines(lines);
+}
+
+bool ReadAutomapLines(const char* path, AutomapLines& lines)
+{
+    const long got = ReadLineBytes(path, lines);
+    if (got < 0) {
+        BlankAutomapLines(lines);
         return false;
     }
-    // Cell (x, y) is the byte at y * 130 + x: the line end is skipped by count, not looked
-    // for, so a line of another length shifts the rest.
-    uint8_t* bytes = &grid.lines[0][0];
-    const size_t got = fread(bytes, 1, sizeof grid.lines, f);
-    fclose(f);
-    memset(bytes + got, 0xFF, sizeof grid.lines - got);
-    EndLines(grid);
+    // Cell (x, y) is the byte at y * 130 + x: the line end is skipped by count, not looked for,
+    // so a line of another length shifts the rest.
+    uint8_t* bytes = &lines.line[0][0];
+    memset(bytes + got, 0xFF, sizeof lines.line - size_t(got));
+    EndLines(lines);
     return true;
 }
 
-bool WriteAutomapLines(FILE* file, const AutomapGrid& grid)
+bool WriteAutomapLines(FILE* file, const AutomapLines& lines)
 {
-    return fwrite(grid.lines, 1, sizeof grid.lines, file) == sizeof grid.lines;
+    return fwrite(lines.line, 1, sizeof lines.line, file) == sizeof lines.line;
+}
+
+void BlankAutomap(AutomapText& grid)
+{
+    for (auto& row : grid.cell) {
+        for (int16_t& c : row) c = '.';
+    }
+}
+
+bool ReadAutomapFile(const char* path, AutomapText& grid)
+{
+    AutomapLines lines;
+    const long got = ReadLineBytes(path, lines);
+    if (got < 0) {
+        BlankAutomap(grid);
+        return false;
+    }
+    for (int y = 0; y < kMapSize; ++y) {
+        for (int x = 0; x < kMapSize; ++x) {
+            const long at = long(y) * (kMapSize + 2) + x;
+            grid.cell[y][x] = at < got ? int16_t(lines.line[y][x]) : int16_t(-1);
+        }
+    }
+    return true;
+}
+
+bool WriteAutomapLines(FILE* file, const AutomapText& grid)
+{
+    AutomapLines lines;
+    for (int y = 0; y < kMapSize; ++y) {
+        for (int x = 0; x < kMapSize; ++x) lines.line[y][x] = static_cast<uint8_t>(grid.cell[y][x] & 0xFF);
+    }
+    EndLines(lines);
+    return WriteAutomapLines(file, lines);
 }

@@ -51,17 +51,27 @@ private:
     bool committed_ = false;
 };
 
-// An automap as the lines it is written as: 128 characters of row y, then 13, 10. A read past
-// the end of its file gives the end-of-file value, stored as its low byte 255.
-struct AutomapGrid {
-    uint8_t lines[kMapSize][kMapSize + 2];
+// The characters of a floor grid file (an automap, or the terrain and decoration files the
+// labyrinth reads): by row and column, -1 where a read met the end of the file.
+struct AutomapText {
+    int16_t cell[kMapSize][kMapSize];  // [y][x]
 };
-// Reads an automap text file; false (and a blank map of '.') when it cannot be opened.
-bool ReadAutomapFile(const char* path, AutomapGrid& grid);
-void BlankAutomap(AutomapGrid& grid);
-// Writes 128 lines of 128 characters, each followed by the bytes 13, 10; false when the
-// write failed.
-bool WriteAutomapLines(FILE* file, const AutomapGrid& grid);
+// Reads a grid file by counting bytes; false (and a blank map of '.') when it cannot be opened.
+bool ReadAutomapFile(const char* path, AutomapText& grid);
+void BlankAutomap(AutomapText& grid);
+// Writes 128 lines of 128 characters, each followed by the bytes 13, 10; false when the write
+// failed.
+bool WriteAutomapLines(FILE* file, const AutomapText& grid);
+
+// An automap copied as it is written: the bytes of its 128 lines, each 128 characters and 13,
+// 10. A read past the end of the source gives its end-of-file value's low byte, 255, as the
+// cell-by-cell copy does; copying this way needs no pass over every cell.
+struct AutomapLines {
+    uint8_t line[kMapSize][kMapSize + 2];
+};
+bool ReadAutomapLines(const char* path, AutomapLines& lines);
+void BlankAutomapLines(AutomapLines& lines);
+bool WriteAutomapLines(FILE* file, const AutomapLines& lines);
 
 class CGameSystem;
 // The character file of a roster character into an open stream; false for a number without a

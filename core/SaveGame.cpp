@@ -169,7 +169,7 @@ void WriteStateFile(CGameSystem& s, const char* name, FILE* f)
         }
     }
     if (strcmp(name, kFieldBossFile) == 0) {
-        for (int8_t cooldown : s.labyrinth->fieldBossCooldown) s.WriteBigEndian(cooldown, 1, f);
+        for (int8_t cooldown : s.labyrinth->FieldBossCooldown) s.WriteBigEndian(cooldown, 1, f);
     } else if (strcmp(name, kProgressFile) == 0) {
         WriteProgressFile(s, f);
     } else if (strcmp(name, kEventFlagFile) == 0) {
@@ -217,8 +217,8 @@ bool WriteSlotFiles(CGameSystem& s, const char* folder)
     for (int floor = 1; floor <= kSavedFloors; ++floor) {
         char source[64];
         WorkingAutomapPath(source, sizeof source, floor);
-        AutomapGrid grid;
-        ReadAutomapFile(source, grid);  // a floor never written is copied as a blank map
+        AutomapLines grid;
+        ReadAutomapLines(source, grid);  // a floor never written is copied as a blank map
         AutomapCopyName(name, sizeof name, floor);
         if (!WriteNewFile(folder, name, [&](FILE* f) { return WriteAutomapLines(f, grid); })) return false;
     }
@@ -358,7 +358,7 @@ int ReadStateFiles(CGameSystem& s, const StateFiles& files)
     int next = 0;
     for (const WordFile* file : wordFiles) ReadWordFile(s, *file, files.file[next++]);
     FILE* f = files.file[next++];
-    for (int8_t& cooldown : s.labyrinth->fieldBossCooldown) {
+    for (int8_t& cooldown : s.labyrinth->FieldBossCooldown) {
         cooldown = static_cast<int8_t>(static_cast<uint8_t>(s.ReadBigEndian(1, f)));
     }
     const int version = ReadProgressFile(s, files.file[next++]);
@@ -384,7 +384,7 @@ void SetUpNewGame(CGameSystem& s)
     }
     for (int e = 0; e < 10000; ++e) DefeatCount(roster, e) = 0;
     for (int i = 0; i < kFormationSlots; ++i) roster.words[Word::PartyFormation + i] = 0;
-    for (int8_t& cooldown : s.labyrinth->fieldBossCooldown) cooldown = 0;
+    for (int8_t& cooldown : s.labyrinth->FieldBossCooldown) cooldown = 0;
     for (int i = 0; i < 4; ++i) roster.words[Word::PartyFormation + i] = i + 1;
 
     for (const ProgressField& field : kProgressFields) {
@@ -406,7 +406,7 @@ void SetUpNewGame(CGameSystem& s)
     ItemStock::Clear();
     for (int c = kFirstCharacter; c <= kLastCharacter; ++c) s.LoadCharacter(0, c);
     for (int f = 1; f <= kSavedFloors; ++f) s.LoadFloorMap(0, f);
-    for (int8_t& cooldown : s.labyrinth->fieldBossCooldown) cooldown = 0;
+    for (int8_t& cooldown : s.labyrinth->FieldBossCooldown) cooldown = 0;
 }
 
 // ---- repairs and migrations of a loaded slot

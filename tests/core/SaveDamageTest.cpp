@@ -80,7 +80,7 @@ void Snapshot(const LongLivedObjects& o, GameMemory& m)
     m.flags.assign(o.events->eventFlags, o.events->eventFlags + kEventFlags);
     m.counts.assign(ItemStock::count, ItemStock::count + kItemIds);
     m.obtained.assign(ItemStock::obtained, ItemStock::obtained + kItemIds);
-    m.cooldowns.assign(o.labyrinth->fieldBossCooldown, o.labyrinth->fieldBossCooldown + 1000);
+    m.cooldowns.assign(o.labyrinth->FieldBossCooldown, o.labyrinth->FieldBossCooldown + 1000);
     m.presets.assign(o.town->formationPresetUsed, o.town->formationPresetUsed + 3);
     for (const auto& preset : o.town->formationPresets) m.presets.insert(m.presets.end(), preset, preset + 12);
     m.playTime = o.system->playTime;

@@ -150,8 +150,8 @@ TEST_F(SaveGame, SaveThenLoadGivesBackEverySavedField)
     dc(9353) = 0;
     const int formation[12] = {5, 9, 1, 2, 0, 56, 3, 0, 0, 12, 0, 40};
     for (int i = 0; i < 12; ++i) r.words[Word::PartyFormation + i] = formation[i];
-    for (int i = 0; i < 1000; ++i) objects.labyrinth->fieldBossCooldown[i] = static_cast<int8_t>(i % 14);
-    objects.labyrinth->fieldBossCooldown[3] = -5;
+    for (int i = 0; i < 1000; ++i) objects.labyrinth->FieldBossCooldown[i] = static_cast<int8_t>(i % 14);
+    objects.labyrinth->FieldBossCooldown[3] = -5;
     r.Set64(Word::totalExp, 123456789012345LL);
     r.Set64(Word::totalBattleMoney, 9876543210LL);
     r.Set64(Word::money, 4294967296LL + 7);
@@ -208,8 +208,8 @@ TEST_F(SaveGame, SaveThenLoadGivesBackEverySavedField)
     EXPECT_EQ(r.Get64(Word::money), 4294967296LL + 7);
     EXPECT_EQ(r.Get64(Word::statRaisesBought), 5000000000LL);
     EXPECT_EQ(sys().playTime, 360000);
-    EXPECT_EQ(objects.labyrinth->fieldBossCooldown[3], -5);
-    EXPECT_EQ(objects.labyrinth->fieldBossCooldown[13], 13);
+    EXPECT_EQ(objects.labyrinth->FieldBossCooldown[3], -5);
+    EXPECT_EQ(objects.labyrinth->FieldBossCooldown[13], 13);
     EXPECT_EQ(objects.town->formationPresetUsed[1], 1);
     EXPECT_EQ(objects.town->formationPresets[1][0], 9);
     EXPECT_EQ(objects.town->formationPresets[2][11], 56);
@@ -236,6 +236,15 @@ TEST_F(SaveGame, SavingANewGameAndLoadingItRunsTheLateFloorBatch)
     EXPECT_EQ(flags()[1417], 1);
     EXPECT_EQ(flags()[2110], 1);
     EXPECT_EQ(roster().Get64(Word::money), 100);
+
+    // A game saved after that carries 53 at 2: its load runs no batch, so done flags stay done.
+    flags()[825] = 2;
+    flags()[1416] = 2;
+    ASSERT_EQ(sys().SaveGame(2), 1);
+    ASSERT_EQ(sys().LoadGame(2), 1);
+    EXPECT_EQ(flags()[53], 2);
+    EXPECT_EQ(flags()[825], 2);
+    EXPECT_EQ(flags()[1416], 2);
 }
 
 // One repair or migration: state before the save, the version written, and what the load gives.
