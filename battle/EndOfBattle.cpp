@@ -313,8 +313,8 @@ void CBattleManager::UpdateVictory()
     if (kind == 2 && labyrinth) {
         for (CFieldBoss*& boss : labyrinth->FieldBosses) {
             if (!boss || boss->x != labyrinth->PosX || boss->y != labyrinth->PosY) continue;
-            if (boss->number >= 0 && boss->number < 1000) labyrinth->FieldBossCooldown[boss->number] = 13;
-            lastBoss = boss->number;
+            if (boss->id >= 0 && boss->id < 1000) labyrinth->FieldBossCooldown[boss->id] = 13;
+            lastBoss = boss->id;
             delete boss;
             boss = nullptr;
         }

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "labyrinth/CFieldBoss.h"
+
 class CGameSystem;
 class CPartyRoster;
 class CTown;
@@ -24,14 +26,6 @@ enum FloorCell {
     CELL_PASSAGE = 1,
     CELL_SLIDE = 10,
     CELL_DARK = 20,
-};
-
-// A roaming field boss of the current floor.
-class CFieldBoss {
-public:
-    int number = 0;
-    int x = 0;
-    int y = 0;
 };
 
 // One buff of the endless corridor: corridor floors it still lasts and its strength.
@@ -125,6 +119,17 @@ public:
 
     // One frame of the labyrinth while the scene state is 2.
     void RunFrame();
+
+    // Makes fixed floor 1..50 the current one: what belonged to the floor left goes, the new
+    // floor's pictures, factor, tint, field bosses, grids, events and music come. The caller has
+    // set Floor to the same number; the position, facing and state are the caller's.
+    void LoadFloor(int floor);
+    // The music of the current floor; a track already playing runs on.
+    void PlayFloorBgm();
+    // FloorTemperature from the switches of floors 13 and 14; 500 on every other floor.
+    void ComputeFloorTemperature();
+    // Whether entering the floor creates the field boss of this id.
+    bool FieldBossAppears(int id) const;
 
     // The floor's three grid files data/TDnn.txt, data/MDnn.txt and data/ODnn.txt into the grids.
     void ReadFloorGrids(int floor);

@@ -277,11 +277,11 @@ TEST_F(EndTest, BeatingFieldBoss61StartsEvent619)
     lab->PosX = 40;
     lab->PosY = 41;
     lab->FieldBosses[3] = new CFieldBoss();
-    lab->FieldBosses[3]->number = 61;
+    lab->FieldBosses[3]->id = 61;
     lab->FieldBosses[3]->x = 40;
     lab->FieldBosses[3]->y = 41;
     lab->FieldBosses[4] = new CFieldBoss();
-    lab->FieldBosses[4]->number = 62;
+    lab->FieldBosses[4]->id = 62;
     lab->FieldBosses[4]->x = 10;
     battle->battleKind = 2;
     battle->phase = 10;
