@@ -217,8 +217,3 @@ void CEventManager::StartEvent(int number, int x, int y, int param)
     DeleteEvent(runningEvent);
     runningEvent = CreateEvent(this, number, x, y, param);
 }
-
-void CEventManager::PlaceFloorEvents(int floor)
-{
-    (void)floor;
-}
