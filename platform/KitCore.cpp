@@ -247,4 +247,6 @@ void KitTest_Reset()
     rs.queue.clear();
     rs.pcg.Seed(kDefaultSeed, kStream);
     ResetWindowState();
+    KitTest_SetFileOpenHook(nullptr);
+    ResetStatus();
 }

@@ -39,5 +39,9 @@ int KitTest_MakePicture(int w, int h, uint32_t argb);
 // Frame pacing: off makes ScreenFlip return at once (tests, headless runs).
 void KitTest_SetPacing(bool on);
 
+// Files the game opens itself (OpenGameFile): the hook runs with the path and mode just before
+// each open, so a test can put something in the way of one file. nullptr removes it.
+void KitTest_SetFileOpenHook(void (*hook)(const char* path, const char* mode));
+
 // Releases every handle and restores the initial draw state, as between two test cases.
 void KitTest_Reset();

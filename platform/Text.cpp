@@ -15,6 +15,7 @@
 
 #include "Kit.h"
 #include "KitInternal.h"
+#include "KitStatus.h"
 #include "TextSoundTest.h"
 
 namespace {
@@ -69,6 +70,8 @@ int g_nextFontHandle = kit::kFontBase + 1;
 int g_glyphsRasterised = 0;
 constexpr int kDefaultThickness = 7;
 
+bool g_missingFaceReported = false;
+
 bool LoadFaceBytes()
 {
     if (!g_faceBytes.empty()) return true;
@@ -84,6 +87,13 @@ bool LoadFaceBytes()
             g_faceBytes = std::move(bytes);
             return true;
         }
+    }
+    // Told once: the game plays on, but shows no text.
+    if (!g_missingFaceReported) {
+        g_missingFaceReported = true;
+        Kit_ReportStartupFailure(std::string("no Japanese font found (looked for ") + kFaceFiles[0] + " and " +
+                                 std::to_string(std::size(kFaceFiles) - 1) +
+                                 " others); install fonts-ipafont-gothic: until then no text is shown");
     }
     return false;
 }
@@ -394,6 +404,22 @@ int GetDrawFormatStringWidth(const char* fmt, ...)
     return width;
 }
 
+int GetDrawFormatStringWidthToHandle(int font, const char* fmt, ...)
+{
+    char text[kFormatBuffer] = "";
+    if (fmt) {
+        va_list args;
+        va_start(args, fmt);
+        std::vsnprintf(text, sizeof text, fmt, args);
+        va_end(args);
+    }
+    Font* f = FindFont(font);
+    int width = f ? MeasureCodes(*f, DecodeCp932(text)) : -1;
+    if (kit::Recording())
+        kit::Record("GetDrawFormatStringWidthToHandle(%d, %s)=%d", font, kit::Quote(text).c_str(), width);
+    return width;
+}
+
 int SetFontSize(int size)
 {
     if (kit::Recording()) kit::Record("SetFontSize(%d)", size);
@@ -405,6 +431,7 @@ namespace kit {
 
 void ReleaseAllFonts()
 {
+    g_missingFaceReported = false;
     g_fonts.clear();
     g_defaultFonts.clear();
     if (g_library) FT_Done_FreeType(g_library);

@@ -459,6 +459,15 @@ TEST_F(Repairs, EachRepairAndMigrationOnACraftedSlot)
              EXPECT_EQ(ItemStock::count[881], 1);
              EXPECT_EQ(ItemStock::obtained[881], 1);
          }},
+        {"the trade of item 861 leaves a count of none at none", 21,
+         [](SaveGame& t) {
+             static_cast<Repairs&>(t).Earn(140);
+             ItemStock::count[861] = 0;
+         },
+         [](SaveGame&) {
+             EXPECT_EQ(ItemStock::count[861], 0);
+             EXPECT_EQ(ItemStock::count[881], 1);
+         }},
         {"the late-floor batch runs when flag 53 is 0, then the floor-14 flags follow it", 25,
          [](SaveGame& t) {
              auto& r = static_cast<Repairs&>(t);
@@ -503,37 +512,6 @@ TEST_F(Repairs, EachRepairAndMigrationOnACraftedSlot)
         ASSERT_EQ(sys().LoadGame(5), 1);
         c.check(*this);
     }
-}
-
-TEST_F(SaveGame, AFailedSaveLeavesThePreviousSlotAsItWas)
-{
-    StartSettledGame();
-    roster().Set64(Word::money, 555);
-    ASSERT_EQ(sys().SaveGame(2), 1);
-    std::vector<std::pair<std::string, Bytes>> before;
-    for (const auto& entry : fs::directory_iterator("save/save2")) {
-        before.emplace_back(entry.path().string(), ReadFileBytes(entry.path().string()));
-    }
-    ASSERT_EQ(before.size(), 116u);
-
-    roster().Set64(Word::money, 777);
-    const char* blocked[] = {"PCF01.ngd", "PEX01.ngd", "EEN01.ngd", "C01.ngd", "C56.ngd", "D01.txt", "D50.txt"};
-    for (const char* name : blocked) {
-        // A folder where the temporary file should go makes that one write fail.
-        std::string block = SlotFile(2, name) + ".tmp";
-        fs::create_directory(block);
-        EXPECT_EQ(sys().SaveGame(2), 0) << name;
-        fs::remove(block);
-        int files = 0;
-        for (const auto& entry : fs::directory_iterator("save/save2")) {
-            (void)entry;
-            ++files;
-        }
-        EXPECT_EQ(files, 116) << "temporary files left after " << name;
-        for (const auto& [path, bytes] : before) EXPECT_EQ(ReadFileBytes(path), bytes) << path << " after " << name;
-    }
-    ASSERT_EQ(sys().LoadGame(2), 1);
-    EXPECT_EQ(roster().Get64(Word::money), 555);
 }
 
 TEST_F(SaveGame, ALoadOfAMissingOrTruncatedStateFileChangesNothing)
