@@ -365,6 +365,55 @@ TEST_F(PartySpellTest, FiveHundredFrameByFrame)
     EXPECT_TRUE(Starting(after, "Draw").empty());
 }
 
+// ---- particular motions
+
+TEST_F(PartySpellTest, OrbsAndStarsOfFiveHundredOne)
+{
+    KitTest_SeedRand(7);
+    CSpell* s = BuildAs(0, 501, 1);
+    for (int f = 0; f <= 40; f++) s->Animate(f);
+    EXPECT_EQ(s->CountLive({0, 99}), 9);
+    // Orb 8, spawned on frame 24, leaves the ring on frame 41.
+    EXPECT_EQ(s->scratch[10 * 8 + 3], 12800);
+    s->Animate(41);
+    EXPECT_EQ(s->scratch[10 * 8 + 3], 15360);
+    for (int f = 42; f <= 72; f++) s->Animate(f);
+    // The star of frame 72 takes record 1000 again, freed on frame 68, and is red.
+    EXPECT_EQ(s->scratch[10 * 1000], 2);
+    EXPECT_EQ(s->scratch[10 * 1000 + 9], 0);
+    EXPECT_EQ(s->scratch[10 * 1000 + 3], 90000 - 4500);
+    for (int f = 73; f < 120; f++) s->Animate(f);
+    // The ring and the released orbs are held, never wrapped.
+    EXPECT_EQ(s->scratch[99994], 100000);
+    for (int r = 0; r < 9; r++) EXPECT_EQ(s->scratch[10 * r + 3], 1000000) << r;
+}
+
+TEST_F(PartySpellTest, EmblemSparksAndEmbersOfFiveHundredSeventeen)
+{
+    KitTest_SeedRand(17);
+    CSpell* s = BuildAs(0, 517, 1);
+    for (int f = 0; f <= 79; f++) s->Animate(f);
+    EXPECT_EQ(s->CountLive({0, 499}), 40);
+    EXPECT_EQ(s->CountLive({500, 999}), 10);
+    EXPECT_EQ(s->CountLive({1000, 1999}), 490);
+    // The emblem's rise slows to a stop nine pixels short of the row.
+    EXPECT_EQ(s->scratch[99999], -8920);
+}
+
+TEST_F(PartySpellTest, FleeingMotesOfFiveHundredSixteenStayHeld)
+{
+    KitTest_SeedRand(16);
+    CSpell* s = BuildAs(0, 516, 1);
+    for (int f = 0; f < 80; f++) s->Animate(f);
+    int held = 0;
+    for (SkillParticle p : s->Live({0, 99})) {
+        EXPECT_GT(p[3], 0) << p.record;
+        EXPECT_LE(p[3], 1000000) << p.record;
+        held += p[3] == 1000000;
+    }
+    EXPECT_GT(held, 0);
+}
+
 // ---- every animation from frame 0 to its end
 
 TEST_F(PartySpellTest, EveryAnimationRunsToItsEndWithItsListedContent)
