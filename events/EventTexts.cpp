@@ -7,6 +7,10 @@ constexpr const char* kEventTexts[EVENT_TEXT_COUNT] = {
     "足元の裂け目から、風が吹き上がっている。",
     "もう少し風が強ければ、",
     "向こう側まで運んでもらえそうだ。",
+    // The locked chest.
+    "宝箱には鍵がかかっている。",
+    "今は開けることができないようだ。",
+    "宝箱の鍵を１つ使って開けますか？",
 };
 
 }  // namespace

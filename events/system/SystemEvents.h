@@ -15,6 +15,25 @@ public:
     int Update() override;
 };
 
+// Treasure chests: ordinary (3), locked (4) and the chest whose item is its param (24).
+class CEvent3 : public CEvent {
+public:
+    CEvent3(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+};
+
+class CEvent4 : public CEvent {
+public:
+    CEvent4(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+};
+
+class CEvent24 : public CEvent {
+public:
+    CEvent24(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+};
+
 // Arrow cells: turn the party and let the labyrinth slide it one cell on.
 class CEvent17 : public CEvent {
 public:

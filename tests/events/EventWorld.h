@@ -16,6 +16,7 @@
 #include "events/CEventManager.h"
 #include "labyrinth/CLabyrinth.h"
 #include "party/CPartyRoster.h"
+#include "tables/CItemDatabase.h"
 #include "tests/core/CoreTestSupport.h"
 
 namespace eventtest {
@@ -35,6 +36,8 @@ public:
         events = std::make_unique<CEventManager>();
         labyrinth = std::make_unique<CLabyrinth>();
         battle = std::make_unique<CBattleManager>();
+        items = std::make_unique<CItemDatabase>();
+        system->items = items.get();
         system->roster = roster.get();
         system->labyrinth = labyrinth.get();
         system->battle = battle.get();
@@ -52,6 +55,7 @@ public:
     {
         event.reset();
         battle.reset();
+        items.reset();
         labyrinth.reset();
         events.reset();
         roster.reset();
@@ -82,6 +86,7 @@ public:
     std::unique_ptr<CEventManager> events;
     std::unique_ptr<CLabyrinth> labyrinth;
     std::unique_ptr<CBattleManager> battle;
+    std::unique_ptr<CItemDatabase> items;
     std::unique_ptr<ScriptEvent> event;
 };
 
