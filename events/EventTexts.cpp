@@ -11,6 +11,8 @@ constexpr const char* kEventTexts[EVENT_TEXT_COUNT] = {
     "宝箱には鍵がかかっている。",
     "今は開けることができないようだ。",
     "宝箱の鍵を１つ使って開けますか？",
+    // The hidden passage, found in a dead-end wall.
+    "行き止まりの壁に、隠し通路のようなものを見つけた。@向こう側へ抜けられそうだ。",
 };
 
 }  // namespace

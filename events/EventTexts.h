@@ -9,6 +9,7 @@ enum EventText : int {
     TEXT_CHEST_LOCKED,
     TEXT_CHEST_CANNOT_OPEN,
     TEXT_CHEST_USE_KEY,
+    TEXT_PASSAGE_FOUND,
     EVENT_TEXT_COUNT
 };
 

@@ -58,3 +58,51 @@ public:
     CEvent20(CEventManager* manager, int x, int y, int number);
     int Update() override;
 };
+
+// Hidden passages (5, and 9 that knows floor 1 only) and the opened ends they turn into (6).
+class CEvent5 : public CEvent {
+public:
+    CEvent5(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+};
+
+class CEvent6 : public CEvent {
+public:
+    CEvent6(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+};
+
+class CEvent9 : public CEvent {
+public:
+    CEvent9(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+};
+
+// Markers of an emptied chest (7), an emptied locked chest (8) and a used checkpoint (11).
+class CEvent7 : public CEvent {
+public:
+    CEvent7(CEventManager* manager, int x, int y, int number);
+    int Update() override;
+};
+
+class CEvent8 : public CEvent {
+public:
+    CEvent8(CEventManager* manager, int x, int y, int number);
+    int Update() override;
+};
+
+class CEvent11 : public CEvent {
+public:
+    CEvent11(CEventManager* manager, int x, int y, int number);
+    int Update() override;
+};
+
+// Checkpoint: its param is the start point it registers.
+class CEvent10 : public CEvent {
+public:
+    CEvent10(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+
+private:
+    void DrawNotice();
+};
