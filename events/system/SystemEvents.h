@@ -106,3 +106,24 @@ public:
 private:
     void DrawNotice();
 };
+
+// Teleporter: param picks a cell of the same floor.
+class CEvent12 : public CEvent {
+public:
+    CEvent12(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+};
+
+// Floor drop: param 1701 lands on a fixed cell, any other keeps the party's cell.
+class CEvent14 : public CEvent {
+public:
+    CEvent14(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+};
+
+// Push block.
+class CEvent23 : public CEvent {
+public:
+    CEvent23(CEventManager* manager, int x, int y, int number);
+    int Update() override;
+};

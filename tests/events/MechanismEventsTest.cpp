@@ -1,4 +1,6 @@
 // The small mechanisms of the floors: hidden and opened passages, markers and the checkpoint.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -9,6 +11,12 @@
 #include "tests/events/EventWorld.h"
 
 namespace {
+
+bool FileExists(const char* path)
+{
+    struct stat st;
+    return stat(path, &st) == 0;
+}
 
 class MechanismEvents : public eventtest::EventWorld {
 public:
@@ -213,6 +221,121 @@ TEST_F(MechanismEvents, CheckpointNoticeWaitsForDecide)
     for (int call = 0; call < 60 + 80 + 30; ++call) ASSERT_EQ(Step(checkpoint, false), 0);
     EXPECT_EQ(events->eventFlags[201], 2);
     EXPECT_EQ(Step(checkpoint, true), 2);
+}
+
+TEST_F(MechanismEvents, TeleportersCarryThePartyWithinTheFloorAndRevealTheArrival)
+{
+    struct Case {
+        int param;
+        int x, y;
+    };
+    const Case cases[] = {
+        {1329, 99, 55},
+        {1318, 99, 55},
+        {301, 60, 44},     // first row
+        {5004, 56, 88},    // last row
+        {1730, 62, 62},
+        {0, 30, 31},       // no entry: stays, and the map is still revealed there
+    };
+    for (const Case& c : cases) {
+        StandAt(13, 30, 31);
+        for (auto& column : labyrinth->AutomapGrid)
+            for (int& cell : column) cell = 0;
+        labyrinth->TerrainGrid[c.x][c.y] = 1;
+        CEvent12 teleporter(events.get(), 30, 31, 12, c.param);
+        EXPECT_EQ(teleporter.Trigger, 1);
+        EXPECT_EQ(teleporter.Symbol, 8);
+        int calls = 0;
+        EXPECT_EQ(RunPressingDecide(teleporter, &calls), 1) << c.param;
+        EXPECT_EQ(calls, 120) << c.param;
+        EXPECT_EQ(labyrinth->Floor, 13) << c.param;
+        EXPECT_EQ(labyrinth->PosX, c.x) << c.param;
+        EXPECT_EQ(labyrinth->PosY, c.y) << c.param;
+        EXPECT_EQ(labyrinth->Facing, 2) << c.param;
+        EXPECT_GT(labyrinth->AutomapGrid[c.x][c.y], 0) << c.param;
+    }
+}
+
+TEST_F(MechanismEvents, FloorDropsLandOneFloorDown)
+{
+    coretest::ScopedGameDir dir;
+    dir.MakeDirs("data");
+    struct Case {
+        int param;
+        int floor;
+        int endless;
+        int x, y;
+        bool writesMap;
+        const char* map;
+    };
+    const Case cases[] = {
+        {1701, 17, 0, 60, 65, true, "data/OD17.txt"},
+        {0, 15, 0, 30, 31, true, "data/OD15.txt"},
+        {0, 12, 1, 30, 31, false, "data/OD12.txt"},  // the corridor keeps no map
+    };
+    for (const Case& c : cases) {
+        StandAt(c.floor, 30, 31);
+        labyrinth->EndlessMode = c.endless;
+        labyrinth->LabyrinthState = 1;
+        system->sceneTimer = 7;
+        CEvent14 drop(events.get(), 30, 31, 14, c.param);
+        EXPECT_EQ(drop.Trigger, 1);
+        EXPECT_EQ(drop.Symbol, 15);
+        for (int frame = 1; frame < 60; ++frame) ASSERT_EQ(Step(drop, false), 0) << c.param;
+        EXPECT_FALSE(FileExists(c.map)) << c.param;
+        EXPECT_EQ(Step(drop, false), 1) << c.param;
+        EXPECT_EQ(FileExists(c.map), c.writesMap) << c.param;
+        EXPECT_EQ(labyrinth->Floor, c.floor - 1) << c.param;
+        EXPECT_EQ(labyrinth->PosX, c.x) << c.param;
+        EXPECT_EQ(labyrinth->PosY, c.y) << c.param;
+        EXPECT_EQ(labyrinth->Facing, 2) << c.param;
+        EXPECT_EQ(labyrinth->LabyrinthState, 0) << c.param;
+        EXPECT_EQ(system->sceneTimer, 0) << c.param;
+    }
+}
+
+TEST_F(MechanismEvents, PushBlockSlidesOntoOpenGroundOnly)
+{
+    struct Case {
+        int blockX, blockY;
+        int partyX, partyY;
+        int groundX, groundY;  // cell made open ground; -1 none
+        int calls;             // to the result 1
+        int endX, endY;
+    };
+    const Case cases[] = {
+        {10, 10, 10, 11, 10, 9, 41, 10, 9},     // pushed north
+        {10, 10, 9, 10, 11, 10, 41, 11, 10},    // pushed east
+        {10, 10, 10, 9, 10, 11, 41, 10, 11},    // pushed south
+        {10, 10, 11, 10, 9, 10, 41, 9, 10},     // pushed west
+        {10, 10, 10, 11, -1, -1, 2, 10, 10},    // rock behind
+        {10, 10, 11, 11, 9, 9, 2, 10, 10},      // party diagonal
+        {10, 10, 10, 10, 10, 9, 2, 10, 10},     // party on the block
+        {0, 5, 1, 5, -1, -1, 2, 0, 5},          // edge of the grid: outside is rock
+    };
+    for (const Case& c : cases) {
+        for (auto& column : labyrinth->TerrainGrid)
+            for (int& cell : column) cell = 0;
+        if (c.groundX >= 0) labyrinth->TerrainGrid[c.groundX][c.groundY] = 1;
+        for (CEvent*& slot : events->placedEvents) {
+            DeleteEvent(slot);
+            slot = nullptr;
+        }
+        events->PlaceEvent(23, c.blockX, c.blockY, 0);
+        ASSERT_NE(events->placedEvents[0], nullptr);
+        EXPECT_EQ(events->placedEvents[0]->Trigger, 3);
+        EXPECT_EQ(events->placedEvents[0]->Symbol, 23);
+        system->triggerSlot = 0;
+        StandAt(3, c.partyX, c.partyY);
+        CEvent23 block(events.get(), c.blockX, c.blockY, 23);
+        int calls = 0;
+        EXPECT_EQ(RunPressingDecide(block, &calls), 1);
+        EXPECT_EQ(calls, c.calls) << c.partyX << "," << c.partyY;
+        EXPECT_EQ(events->placedEvents[0]->CellX, c.endX) << c.partyX << "," << c.partyY;
+        EXPECT_EQ(events->placedEvents[0]->CellY, c.endY) << c.partyX << "," << c.partyY;
+        EXPECT_EQ(labyrinth->PosX, c.partyX);
+        EXPECT_EQ(labyrinth->PosY, c.partyY);
+    }
 }
 
 }  // namespace
