@@ -58,7 +58,7 @@ constexpr EventClass kEventClasses[] = {
     {10, kWithParam, Make<CEvent10>},
     {11, kWithoutParam, Make<CEvent11>},
     {12, kWithParam, Make<CEvent12>},
-    {13, kWithParam, nullptr},
+    {13, kWithParam, Make<CEvent13>},
     {14, kWithParam, Make<CEvent14>},
     {23, kWithoutParam, Make<CEvent23>},
     {25, kWithParam, nullptr},

@@ -127,3 +127,13 @@ public:
     CEvent23(CEventManager* manager, int x, int y, int number);
     int Update() override;
 };
+
+// Sealed boulder: param is the seal, whose test opens it.
+class CEvent13 : public CEvent {
+public:
+    CEvent13(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+
+private:
+    int SealLine() const;
+};
