@@ -247,4 +247,5 @@ void KitTest_Reset()
     rs.queue.clear();
     rs.pcg.Seed(kDefaultSeed, kStream);
     ResetWindowState();
+    SetSimdLevel(99);
 }
