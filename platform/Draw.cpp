@@ -3,6 +3,7 @@
 // all edge arithmetic is done in double, so huge or non-finite coordinates cost nothing.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Kit.h"
 #include "KitPrivate.h"
@@ -371,7 +372,10 @@ int SpanCoverage(const Sampling& sm, int64_t ua, int64_t va, int64_t ub, int64_t
 // once rounded) is a straight or mirrored copy of a picture row, which gives the very pixels the
 // sampler would. Runs of samples that fall on empty tiles are skipped: they would leave the screen
 // as it is, and runs over opaque tiles blend as opaque. At SIMD level 0 none of this is done.
-void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out, uint32_t* buf)
+// Samples go to samples[0..n); when sampled is set they are already there, from the same draw
+// made just before.
+void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out, uint32_t* buf,
+               uint32_t* samples, bool sampled)
 {
     if (SimdLevel() == 0) {
         // The plain path, kept as the reference the shortcuts below are tested against: every
@@ -392,8 +396,8 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
     const uint32_t* row = texels + size_t(ClampI((v - frac) >> 16, s.h - 1)) * s.w;
     const auto draw = [&](int a, int b, bool opaqueRun) {
         if (!whole) {
-            SampleRow(sm, u + a * du, v + a * dv, du, dv, b - a, buf);
-            BlendRow(out + a, buf, b - a, opaqueRun);
+            if (!sampled) SampleRow(sm, u + a * du, v + a * dv, du, dv, b - a, samples + a);
+            BlendRow(out + a, samples + a, b - a, opaqueRun);
             return;
         }
         const int64_t first = tx0 + int64_t(dir) * a, last = tx0 + int64_t(dir) * (b - 1);
@@ -421,6 +425,38 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
     }
     if (runKind > 0) draw(runStart, n, runKind == 2);
 }
+
+// The samples of the last turned or scaled draw of a picture with alpha, by screen pixel: the
+// game often draws one picture twice through the same map (under two blend modes), and the
+// second draw then blends the same samples without taking them again.
+struct SampleMemo {
+    uint64_t generation = 0;  // of the picture's draw cache; 0: nothing kept
+    bool bilinear = false;
+    AffineMap map{};
+    Point poly[4]{};
+    int n = 0;
+    std::vector<uint32_t> px;
+
+    bool Matches(const Sampling& sm, const Point* p, int count, const AffineMap& m) const
+    {
+        if (generation != sm.cache->generation || bilinear != sm.bilinear || n != count) return false;
+        if (std::memcmp(&map, &m, sizeof m) != 0) return false;
+        for (int i = 0; i < count; ++i) {
+            if (poly[i].x != p[i].x || poly[i].y != p[i].y) return false;
+        }
+        return true;
+    }
+    void Keep(const Sampling& sm, const Point* p, int count, const AffineMap& m)
+    {
+        generation = sm.cache->generation;
+        bilinear = sm.bilinear;
+        map = m;
+        n = count;
+        for (int i = 0; i < count; ++i) poly[i] = p[i];
+    }
+};
+
+thread_local SampleMemo tMemo;
 
 // Fills the convex polygon poly[0..n-1] with the picture through map m. Pixel centres on an edge
 // belong to the polygon for left edges (and top edges) only, so two polygons sharing an edge never
@@ -480,6 +516,17 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
         axisSampler = std::make_unique<AxisSampler>(sm, colLo, colHi, m.u0, m.ux);
     }
     const int64_t du = ToFixed(m.ux), dv = ToFixed(m.vx);
+    // Samples of the general path go to the memo when the picture has a draw cache to name it by.
+    bool sampled = false;
+    uint32_t* samples = nullptr;
+    if (!axis && sm.cache != nullptr && SimdLevel() > 0) {
+        sampled = tMemo.Matches(sm, poly, n, m);
+        if (!sampled) {
+            tMemo.generation = 0;
+            tMemo.px.resize(size_t(dst.w) * size_t(dst.h));
+        }
+        samples = tMemo.px.data();
+    }
     for (int y = int(rowLo); y < int(rowHi); ++y) {
         const double yc = y + 0.5;
         double lo = 0.0, hi = double(dst.w);
@@ -518,9 +565,11 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
             axisSampler->Row(v, x0, x1, buf);
             BlendRow(out, buf, x1 - x0, sm.Opaque());
         } else {
-            AffineRow(sm, u, v, du, dv, x1 - x0, out, buf);
+            uint32_t* rowSamples = samples != nullptr ? samples + size_t(y) * dst.w + x0 : buf;
+            AffineRow(sm, u, v, du, dv, x1 - x0, out, buf, rowSamples, sampled);
         }
     }
+    if (samples != nullptr && !sampled) tMemo.Keep(sm, poly, n, m);
 }
 
 // The whole picture onto the parallelogram whose corners for picture corners (0,0), (w,0), (w,h),

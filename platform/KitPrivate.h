@@ -50,6 +50,7 @@ inline uint32_t Premultiply(uint32_t p)
 // skipped, and spans over fully opaque tiles blend as opaque.
 struct DrawCache {
     static constexpr int kTile = 16;
+    uint64_t generation = 0;  // a number no other cache made in this run has
     std::vector<uint32_t> premultiplied;
     bool opaque = false;
     int tilesX = 0, tilesY = 0;

@@ -248,7 +248,9 @@ void SampleBilinear(const uint32_t* px, int w, int h, int64_t u, int64_t v, int6
 const DrawCache& CacheOf(Surface& s)
 {
     if (s.drawCache) return *s.drawCache;
+    static uint64_t generations = 0;
     auto cache = std::make_shared<DrawCache>();
+    cache->generation = ++generations;
     const size_t n = s.px.size();
     cache->premultiplied.resize(n);
     bool opaque = true;

@@ -1,5 +1,6 @@
 // Turned and scaled picture draws: the vector widths and the shortcuts (whole-texel rows copied,
-// empty tiles skipped, opaque tiles blended as opaque) give the pixels of the plain scalar path,
+// empty tiles skipped, opaque tiles blended as opaque, the samples of a draw through the same map
+// as the one before reused) give the pixels of the plain scalar path,
 // and a turn that is a whole-pixel map up to fixed-point noise is an exact turned copy.
 #include <cmath>
 #include <functional>
@@ -84,6 +85,15 @@ TEST_F(TransformedDrawTest, EveryLaneWidthAndShortcutGivesThePlainPathsPixels)
         {"exact half turn off the grid", [&](int p) { DrawRotaGraph(300, 420, 1.0, kPi, p, 1); }},
         {"four points", [&](int p) { DrawModiGraph(450, 380, 560, 400, 540, 470, 430, 450, p, 1); }},
         {"far past the picture's edges", [&](int p) { DrawRotaGraph(700, 470, 9.0, 0.7, p, 1); }},
+        {"one map twice, under two blends", [&](int p) {
+             blended(DX_BLENDMODE_ALPHA, 50, [&] { DrawRotaGraph(400, 300, 1.4, 0.6, p, 1); });
+             blended(DX_BLENDMODE_ADD, 128, [&] { DrawRotaGraph(400, 300, 1.4, 0.6, p, 1); });
+         }},
+        {"one map twice, the picture changed between", [&](int p) {
+             DrawRotaGraph(400, 300, 1.4, 0.6, p, 1);
+             for (int x = 0; x < 64; ++x) KitTest_SetPixel(p, x, 30, 0xFF00FF00);
+             blended(DX_BLENDMODE_ADD, 128, [&] { DrawRotaGraph(400, 300, 1.4, 0.6, p, 1); });
+         }},
         {"nearest", [&](int p) {
              SetDrawMode(0);
              blended(DX_BLENDMODE_ALPHA, 150, [&] { DrawRotaGraph(200, 540, 1.0, kHalfTurn, p, 1); });
