@@ -5,6 +5,7 @@
 // the presentation of a finished frame. Run pinned to one core, e.g.
 //     taskset -c 3 build/release-bench/bench_frames --benchmark_repetitions=5
 // The content is generated into bench_content/ beside the program on every run (a few seconds).
+// DUSK_BENCH_SHOTS=folder saves the last frame of each scene there.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -132,6 +133,14 @@ Game& TheGame()
     return game;
 }
 
+// With DUSK_BENCH_SHOTS set to a folder, the last frame of a scene is saved there as name.png.
+void SaveShot(const char* name)
+{
+    const char* dir = std::getenv("DUSK_BENCH_SHOTS");
+    if (dir == nullptr || *dir == 0) return;
+    KitTest_SavePng(DX_SCREEN_BACK, (std::string(dir) + "/" + name + ".png").c_str());
+}
+
 void CountFrames(benchmark::State& state)
 {
     state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
@@ -157,6 +166,7 @@ void BM_TitleMenuFrame(benchmark::State& state)
     int live = 0;
     for (const TitleParticle& p : title.particles) live += p.active == 1;
     for (auto _ : state) frame();
+    SaveShot("title_menu");
     state.counters["live_particles"] = live;
     CountFrames(state);
 }
@@ -293,6 +303,7 @@ void BM_BattleHeaviestFrame(benchmark::State& state)
         state.ResumeTiming();
         game.Frame([&] { scene.Draw(heaviest.frame); });
     }
+    SaveShot("battle_heaviest");
     state.SetLabel("skill " + std::to_string(heaviest.skill) + " frame " + std::to_string(heaviest.frame));
     CountFrames(state);
 }
@@ -326,6 +337,7 @@ void BM_CampStatusFrame(benchmark::State& state)
     const auto frame = [&] { game.Frame([&] { camp.Update(); }); };
     for (int i = 0; i < 60; ++i) frame();
     for (auto _ : state) frame();
+    SaveShot("camp_status");
     CountFrames(state);
 }
 BENCHMARK(BM_CampStatusFrame)->Unit(benchmark::kMillisecond);
