@@ -183,6 +183,22 @@ public:
             lo = std::min(lo, cols0_[size_t(i)]);
             hi = std::max(hi, cols1_[size_t(i)]);
         }
+        // The same table as texel pairs that always start inside the picture, for the wide lanes:
+        // an edge column repeated is its pair with the weight all on it.
+        if (s.w >= 2) {
+            starts_.resize(size_t(n_));
+            startWeights_.resize(size_t(n_) * 4);
+            for (int i = 0; i < n_; ++i) {
+                int start = cols0_[size_t(i)];
+                uint16_t f = weights_[size_t(i)];
+                if (cols0_[size_t(i)] == cols1_[size_t(i)]) {
+                    f = start < wm ? 0 : 256;
+                    start = std::min(start, wm - 1);
+                }
+                starts_[size_t(i)] = start;
+                std::fill_n(&startWeights_[size_t(i) * 4], 4, f);
+            }
+        }
         pairWeights_.resize(size_t(n_ / 2));
         for (int i = 0; i + 1 < n_; i += 2) {
             const uint16_t f0 = weights_[size_t(i)], f1 = weights_[size_t(i) + 1];
@@ -289,7 +305,7 @@ private:
         const Surface& s = *sm_.src;
         const uint32_t* t = sm_.Texels() + size_t(y) * s.w;
         uint32_t* out = rows_[k].data();
-        int i = 0;
+        int i = starts_.empty() ? 0 : ResamplePairs(t, starts_.data(), startWeights_.data(), n_, out);
         for (; i + 2 <= n_; i += 2) {
             const U16x8 a = WidenTwo(t[cols0_[size_t(i)]], t[cols0_[size_t(i) + 1]]);
             const U16x8 b = WidenTwo(t[cols1_[size_t(i)]], t[cols1_[size_t(i) + 1]]);
@@ -307,6 +323,8 @@ private:
     std::vector<int> cols0_, cols1_;
     std::vector<uint16_t> weights_;
     std::vector<U16x8> pairWeights_;
+    std::vector<int32_t> starts_;
+    std::vector<uint16_t> startWeights_;
     std::vector<uint32_t> rows_[2];
     int rowIndex_[2];
     int next_ = 0;

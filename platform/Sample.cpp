@@ -193,6 +193,28 @@ __attribute__((target("avx2"))) void SampleAvx2(const uint32_t* px, int w, int h
     if (i < n) SampleSse2(px, w, h, u + i * du, v + i * dv, du, dv, n - i, out + i);
 }
 
+// Row resampling through a column table: pixel i mixes the texel pair at starts[i] by the weight
+// in lanes 4i .. 4i + 3 of weights. Eight pixels a step; returns the pixels done.
+__attribute__((target("avx2"))) int ResamplePairsAvx2(const uint32_t* row, const int32_t* starts,
+                                                      const uint16_t* weights, int n, uint32_t* out)
+{
+    const __m256i byColumn = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i p0 = _mm256_permutevar8x32_epi32(LoadPairsAvx2(row, starts + i), byColumn);
+        const __m256i p1 = _mm256_permutevar8x32_epi32(LoadPairsAvx2(row, starts + i + 4), byColumn);
+        const __m256i w0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 4 * i));
+        const __m256i w1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 4 * i + 16));
+        const __m256i r0 = MixAvx2(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(p0)),
+                                   _mm256_cvtepu8_epi16(_mm256_extracti128_si256(p0, 1)), w0);
+        const __m256i r1 = MixAvx2(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(p1)),
+                                   _mm256_cvtepu8_epi16(_mm256_extracti128_si256(p1, 1)), w1);
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(r0, r1), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), packed);
+    }
+    return i;
+}
+
 #endif
 
 int DefaultSimdLevel()
@@ -243,6 +265,15 @@ void SampleBilinear(const uint32_t* px, int w, int h, int64_t u, int64_t v, int6
         return;
     }
     SampleScalar(px, w, h, u, v, du, dv, n, out);
+}
+
+int ResamplePairs(const uint32_t* row, const int32_t* starts, const uint16_t* weights, int n, uint32_t* out)
+{
+#ifdef KIT_HAVE_AVX2_KERNEL
+    if (SimdLevel() >= 2) return ResamplePairsAvx2(row, starts, weights, n, out);
+#endif
+    (void)row, (void)starts, (void)weights, (void)n, (void)out;
+    return 0;
 }
 
 const DrawCache& CacheOf(Surface& s)

@@ -94,10 +94,15 @@ TEST_F(TransformedDrawTest, EveryLaneWidthAndShortcutGivesThePlainPathsPixels)
              for (int x = 0; x < 64; ++x) KitTest_SetPixel(p, x, 30, 0xFF00FF00);
              blended(DX_BLENDMODE_ADD, 128, [&] { DrawRotaGraph(400, 300, 1.4, 0.6, p, 1); });
          }},
+        {"stretched", [&](int p) { blended(DX_BLENDMODE_ALPHA, 220, [&] { DrawExtendGraph(20, 300, 157, 401, p, 1); }); }},
+        {"stretched and mirrored, added", [&](int p) {
+             blended(DX_BLENDMODE_ADD, 200, [&] { DrawExtendGraph(500, 300, 180, 590, p, 1); });
+         }},
         {"nearest", [&](int p) {
              SetDrawMode(0);
              blended(DX_BLENDMODE_ALPHA, 150, [&] { DrawRotaGraph(200, 540, 1.0, kHalfTurn, p, 1); });
              DrawRotaGraph(400, 540, 2.2, 0.8, p, 1);
+             DrawExtendGraph(600, 500, 733, 590, p, 1);
              SetDrawMode(1);
          }},
     };
