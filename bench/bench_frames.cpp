@@ -402,12 +402,12 @@ void BM_RotatedDraw(benchmark::State& state)
     }
     SetDrawMode(1);
     const int level = KitTest_SetSimdLevel(int(state.range(0)));
-    // The angle moves by a hair every other draw: a draw through the very map of the draw before
-    // would reuse its samples.
+    // The angle moves by a hair every draw: a draw through the very map of a recent draw would
+    // reuse its samples.
     int turn = 0;
     for (auto _ : state) {
         SetDrawBlendMode(DX_BLENDMODE_ALPHA, kStrength);
-        DrawRotaGraph(400, 300, kScale, kAngle + 1e-9 * (turn++ & 1), pic, 1);
+        DrawRotaGraph(400, 300, kScale, kAngle + 1e-9 * (turn++ % 1000), pic, 1);
         SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
     }
     benchmark::DoNotOptimize(KitTest_GetPixel(DX_SCREEN_BACK, 400, 300));

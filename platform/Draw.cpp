@@ -444,9 +444,10 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
     if (runKind > 0) draw(runStart, n, runKind == 2);
 }
 
-// The samples of the last turned or scaled draw of a picture with alpha, by screen pixel: the
-// game often draws one picture twice through the same map (under two blend modes), and the
-// second draw then blends the same samples without taking them again.
+// The samples of a recent turned or scaled draw of a picture with alpha, by screen pixel: the
+// game often draws a picture again through the same map (under another blend mode, or after a
+// few layers laid through that map), and that draw then blends the same samples without taking
+// them again.
 struct SampleMemo {
     uint64_t generation = 0;  // of the picture's draw cache; 0: nothing kept
     bool bilinear = false;
@@ -474,7 +475,32 @@ struct SampleMemo {
     }
 };
 
-thread_local SampleMemo tMemo;
+// The last few draws' samples; the one used longest ago makes room.
+struct SampleMemos {
+    static constexpr int kCount = 4;
+    SampleMemo memo[kCount];
+    uint64_t used[kCount] = {};
+    uint64_t clock = 0;
+
+    // The memo holding the samples of this draw (found is set), else the one to take them.
+    SampleMemo& For(const Sampling& sm, const Point* p, int count, const AffineMap& m, bool& found)
+    {
+        int pick = 0;
+        for (int k = 0; k < kCount; ++k) {
+            if (memo[k].Matches(sm, p, count, m)) {
+                used[k] = ++clock;
+                found = true;
+                return memo[k];
+            }
+            if (used[k] < used[pick]) pick = k;
+        }
+        used[pick] = ++clock;
+        found = false;
+        return memo[pick];
+    }
+};
+
+thread_local SampleMemos tMemos;
 
 // Fills the convex polygon poly[0..n-1] with the picture through map m. Pixel centres on an edge
 // belong to the polygon for left edges (and top edges) only, so two polygons sharing an edge never
@@ -537,13 +563,14 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
     // Samples of the general path go to the memo when the picture has a draw cache to name it by.
     bool sampled = false;
     uint32_t* samples = nullptr;
+    SampleMemo* memo = nullptr;
     if (!axis && sm.cache != nullptr && SimdLevel() > 0) {
-        sampled = tMemo.Matches(sm, poly, n, m);
+        memo = &tMemos.For(sm, poly, n, m, sampled);
         if (!sampled) {
-            tMemo.generation = 0;
-            tMemo.px.resize(size_t(dst.w) * size_t(dst.h));
+            memo->generation = 0;
+            memo->px.resize(size_t(dst.w) * size_t(dst.h));
         }
-        samples = tMemo.px.data();
+        samples = memo->px.data();
     }
     for (int y = int(rowLo); y < int(rowHi); ++y) {
         const double yc = y + 0.5;
@@ -587,7 +614,7 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
             AffineRow(sm, u, v, du, dv, x1 - x0, out, buf, rowSamples, sampled);
         }
     }
-    if (samples != nullptr && !sampled) tMemo.Keep(sm, poly, n, m);
+    if (memo != nullptr && !sampled) memo->Keep(sm, poly, n, m);
 }
 
 // The whole picture onto the parallelogram whose corners for picture corners (0,0), (w,0), (w,h),

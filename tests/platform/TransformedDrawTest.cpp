@@ -89,6 +89,13 @@ TEST_F(TransformedDrawTest, EveryLaneWidthAndShortcutGivesThePlainPathsPixels)
              blended(DX_BLENDMODE_ALPHA, 50, [&] { DrawRotaGraph(400, 300, 1.4, 0.6, p, 1); });
              blended(DX_BLENDMODE_ADD, 128, [&] { DrawRotaGraph(400, 300, 1.4, 0.6, p, 1); });
          }},
+        {"one map again after other pictures through it", [&](int p) {
+             const int other = KitTest_MakePicture(64, 48, 0x80FF8040u);
+             DrawRotaGraph(400, 300, 1.4, 0.6, p, 1);
+             blended(DX_BLENDMODE_ALPHA, 100, [&] { DrawRotaGraph(400, 300, 1.4, 0.6, other, 1); });
+             blended(DX_BLENDMODE_ADD, 200, [&] { DrawRotaGraph(400, 300, 1.4, 0.6, p, 1); });
+             blended(DX_BLENDMODE_SUB, 60, [&] { DrawRotaGraph(400, 300, 1.4, 0.6, other, 1); });
+         }},
         {"one map twice, the picture changed between", [&](int p) {
              DrawRotaGraph(400, 300, 1.4, 0.6, p, 1);
              for (int x = 0; x < 64; ++x) KitTest_SetPixel(p, x, 30, 0xFF00FF00);
