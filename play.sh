@@ -17,4 +17,10 @@ if [ ! -f "$STAMP" ] || [ "$BUILD/gen_content" -nt "$STAMP" ] ||
   touch "$STAMP"
 fi
 cd "$GAME_DIR"
-exec "../release/duskhollow" "$@"
+# The game says itself what went wrong; the status is shown too, and passed on.
+status=0
+"../release/duskhollow" "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "play.sh: the game ended with status $status" >&2
+fi
+exit "$status"

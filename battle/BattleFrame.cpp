@@ -57,9 +57,9 @@ void CBattleManager::RunFrame()
     default: break;
     }
     if (labyrinth) {
-        StepTint(labyrinth->tintRed, kTintRaiseKeys[0], kTintLowerKeys[0]);
-        StepTint(labyrinth->tintGreen, kTintRaiseKeys[1], kTintLowerKeys[1]);
-        StepTint(labyrinth->tintBlue, kTintRaiseKeys[2], kTintLowerKeys[2]);
+        StepTint(labyrinth->FloorTint[0], kTintRaiseKeys[0], kTintLowerKeys[0]);
+        StepTint(labyrinth->FloorTint[1], kTintRaiseKeys[1], kTintLowerKeys[1]);
+        StepTint(labyrinth->FloorTint[2], kTintRaiseKeys[2], kTintLowerKeys[2]);
     }
 }
 

@@ -24,7 +24,7 @@ struct Tint {
 Tint FloorTint(const CBattleManager& battle)
 {
     if (!battle.labyrinth) return {255, 255, 255};
-    return {battle.labyrinth->tintRed, battle.labyrinth->tintGreen, battle.labyrinth->tintBlue};
+    return {battle.labyrinth->FloorTint[0], battle.labyrinth->FloorTint[1], battle.labyrinth->FloorTint[2]};
 }
 
 int PlayClock(const CBattleManager& battle)
@@ -120,7 +120,7 @@ void DrawBattleBackdrop(CBattleManager& battle, bool startRing, int darkAlpha, d
     Tint tint = FloorTint(battle);
     int f = system.playFrame;
     int T = PlayClock(battle);
-    int background = battle.labyrinth ? battle.labyrinth->floorBackground : 0;
+    int background = battle.labyrinth ? battle.labyrinth->pictures.BG : 0;
 
     system.DrawSpriteRotated(400, 300, 1.0, 0.0, background, 1, 0, 1);
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, darkAlpha);

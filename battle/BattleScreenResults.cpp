@@ -66,9 +66,9 @@ void DrawResultScreen(CBattleManager& battle)
     int u = Min(t, 120);
     if (battle.victoryState == 1) u = 120;
     int f = system.playFrame;
-    int tr = labyrinth ? labyrinth->tintRed : 255;
-    int tg = labyrinth ? labyrinth->tintGreen : 255;
-    int tb = labyrinth ? labyrinth->tintBlue : 255;
+    int tr = labyrinth ? labyrinth->FloorTint[0] : 255;
+    int tg = labyrinth ? labyrinth->FloorTint[1] : 255;
+    int tb = labyrinth ? labyrinth->FloorTint[2] : 255;
     const int* result = battle.resultImages;
 
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, 6 * u);
@@ -140,7 +140,7 @@ void DrawResultScreen(CBattleManager& battle)
     DrawGraph(103 + 8 * system.CountDigits(money), 300, result[7], 1);
     EndStep();
 
-    int won = labyrinth ? labyrinth->ExpeditionCounters.battlesWon : 0;
+    int won = labyrinth ? labyrinth->TallyBattlesWon : 0;
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, 12 * (u - 56));
     if (won == 0) SetDrawBright(128, 128, 128);
     DrawGraph(-Slide(76, u), 266, result[8], 1);
@@ -277,8 +277,8 @@ void DrawGameOverScreen(CBattleManager& battle)
         FullBox(kBlack);
         SetDrawBlendMode(DX_BLENDMODE_ALPHA, Min(200, 10 * t));
         DrawBox(0, 405 + 57 * c, 800, 452 + 57 * c,
-                GetColor(labyrinth ? labyrinth->tintRed : 255, labyrinth ? labyrinth->tintGreen : 255,
-                         labyrinth ? labyrinth->tintBlue : 255),
+                GetColor(labyrinth ? labyrinth->FloorTint[0] : 255, labyrinth ? labyrinth->FloorTint[1] : 255,
+                         labyrinth ? labyrinth->FloorTint[2] : 255),
                 1);
         SetDrawBlendMode(DX_BLENDMODE_ALPHA, 10 * t);
         DrawGraph(0, 400, pictures[4], 1);

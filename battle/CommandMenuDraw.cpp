@@ -484,9 +484,9 @@ void DrawCommandMenu(CBattleManager& battle)
            system.playTime,
            system.playFrame,
            60 * system.playTime + system.playFrame,
-           labyrinth ? labyrinth->tintRed : 255,
-           labyrinth ? labyrinth->tintGreen : 255,
-           labyrinth ? labyrinth->tintBlue : 255,
+           labyrinth ? labyrinth->FloorTint[0] : 255,
+           labyrinth ? labyrinth->FloorTint[1] : 255,
+           labyrinth ? labyrinth->FloorTint[2] : 255,
            kTenthDegree * 120 * system.playTime + kTenthDegree * 2 * system.playFrame,
            battle.town ? battle.town->ringSmall : 0,
            battle.town ? battle.town->ringLarge : 0};

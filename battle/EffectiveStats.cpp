@@ -67,7 +67,7 @@ const CUnit* CBattleManager::FindPartyUnit(int character) const
 int CBattleManager::FloorBuffPercent(int group) const
 {
     if (!labyrinth || group < 0 || group > 2) return 0;
-    return labyrinth->floorBuffs[group].percent;
+    return labyrinth->FloorBuffs[group].value;
 }
 
 int64_t CBattleManager::ApplyStatChangeFactor(int64_t v, int slot, int c, int cutAbility, int withStates) const

@@ -374,8 +374,8 @@ void CBattleManager::SetUpRandomEncounter(int floor, int x, int y)
     }
     if (labyrinth && labyrinth->EndlessMode == 1) {
         n = 1 + GetRand(4);
-        const int D = labyrinth->floor;
-        const int R = labyrinth->restFloorVisits;
+        const int D = labyrinth->Floor;
+        const int R = labyrinth->CorridorRestCount;
         for (int b = 0; b < 9; b++) {
             const int copies = CorridorCopies(b, D, R);
             for (int number = kCorridorBlocks[b].first; number <= kCorridorBlocks[b].last; number++)

@@ -42,15 +42,16 @@ struct BonusTerms {
 
     int F(int a) const { return b.GetFrontRowAbilityLevel(a); }
     int P(int a) const { return b.GetPartyAbilityLevel(a); }
-    int Wins() const { return b.labyrinth ? Min(b.labyrinth->ExpeditionCounters.battlesWon, 50) : 0; }
+    int Wins() const { return b.labyrinth ? Min(b.labyrinth->TallyBattlesWon, 50) : 0; }
     int Endless() const { return b.labyrinth ? b.labyrinth->EndlessMode : 0; }
-    int EndlessBuff(int k) const { return Endless() > 0 ? b.labyrinth->endlessBuffs[k] : 0; }
+    // The corridor's buff lights by kind: 3 experience, 4 money, 5 drops, 7 the TP charge waived.
+    int EndlessBuff(int kind) const { return Endless() > 0 ? b.labyrinth->FloorBuffs[kind].value : 0; }
     // The corridor's floor buff: kind 1 raises experience twice its amount, kind 2 money.
     int Q() const
     {
         if (Endless() != 1) return 0;
-        const int kind = b.labyrinth->floorBuffCode / 1000;
-        const int amount = b.labyrinth->floorBuffCode % 1000;
+        const int kind = b.labyrinth->FState / 1000;
+        const int amount = b.labyrinth->FState % 1000;
         return kind == 1 ? amount * 2 : kind == 2 ? amount : 0;
     }
     int T(int a) const { return F(a) >= 1 ? 2 * F(a) : P(a) > 0 ? P(a) * 6 / 10 : 0; }
@@ -116,7 +117,7 @@ void CBattleManager::RollDrops(int slot)
     if (t.F(173) > 0) r += 20 * t.F(173);
     r += t.PerMember(1163, 2 * t.F(1163), 2);
     if (t.F(344) > 0) r += 10 * t.F(344) + 5 * t.F(186);
-    r += t.EndlessBuff(2);
+    r += t.EndlessBuff(5);
     // An enemy above the party's level raises the rate. A level of 0 or below has no gap.
     const int64_t L = e->level;
     if (L > 0) {
@@ -138,7 +139,7 @@ void CBattleManager::PayExperience()
 {
     const BonusTerms t{*this};
     const int64_t b = HeldUpTo25(804) + HeldUpTo25(876) + 2 * t.Wins() + 6 * t.P(255) + 3 * t.F(1121) + t.E344() +
-                      t.Q() + t.EndlessBuff(0) + t.PerMember(1161, t.F(1161), 1);
+                      t.Q() + t.EndlessBuff(3) + t.PerMember(1161, t.F(1161), 1);
     // 64-bit products: a large battle total cannot wrap.
     for (int c = 0; c <= 56; c++) {
         if (roster->words[Word::recruitedFlags + c] <= 0) continue;
@@ -156,24 +157,24 @@ void CBattleManager::PayExperience()
     }
     const int64_t gained = (b + 100) * battleExp / 100;
     roster->Add64(Word::totalExp, gained);
-    if (labyrinth) labyrinth->ExpeditionCounters.expGained += gained;
+    if (labyrinth) labyrinth->TallyExp += gained;
 }
 
 void CBattleManager::PayMoney()
 {
     const BonusTerms t{*this};
     const int64_t b = HeldUpTo25(803) + HeldUpTo25(875) + 2 * t.Wins() + t.T(209) + t.T(249) + t.M344() +
-                      t.PerMember(1162, t.F(1162), 1) + 4 * t.Item25Wearers() + t.Q() + t.EndlessBuff(1);
+                      t.PerMember(1162, t.F(1162), 1) + 4 * t.Item25Wearers() + t.Q() + t.EndlessBuff(4);
     const int64_t gain = (b + 100) * battleMoney / 100;
     roster->Add64(Word::money, gain);
     roster->Add64(Word::totalBattleMoney, gain);
-    if (labyrinth) labyrinth->ExpeditionCounters.moneyGained += gain;
+    if (labyrinth) labyrinth->TallyMoney += gain;
 }
 
 void CBattleManager::FinishAfterVictory()
 {
     const BonusTerms t{*this};
-    auto waived = [&]() { return t.EndlessBuff(4) > 0 && GetRand(99) < t.EndlessBuff(4); };
+    auto waived = [&]() { return t.EndlessBuff(7) > 0 && GetRand(99) < t.EndlessBuff(7); };
     for (int i = 0; i < kPartySlots; i++) {
         const int c = roster->GetFormation(i);
         CRosterRecord* record = c != 0 ? roster->GetRecord(c) : nullptr;
@@ -236,21 +237,21 @@ void CBattleManager::UpdateVictory()
                 CRosterRecord* record = roster->GetRecord(units[s]->unitId);
                 if (record) record->battleCount += s < kFrontSlots ? 2 : 1;
             }
-            if (labyrinth && labyrinth->EndlessMode == 1) labyrinth->endlessPoints += Min(endlessScore, 30);
+            if (labyrinth && labyrinth->EndlessMode == 1) labyrinth->CorridorBonusSteps += Min(endlessScore, 30);
 
             const BonusTerms t{*this};
             const int e1161 = t.F(1161) >= 1 ? t.F(1161) : (t.P(1161) > 0 ? 1 : 0);
             expBonusPercent = HeldUpTo25(804) + 2 * t.Wins() + 6 * t.P(255) + 3 * t.F(1121) + t.E344() + e1161 +
-                              t.Q() + t.EndlessBuff(0);
+                              t.Q() + t.EndlessBuff(3);
             const int m1162 = t.F(1162) >= 1 ? t.F(1162) : (t.P(1162) > 0 ? 1 : 0);
             moneyBonusPercent = HeldUpTo25(803) + 2 * t.Wins() + t.T(209) + t.T(249) + t.M344() + m1162 + t.Q() +
-                                t.EndlessBuff(1) + 4 * t.Item25Wearers();
+                                t.EndlessBuff(4) + 4 * t.Item25Wearers();
             dropBonusPercent = HeldUpTo25(805) + 2 * t.Wins() + (t.F(208) >= 1 ? 4 * t.F(208) : t.P(208)) +
                                (t.F(244) >= 1 ? 20 * t.F(244) : 5 * t.P(244)) + t.M344() +
                                (t.F(1163) >= 1 ? 2 * t.F(1163) : (t.P(1163) > 0 ? 2 : 0)) +
-                               (t.F(173) > 0 ? 20 * t.F(173) : 0) + t.EndlessBuff(2);
+                               (t.F(173) > 0 ? 20 * t.F(173) : 0) + t.EndlessBuff(5);
 
-            const int floor = labyrinth ? labyrinth->floor : 0;
+            const int floor = labyrinth ? labyrinth->Floor : 0;
             const CEvent* ev = system->events ? system->events->runningEvent : nullptr;
             const bool event4720Early = ev && ev->Number == 4720 && ev->Phase <= 499;
             if (battleKind == 0 && floor == 14 && !ItemStock::IsObtained(849) && GetRand(99) < 3) AddDrop(849);
@@ -292,9 +293,9 @@ void CBattleManager::UpdateVictory()
             if (units[s] && GetRand(99) < 33 * lv) UnitRules::GainMp(*units[s], 1);
         }
     }
-    if (labyrinth && labyrinth->EndlessMode > 0 && labyrinth->endlessBuffs[3] > 0) {
+    if (labyrinth && labyrinth->EndlessMode > 0 && labyrinth->FloorBuffs[6].value > 0) {
         for (int s = 0; s < kPartySlots; s++) {
-            if (units[s]) UnitRules::GainMp(*units[s], labyrinth->endlessBuffs[3]);
+            if (units[s]) UnitRules::GainMp(*units[s], labyrinth->FloorBuffs[6].value);
         }
     }
     roster->words[Word::battlesWon] += 1;
@@ -305,15 +306,15 @@ void CBattleManager::UpdateVictory()
         if (item == 0) continue;
         ItemStock::Give(item, 1, ItemStock::kDropCap);
         roster->words[Word::itemsDropped] += 1;
-        if (labyrinth) labyrinth->ExpeditionCounters.itemsDropped += 1;
+        if (labyrinth) labyrinth->TallyItems += 1;
     }
     const int kind = battleKind;
     int lastBoss = 0;
     if (kind == 2 && labyrinth) {
-        for (CFieldBoss*& boss : labyrinth->fieldBosses) {
-            if (!boss || boss->x != labyrinth->partyX || boss->y != labyrinth->partyY) continue;
-            if (boss->number >= 0 && boss->number < 1000) labyrinth->fieldBossCooldown[boss->number] = 13;
-            lastBoss = boss->number;
+        for (CFieldBoss*& boss : labyrinth->FieldBosses) {
+            if (!boss || boss->x != labyrinth->PosX || boss->y != labyrinth->PosY) continue;
+            if (boss->id >= 0 && boss->id < 1000) labyrinth->FieldBossCooldown[boss->id] = 13;
+            lastBoss = boss->id;
             delete boss;
             boss = nullptr;
         }
@@ -321,18 +322,18 @@ void CBattleManager::UpdateVictory()
     if (lastBoss == 61) {
         system->sceneState = SCENE_EVENT;
         system->triggerSlot = 619;
-        if (system->events) system->events->StartEvent(619, labyrinth->partyX, labyrinth->partyY, 0);
+        if (system->events) system->events->StartEvent(619, labyrinth->PosX, labyrinth->PosY, 0);
     } else {
         system->sceneState = (kind == 0 || kind == 2) ? SCENE_LABYRINTH : SCENE_EVENT;
     }
     Reset();
     system->sceneTimer = 0;
     if (labyrinth) {
-        labyrinth->ExpeditionCounters.battlesWon += 1;
+        labyrinth->TallyBattlesWon += 1;
         labyrinth->LabyrinthState = 5;
-        labyrinth->encounterGauge = 0;
-        labyrinth->stepCountdown = 0;
-        labyrinth->stepFrameCounter = 100;
+        labyrinth->EncounterGauge = 0;
+        labyrinth->WalkPoseFrames = 0;
+        labyrinth->FramesSinceStep = 100;
     }
 }
 
@@ -378,24 +379,28 @@ void CBattleManager::UpdateDefeat()
         if (timer <= 179) break;
         roster->words[Word::defeats] += 1;
         if (labyrinth) {
-            const ExpeditionCounterSet& e = labyrinth->ExpeditionCounters;
-            if (e.expGained > roster->Get64(Word::bestExpeditionExp)) roster->Set64(Word::bestExpeditionExp, e.expGained);
-            if (e.moneyGained > roster->Get64(Word::bestExpeditionMoney))
-                roster->Set64(Word::bestExpeditionMoney, e.moneyGained);
-            RaiseTo(roster->words[Word::bestExpeditionDrops], e.itemsDropped);
-            RaiseTo(roster->words[Word::bestExpeditionWins], e.battlesWon);
-            RaiseTo(roster->words[Word::bestExpeditionEscapes], e.battlesEscaped);
+            const CLabyrinth& lab = *labyrinth;
+            if (lab.TallyExp > roster->Get64(Word::bestExpeditionExp)) roster->Set64(Word::bestExpeditionExp, lab.TallyExp);
+            if (lab.TallyMoney > roster->Get64(Word::bestExpeditionMoney))
+                roster->Set64(Word::bestExpeditionMoney, lab.TallyMoney);
+            RaiseTo(roster->words[Word::bestExpeditionDrops], lab.TallyItems);
+            RaiseTo(roster->words[Word::bestExpeditionWins], lab.TallyBattlesWon);
+            RaiseTo(roster->words[Word::bestExpeditionEscapes], lab.TallyEscapes);
         }
         Reset();
-        if (labyrinth && labyrinth->EndlessMode <= 0) labyrinth->WriteAutomap();
+        if (labyrinth && labyrinth->EndlessMode <= 0) labyrinth->WriteAutomap(labyrinth->Floor);
         system->sceneTimer = 0;
         defeatState = 0;
         retryCursor = 0;
         if (labyrinth) {
-            labyrinth->ExpeditionCounters = {};
+            labyrinth->TallyBattlesWon = 0;
+            labyrinth->TallyEscapes = 0;
+            labyrinth->TallyExp = 0;
+            labyrinth->TallyMoney = 0;
+            labyrinth->TallyItems = 0;
             labyrinth->LabyrinthState = 0;
-            labyrinth->encounterGauge = 0;
-            labyrinth->stepFrameCounter = 100;
+            labyrinth->EncounterGauge = 0;
+            labyrinth->FramesSinceStep = 100;
         }
         if (town) town->topCursor = 0;
         system->sceneState = SCENE_TOWN;
@@ -466,9 +471,9 @@ void CBattleManager::UpdateDefeat()
         system->sceneTimer = 0;
         if (labyrinth) {
             labyrinth->LabyrinthState = 5;
-            labyrinth->encounterGauge = 0;
-            labyrinth->stepCountdown = 0;
-            labyrinth->stepFrameCounter = 100;
+            labyrinth->EncounterGauge = 0;
+            labyrinth->WalkPoseFrames = 0;
+            labyrinth->FramesSinceStep = 100;
         }
         ReleasePictures(gameOverImages);
         break;
@@ -488,10 +493,10 @@ void CBattleManager::UpdateEscape()
     system->sceneState = kind < 1 ? SCENE_LABYRINTH : SCENE_EVENT;
     system->sceneTimer = 0;
     if (labyrinth) {
-        labyrinth->ExpeditionCounters.battlesEscaped += 1;
+        labyrinth->TallyEscapes += 1;
         labyrinth->LabyrinthState = 5;
-        labyrinth->encounterGauge = 0;
-        labyrinth->stepCountdown = 0;
-        labyrinth->stepFrameCounter = 100;
+        labyrinth->EncounterGauge = 0;
+        labyrinth->WalkPoseFrames = 0;
+        labyrinth->FramesSinceStep = 100;
     }
 }

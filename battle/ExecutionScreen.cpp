@@ -87,7 +87,7 @@ void DrawBattleExecution(CBattleManager& battle)
         }
     }
     DrawBattleLargeRing(battle, a);
-    if (labyrinth) DrawFrontRow(battle, labyrinth->tintRed, labyrinth->tintGreen, labyrinth->tintBlue);
+    if (labyrinth) DrawFrontRow(battle, labyrinth->FloorTint[0], labyrinth->FloorTint[1], labyrinth->FloorTint[2]);
     else DrawFrontRow(battle, 255, 255, 255);
 
     if (system.battleAnimation == 1) {

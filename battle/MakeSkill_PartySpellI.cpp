@@ -1,11 +1,25 @@
 // Party spells 500..598 and the enemy-use 20219: one case per skill class.
 #include "battle/Factories.h"
+#include "skills/0500/PartySpells0500.h"
 
 CSpell* NewPartySpellI(int id, int level, CBattleManager* battle)
 {
-    (void)level;
-    (void)battle;
     switch (id) {
+    case 500: return new CSpell_00500(id, level, battle);
+    case 501: return new CSpell_00501(id, level, battle);
+    case 502: return new CSpell_00502(id, level, battle);
+    case 503: return new CSpell_00503(id, level, battle);
+    case 505: return new CSpell_00505(id, level, battle);
+    case 506: return new CSpell_00506(id, level, battle);
+    case 507: return new CSpell_00507(id, level, battle);
+    case 508: return new CSpell_00508(id, level, battle);
+    case 510: return new CSpell_00510(id, level, battle);
+    case 511: return new CSpell_00511(id, level, battle);
+    case 515: return new CSpell_00515(id, level, battle);
+    case 516: return new CSpell_00516(id, level, battle);
+    case 517: return new CSpell_00517(id, level, battle);
+    case 518: return new CSpell_00518(id, level, battle);
+    case 20219: return new CSpell_20219(id, level, battle);
     default:
         return nullptr;
     }

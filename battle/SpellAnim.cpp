@@ -1,5 +1,6 @@
 // The animation steps every skill body is made of, and the two bodies many skills share.
 #include <cmath>
+#include <cstdint>
 
 #include "Kit.h"
 #include "battle/CSpell.h"
@@ -57,6 +58,20 @@ void StepAlong(int32_t& x, int32_t& y, double angle, int speed)
     y += static_cast<int32_t>(std::sin(angle) * speed);
 }
 
+int32_t HoldGrowth(int64_t grown, int64_t bound)
+{
+    if (bound > INT32_MAX) bound = INT32_MAX;
+    if (bound < 0) bound = 0;
+    if (grown > bound) return static_cast<int32_t>(bound);
+    if (grown < -bound) return static_cast<int32_t>(-bound);
+    return static_cast<int32_t>(grown);
+}
+
+int32_t GrowHeld(int32_t word, int64_t k, int64_t d, int64_t bound)
+{
+    return HoldGrowth(word * k / d, bound);
+}
+
 int OrbitX(int centreX, int radius, double angle)
 {
     return static_cast<int>(centreX + std::cos(angle) * radius);
@@ -65,6 +80,11 @@ int OrbitX(int centreX, int radius, double angle)
 int OrbitY(int centreY, int radius, double angle)
 {
     return static_cast<int>(centreY + std::sin(angle) * radius);
+}
+
+int OrbitYFlat(int centreY, int radius, double angle)
+{
+    return static_cast<int>(std::sin(angle) * radius / 3 + centreY);
 }
 
 // ---- the frame contract

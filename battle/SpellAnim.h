@@ -107,6 +107,14 @@ private:
 // Moves a point along a direction (radians): each product of the cosine or sine with the speed
 // is cut toward zero before it is added.
 void StepAlong(int32_t& x, int32_t& y, double angle, int speed);
+// A word that grows by a factor every frame would pass 32 bits while it is still drawn: the
+// step is taken in 64 bits and the result held within -bound..bound, a size the caller picks
+// so that the held word already covers the screen (or keeps its sprite off it).
+int32_t HoldGrowth(int64_t grown, int64_t bound);
+// word x k / d, the product formed first.
+int32_t GrowHeld(int32_t word, int64_t k, int64_t d, int64_t bound);
 // A point on a circle around a centre: the sum is taken in double and cut toward zero.
 int OrbitX(int centreX, int radius, double angle);
 int OrbitY(int centreY, int radius, double angle);
+// The same circle flattened to a third of its height, as a ring lying on the ground.
+int OrbitYFlat(int centreY, int radius, double angle);

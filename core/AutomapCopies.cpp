@@ -7,10 +7,15 @@ void WorkingAutomapPath(char* out, size_t size, int floor)
     snprintf(out, size, "data/OD%02d.txt", floor);
 }
 
+void AutomapCopyName(char* out, size_t size, int floor)
+{
+    snprintf(out, size, "D%02d.txt", floor);
+}
+
 void AutomapCopyPath(char* out, size_t size, int slot, int floor)
 {
     char name[16];
-    snprintf(name, sizeof name, "D%02d.txt", floor);
+    AutomapCopyName(name, sizeof name, floor);
     SlotPath(out, size, slot, name);
 }
 
@@ -21,29 +26,29 @@ int CGameSystem::SaveFloorMap(int slot, int floor)
     char target[64];
     WorkingAutomapPath(source, sizeof source, floor);
     AutomapCopyPath(target, sizeof target, slot, floor);
-    AutomapGrid grid;
-    ReadAutomapFile(source, grid);  // a floor never written is copied as a blank map
+    AutomapLines grid;
+    ReadAutomapLines(source, grid);  // a floor never written is copied as a blank map
     SafeFile out(target);
     if (out.file() == nullptr) return 0;
-    WriteAutomapLines(out.file(), grid);
-    return out.Close() && out.Commit() ? 1 : 0;
+    bool written = WriteAutomapLines(out.file(), grid);
+    return out.Close() && written && out.Commit() ? 1 : 0;
 }
 
 void CGameSystem::LoadFloorMap(int slot, int floor)
 {
     if (slot < 0 || slot > kSaveSlots || floor < 1 || floor > kSavedFloors) return;
-    AutomapGrid grid;
+    AutomapLines grid;
     if (slot == 0) {
-        BlankAutomap(grid);
+        BlankAutomapLines(grid);
     } else {
         char source[64];
         AutomapCopyPath(source, sizeof source, slot, floor);
-        ReadAutomapFile(source, grid);
+        ReadAutomapLines(source, grid);
     }
     char target[64];
     WorkingAutomapPath(target, sizeof target, floor);
     SafeFile out(target);
     if (out.file() == nullptr) return;
-    WriteAutomapLines(out.file(), grid);
-    if (out.Close()) out.Commit();
+    bool written = WriteAutomapLines(out.file(), grid);
+    if (out.Close() && written) out.Commit();
 }

@@ -1,6 +1,7 @@
 // The integer encoding of the .ngd files and the settings file save/sys.ngd.
 #include <cstdio>
 
+#include "GameFiles.h"
 #include "core/CGameSystem.h"
 
 namespace {
@@ -49,7 +50,7 @@ int64_t CGameSystem::ReadBigEndian(int width, FILE* file)
 void CGameSystem::ReadSettings()
 {
     // A missing or short file keeps the defaults for what it lacks.
-    FILE* f = fopen(kSettingsFile, "rb");
+    FILE* f = OpenGameFile(kSettingsFile, "rb");
     if (f == nullptr) return;
     int* const fields[7] = {&bgmVolume, &seVolume, &screenEffect, &blurStrength, &glowStrength, &textSpeed,
                             &labyrinthEffect};
@@ -65,9 +66,9 @@ void CGameSystem::WriteSettings()
 {
     // The clear markers at 7..9 belong to the story; an installation without the file gets
     // one made from the settings, with the markers clear.
-    FILE* f = fopen(kSettingsFile, "rb+");
+    FILE* f = OpenGameFile(kSettingsFile, "rb+");
     if (f == nullptr) {
-        f = fopen(kSettingsFile, "wb");
+        f = OpenGameFile(kSettingsFile, "wb");
         if (f == nullptr) return;
         WriteSettingBytes(*this, f);
         for (int i = 0; i < 99; ++i) fputc(0, f);

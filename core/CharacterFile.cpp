@@ -1,4 +1,5 @@
 // The character file Cnn.ngd of a save slot: the progress of one roster character.
+#include "GameFiles.h"
 #include "core/CGameSystem.h"
 #include "core/SaveFiles.h"
 #include "party/CPartyRoster.h"
@@ -11,7 +12,7 @@ namespace {
 void CharacterPath(char* out, size_t size, int slot, int character)
 {
     char name[16];
-    snprintf(name, sizeof name, "C%02d.ngd", character);
+    CharacterFileName(name, sizeof name, character);
     SlotPath(out, size, slot, name);
 }
 
@@ -104,6 +105,11 @@ bool WriteCharacterFile(CGameSystem& system, int character, FILE* f)
     return true;
 }
 
+void CharacterFileName(char* out, size_t size, int character)
+{
+    snprintf(out, size, "C%02d.ngd", character);
+}
+
 void CharacterFilePath(char* out, size_t size, int slot, int character)
 {
     CharacterPath(out, size, slot, character);
@@ -131,11 +137,7 @@ void CGameSystem::LoadCharacter(int slot, int character)
     CharacterPath(path, sizeof path, slot, character);
     // A file too short for its fields counts as missing rather than filling them with the
     // values a read past the end gives.
-    if (FileSize(path) < kCharacterFieldBytes) {
-        GiveNewGameProgress(*record);
-        return;
-    }
-    FILE* f = fopen(path, "rb");
+    FILE* f = OpenAtLeast(path, kCharacterFieldBytes);
     if (f == nullptr) {
         GiveNewGameProgress(*record);
         return;

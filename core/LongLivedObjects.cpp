@@ -60,7 +60,7 @@ void BuildLongLivedObjects(LongLivedObjects& o)
     system.labyrinth = o.labyrinth;
     o.town->labyrinth = o.labyrinth;
     o.campMenu->labyrinth = o.labyrinth;
-    o.labyrinth->ambienceScreen = MakeScreen(800, 600, 0);
+    o.labyrinth->AmbienceScreen = MakeScreen(800, 600, 0);
 
     o.battle = new CBattleManager();
     o.battle->system = &system;

@@ -39,3 +39,12 @@ inline int32_t ClampToInt32(int64_t value)
         return INT32_MIN;
     return static_cast<int32_t>(value);
 }
+
+// Adds two 64-bit values, saturating at the ends of the range instead of overflowing.
+inline int64_t SaturatingAdd(int64_t a, int64_t b)
+{
+    int64_t sum;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? INT64_MAX : INT64_MIN;
+    return sum;
+}

@@ -1,27 +1,67 @@
 #include "core/SaveFiles.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "GameFiles.h"
+
+namespace fs = std::filesystem;
+
+void SlotFolder(char* out, size_t size, int slot)
+{
+    snprintf(out, size, "save/save%d", slot);
+}
 
 void SlotPath(char* out, size_t size, int slot, const char* name)
 {
     snprintf(out, size, "save/save%d/%s", slot, name);
 }
 
-long FileSize(const char* path)
+void SlotSiblingFolder(char* out, size_t size, int slot, const char* suffix)
 {
-    FILE* f = fopen(path, "rb");
-    if (f == nullptr) return -1;
+    snprintf(out, size, "save/save%d%s", slot, suffix);
+}
+
+FILE* OpenAtLeast(const char* path, long bytes)
+{
+    FILE* f = OpenGameFile(path, "rb");
+    if (f == nullptr) return nullptr;
     long size = -1;
     if (fseek(f, 0, SEEK_END) == 0) size = ftell(f);
-    fclose(f);
-    return size;
+    if (size < bytes || fseek(f, 0, SEEK_SET) != 0) {
+        fclose(f);
+        return nullptr;
+    }
+    return f;
+}
+
+void ResolveInterruptedSave(int slot)
+{
+    char folder[32];
+    char fresh[32];
+    char old[32];
+    SlotFolder(folder, sizeof folder, slot);
+    SlotSiblingFolder(fresh, sizeof fresh, slot, ".new");
+    SlotSiblingFolder(old, sizeof old, slot, ".old");
+    std::error_code ec;
+    // Stopped between the two renames: the old slot is complete, the new one has no header yet.
+    if (!fs::is_directory(folder, ec) && fs::is_directory(old, ec)) fs::rename(old, folder, ec);
+    if (!fs::is_directory(folder, ec)) return;
+    if (fs::is_directory(fresh, ec)) fs::remove_all(fresh, ec);
+    if (fs::is_directory(old, ec)) fs::remove_all(old, ec);
+}
+
+void ResolveInterruptedSaves()
+{
+    for (int slot = 1; slot <= kSaveSlots; ++slot) ResolveInterruptedSave(slot);
 }
 
 SafeFile::SafeFile(const char* finalPath)
 {
     snprintf(final_, sizeof final_, "%s", finalPath);
     snprintf(temp_, sizeof temp_, "%s.tmp", finalPath);
-    file_ = fopen(temp_, "wb");
+    file_ = OpenGameFile(temp_, "wb");
 }
 
 SafeFile::~SafeFile()
@@ -33,7 +73,7 @@ SafeFile::~SafeFile()
 bool SafeFile::Close()
 {
     if (file_ == nullptr) return false;
-    bool ok = ferror(file_) == 0;
+    bool ok = fflush(file_) == 0 && ferror(file_) == 0;
     ok = fclose(file_) == 0 && ok;
     file_ = nullptr;
     closedOk_ = ok;
@@ -47,34 +87,84 @@ bool SafeFile::Commit()
     return committed_;
 }
 
-void BlankAutomap(AutomapGrid& grid)
+namespace {
+
+void EndLines(AutomapLines& lines)
+{
+    for (auto& line : lines.line) {
+        line[kMapSize] = 13;
+        line[kMapSize + 1] = 10;
+    }
+}
+
+// The first bytes of a grid file, as many as its 128 lines hold; -1 when it cannot be opened.
+long ReadLineBytes(const char* path, AutomapLines& lines)
+{
+    FILE* f = OpenGameFile(path, "rb");
+    if (f == nullptr) return -1;
+    const size_t got = fread(lines.line, 1, sizeof lines.line, f);
+    fclose(f);
+    return static_cast<long>(got);
+}
+
+}  // namespace
+
+void BlankAutomapLines(AutomapLines& lines)
+{
+    memset(lines.line, '.', sizeof lines.line);
+    EndLines(lines);
+}
+
+bool ReadAutomapLines(const char* path, AutomapLines& lines)
+{
+    const long got = ReadLineBytes(path, lines);
+    if (got < 0) {
+        BlankAutomapLines(lines);
+        return false;
+    }
+    // Cell (x, y) is the byte at y * 130 + x: the line end is skipped by count, not looked for,
+    // so a line of another length shifts the rest.
+    uint8_t* bytes = &lines.line[0][0];
+    memset(bytes + got, 0xFF, sizeof lines.line - size_t(got));
+    EndLines(lines);
+    return true;
+}
+
+bool WriteAutomapLines(FILE* file, const AutomapLines& lines)
+{
+    return fwrite(lines.line, 1, sizeof lines.line, file) == sizeof lines.line;
+}
+
+void BlankAutomap(AutomapText& grid)
 {
     for (auto& row : grid.cell) {
         for (int16_t& c : row) c = '.';
     }
 }
 
-bool ReadAutomapFile(const char* path, AutomapGrid& grid)
+bool ReadAutomapFile(const char* path, AutomapText& grid)
 {
-    FILE* f = fopen(path, "rb");
-    if (f == nullptr) {
+    AutomapLines lines;
+    const long got = ReadLineBytes(path, lines);
+    if (got < 0) {
         BlankAutomap(grid);
         return false;
     }
-    for (auto& row : grid.cell) {
-        for (int16_t& c : row) c = static_cast<int16_t>(fgetc(f));
-        // The line end is skipped by count, not looked for.
-        fseek(f, 2, SEEK_CUR);
+    for (int y = 0; y < kMapSize; ++y) {
+        for (int x = 0; x < kMapSize; ++x) {
+            const long at = long(y) * (kMapSize + 2) + x;
+            grid.cell[y][x] = at < got ? int16_t(lines.line[y][x]) : int16_t(-1);
+        }
     }
-    fclose(f);
     return true;
 }
 
-void WriteAutomapLines(FILE* file, const AutomapGrid& grid)
+bool WriteAutomapLines(FILE* file, const AutomapText& grid)
 {
-    for (const auto& row : grid.cell) {
-        for (int16_t c : row) fputc(c & 0xFF, file);
-        fputc(13, file);
-        fputc(10, file);
+    AutomapLines lines;
+    for (int y = 0; y < kMapSize; ++y) {
+        for (int x = 0; x < kMapSize; ++x) lines.line[y][x] = static_cast<uint8_t>(grid.cell[y][x] & 0xFF);
     }
+    EndLines(lines);
+    return WriteAutomapLines(file, lines);
 }

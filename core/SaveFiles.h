@@ -12,10 +12,21 @@ constexpr int kCharacterFileBytes = 373;
 constexpr int kCharacterFieldBytes = 273;  // what the reader reads; the rest is padding
 constexpr int kSlotHeaderBytes = 21;
 
+// "save/saveN" of slot 1..5 into out.
+void SlotFolder(char* out, size_t size, int slot);
 // "save/saveN/name" of slot 1..5 into out.
 void SlotPath(char* out, size_t size, int slot, const char* name);
-// The file's size in bytes, -1 when it cannot be opened.
-long FileSize(const char* path);
+// The file opened for reading when it holds at least that many bytes, else nullptr: a file too
+// short for the fields read from it counts as missing.
+FILE* OpenAtLeast(const char* path, long bytes);
+
+// A slot is saved into a sibling folder "save/saveN.new" and swapped in whole: the slot folder
+// becomes "save/saveN.old", the new one takes its name, the old one is removed. A swap cut off
+// half-way (the program stopped) is resolved by these to the one complete slot: the old folder
+// comes back when the slot folder is missing, and leftovers beside a complete slot are removed.
+void SlotSiblingFolder(char* out, size_t size, int slot, const char* suffix);
+void ResolveInterruptedSave(int slot);
+void ResolveInterruptedSaves();
 
 // Writes one file under a temporary name beside its final one, so a failed write never
 // damages what is already there; Commit renames it into place.
@@ -40,21 +51,36 @@ private:
     bool committed_ = false;
 };
 
-// An automap: character values by (x, y), -1 where a read met the end of the file.
-struct AutomapGrid {
+// The characters of a floor grid file (an automap, or the terrain and decoration files the
+// labyrinth reads): by row and column, -1 where a read met the end of the file.
+struct AutomapText {
     int16_t cell[kMapSize][kMapSize];  // [y][x]
 };
-// Reads an automap text file; false (and a blank map of '.') when it cannot be opened.
-bool ReadAutomapFile(const char* path, AutomapGrid& grid);
-void BlankAutomap(AutomapGrid& grid);
-// Writes 128 lines of 128 characters, each followed by the bytes 13, 10.
-void WriteAutomapLines(FILE* file, const AutomapGrid& grid);
+// Reads a grid file by counting bytes; false (and a blank map of '.') when it cannot be opened.
+bool ReadAutomapFile(const char* path, AutomapText& grid);
+void BlankAutomap(AutomapText& grid);
+// Writes 128 lines of 128 characters, each followed by the bytes 13, 10; false when the write
+// failed.
+bool WriteAutomapLines(FILE* file, const AutomapText& grid);
+
+// An automap copied as it is written: the bytes of its 128 lines, each 128 characters and 13,
+// 10. A read past the end of the source gives its end-of-file value's low byte, 255, as the
+// cell-by-cell copy does; copying this way needs no pass over every cell.
+struct AutomapLines {
+    uint8_t line[kMapSize][kMapSize + 2];
+};
+bool ReadAutomapLines(const char* path, AutomapLines& lines);
+void BlankAutomapLines(AutomapLines& lines);
+bool WriteAutomapLines(FILE* file, const AutomapLines& lines);
 
 class CGameSystem;
 // The character file of a roster character into an open stream; false for a number without a
 // record.
 bool WriteCharacterFile(CGameSystem& system, int character, FILE* file);
 void CharacterFilePath(char* out, size_t size, int slot, int character);
+// "Cnn.ngd" of a roster character and "Dnn.txt" of a floor's copy, the names inside a slot.
+void CharacterFileName(char* out, size_t size, int character);
+void AutomapCopyName(char* out, size_t size, int floor);
 // "data/ODnn.txt" of a floor and "save/saveN/Dnn.txt" of its copy in a slot.
 void WorkingAutomapPath(char* out, size_t size, int floor);
 void AutomapCopyPath(char* out, size_t size, int slot, int floor);

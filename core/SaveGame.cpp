@@ -1,7 +1,10 @@
 // Saving a game into a slot, loading it back with the repairs of older saves, and setting up
 // a new game.
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
+#include "GameFiles.h"
 #include "core/CGameSystem.h"
 #include "core/SaveFiles.h"
 #include "events/CEventManager.h"
@@ -10,6 +13,8 @@
 #include "tables/CItemDatabase.h"
 #include "tables/CRosterRecord.h"
 #include "town/CTown.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -164,7 +169,7 @@ void WriteStateFile(CGameSystem& s, const char* name, FILE* f)
         }
     }
     if (strcmp(name, kFieldBossFile) == 0) {
-        for (int8_t cooldown : s.labyrinth->fieldBossCooldown) s.WriteBigEndian(cooldown, 1, f);
+        for (int8_t cooldown : s.labyrinth->FieldBossCooldown) s.WriteBigEndian(cooldown, 1, f);
     } else if (strcmp(name, kProgressFile) == 0) {
         WriteProgressFile(s, f);
     } else if (strcmp(name, kEventFlagFile) == 0) {
@@ -174,6 +179,114 @@ void WriteStateFile(CGameSystem& s, const char* name, FILE* f)
     } else if (strcmp(name, kCountFile) == 0) {
         for (int32_t count : ItemStock::count) s.WriteBigEndian(count, 2, f);
     }
+}
+
+constexpr const char* kStateFiles[] = {"PCF01.ngd", "PAM01.ngd", "PAC01.ngd", "PKO01.ngd", "PPC01.ngd",
+                                       "FOE01.ngd", "PEX01.ngd", "EVF01.ngd", "EEF01.ngd", "EEN01.ngd"};
+constexpr const char* kHeaderFile = "SHD01.ngd";
+
+// Creates folder/name and fills it with write; false when anything failed on the way.
+template <typename Write>
+bool WriteNewFile(const char* folder, const char* name, Write write)
+{
+    char path[64];
+    snprintf(path, sizeof path, "%s/%s", folder, name);
+    FILE* f = OpenGameFile(path, "wb");
+    if (f == nullptr) return false;
+    bool ok = write(f);
+    ok = fflush(f) == 0 && ferror(f) == 0 && ok;
+    return fclose(f) == 0 && ok;
+}
+
+// Every file of the slot but its header, into an empty folder, in the order of a save.
+bool WriteSlotFiles(CGameSystem& s, const char* folder)
+{
+    for (const char* name : kStateFiles) {
+        if (!WriteNewFile(folder, name, [&](FILE* f) {
+                WriteStateFile(s, name, f);
+                return true;
+            })) {
+            return false;
+        }
+    }
+    char name[16];
+    for (int c = kFirstCharacter; c <= kLastCharacter; ++c) {
+        CharacterFileName(name, sizeof name, c);
+        if (!WriteNewFile(folder, name, [&](FILE* f) { return WriteCharacterFile(s, c, f); })) return false;
+    }
+    for (int floor = 1; floor <= kSavedFloors; ++floor) {
+        char source[64];
+        WorkingAutomapPath(source, sizeof source, floor);
+        AutomapLines grid;
+        ReadAutomapLines(source, grid);  // a floor never written is copied as a blank map
+        AutomapCopyName(name, sizeof name, floor);
+        if (!WriteNewFile(folder, name, [&](FILE* f) { return WriteAutomapLines(f, grid); })) return false;
+    }
+    return true;
+}
+
+bool IsWrittenBySave(const std::string& name)
+{
+    for (const char* state : kStateFiles) {
+        if (name == state) return true;
+    }
+    char own[16];
+    for (int c = kFirstCharacter; c <= kLastCharacter; ++c) {
+        CharacterFileName(own, sizeof own, c);
+        if (name == own) return true;
+    }
+    for (int floor = 1; floor <= kSavedFloors; ++floor) {
+        AutomapCopyName(own, sizeof own, floor);
+        if (name == own) return true;
+    }
+    return false;
+}
+
+// The old slot's header (written after the save by the caller) and anything else kept in the
+// folder go along into the new one. What stands at the name of a file the save writes is
+// replaced, and a header that is no file is left behind: it read as an empty slot anyway.
+bool CarryOverOtherEntries(const char* folder, const char* fresh)
+{
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return false;
+    for (const fs::directory_entry& entry : it) {
+        const std::string name = entry.path().filename().string();
+        if (IsWrittenBySave(name)) continue;
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) continue;  // a write cut off
+        const fs::file_status status = entry.symlink_status(ec);
+        if (ec) return false;
+        if (name == kHeaderFile && !fs::is_regular_file(status)) continue;
+        fs::copy(entry.path(), fs::path(fresh) / name, fs::copy_options::recursive | fs::copy_options::copy_symlinks,
+                 ec);
+        if (ec) return false;
+    }
+    fs::permissions(fresh, fs::status(folder, ec).permissions(), ec);
+    return !ec;
+}
+
+// The slot folder is replaced by the complete new one with two renames; if the second fails
+// the old folder goes back. A stop between them is resolved at the next start.
+bool SwapInSlot(int slot)
+{
+    char folder[32];
+    char fresh[32];
+    char old[32];
+    SlotFolder(folder, sizeof folder, slot);
+    SlotSiblingFolder(fresh, sizeof fresh, slot, ".new");
+    SlotSiblingFolder(old, sizeof old, slot, ".old");
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(old, ec))) fs::remove_all(old, ec);
+    fs::rename(folder, old, ec);
+    if (ec) return false;
+    fs::rename(fresh, folder, ec);
+    if (ec) {
+        std::error_code back;
+        fs::rename(old, folder, back);
+        return false;
+    }
+    fs::remove_all(old, ec);  // a leftover is removed at the next start
+    return true;
 }
 
 // ---- reading
@@ -211,56 +324,51 @@ int ReadProgressFile(CGameSystem& s, FILE* f)
     return version;
 }
 
-// Reads the ten state files (already checked for size) and answers the format version.
-int ReadStateFiles(CGameSystem& s, int slot)
-{
-    char path[64];
-    auto open = [&](const char* name) {
-        SlotPath(path, sizeof path, slot, name);
-        return fopen(path, "rb");
-    };
-    const WordFile* wordFiles[] = {&kRecruitedFile, &kAchievementFile, &kAchievementSeenFile, &kDefeatFile,
-                                   &kFormationFile};
-    for (const WordFile* file : wordFiles) {
-        FILE* f = open(file->name);
-        if (f == nullptr) continue;
-        ReadWordFile(s, *file, f);
-        fclose(f);
-    }
-    int version = 0;
-    if (FILE* f = open(kFieldBossFile)) {
-        for (int8_t& cooldown : s.labyrinth->fieldBossCooldown) {
-            cooldown = static_cast<int8_t>(static_cast<uint8_t>(s.ReadBigEndian(1, f)));
+// The ten state files of a slot, opened together: a load reads none of them unless every one
+// is there at its full size.
+struct StateFiles {
+    FILE* file[std::size(kRequiredFiles)] = {};
+    StateFiles() = default;
+    StateFiles(const StateFiles&) = delete;
+    StateFiles& operator=(const StateFiles&) = delete;
+    ~StateFiles()
+    {
+        for (FILE* f : file) {
+            if (f != nullptr) fclose(f);
         }
-        fclose(f);
     }
-    if (FILE* f = open(kProgressFile)) {
-        version = ReadProgressFile(s, f);
-        fclose(f);
-    }
-    if (FILE* f = open(kEventFlagFile)) {
-        for (int& flag : s.events->eventFlags) flag = Low32(s.ReadBigEndian(1, f));
-        fclose(f);
-    }
-    if (FILE* f = open(kObtainedFile)) {
-        for (int32_t& obtained : ItemStock::obtained) obtained = Low32(s.ReadBigEndian(1, f));
-        fclose(f);
-    }
-    if (FILE* f = open(kCountFile)) {
-        for (int32_t& count : ItemStock::count) count = Low32(s.ReadBigEndian(2, f));
-        fclose(f);
-    }
-    return version;
-}
+};
 
-bool SlotIsComplete(int slot)
+bool OpenStateFiles(int slot, StateFiles& files)
 {
     char path[64];
-    for (const RequiredFile& file : kRequiredFiles) {
-        SlotPath(path, sizeof path, slot, file.name);
-        if (FileSize(path) < file.bytes) return false;
+    for (size_t i = 0; i < std::size(kRequiredFiles); ++i) {
+        SlotPath(path, sizeof path, slot, kRequiredFiles[i].name);
+        files.file[i] = OpenAtLeast(path, kRequiredFiles[i].bytes);
+        if (files.file[i] == nullptr) return false;
     }
     return true;
+}
+
+// Reads the ten state files in the order of kRequiredFiles and answers the format version.
+int ReadStateFiles(CGameSystem& s, const StateFiles& files)
+{
+    const WordFile* wordFiles[] = {&kRecruitedFile, &kAchievementFile, &kAchievementSeenFile, &kDefeatFile,
+                                   &kFormationFile};
+    int next = 0;
+    for (const WordFile* file : wordFiles) ReadWordFile(s, *file, files.file[next++]);
+    FILE* f = files.file[next++];
+    for (int8_t& cooldown : s.labyrinth->FieldBossCooldown) {
+        cooldown = static_cast<int8_t>(static_cast<uint8_t>(s.ReadBigEndian(1, f)));
+    }
+    const int version = ReadProgressFile(s, files.file[next++]);
+    f = files.file[next++];
+    for (int& flag : s.events->eventFlags) flag = Low32(s.ReadBigEndian(1, f));
+    f = files.file[next++];
+    for (int32_t& obtained : ItemStock::obtained) obtained = Low32(s.ReadBigEndian(1, f));
+    f = files.file[next++];
+    for (int32_t& count : ItemStock::count) count = Low32(s.ReadBigEndian(2, f));
+    return version;
 }
 
 // ---- new game
@@ -276,7 +384,7 @@ void SetUpNewGame(CGameSystem& s)
     }
     for (int e = 0; e < 10000; ++e) DefeatCount(roster, e) = 0;
     for (int i = 0; i < kFormationSlots; ++i) roster.words[Word::PartyFormation + i] = 0;
-    for (int8_t& cooldown : s.labyrinth->fieldBossCooldown) cooldown = 0;
+    for (int8_t& cooldown : s.labyrinth->FieldBossCooldown) cooldown = 0;
     for (int i = 0; i < 4; ++i) roster.words[Word::PartyFormation + i] = i + 1;
 
     for (const ProgressField& field : kProgressFields) {
@@ -298,7 +406,7 @@ void SetUpNewGame(CGameSystem& s)
     ItemStock::Clear();
     for (int c = kFirstCharacter; c <= kLastCharacter; ++c) s.LoadCharacter(0, c);
     for (int f = 1; f <= kSavedFloors; ++f) s.LoadFloorMap(0, f);
-    for (int8_t& cooldown : s.labyrinth->fieldBossCooldown) cooldown = 0;
+    for (int8_t& cooldown : s.labyrinth->FieldBossCooldown) cooldown = 0;
 }
 
 // ---- repairs and migrations of a loaded slot
@@ -447,7 +555,8 @@ void RepairLoadedSlot(CGameSystem& s, int version)
     }
     // 13
     if (version <= 21 && IsEarned(roster, 140)) {
-        ItemStock::count[861] -= 1;
+        // The exchanged item may have been sold since; a count never goes below none.
+        if (ItemStock::count[861] > 0) ItemStock::count[861] -= 1;
         ItemStock::count[881] += 1;
         ItemStock::obtained[881] = 1;
     }
@@ -472,51 +581,20 @@ void RepairLoadedSlot(CGameSystem& s, int version)
 int CGameSystem::SaveGame(int slot)
 {
     if (slot < 1 || slot > kSaveSlots) return 0;
-    static const char* const kStateFiles[] = {"PCF01.ngd", "PAM01.ngd", "PAC01.ngd", "PKO01.ngd", "PPC01.ngd",
-                                              "FOE01.ngd", "PEX01.ngd", "EVF01.ngd", "EEF01.ngd", "EEN01.ngd"};
-    constexpr int kFiles = 10 + (kLastCharacter - kFirstCharacter + 1) + kSavedFloors;
-    // Every file is written beside the old one first; only when all of them are complete do
-    // they replace the old files, so a failed save leaves the slot as it was.
-    SafeFile* files[kFiles] = {};
-    int written = 0;
-    bool ok = true;
-    char path[64];
+    ResolveInterruptedSave(slot);
+    char folder[32];
+    char fresh[32];
+    SlotFolder(folder, sizeof folder, slot);
+    SlotSiblingFolder(fresh, sizeof fresh, slot, ".new");
+    // The slot folders belong to the installation: a slot without one (or one the player made
+    // read-only) is not saved into.
+    if (!IsWritableFolder(folder)) return 0;
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(fresh, ec))) fs::remove_all(fresh, ec);
+    if (!fs::create_directory(fresh, ec)) return 0;
 
-    for (const char* name : kStateFiles) {
-        SlotPath(path, sizeof path, slot, name);
-        SafeFile* file = new SafeFile(path);
-        files[written++] = file;
-        if (file->file() == nullptr) {
-            ok = false;
-            break;
-        }
-        WriteStateFile(*this, name, file->file());
-        ok = file->Close();
-        if (!ok) break;
-    }
-    for (int c = kFirstCharacter; ok && c <= kLastCharacter; ++c) {
-        CharacterFilePath(path, sizeof path, slot, c);
-        SafeFile* file = new SafeFile(path);
-        files[written++] = file;
-        ok = WriteCharacterFile(*this, c, file->file()) && file->Close();
-    }
-    for (int floor = 1; ok && floor <= kSavedFloors; ++floor) {
-        char source[64];
-        WorkingAutomapPath(source, sizeof source, floor);
-        AutomapGrid grid;
-        ReadAutomapFile(source, grid);
-        AutomapCopyPath(path, sizeof path, slot, floor);
-        SafeFile* file = new SafeFile(path);
-        files[written++] = file;
-        if (file->file() == nullptr) {
-            ok = false;
-            break;
-        }
-        WriteAutomapLines(file->file(), grid);
-        ok = file->Close();
-    }
-    for (int i = 0; ok && i < written; ++i) ok = files[i]->Commit();
-    for (int i = 0; i < written; ++i) delete files[i];
+    bool ok = WriteSlotFiles(*this, fresh) && CarryOverOtherEntries(folder, fresh) && SwapInSlot(slot);
+    if (!ok) fs::remove_all(fresh, ec);
     return ok ? 1 : 0;
 }
 
@@ -526,9 +604,12 @@ int CGameSystem::LoadGame(int slot)
         SetUpNewGame(*this);
         return 1;
     }
-    if (slot < 1 || slot > kSaveSlots || !SlotIsComplete(slot)) return 0;
+    if (slot < 1 || slot > kSaveSlots) return 0;
+    ResolveInterruptedSave(slot);
+    StateFiles files;
+    if (!OpenStateFiles(slot, files)) return 0;
 
-    int version = ReadStateFiles(*this, slot);
+    int version = ReadStateFiles(*this, files);
     int lastFromSlot = version < 20 ? 48 : kLastCharacter;
     for (int c = kFirstCharacter; c <= kLastCharacter; ++c) LoadCharacter(c <= lastFromSlot ? slot : 0, c);
     for (int floor = 1; floor <= kSavedFloors; ++floor) LoadFloorMap(slot, floor);

@@ -1,4 +1,5 @@
 // The slot header SHD01.ngd: the summary the slot lists show, and the slot's used flag.
+#include "GameFiles.h"
 #include "core/CGameSystem.h"
 #include "core/SaveFiles.h"
 #include "party/CPartyRoster.h"
@@ -42,7 +43,8 @@ int CGameSystem::ReadSlotUsedFlag(int slot)
     if (slot < 1 || slot > kSaveSlots) return 0;
     char path[64];
     SlotPath(path, sizeof path, slot, "SHD01.ngd");
-    FILE* f = fopen(path, "rb");
+    // The same rule as the shown header: a header too short for its fields is an empty slot.
+    FILE* f = OpenAtLeast(path, kSlotHeaderBytes);
     if (f == nullptr) return 0;
     const int64_t first = ReadBigEndian(1, f);
     fclose(f);
@@ -57,8 +59,7 @@ void CGameSystem::ReadSlotHeader(int slot)
     char path[64];
     SlotPath(path, sizeof path, slot, "SHD01.ngd");
     // A missing or short header is an empty slot.
-    if (FileSize(path) < kSlotHeaderBytes) return;
-    FILE* f = fopen(path, "rb");
+    FILE* f = OpenAtLeast(path, kSlotHeaderBytes);
     if (f == nullptr) return;
     shown.used = Low32(ReadBigEndian(1, f));
     shown.playTime = Low32(ReadBigEndian(4, f));

@@ -1,13 +1,19 @@
 // Start-up, the ten long-lived objects and the frame loop.
 #include "core/WinMain.h"
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include "Kit.h"
+#include "KitStatus.h"
 #include "battle/CBattleManager.h"
 #include "core/CGameSystem.h"
 #include "core/CTitleScene.h"
 #include "core/ContentNames.h"
 #include "core/GlowPass.h"
 #include "core/LongLivedObjects.h"
+#include "core/SaveFiles.h"
 #include "core/WinMainTest.h"
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
@@ -74,6 +80,16 @@ bool DispatchScene(CGameSystem& system)
     return true;
 }
 
+void ReportMissingContent()
+{
+    std::error_code ec;
+    const std::string folder = std::filesystem::current_path(ec).string();
+    Kit_ReportStartupFailure("cannot start: the game content is missing (" +
+                             Kit_DisplayPath(ContentNames::kTrialPicture) + " is not in " + folder +
+                             "); run ./play.sh from the project folder, or make the content into this folder with "
+                             "the content tool (gen_content tools/content " + folder + ")");
+}
+
 }  // namespace
 
 void WinMain_SetTestHooks(const WinMainTestHooks& hooks)
@@ -95,16 +111,20 @@ int WinMain()
     GlowScreens glow = MakeGlowScreens();
     SetDrawScreen(DX_SCREEN_BACK);
 
-    // Without the game's pictures there is nothing to show: stop before building anything.
+    // Without the game's pictures there is nothing to show: stop before building anything,
+    // saying what is missing and how to make it, and end as a failure.
     if (LoadGraph(ContentNames::kTrialPicture, 0) == -1) {
+        ReportMissingContent();
         DxLib_End();
-        return 0;
+        return 1;
     }
 
     LongLivedObjects objects;
     BuildLongLivedObjects(objects);
     CGameSystem& system = *objects.system;
     objects.events->ArmNewGameFlags();
+    // A save cut off by a crash or a power cut is settled before any slot is looked at.
+    ResolveInterruptedSaves();
     system.ReadSettings();
     if (g_hooks.afterStartUp != nullptr) g_hooks.afterStartUp(system);
 

@@ -19,7 +19,7 @@ const FieldEnemyRow* PickFieldEnemyRow(const FieldEnemyRow* rows, int rowCount, 
 
 bool FieldEnemyPicturePath(const FieldEnemyTraits& traits, int number, char* out, size_t size)
 {
-    const int n = std::snprintf(out, size, "%s%s.png", traits.picturePrefix, FieldEnemyName(number));
+    const int n = std::snprintf(out, size, "%s%s.png", traits.picturePrefix, FieldEnemyPictureName(number));
     return n >= 0 && size_t(n) < size;
 }
 
@@ -85,13 +85,22 @@ int CFieldEnemy::DrawChance()
     return GetRand(99);
 }
 
-void CFieldEnemy::UseOnPick(int skillId, int mode)
+void CFieldEnemy::UseOnPick(int skillId, int mode, int level)
 {
     const int target = PickTarget(mode);
-    battle->QueueAction(skillId, slot, target, 1);
+    battle->QueueAction(skillId, slot, target, level);
 }
 
-void CFieldEnemy::UseOnSelf(int skillId)
+void CFieldEnemy::UseOnSelf(int skillId, int level)
 {
-    battle->QueueAction(skillId, slot, slot, 1);
+    battle->QueueAction(skillId, slot, slot, level);
+}
+
+int CFieldEnemy::EnemySlotsHeld() const
+{
+    int held = 0;
+    for (int s = kFirstEnemySlot; s < kBattleSlots; s++) {
+        if (battle->units[s] != nullptr) held++;
+    }
+    return held;
 }

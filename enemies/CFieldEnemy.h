@@ -65,7 +65,11 @@ const FieldEnemyRow* PickFieldEnemyRow(const FieldEnemyRow* rows, int rowCount, 
 // Display name of a field enemy (placeholder text, Shift-JIS); "" for an unknown number.
 const char* FieldEnemyName(int number);
 
-// The picture file: prefix + display name + ".png". False when it does not fit the buffer.
+// The name part of a field enemy's picture file: its display name, unless the enemy has a
+// picture name of its own.
+const char* FieldEnemyPictureName(int number);
+
+// The picture file: prefix + picture name + ".png". False when it does not fit the buffer.
 bool FieldEnemyPicturePath(const FieldEnemyTraits& traits, int number, char* out, size_t size);
 
 class CFieldEnemy : public CUnit {
@@ -84,6 +88,8 @@ protected:
     int AdvanceTurn();
     // The one draw of a turn, 0..99, made even when the script ends up not using it.
     int DrawChance();
-    void UseOnPick(int skillId, int mode);
-    void UseOnSelf(int skillId);
+    void UseOnPick(int skillId, int mode, int level = 1);
+    void UseOnSelf(int skillId, int level = 1);
+    // How many of the enemy slots hold a unit, this one included.
+    int EnemySlotsHeld() const;
 };

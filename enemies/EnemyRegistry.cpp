@@ -2,6 +2,7 @@
 #include "enemies/EnemyRegistry.h"
 
 #include "enemies/0100/FieldEnemies0100.h"
+#include "enemies/0200/FieldEnemies0200.h"
 
 CUnit* NewFieldEnemyClass(CBattleManager* battle, int number, int slot, int tier)
 {
@@ -42,6 +43,84 @@ CUnit* NewFieldEnemyClass(CBattleManager* battle, int number, int slot, int tier
     case 173: return new CEnemy_00173(battle, slot, tier);
     case 174: return new CEnemy_00174(battle, slot, tier);
     case 175: return new CEnemy_00175(battle, slot, tier);
+    case 176: return new CEnemy_00176(battle, slot, tier);
+    case 180: return new CEnemy_00180(battle, slot, tier);
+    case 181: return new CEnemy_00181(battle, slot, tier);
+    case 182: return new CEnemy_00182(battle, slot, tier);
+    case 183: return new CEnemy_00183(battle, slot, tier);
+    case 184: return new CEnemy_00184(battle, slot, tier);
+    case 185: return new CEnemy_00185(battle, slot, tier);
+    case 190: return new CEnemy_00190(battle, slot, tier);
+    case 191: return new CEnemy_00191(battle, slot, tier);
+    case 192: return new CEnemy_00192(battle, slot, tier);
+    case 193: return new CEnemy_00193(battle, slot, tier);
+    case 194: return new CEnemy_00194(battle, slot, tier);
+    case 195: return new CEnemy_00195(battle, slot, tier);
+    case 200: return new CEnemy_00200(battle, slot, tier);
+    case 201: return new CEnemy_00201(battle, slot, tier);
+    case 202: return new CEnemy_00202(battle, slot, tier);
+    case 203: return new CEnemy_00203(battle, slot, tier);
+    case 204: return new CEnemy_00204(battle, slot, tier);
+    case 205: return new CEnemy_00205(battle, slot, tier);
+    case 206: return new CEnemy_00206(battle, slot, tier);
+    case 207: return new CEnemy_00207(battle, slot, tier);
+    case 208: return new CEnemy_00208(battle, slot, tier);
+    case 210: return new CEnemy_00210(battle, slot, tier);
+    case 211: return new CEnemy_00211(battle, slot, tier);
+    case 212: return new CEnemy_00212(battle, slot, tier);
+    case 213: return new CEnemy_00213(battle, slot, tier);
+    case 214: return new CEnemy_00214(battle, slot, tier);
+    case 220: return new CEnemy_00220(battle, slot, tier);
+    case 221: return new CEnemy_00221(battle, slot, tier);
+    case 222: return new CEnemy_00222(battle, slot, tier);
+    case 223: return new CEnemy_00223(battle, slot, tier);
+    case 230: return new CEnemy_00230(battle, slot, tier);
+    case 231: return new CEnemy_00231(battle, slot, tier);
+    case 232: return new CEnemy_00232(battle, slot, tier);
+    case 233: return new CEnemy_00233(battle, slot, tier);
+    case 234: return new CEnemy_00234(battle, slot, tier);
+    case 235: return new CEnemy_00235(battle, slot, tier);
+    case 236: return new CEnemy_00236(battle, slot, tier);
+    case 237: return new CEnemy_00237(battle, slot, tier);
+    case 240: return new CEnemy_00240(battle, slot, tier);
+    case 241: return new CEnemy_00241(battle, slot, tier);
+    case 242: return new CEnemy_00242(battle, slot, tier);
+    case 243: return new CEnemy_00243(battle, slot, tier);
+    case 244: return new CEnemy_00244(battle, slot, tier);
+    case 245: return new CEnemy_00245(battle, slot, tier);
+    case 250: return new CEnemy_00250(battle, slot, tier);
+    case 251: return new CEnemy_00251(battle, slot, tier);
+    case 252: return new CEnemy_00252(battle, slot, tier);
+    case 253: return new CEnemy_00253(battle, slot, tier);
+    case 254: return new CEnemy_00254(battle, slot, tier);
+    case 260: return new CEnemy_00260(battle, slot, tier);
+    case 261: return new CEnemy_00261(battle, slot, tier);
+    case 262: return new CEnemy_00262(battle, slot, tier);
+    case 263: return new CEnemy_00263(battle, slot, tier);
+    case 264: return new CEnemy_00264(battle, slot, tier);
+    case 265: return new CEnemy_00265(battle, slot, tier);
+    case 266: return new CEnemy_00266(battle, slot, tier);
+    case 267: return new CEnemy_00267(battle, slot, tier);
+    case 268: return new CEnemy_00268(battle, slot, tier);
+    case 269: return new CEnemy_00269(battle, slot, tier);
+    case 270: return new CEnemy_00270(battle, slot, tier);
+    case 271: return new CEnemy_00271(battle, slot, tier);
+    case 272: return new CEnemy_00272(battle, slot, tier);
+    case 273: return new CEnemy_00273(battle, slot, tier);
+    case 274: return new CEnemy_00274(battle, slot, tier);
+    case 280: return new CEnemy_00280(battle, slot, tier);
+    case 281: return new CEnemy_00281(battle, slot, tier);
+    case 282: return new CEnemy_00282(battle, slot, tier);
+    case 290: return new CEnemy_00290(battle, slot, tier);
+    case 291: return new CEnemy_00291(battle, slot, tier);
+    case 292: return new CEnemy_00292(battle, slot, tier);
+    case 293: return new CEnemy_00293(battle, slot, tier);
+    case 294: return new CEnemy_00294(battle, slot, tier);
+    case 295: return new CEnemy_00295(battle, slot, tier);
+    case 296: return new CEnemy_00296(battle, slot, tier);
+    case 297: return new CEnemy_00297(battle, slot, tier);
+    case 298: return new CEnemy_00298(battle, slot, tier);
+    case 299: return new CEnemy_00299(battle, slot, tier);
     default: return nullptr;
     }
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Kit.h"
+#include "events/CEventManager.h"
 
 CEvent::CEvent()
 {
@@ -29,6 +30,19 @@ CEvent::~CEvent()
     for (int handle : Sounds) {
         if (handle != 0) DeleteSoundMem(handle, 0);
     }
+}
+
+void CEvent::Attach(CEventManager* manager, int x, int y, int number, int param, int trigger, int symbol)
+{
+    Number = number;
+    Param = param;
+    Manager = manager;
+    System = manager != nullptr ? manager->system : nullptr;
+    Labyrinth = manager != nullptr ? manager->labyrinth : nullptr;
+    CellX = x;
+    CellY = y;
+    Trigger = trigger;
+    Symbol = symbol;
 }
 
 int CEvent::Update()

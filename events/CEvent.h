@@ -47,6 +47,12 @@ public:
     // 0 run on, 1 or more back to the labyrinth (2 also removes the placed event that started
     // it), -1 back to the town, any other value runs on.
     virtual int Update();
+
+protected:
+    // The part of every event class's constructor that the classes share: the manager's
+    // wiring, the cell, the number, the param (0 for a class without one) and the class's
+    // fixed trigger and symbol.
+    void Attach(CEventManager* manager, int x, int y, int number, int param, int trigger, int symbol);
 };
 
 // Destroys an event (running or placed), releasing what it loaded.

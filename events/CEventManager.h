@@ -30,11 +30,18 @@ public:
 
     // Flag batches.
     void ArmNewGameFlags();
+    void ArmFloors4To6Flags();
+    void ArmFloors7To20Flags();
     void ArmLateFloorFlags();
+    void ArmPostGameFlags();
+    void ArmDeepFloorFlag();
 
     // Factories: a number without an event class creates nothing.
     void PlaceEvent(int number, int x, int y, int param);
     void StartEvent(int number, int x, int y, int param);
+
+    // Places the events of one labyrinth floor into the placed-event slots.
+    void PlaceFloorEvents(int floor);
 };
 
 // The event class of a number, made with the manager's wiring; nullptr for an unknown number.

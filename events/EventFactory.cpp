@@ -1,13 +1,484 @@
 // The one table from event number to event class, shared by placing and starting events.
+// A class is registered by putting its maker, Make<CEventNNNN>, in its row; a row whose maker
+// is still nullptr builds a stand-in of the row's shape.
+#include <type_traits>
+
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
+#include "events/EventClasses.h"
+
+namespace {
+
+enum EventShape {
+    kWithoutParam,  // constructor (manager, x, y, number)
+    kWithParam,     // constructor (manager, x, y, number, param)
+};
+
+// The maker of a landed class: calls the constructor of the class's own shape, so a class
+// without a param never sees the one the caller passed.
+template <class T>
+CEvent* Make(CEventManager* manager, int x, int y, int number, int param)
+{
+    if constexpr (std::is_constructible_v<T, CEventManager*, int, int, int, int>) {
+        return new T(manager, x, y, number, param);
+    } else {
+        (void)param;
+        return new T(manager, x, y, number);
+    }
+}
+
+struct EventClass {
+    int number;
+    EventShape shape;
+    EventMaker make;  // nullptr until the class lands
+};
+
+constexpr EventClass kEventClasses[] = {
+    // System events: stairs, pits and updrafts, arrow cells, wind crossing, chests
+    {1, kWithParam, nullptr},
+    {2, kWithParam, nullptr},
+    {3, kWithParam, nullptr},
+    {4, kWithParam, nullptr},
+    {15, kWithParam, nullptr},
+    {16, kWithParam, nullptr},
+    {17, kWithoutParam, nullptr},
+    {18, kWithoutParam, nullptr},
+    {19, kWithoutParam, nullptr},
+    {20, kWithoutParam, nullptr},
+    {21, kWithParam, nullptr},
+    {24, kWithParam, nullptr},
+
+    // System events: passages, markers, checkpoint, teleporters, blockers, buff lights, exchange counter, key, altars, token services
+    {5, kWithParam, nullptr},
+    {6, kWithParam, nullptr},
+    {7, kWithoutParam, nullptr},
+    {8, kWithoutParam, nullptr},
+    {9, kWithParam, nullptr},
+    {10, kWithParam, nullptr},
+    {11, kWithoutParam, nullptr},
+    {12, kWithParam, nullptr},
+    {13, kWithParam, nullptr},
+    {14, kWithParam, nullptr},
+    {23, kWithoutParam, nullptr},
+    {25, kWithParam, nullptr},
+    {26, kWithParam, nullptr},
+    {27, kWithoutParam, nullptr},
+    {28, kWithParam, nullptr},
+    {29, kWithParam, nullptr},
+    {92, kWithoutParam, nullptr},
+    {93, kWithParam, nullptr},
+    {94, kWithParam, nullptr},
+    {95, kWithParam, nullptr},
+    {96, kWithParam, nullptr},
+    {97, kWithParam, nullptr},
+    {98, kWithoutParam, nullptr},
+    {99, kWithParam, nullptr},
+
+    // Town events
+    {30, kWithoutParam, nullptr},
+    {31, kWithoutParam, nullptr},
+    {32, kWithoutParam, nullptr},
+    {33, kWithoutParam, nullptr},
+    {34, kWithoutParam, nullptr},
+    {35, kWithoutParam, nullptr},
+    {37, kWithoutParam, nullptr},
+    {40, kWithoutParam, nullptr},
+    {41, kWithoutParam, nullptr},
+    {42, kWithoutParam, nullptr},
+    {43, kWithoutParam, nullptr},
+    {44, kWithoutParam, nullptr},
+    {45, kWithoutParam, nullptr},
+    {46, kWithoutParam, nullptr},
+    {47, kWithoutParam, nullptr},
+    {48, kWithoutParam, nullptr},
+    {49, kWithoutParam, nullptr},
+    {50, kWithoutParam, nullptr},
+    {51, kWithoutParam, nullptr},
+    {52, kWithoutParam, nullptr},
+    {61, kWithoutParam, nullptr},
+    {62, kWithoutParam, nullptr},
+    {63, kWithoutParam, nullptr},
+    {64, kWithoutParam, nullptr},
+    {65, kWithoutParam, nullptr},
+    {66, kWithoutParam, nullptr},
+    {67, kWithoutParam, nullptr},
+
+    // Floors 1..4
+    {100, kWithoutParam, nullptr},
+    {110, kWithoutParam, nullptr},
+    {111, kWithParam, nullptr},
+    {112, kWithoutParam, nullptr},
+    {113, kWithoutParam, nullptr},
+    {114, kWithoutParam, nullptr},
+    {115, kWithoutParam, nullptr},
+    {116, kWithoutParam, nullptr},
+    {117, kWithoutParam, nullptr},
+    {118, kWithParam, nullptr},
+    {119, kWithoutParam, nullptr},
+    {120, kWithParam, nullptr},
+    {121, kWithoutParam, nullptr},
+    {122, kWithoutParam, nullptr},
+    {123, kWithoutParam, nullptr},
+    {124, kWithoutParam, nullptr},
+    {125, kWithoutParam, nullptr},
+    {127, kWithoutParam, nullptr},
+    {130, kWithoutParam, nullptr},
+    {131, kWithoutParam, nullptr},
+    {132, kWithoutParam, nullptr},
+    {133, kWithoutParam, nullptr},
+    {134, kWithParam, nullptr},
+    {200, kWithoutParam, nullptr},
+    {210, kWithoutParam, nullptr},
+    {211, kWithoutParam, nullptr},
+    {212, kWithParam, nullptr},
+    {213, kWithoutParam, nullptr},
+    {214, kWithoutParam, nullptr},
+    {215, kWithParam, nullptr},
+    {216, kWithoutParam, nullptr},
+    {217, kWithParam, nullptr},
+    {218, kWithoutParam, nullptr},
+    {219, kWithoutParam, nullptr},
+    {220, kWithoutParam, nullptr},
+    {300, kWithoutParam, nullptr},
+    {310, kWithoutParam, nullptr},
+    {311, kWithParam, nullptr},
+    {312, kWithoutParam, nullptr},
+    {313, kWithoutParam, nullptr},
+    {314, kWithoutParam, nullptr},
+    {315, kWithoutParam, nullptr},
+    {316, kWithoutParam, nullptr},
+    {317, kWithParam, nullptr},
+    {318, kWithoutParam, nullptr},
+    {319, kWithParam, nullptr},
+    {320, kWithParam, nullptr},
+    {321, kWithoutParam, nullptr},
+    {322, kWithoutParam, nullptr},
+    {323, kWithoutParam, nullptr},
+    {324, kWithoutParam, nullptr},
+    {325, kWithoutParam, nullptr},
+    {326, kWithoutParam, nullptr},
+    {327, kWithParam, nullptr},
+    {400, kWithoutParam, nullptr},
+    {410, kWithoutParam, nullptr},
+    {411, kWithoutParam, nullptr},
+    {412, kWithParam, nullptr},
+    {413, kWithParam, nullptr},
+    {415, kWithParam, nullptr},
+    {416, kWithoutParam, nullptr},
+    {417, kWithoutParam, nullptr},
+    {418, kWithoutParam, nullptr},
+    {419, kWithoutParam, nullptr},
+    {420, kWithoutParam, nullptr},
+    {421, kWithoutParam, nullptr},
+    {422, kWithoutParam, nullptr},
+    {424, kWithoutParam, nullptr},
+    {425, kWithoutParam, nullptr},
+    {426, kWithoutParam, nullptr},
+    {427, kWithoutParam, nullptr},
+    {428, kWithParam, nullptr},
+
+    // Floors 5..10
+    {510, kWithoutParam, nullptr},
+    {511, kWithParam, nullptr},
+    {512, kWithoutParam, nullptr},
+    {513, kWithoutParam, nullptr},
+    {514, kWithoutParam, nullptr},
+    {515, kWithParam, nullptr},
+    {516, kWithParam, nullptr},
+    {517, kWithoutParam, nullptr},
+    {520, kWithoutParam, nullptr},
+    {521, kWithParam, nullptr},
+    {610, kWithParam, nullptr},
+    {611, kWithoutParam, nullptr},
+    {612, kWithoutParam, nullptr},
+    {613, kWithParam, nullptr},
+    {614, kWithParam, nullptr},
+    {615, kWithParam, nullptr},
+    {616, kWithoutParam, nullptr},
+    {619, kWithoutParam, nullptr},
+    {620, kWithParam, nullptr},
+    {700, kWithoutParam, nullptr},
+    {710, kWithoutParam, nullptr},
+    {711, kWithoutParam, nullptr},
+    {712, kWithoutParam, nullptr},
+    {713, kWithoutParam, nullptr},
+    {714, kWithoutParam, nullptr},
+    {715, kWithoutParam, nullptr},
+    {716, kWithParam, nullptr},
+    {717, kWithParam, nullptr},
+    {718, kWithParam, nullptr},
+    {719, kWithoutParam, nullptr},
+    {720, kWithoutParam, nullptr},
+    {721, kWithParam, nullptr},
+    {722, kWithoutParam, nullptr},
+    {723, kWithoutParam, nullptr},
+    {729, kWithoutParam, nullptr},
+    {730, kWithParam, nullptr},
+    {810, kWithoutParam, nullptr},
+    {811, kWithoutParam, nullptr},
+    {812, kWithoutParam, nullptr},
+    {813, kWithoutParam, nullptr},
+    {814, kWithParam, nullptr},
+    {815, kWithParam, nullptr},
+    {816, kWithoutParam, nullptr},
+    {817, kWithoutParam, nullptr},
+    {818, kWithoutParam, nullptr},
+    {819, kWithoutParam, nullptr},
+    {820, kWithoutParam, nullptr},
+    {821, kWithoutParam, nullptr},
+    {822, kWithoutParam, nullptr},
+    {823, kWithoutParam, nullptr},
+    {824, kWithoutParam, nullptr},
+    {825, kWithoutParam, nullptr},
+    {910, kWithoutParam, nullptr},
+    {911, kWithoutParam, nullptr},
+    {912, kWithoutParam, nullptr},
+    {913, kWithParam, nullptr},
+    {914, kWithoutParam, nullptr},
+    {915, kWithoutParam, nullptr},
+    {917, kWithoutParam, nullptr},
+    {918, kWithoutParam, nullptr},
+    {919, kWithoutParam, nullptr},
+    {920, kWithoutParam, nullptr},
+    {921, kWithoutParam, nullptr},
+    {922, kWithoutParam, nullptr},
+    {923, kWithoutParam, nullptr},
+    {924, kWithParam, nullptr},
+    {925, kWithoutParam, nullptr},
+    {926, kWithoutParam, nullptr},
+    {929, kWithoutParam, nullptr},
+    {930, kWithoutParam, nullptr},
+    {931, kWithoutParam, nullptr},
+    {932, kWithoutParam, nullptr},
+    {933, kWithParam, nullptr},
+    {1000, kWithoutParam, nullptr},
+    {1010, kWithParam, nullptr},
+    {1011, kWithoutParam, nullptr},
+    {1012, kWithoutParam, nullptr},
+    {1013, kWithoutParam, nullptr},
+    {1014, kWithoutParam, nullptr},
+    {1015, kWithoutParam, nullptr},
+    {1016, kWithoutParam, nullptr},
+    {1017, kWithoutParam, nullptr},
+    {1018, kWithoutParam, nullptr},
+    {1019, kWithoutParam, nullptr},
+    {1020, kWithoutParam, nullptr},
+    {1021, kWithoutParam, nullptr},
+
+    // Floors 11..21
+    {1110, kWithoutParam, nullptr},
+    {1111, kWithoutParam, nullptr},
+    {1112, kWithoutParam, nullptr},
+    {1113, kWithoutParam, nullptr},
+    {1114, kWithoutParam, nullptr},
+    {1115, kWithoutParam, nullptr},
+    {1116, kWithoutParam, nullptr},
+    {1117, kWithoutParam, nullptr},
+    {1118, kWithoutParam, nullptr},
+    {1119, kWithoutParam, nullptr},
+    {1120, kWithoutParam, nullptr},
+    {1121, kWithoutParam, nullptr},
+    {1122, kWithoutParam, nullptr},
+    {1123, kWithoutParam, nullptr},
+    {1124, kWithoutParam, nullptr},
+    {1125, kWithoutParam, nullptr},
+    {1126, kWithoutParam, nullptr},
+    {1127, kWithParam, nullptr},
+    {1130, kWithoutParam, nullptr},
+    {1140, kWithoutParam, nullptr},
+    {1141, kWithoutParam, nullptr},
+    {1142, kWithoutParam, nullptr},
+    {1143, kWithoutParam, nullptr},
+    {1144, kWithoutParam, nullptr},
+    {1145, kWithoutParam, nullptr},
+    {1210, kWithoutParam, nullptr},
+    {1211, kWithParam, nullptr},
+    {1212, kWithParam, nullptr},
+    {1213, kWithoutParam, nullptr},
+    {1214, kWithoutParam, nullptr},
+    {1216, kWithParam, nullptr},
+    {1217, kWithParam, nullptr},
+    {1300, kWithoutParam, nullptr},
+    {1310, kWithoutParam, nullptr},
+    {1311, kWithoutParam, nullptr},
+    {1312, kWithoutParam, nullptr},
+    {1313, kWithoutParam, nullptr},
+    {1314, kWithParam, nullptr},
+    {1315, kWithoutParam, nullptr},
+    {1316, kWithParam, nullptr},
+    {1317, kWithParam, nullptr},
+    {1350, kWithParam, nullptr},
+    {1352, kWithoutParam, nullptr},
+    {1410, kWithoutParam, nullptr},
+    {1411, kWithoutParam, nullptr},
+    {1412, kWithParam, nullptr},
+    {1413, kWithParam, nullptr},
+    {1415, kWithParam, nullptr},
+    {1416, kWithoutParam, nullptr},
+    {1417, kWithoutParam, nullptr},
+    {1420, kWithParam, nullptr},
+    {1510, kWithParam, nullptr},
+    {1511, kWithParam, nullptr},
+    {1512, kWithParam, nullptr},
+    {1600, kWithoutParam, nullptr},
+    {1610, kWithParam, nullptr},
+    {1611, kWithoutParam, nullptr},
+    {1612, kWithoutParam, nullptr},
+    {1613, kWithParam, nullptr},
+    {1614, kWithParam, nullptr},
+    {1615, kWithParam, nullptr},
+    {1710, kWithParam, nullptr},
+    {1810, kWithParam, nullptr},
+    {1811, kWithParam, nullptr},
+    {1812, kWithParam, nullptr},
+    {1900, kWithoutParam, nullptr},
+    {1910, kWithoutParam, nullptr},
+    {1911, kWithoutParam, nullptr},
+    {1912, kWithoutParam, nullptr},
+    {1913, kWithoutParam, nullptr},
+    {1914, kWithoutParam, nullptr},
+    {1915, kWithoutParam, nullptr},
+    {1916, kWithoutParam, nullptr},
+    {1917, kWithoutParam, nullptr},
+    {1918, kWithoutParam, nullptr},
+    {1919, kWithoutParam, nullptr},
+    {1920, kWithoutParam, nullptr},
+    {1921, kWithoutParam, nullptr},
+    {1922, kWithoutParam, nullptr},
+    {2010, kWithParam, nullptr},
+    {2011, kWithParam, nullptr},
+    {2012, kWithoutParam, nullptr},
+    {2013, kWithParam, nullptr},
+    {2020, kWithParam, nullptr},
+    {2021, kWithParam, nullptr},
+    {2022, kWithParam, nullptr},
+    {2023, kWithParam, nullptr},
+    {2110, kWithoutParam, nullptr},
+    {2111, kWithoutParam, nullptr},
+    {2112, kWithoutParam, nullptr},
+    {2113, kWithoutParam, nullptr},
+
+    // Epilogue, floor-1 hole, floor-21 extras, deep floors 47..50, test event
+    {60, kWithoutParam, nullptr},
+    {140, kWithoutParam, nullptr},
+    {2115, kWithoutParam, nullptr},
+    {2116, kWithoutParam, nullptr},
+    {2117, kWithoutParam, nullptr},
+    {2123, kWithoutParam, nullptr},
+    {2124, kWithoutParam, nullptr},
+    {4714, kWithoutParam, nullptr},
+    {4715, kWithoutParam, nullptr},
+    {4716, kWithoutParam, nullptr},
+    {4717, kWithoutParam, nullptr},
+    {4718, kWithParam, nullptr},
+    {4719, kWithParam, nullptr},
+    {4720, kWithParam, nullptr},
+    {4721, kWithParam, nullptr},
+    {4724, kWithoutParam, nullptr},
+    {4725, kWithoutParam, nullptr},
+    {4813, kWithoutParam, nullptr},
+    {4814, kWithParam, nullptr},
+    {4815, kWithParam, nullptr},
+    {4816, kWithoutParam, nullptr},
+    {4817, kWithParam, nullptr},
+    {4818, kWithParam, nullptr},
+    {4820, kWithoutParam, nullptr},
+    {4821, kWithoutParam, nullptr},
+    {4822, kWithoutParam, nullptr},
+    {4823, kWithoutParam, nullptr},
+    {4824, kWithoutParam, nullptr},
+    {4900, kWithoutParam, nullptr},
+    {4911, kWithParam, nullptr},
+    {4912, kWithParam, nullptr},
+    {4913, kWithoutParam, nullptr},
+    {4914, kWithoutParam, nullptr},
+    {4915, kWithParam, nullptr},
+    {4916, kWithoutParam, nullptr},
+    {4917, kWithoutParam, nullptr},
+    {4918, kWithoutParam, nullptr},
+    {4919, kWithoutParam, nullptr},
+    {4920, kWithoutParam, nullptr},
+    {4921, kWithoutParam, nullptr},
+    {5000, kWithoutParam, nullptr},
+    {5010, kWithParam, nullptr},
+    {5011, kWithParam, nullptr},
+    {5012, kWithoutParam, nullptr},
+    {5013, kWithoutParam, nullptr},
+    {5014, kWithoutParam, nullptr},
+    {5017, kWithParam, nullptr},
+    {5019, kWithoutParam, nullptr},
+    {5020, kWithoutParam, nullptr},
+    {5021, kWithoutParam, nullptr},
+    {5022, kWithoutParam, nullptr},
+    {5023, kWithoutParam, nullptr},
+    {10001, kWithoutParam, nullptr},
+};
+
+// The town's story scenes: their stand-ins hand back to the town, every other stand-in to the
+// labyrinth.
+constexpr int kTownScenes[] = {30, 31, 32, 33, 34, 35, 37, 40, 41, 42, 43, 44, 45, 46,
+                               47, 48, 49, 50, 51, 52, 60, 61, 62, 63, 64, 67};
+
+bool IsTownScene(int number)
+{
+    for (int n : kTownScenes) {
+        if (n == number) return true;
+    }
+    return false;
+}
+
+// Stands for a class that has not landed: it keeps what the factory gave it, starts nothing
+// and changes nothing, and its first frame ends it.
+class CStandInEvent : public CEvent {
+public:
+    CStandInEvent(CEventManager* manager, int x, int y, int number, int param)
+    {
+        Attach(manager, x, y, number, param, 0, 0);
+    }
+    int Update() override { return IsTownScene(Number) ? -1 : 1; }
+};
+
+EventMaker g_testMaker = nullptr;
+
+const EventClass* FindClass(int number)
+{
+    for (const EventClass& c : kEventClasses) {
+        if (c.number == number) return &c;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool EventNumberKnown(int number)
+{
+    return FindClass(number) != nullptr;
+}
+
+bool EventTakesParam(int number)
+{
+    const EventClass* c = FindClass(number);
+    return c != nullptr && c->shape == kWithParam;
+}
+
+bool EventClassLanded(int number)
+{
+    const EventClass* c = FindClass(number);
+    return c != nullptr && c->make != nullptr;
+}
+
+void SetTestEventMaker(EventMaker maker)
+{
+    g_testMaker = maker;
+}
 
 CEvent* CreateEvent(CEventManager* manager, int number, int x, int y, int param)
 {
-    (void)manager;
-    (void)number;
-    (void)x;
-    (void)y;
-    (void)param;
-    return nullptr;  // no event class is registered yet
+    if (g_testMaker != nullptr) {
+        if (CEvent* event = g_testMaker(manager, x, y, number, param)) return event;
+    }
+    const EventClass* c = FindClass(number);
+    if (c == nullptr) return nullptr;
+    if (c->make != nullptr) return c->make(manager, x, y, number, param);
+    return new CStandInEvent(manager, x, y, number, c->shape == kWithParam ? param : 0);
 }

@@ -1,6 +1,10 @@
-// The labyrinth scene: floors, the party's walk, encounters and the working automaps.
+// The labyrinth scene: the current floor with its three grids, the party's cell, the encounter
+// gauge, the roaming field bosses, the endless corridor's buffs and counters, the tallies of the
+// expedition and the labyrinth's pictures.
 #pragma once
 #include <cstdint>
+
+#include "labyrinth/CFieldBoss.h"
 
 class CGameSystem;
 class CPartyRoster;
@@ -9,27 +13,51 @@ class CBattleManager;
 class CCampMenu;
 class CEventManager;
 
-// A roaming field boss of the current floor.
-class CFieldBoss {
-public:
-    int number = 0;
-    int x = 0;
-    int y = 0;
+constexpr int kFloorSize = 128;
+constexpr int kFieldBossSlots = 100;
+constexpr int kFieldBossIds = 1000;
+constexpr int kFloorBuffKinds = 100;
+constexpr int kExchangeOffers = 500;
+constexpr int kAmbienceParticles = 1000;
+
+// Terrain values of a cell (the automap uses the same ones); a cell is passable above 0.
+enum FloorCell {
+    CELL_ROCK = 0,
+    CELL_PASSAGE = 1,
+    CELL_SLIDE = 10,
+    CELL_DARK = 20,
 };
 
-// One floor buff: floors it still lasts and its percent.
+// One buff of the endless corridor: corridor floors it still lasts and its strength.
 struct FloorBuff {
     int32_t floorsLeft;
-    int32_t percent;
+    int32_t value;
 };
 
-// What the current expedition has gained; a defeat books it into the roster's records.
-struct ExpeditionCounterSet {
-    int64_t expGained;
-    int64_t moneyGained;
-    int32_t itemsDropped;
-    int32_t battlesWon;
-    int32_t battlesEscaped;
+// One offer of the rest floor's exchange counter.
+struct ExchangeOffer {
+    int32_t item;
+    int32_t price;
+};
+
+// Picture handles, fixed ones loaded by the constructor and per-floor slots filled on entry.
+struct LabyrinthPictures {
+    int GridBase;
+    int WalkBase[16];  // floor tile by neighbour mask
+    int WalkShadow;
+    int P[17];  // per floor: ambience pictures P0..P6
+    int G[10];  // per floor: ground, floor and decoration tiles G0..G2
+    int Titles[4];  // Title0..Title3 of the arrival title
+    int Title;         // per floor
+    int BGCircle;      // per floor
+    int BGCircle_Big;  // per floor
+    int MiniMap[7];
+    int Back[2];
+    int BG;  // per floor: the backdrop of every battle fought on it
+    int Chara;
+    int PartySprite[32];
+    int A_R[6];  // corridor counters: Base, Risky, Lucky, Fever, Mark, Key
+    int F_[4];   // corridor condition badge by FState / 1000: 0, Risky, Lucky, Fever
 };
 
 class CLabyrinth {
@@ -41,41 +69,70 @@ public:
     CCampMenu* campMenu = nullptr;
     CEventManager* events = nullptr;
 
-    int ambienceScreen = 0;  // 800 x 600 off-screen for the floor ambience, made by WinMain
-
-    // One byte per field-boss id: battles to wait before the boss appears again.
-    int8_t fieldBossCooldown[1000] = {};
-
-    int floor = 1;
-
-    // What the battle, the town and the events read and write of the labyrinth.
-    int LabyrinthState = 0;  // 5 back from a battle
-    int partyX = 0;
-    int partyY = 0;
-    int encounterGauge = 0;
-    int tintRed = 255;
-    int tintGreen = 255;
-    int tintBlue = 255;
-    int floorBackground = 0;  // the current floor's background picture, drawn behind every battle
-    int EndlessMode = 0;      // 0 a floor, 1 a corridor level, 2 the corridor's preparation floor
-    int restFloorVisits = 0;  // times the corridor's rest floor was reached since entering it
-    int corridorEnemyLevel = 0;
-    int floorBuffCode = 0;  // kind x 1000 + amount
-    FloorBuff floorBuffs[9] = {};
-    int endlessBuffs[5] = {};
-    ExpeditionCounterSet ExpeditionCounters = {};
-    int endlessPoints = 0;
-    CFieldBoss* fieldBosses[100] = {};
-    int stepCountdown = 0;
-    int stepFrameCounter = 0;
-    char automap[128][128];  // [y][x]: what the party has seen of the current floor
+    int LabyrinthState = 0;  // 0 arrival, 5 back from a battle ...
+    int Floor = 1;           // 1..50; in the endless corridor the corridor level
+    int PosX = 50;
+    int PosY = 50;
+    int EncounterGauge = 0;
+    int EncounterFactor = 20;  // gauge growth of the floor in percent
+    int Facing = 4;            // 1 north, 2 east, 4 south, 8 west
+    int TerrainGrid[kFloorSize][kFloorSize];     // [x][y], FloorCell values
+    int DecorationGrid[kFloorSize][kFloorSize];  // [x][y], 2 draws the floor's G[2]
+    int AutomapGrid[kFloorSize][kFloorSize];     // [x][y], above 0 known
+    int RevealMarks[4];                          // north, east, south, west
+    int FramesSinceStep = 18;
+    int FloorTint[3] = {255, 255, 255};  // red, green, blue
+    int8_t FieldBossCooldown[kFieldBossIds];  // by field-boss id; saved byte for byte
+    FloorBuff FloorBuffs[kFloorBuffKinds];     // by buff kind; 0..8 are used
+    CFieldBoss* FieldBosses[kFieldBossSlots];  // owned; null = empty
+    int TallyBattlesWon = 0;
+    int TallyEscapes = 0;
+    int LeaveStep = 0;
+    int LeavingSlot = 0;
+    int TownReturnStep = 0;
+    int MapViewOffsetX = 400;
+    int MapViewOffsetY = -100;
+    int64_t TallyExp = 0;
+    int64_t TallyMoney = 0;
+    int TallyItems = 0;
+    LabyrinthPictures pictures;
+    int CorridorSteps = 0;
+    int CorridorBonusSteps = 0;  // won corridor battles add to it
+    int CorridorStepLimit = 0;
+    int CorridorTokens = 0;
+    int CorridorRestCount = 0;
+    int CorridorKeys = 0;
+    int FState = 0;  // corridor level condition: 0 none, 1000 + n risky, 2000 + n lucky, 3000 + n fever
+    ExchangeOffer ExchangeList[kExchangeOffers];
+    int WalkPoseFrames = 0;
+    int FrameCount = 0;
+    int AmbienceParticles[kAmbienceParticles][20];  // first int the age in frames, 0 a free record
+    int AmbienceScreen = 0;                          // 800 x 600 off-screen made at start-up
+    int FloorTemperature = 500;                      // tenths of a degree
+    int EnemyLv = 160;
+    int EndlessMode = 0;  // 0 a floor, 1 a corridor level, 2 the corridor's rest floor
 
     CLabyrinth();
+    ~CLabyrinth();
+    CLabyrinth(const CLabyrinth&) = delete;
+    CLabyrinth& operator=(const CLabyrinth&) = delete;
 
     // One frame of the labyrinth while the scene state is 2.
     void RunFrame();
 
-    // The working automap of a floor, data/ODnn.txt: 128 lines of 128 characters and CR LF.
-    void ReadFloorGrids(int floorNumber);
-    void WriteAutomap();
+    // Makes fixed floor 1..50 the current one: what belonged to the floor left goes, the new
+    // floor's pictures, factor, tint, field bosses, grids, events and music come. The caller has
+    // set Floor to the same number; the position, facing and state are the caller's.
+    void LoadFloor(int floor);
+    // The music of the current floor; a track already playing runs on.
+    void PlayFloorBgm();
+    // FloorTemperature from the switches of floors 13 and 14; 500 on every other floor.
+    void ComputeFloorTemperature();
+    // Whether entering the floor creates the field boss of this id.
+    bool FieldBossAppears(int id) const;
+
+    // The floor's three grid files data/TDnn.txt, data/MDnn.txt and data/ODnn.txt into the grids.
+    void ReadFloorGrids(int floor);
+    // AutomapGrid into the floor's working automap data/ODnn.txt.
+    void WriteAutomap(int floor);
 };

@@ -81,11 +81,11 @@ void CCampMenu::UpdateEscape()
         break;
     case 1: {
         if (t < 60) break;
-        RaiseRecord64(*roster, Word::bestExpeditionExp, labyrinth->ExpeditionCounters.expGained);
-        RaiseRecord64(*roster, Word::bestExpeditionMoney, labyrinth->ExpeditionCounters.moneyGained);
-        RaiseRecord(*roster, Word::bestExpeditionDrops, labyrinth->ExpeditionCounters.itemsDropped);
-        RaiseRecord(*roster, Word::bestExpeditionWins, labyrinth->ExpeditionCounters.battlesWon);
-        RaiseRecord(*roster, Word::bestExpeditionEscapes, labyrinth->ExpeditionCounters.battlesEscaped);
+        RaiseRecord64(*roster, Word::bestExpeditionExp, labyrinth->TallyExp);
+        RaiseRecord64(*roster, Word::bestExpeditionMoney, labyrinth->TallyMoney);
+        RaiseRecord(*roster, Word::bestExpeditionDrops, labyrinth->TallyItems);
+        RaiseRecord(*roster, Word::bestExpeditionWins, labyrinth->TallyBattlesWon);
+        RaiseRecord(*roster, Word::bestExpeditionEscapes, labyrinth->TallyEscapes);
         // Back with the formation of the labyrinth entry, everyone refilled.
         for (int slot = 0; slot < kFormationSlots; ++slot) {
             int32_t c = roster->words[Word::EntryFormation + slot];
@@ -97,14 +97,14 @@ void CCampMenu::UpdateEscape()
             record->tp = record->stats[StatMaxTp];
         }
         system->sceneState = SCENE_TOWN;
-        if (labyrinth->EndlessMode == 0) labyrinth->WriteAutomap();
+        if (labyrinth->EndlessMode == 0) labyrinth->WriteAutomap(labyrinth->Floor);
         t = 0;
         screen = CAMP_TOP;
         topState = TOP_FADING_IN;
         topCursor = 0;
         escapeState = 0;
-        labyrinth->ExpeditionCounters.battlesWon = 0;
-        labyrinth->ExpeditionCounters.battlesEscaped = 0;
+        labyrinth->TallyBattlesWon = 0;
+        labyrinth->TallyEscapes = 0;
         town->topCursor = 0;
         break;
     }

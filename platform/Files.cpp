@@ -3,11 +3,57 @@
 #include <iconv.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "GameFiles.h"
 #include "KitPrivate.h"
+#include "KitTest.h"
+
+namespace {
+
+void (*g_openHook)(const char* path, const char* mode) = nullptr;
+
+bool IsRegular(const char* path)
+{
+    struct stat st {};
+    return ::stat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+FILE* OpenGameFile(const char* path, const char* mode)
+{
+    if (path == nullptr || mode == nullptr) return nullptr;
+    if (g_openHook != nullptr) g_openHook(path, mode);
+    // Checked before opening too: opening a pipe for reading would wait for a writer.
+    struct stat st {};
+    if (::stat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = EISDIR;
+        return nullptr;
+    }
+    FILE* f = std::fopen(path, mode);
+    if (f == nullptr) return nullptr;
+    if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+        std::fclose(f);
+        errno = EISDIR;
+        return nullptr;
+    }
+    return f;
+}
+
+bool IsWritableFolder(const char* path)
+{
+    struct stat st {};
+    return path != nullptr && ::stat(path, &st) == 0 && S_ISDIR(st.st_mode) && ::access(path, W_OK | X_OK) == 0;
+}
+
+void KitTest_SetFileOpenHook(void (*hook)(const char* path, const char* mode))
+{
+    g_openHook = hook;
+}
 
 namespace kit {
 
@@ -86,7 +132,8 @@ std::string ResolvePath(const char* gamePath)
             c = '/';
         }
     }
-    if (Exists(path)) {
+    // Only a regular file is a picture, sound or font; a folder of that name is no file.
+    if (IsRegular(path.c_str())) {
         return path;
     }
     std::string resolved = path[0] == '/' ? "/" : "";
@@ -111,7 +158,7 @@ std::string ResolvePath(const char* gamePath)
         }
         resolved = candidate;
     }
-    return Exists(resolved) ? resolved : std::string();
+    return IsRegular(resolved.c_str()) ? resolved : std::string();
 }
 
 }  // namespace kit

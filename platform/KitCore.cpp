@@ -247,5 +247,7 @@ void KitTest_Reset()
     rs.queue.clear();
     rs.pcg.Seed(kDefaultSeed, kStream);
     ResetWindowState();
+    KitTest_SetFileOpenHook(nullptr);
+    ResetStatus();
     SetSimdLevel(99);
 }

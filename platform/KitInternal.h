@@ -72,5 +72,7 @@ void ReleaseAllSounds();
 void ReleaseAllFonts();
 void InitAudio();   // called by DxLib_Init after SDL is up; failure leaves audio silent
 void ShutdownAudio();
+// The count of reported start-up failures back to none (test reset).
+void ResetStatus();
 
 }  // namespace kit

@@ -45,5 +45,9 @@ void KitTest_SetPacing(bool on);
 // are tested against. Returns the level now in use. Every level gives the same pixels.
 int KitTest_SetSimdLevel(int level);
 
+// Files the game opens itself (OpenGameFile): the hook runs with the path and mode just before
+// each open, so a test can put something in the way of one file. nullptr removes it.
+void KitTest_SetFileOpenHook(void (*hook)(const char* path, const char* mode));
+
 // Releases every handle and restores the initial draw state, as between two test cases.
 void KitTest_Reset();

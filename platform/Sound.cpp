@@ -17,8 +17,12 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "Kit.h"
 #include "KitInternal.h"
+#include "KitStatus.h"
 #include "TextSoundTest.h"
 
 namespace {
@@ -339,6 +343,46 @@ void CloseOutput()
     }
 }
 
+// Sound libraries write their own complaints on the terminal while they look for a device
+// (a machine without one gets a dozen lines); standard error goes nowhere meanwhile.
+class QuietStderr {
+public:
+    QuietStderr()
+    {
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, 2);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr()
+    {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, 2);
+            ::close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+SDL_AudioDeviceID OpenDevice()
+{
+    SDL_AudioSpec want{};
+    SDL_AudioSpec have{};
+    want.freq = kMixRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = AudioCallback;
+    // No changes allowed: SDL converts our fixed format to whatever the device wants.
+    return SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+}
+
 std::shared_ptr<SoundData> FindSound(int handle)
 {
     auto found = g_sounds.find(handle);
@@ -481,22 +525,19 @@ void ReleaseAllSounds()
 void InitAudio()
 {
     CloseOutput();
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) g_ownAudioSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
-        SDL_AudioSpec want{};
-        SDL_AudioSpec have{};
-        want.freq = kMixRate;
-        want.format = AUDIO_S16SYS;
-        want.channels = 2;
-        want.samples = 1024;
-        want.callback = AudioCallback;
-        // No changes allowed: SDL converts our fixed format to whatever the device wants.
-        g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-        if (g_device != 0) {
-            SDL_PauseAudioDevice(g_device, 0);
-            return;
-        }
+    std::string why;
+    {
+        QuietStderr quiet;
+        if (SDL_WasInit(SDL_INIT_AUDIO) == 0) g_ownAudioSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (SDL_WasInit(SDL_INIT_AUDIO) != 0) g_device = OpenDevice();
+        if (g_device == 0) why = SDL_GetError();
     }
+    if (g_device != 0) {
+        SDL_PauseAudioDevice(g_device, 0);
+        return;
+    }
+    // Sound off: every sound operation still answers as it would, and plays run out silently.
+    Kit_Notice("no sound device could be opened (" + why + "); playing on without sound");
     g_fallbackRunning = true;
     g_fallbackThread = std::thread(FallbackOutput);
 }

@@ -15,6 +15,7 @@
 
 #include "Kit.h"
 #include "KitInternal.h"
+#include "KitStatus.h"
 #include "TextSoundTest.h"
 
 namespace {
@@ -69,6 +70,8 @@ int g_nextFontHandle = kit::kFontBase + 1;
 int g_glyphsRasterised = 0;
 constexpr int kDefaultThickness = 7;
 
+bool g_missingFaceReported = false;
+
 bool LoadFaceBytes()
 {
     if (!g_faceBytes.empty()) return true;
@@ -84,6 +87,13 @@ bool LoadFaceBytes()
             g_faceBytes = std::move(bytes);
             return true;
         }
+    }
+    // Told once: the game plays on, but shows no text.
+    if (!g_missingFaceReported) {
+        g_missingFaceReported = true;
+        Kit_ReportStartupFailure(std::string("no Japanese font found (looked for ") + kFaceFiles[0] + " and " +
+                                 std::to_string(std::size(kFaceFiles) - 1) +
+                                 " others); install fonts-ipafont-gothic: until then no text is shown");
     }
     return false;
 }
@@ -405,6 +415,7 @@ namespace kit {
 
 void ReleaseAllFonts()
 {
+    g_missingFaceReported = false;
     g_fonts.clear();
     g_defaultFonts.clear();
     if (g_library) FT_Done_FreeType(g_library);

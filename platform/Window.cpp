@@ -8,6 +8,7 @@
 
 #include "Kit.h"
 #include "KitPrivate.h"
+#include "KitStatus.h"
 #include "KitTest.h"
 
 namespace kit {
@@ -327,7 +328,8 @@ int DxLib_Init()
         return 0;
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
+        Kit_ReportStartupFailure(std::string("cannot start: no display to open the window on (SDL: ") + SDL_GetError() +
+                                 "); run the game in a desktop session, or under a virtual display such as Xvfb");
         return -1;
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // no pad support is not fatal
@@ -338,7 +340,8 @@ int DxLib_Init()
     w.window = SDL_CreateWindow(w.titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW,
                                 kScreenH, flags);
     if (w.window == nullptr) {
-        std::fprintf(stderr, "SDL_CreateWindow failed: %s\n", SDL_GetError());
+        Kit_ReportStartupFailure(std::string("cannot start: the game window could not be created (SDL: ") +
+                                 SDL_GetError() + ")");
         SDL_Quit();
         return -1;
     }
@@ -359,6 +362,14 @@ int DxLib_Init()
             SDL_RenderSetLogicalSize(w.renderer, kScreenW, kScreenH);
             w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                           kScreenW, kScreenH);
+        }
+        // A window that can show nothing is no start.
+        if (w.texture == nullptr) {
+            Kit_ReportStartupFailure(std::string("cannot start: the game window cannot be drawn into (SDL: ") +
+                                     SDL_GetError() + ")");
+            ShutdownWindow();
+            SDL_Quit();
+            return -1;
         }
     }
     OpenFirstPad();

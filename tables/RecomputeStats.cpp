@@ -112,16 +112,17 @@ void CRosterRecord::RecomputeStats(int refill)
 
     // Level formulas: divide by ten first, then the level term, then (agility) by 32.
     const double L = level;
-    stats[StatMaxHp] = Trunc(growth[StatMaxHp] / 10.0 * (L + 6.0)) + 10;
+    stats[StatMaxHp] = SaturatingAdd(Trunc(growth[StatMaxHp] / 10.0 * (L + 6.0)), 10);
     for (int k = StatAttack; k <= StatMind; k++)
-        stats[k] = Trunc(growth[k] / 10.0 * (L + 4.0)) + 4;
+        stats[k] = SaturatingAdd(Trunc(growth[k] / 10.0 * (L + 4.0)), 4);
     stats[StatAgility] = Trunc(growth[StatAgility] / 10.0 * (L + 10.0) / 32.0);
 
     for (int i = 0; i < StatCount; i++)
         stats[i] = Trunc(stats[i] * static_cast<double>(rates[i]) / 100.0);
+    // Saturating: a damaged save can hold raises and levels that push a stat to the limit.
     for (int i = 0; i < StatCount; i++)
-        stats[i] += bonus[i];
-    stats[StatAgility] += 100;
+        stats[i] = SaturatingAdd(stats[i], bonus[i]);
+    stats[StatAgility] = SaturatingAdd(stats[StatAgility], 100);
 
     for (int i : {StatMaxMp, StatMaxTp, StatEvasion, StatAccuracy})
         if (stats[i] <= 0)

@@ -1,4 +1,4 @@
-// Field enemies 101..175, the opponents of the first seven areas.
+// Field enemies 101..195, the opponents of the first seven areas.
 #pragma once
 
 #include "enemies/CFieldEnemy.h"
@@ -216,5 +216,83 @@ public:
 class CEnemy_00175 : public CFieldEnemy {
 public:
     CEnemy_00175(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_00176 : public CFieldEnemy {
+public:
+    CEnemy_00176(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_00180 : public CFieldEnemy {
+public:
+    CEnemy_00180(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_00181 : public CFieldEnemy {
+public:
+    CEnemy_00181(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_00182 : public CFieldEnemy {
+public:
+    CEnemy_00182(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_00183 : public CFieldEnemy {
+public:
+    CEnemy_00183(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_00184 : public CFieldEnemy {
+public:
+    CEnemy_00184(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_00185 : public CFieldEnemy {
+public:
+    CEnemy_00185(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_00190 : public CFieldEnemy {
+public:
+    CEnemy_00190(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_00191 : public CFieldEnemy {
+public:
+    CEnemy_00191(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_00192 : public CFieldEnemy {
+public:
+    CEnemy_00192(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_00193 : public CFieldEnemy {
+public:
+    CEnemy_00193(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_00194 : public CFieldEnemy {
+public:
+    CEnemy_00194(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_00195 : public CFieldEnemy {
+public:
+    CEnemy_00195(CBattleManager* battle, int slot, int tier);
     void ChooseAction() override;
 };

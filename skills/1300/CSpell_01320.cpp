@@ -33,8 +33,7 @@ constexpr int64_t kBandWidthCap = 2000000;
 // The band's next x-scale, grown in 64 bits and held at the cap.
 int32_t WidenBand(int32_t xScale)
 {
-    const int64_t widened = xScale + static_cast<int64_t>(xScale) * 100 / 94;
-    return static_cast<int32_t>(widened > kBandWidthCap ? kBandWidthCap : widened);
+    return HoldGrowth(xScale + static_cast<int64_t>(xScale) * 100 / 94, kBandWidthCap);
 }
 
 CSpell_01320::CSpell_01320(int id, int level, CBattleManager* battle)

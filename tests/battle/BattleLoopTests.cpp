@@ -154,16 +154,16 @@ TEST_F(TickTest, AilmentDecay)
 TEST_F(TickTest, TintKeysClamp)
 {
     battle->phase = 99;  // no phase runs; the keys still work
-    lab->tintRed = 250;
-    lab->tintBlue = 2;
+    lab->FloorTint[0] = 250;
+    lab->FloorTint[2] = 2;
     KitTest_SetKey(KEY_INPUT_1, true);
     KitTest_SetKey(18, true);  // E lowers blue
     for (int f = 0; f < 100; f++) Frame();
     KitTest_SetKey(KEY_INPUT_1, false);
     KitTest_SetKey(18, false);
-    EXPECT_EQ(lab->tintRed, 255);
-    EXPECT_EQ(lab->tintGreen, 255);
-    EXPECT_EQ(lab->tintBlue, 0);
+    EXPECT_EQ(lab->FloorTint[0], 255);
+    EXPECT_EQ(lab->FloorTint[1], 255);
+    EXPECT_EQ(lab->FloorTint[2], 0);
 }
 
 TEST_F(TickTest, AnUnknownSkillIsDroppedAndTheNextUnitGetsItsTurn)

@@ -69,10 +69,10 @@ TEST(BattleScreenshot, TickExecutionAndResult)
     content_test::InFolder inContent(content);
     World w(false);
     auto battle = MakeBattleIn(w);
-    w.labyrinth->floorBackground = LoadGraph("img1/Dungeon/F1/BG.png", 0);
-    w.labyrinth->tintRed = 200;
-    w.labyrinth->tintGreen = 220;
-    w.labyrinth->tintBlue = 255;
+    w.labyrinth->pictures.BG = LoadGraph("img1/Dungeon/F1/BG.png", 0);
+    w.labyrinth->FloorTint[0] = 200;
+    w.labyrinth->FloorTint[1] = 220;
+    w.labyrinth->FloorTint[2] = 255;
     ASSERT_GT(w.town->upperAccessory, 0);
 
     for (int c = 1; c <= 3; ++c) {
@@ -182,7 +182,7 @@ TEST(BattleScreenshot, TickExecutionAndResult)
     battle->drops[0] = 1;
     battle->drops[3] = 5;
     w.roster->Set64(Word::money, 12000);
-    w.labyrinth->ExpeditionCounters.battlesWon = 3;
+    w.labyrinth->TallyBattlesWon = 3;
     w.system->sceneTimer = 120;
     ClsDrawScreen();
     DrawBattleVictory(*battle);

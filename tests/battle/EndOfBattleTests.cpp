@@ -120,7 +120,7 @@ TEST_F(EndTest, TheCorridorMayWaiveTheCharge)
 {
     Member(0, 10)->hp = 10;
     lab->EndlessMode = 1;
-    lab->endlessBuffs[4] = 50;
+    lab->FloorBuffs[7].value = 50;
     KitTest_QueueRand({49});
     battle->FinishAfterVictory();
     EXPECT_EQ(roster->records[10]->tp, 20);
@@ -146,14 +146,14 @@ TEST_F(EndTest, EscapePhaseReturnsToTheLabyrinth)
 {
     Member(0, 10);
     battle->phase = 30;
-    lab->encounterGauge = 900;
+    lab->EncounterGauge = 900;
     Frame();
     EXPECT_EQ(sys->sceneState, SCENE_LABYRINTH);
     EXPECT_EQ(roster->words[Word::escapes], 1);
-    EXPECT_EQ(lab->ExpeditionCounters.battlesEscaped, 1);
+    EXPECT_EQ(lab->TallyEscapes, 1);
     EXPECT_EQ(lab->LabyrinthState, 5);
-    EXPECT_EQ(lab->encounterGauge, 0);
-    EXPECT_EQ(lab->stepFrameCounter, 100);
+    EXPECT_EQ(lab->EncounterGauge, 0);
+    EXPECT_EQ(lab->FramesSinceStep, 100);
     EXPECT_EQ(battle->units[0], nullptr);
 }
 
@@ -168,7 +168,7 @@ TEST_F(EndTest, BattlesWonRaiseExperience)
     for (const Case& c : {Case{0, 100}, Case{30, 160}, Case{80, 200}}) {
         roster->records[10]->exp = 0;
         roster->records[30]->exp = 0;
-        lab->ExpeditionCounters.battlesWon = c.won;
+        lab->TallyBattlesWon = c.won;
         battle->battleExp = 100;
         battle->PayExperience();
         EXPECT_EQ(roster->records[10]->exp, c.expected) << c.won;
@@ -188,7 +188,7 @@ TEST_F(EndTest, ExperienceAndMoneyDoNotWrap)
     battle->PayMoney();
     EXPECT_EQ(roster->records[10]->exp, int64_t(2000000000) * 125 / 100);
     EXPECT_EQ(roster->Get64(Word::money) - money, int64_t(2000000000) * 125 / 100);
-    EXPECT_EQ(lab->ExpeditionCounters.moneyGained, int64_t(2000000000) * 125 / 100);
+    EXPECT_EQ(lab->TallyMoney, int64_t(2000000000) * 125 / 100);
 }
 
 TEST_F(EndTest, DropRollLevelTerms)
@@ -241,9 +241,9 @@ TEST_F(EndTest, PayoutBooksDropsUpTo200)
     EXPECT_EQ(ItemStock::count[703], 1);
     EXPECT_EQ(ItemStock::obtained[703], 1);
     EXPECT_EQ(roster->words[Word::itemsDropped], 3);
-    EXPECT_EQ(lab->ExpeditionCounters.itemsDropped, 3);
+    EXPECT_EQ(lab->TallyItems, 3);
     EXPECT_EQ(roster->words[Word::battlesWon], 1);
-    EXPECT_EQ(lab->ExpeditionCounters.battlesWon, 1);
+    EXPECT_EQ(lab->TallyBattlesWon, 1);
     EXPECT_EQ(sys->sceneState, SCENE_LABYRINTH);
     EXPECT_EQ(lab->LabyrinthState, 5);
     EXPECT_EQ(battle->phase, 0);
@@ -274,15 +274,15 @@ TEST_F(EndTest, TheResultScreenWaitsForDecide)
 TEST_F(EndTest, BeatingFieldBoss61StartsEvent619)
 {
     Member(0, 10);
-    lab->partyX = 40;
-    lab->partyY = 41;
-    lab->fieldBosses[3] = new CFieldBoss();
-    lab->fieldBosses[3]->number = 61;
-    lab->fieldBosses[3]->x = 40;
-    lab->fieldBosses[3]->y = 41;
-    lab->fieldBosses[4] = new CFieldBoss();
-    lab->fieldBosses[4]->number = 62;
-    lab->fieldBosses[4]->x = 10;
+    lab->PosX = 40;
+    lab->PosY = 41;
+    lab->FieldBosses[3] = new CFieldBoss();
+    lab->FieldBosses[3]->id = 61;
+    lab->FieldBosses[3]->x = 40;
+    lab->FieldBosses[3]->y = 41;
+    lab->FieldBosses[4] = new CFieldBoss();
+    lab->FieldBosses[4]->id = 62;
+    lab->FieldBosses[4]->x = 10;
     battle->battleKind = 2;
     battle->phase = 10;
     battle->victoryState = 1;
@@ -290,11 +290,11 @@ TEST_F(EndTest, BeatingFieldBoss61StartsEvent619)
     Frame();
     EXPECT_EQ(sys->sceneState, SCENE_EVENT);
     EXPECT_EQ(sys->triggerSlot, 619);
-    EXPECT_EQ(lab->fieldBosses[3], nullptr);
-    EXPECT_EQ(lab->fieldBossCooldown[61], 13);
-    ASSERT_NE(lab->fieldBosses[4], nullptr);
-    delete lab->fieldBosses[4];
-    lab->fieldBosses[4] = nullptr;
+    EXPECT_EQ(lab->FieldBosses[3], nullptr);
+    EXPECT_EQ(lab->FieldBossCooldown[61], 13);
+    ASSERT_NE(lab->FieldBosses[4], nullptr);
+    delete lab->FieldBosses[4];
+    lab->FieldBosses[4] = nullptr;
 }
 
 TEST_F(EndTest, OtherWinsReturnByKind)
@@ -346,7 +346,11 @@ TEST_F(EndTest, DefeatReturnsToTheTownWithTheEntryFormation)
     r->hp = 1;
     r->mp = 0;
     r->tp = 0;
-    lab->ExpeditionCounters = {5000, 700, 4, 9, 2};
+    lab->TallyExp = 5000;
+    lab->TallyMoney = 700;
+    lab->TallyItems = 4;
+    lab->TallyBattlesWon = 9;
+    lab->TallyEscapes = 2;
     roster->Set64(Word::bestExpeditionExp, 6000);
     roster->words[Word::bestExpeditionWins] = 3;
     town->topCursor = 4;
@@ -364,8 +368,8 @@ TEST_F(EndTest, DefeatReturnsToTheTownWithTheEntryFormation)
     EXPECT_EQ(roster->words[Word::bestExpeditionDrops], 4);
     EXPECT_EQ(roster->words[Word::bestExpeditionWins], 9);
     EXPECT_EQ(roster->words[Word::bestExpeditionEscapes], 2);
-    EXPECT_EQ(lab->ExpeditionCounters.expGained, 0);
-    EXPECT_EQ(lab->ExpeditionCounters.battlesWon, 0);
+    EXPECT_EQ(lab->TallyExp, 0);
+    EXPECT_EQ(lab->TallyBattlesWon, 0);
     EXPECT_EQ(town->topCursor, 0);
     EXPECT_EQ(roster->words[Word::PartyFormation + 0], 0);
     EXPECT_EQ(roster->words[Word::PartyFormation + 3], 12);
@@ -459,8 +463,8 @@ TEST_F(EncounterTest, CorridorPoolByDepth)
     };
     for (const Case& c : {Case{0, 0, 5506}, Case{100, 10, 3450}, Case{600, 60, 12 * 40 + 12 * 40 + 11 * 40 + 10 * 40 +
                                                                                10 * 40 + 10 * 60 + 10 * 80 + 8 * 70 + 7 * 52}}) {
-        lab->floor = c.depth;
-        lab->restFloorVisits = c.rests;
+        lab->Floor = c.depth;
+        lab->CorridorRestCount = c.rests;
         battle->SetUpRandomEncounter(5, 60, 60);  // a corridor level numbered 5 is no floor 5
         EXPECT_EQ(PoolSize(*battle), c.size) << c.depth;
         EXPECT_EQ(battle->encounterPool[0].enemyNumber, 3001);

@@ -32,7 +32,13 @@ std::string ToUtf8(const char* cp932)
 ScopedGameDir::ScopedGameDir()
 {
     oldDir_ = std::filesystem::current_path().string();
-    std::string pattern = (std::filesystem::temp_directory_path() / "dusk_core_XXXXXX").string();
+    // A memory file system when there is one: the save tests write thousands of small files,
+    // and a disk turns each replacing rename into a flush.
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
+                                     ? std::filesystem::path("/dev/shm")
+                                     : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "dusk_core_XXXXXX").string();
     char* made = mkdtemp(pattern.data());
     EXPECT_NE(made, nullptr);
     dir_ = pattern;

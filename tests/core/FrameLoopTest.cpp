@@ -17,6 +17,7 @@
 #include "events/CEventManager.h"
 #include "party/CPartyRoster.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/platform/SoundFiles.h"
 #include "tests/tools/ContentTestHelpers.h"
 
 using coretest::Call;
@@ -73,18 +74,31 @@ TEST_F(FrameLoop, AKitThatCannotStartEndsTheProgramWithMinusOne)
         unsetenv("SDL_VIDEODRIVER");
     }
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(KitTest_TakeLog(), kBeforeInit);
+    // The player is told in one line what kept the game from starting.
+    Lines log = KitTest_TakeLog();
+    ASSERT_EQ(log.size(), kBeforeInit.size() + 1);
+    EXPECT_EQ(Lines(log.begin(), log.end() - 1), kBeforeInit);
+    EXPECT_EQ(log.back().rfind("StartupFailure(\"cannot start: no display to open the window on (SDL: ", 0), 0u)
+        << log.back();
 }
 
 TEST_F(FrameLoop, AMissingTrialPictureEndsTheProgramBeforeAnythingIsBuilt)
 {
     ScopedGameDir dir;
     KitTest_SetRecording(true);
-    int result = RunGame(WinMainTestHooks{});
+    static bool built;
+    built = false;
+    WinMainTestHooks hooks;
+    hooks.afterStartUp = [](CGameSystem&) { built = true; };
+    int result = RunGame(hooks);
     KitTest_SetRecording(false);
     Lines log = KitTest_TakeLog();
-    EXPECT_EQ(result, 0);
+    // A failed start is no success: the status says so, and one line says what is missing,
+    // where it was looked for and how to make it.
+    EXPECT_NE(result, 0);
+    EXPECT_FALSE(built);
     Lines expected = kStartUpNames;
+    expected.push_back("StartupFailure");
     expected.push_back("DxLib_End");
     EXPECT_EQ(Names(log), expected);
     ASSERT_EQ(log.size(), expected.size());
@@ -98,6 +112,56 @@ TEST_F(FrameLoop, AMissingTrialPictureEndsTheProgramBeforeAnythingIsBuilt)
     EXPECT_EQ(log[12], Call("MakeScreen", {400, 300, 0}));
     EXPECT_EQ(log[13], Call("SetDrawScreen", {-2}));
     EXPECT_EQ(log[14], std::string("LoadGraph(\"") + ContentNames::kTrialPicture + "\", 0)");
+    const std::string& told = log[15];
+    EXPECT_NE(told.find(coretest::ToUtf8(ContentNames::kTrialPicture)), std::string::npos) << told;
+    EXPECT_NE(told.find(" is not in " + std::filesystem::current_path().string() + ")"), std::string::npos) << told;
+    EXPECT_NE(told.find("./play.sh"), std::string::npos) << told;
+    EXPECT_NE(told.find("gen_content tools/content " + dir.path()), std::string::npos) << told;
+}
+
+// With no sound device the game starts, plays music and effects silently, and says so once.
+TEST_F(FrameLoop, WithoutASoundDeviceTheGamePlaysOnWithOneNotice)
+{
+    ScopedGameDir dir;
+    dir.WriteTrialPicture();
+    {
+        SoundFolder sounds;
+        std::vector<float> tone(4410 * 2, 0.25f);
+        std::vector<int> click(441 * 2, 1000);
+        dir.MakeDirs("bgm1/bgm");
+        dir.MakeDirs("bgm1/SE");
+        std::filesystem::copy_file(sounds.WriteOgg("title.ogg", 44100, 2, tone), "bgm1/bgm/001_Title.ogg");
+        std::filesystem::copy_file(sounds.WriteWav("decide.wav", 44100, 2, 16, click), "bgm1/SE/System_Decide.wav");
+    }
+    const char* old = getenv("SDL_AUDIODRIVER");
+    std::string saved = old != nullptr ? old : "";
+    setenv("SDL_AUDIODRIVER", "no_such_audio_driver", 1);
+    WinMainTestHooks hooks;
+    hooks.frameLimit = 5;
+    hooks.afterStartUp = [](CGameSystem& system) {
+        system.PlayBgm(1);
+        EXPECT_GT(system.bgmHandle, 0);
+        EXPECT_EQ(PlaySoundMem(system.bgmHandle, DX_PLAYTYPE_LOOP), 0);
+        EXPECT_GT(system.seDecide, 0);
+        system.PlaySe(system.seDecide);
+        EXPECT_EQ(ChangeVolumeSoundMem(100, system.seDecide), 0);
+    };
+    KitTest_SetRecording(true);
+    const int result = RunGame(hooks);
+    KitTest_SetRecording(false);
+    if (old != nullptr) {
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    EXPECT_EQ(result, 0);
+    Lines told;
+    for (const std::string& line : KitTest_TakeLog()) {
+        if (line.rfind("Notice(", 0) == 0 || line.rfind("StartupFailure(", 0) == 0) told.push_back(line);
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("Notice(\"no sound device could be opened (", 0), 0u) << told[0];
+    EXPECT_NE(told[0].find("); playing on without sound\")"), std::string::npos) << told[0];
 }
 
 TEST_F(FrameLoop, StartUpBuildsTheObjectsInOrderBeforeTheFirstFrame)

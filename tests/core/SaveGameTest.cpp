@@ -150,8 +150,8 @@ TEST_F(SaveGame, SaveThenLoadGivesBackEverySavedField)
     dc(9353) = 0;
     const int formation[12] = {5, 9, 1, 2, 0, 56, 3, 0, 0, 12, 0, 40};
     for (int i = 0; i < 12; ++i) r.words[Word::PartyFormation + i] = formation[i];
-    for (int i = 0; i < 1000; ++i) objects.labyrinth->fieldBossCooldown[i] = static_cast<int8_t>(i % 14);
-    objects.labyrinth->fieldBossCooldown[3] = -5;
+    for (int i = 0; i < 1000; ++i) objects.labyrinth->FieldBossCooldown[i] = static_cast<int8_t>(i % 14);
+    objects.labyrinth->FieldBossCooldown[3] = -5;
     r.Set64(Word::totalExp, 123456789012345LL);
     r.Set64(Word::totalBattleMoney, 9876543210LL);
     r.Set64(Word::money, 4294967296LL + 7);
@@ -208,8 +208,8 @@ TEST_F(SaveGame, SaveThenLoadGivesBackEverySavedField)
     EXPECT_EQ(r.Get64(Word::money), 4294967296LL + 7);
     EXPECT_EQ(r.Get64(Word::statRaisesBought), 5000000000LL);
     EXPECT_EQ(sys().playTime, 360000);
-    EXPECT_EQ(objects.labyrinth->fieldBossCooldown[3], -5);
-    EXPECT_EQ(objects.labyrinth->fieldBossCooldown[13], 13);
+    EXPECT_EQ(objects.labyrinth->FieldBossCooldown[3], -5);
+    EXPECT_EQ(objects.labyrinth->FieldBossCooldown[13], 13);
     EXPECT_EQ(objects.town->formationPresetUsed[1], 1);
     EXPECT_EQ(objects.town->formationPresets[1][0], 9);
     EXPECT_EQ(objects.town->formationPresets[2][11], 56);
@@ -236,6 +236,15 @@ TEST_F(SaveGame, SavingANewGameAndLoadingItRunsTheLateFloorBatch)
     EXPECT_EQ(flags()[1417], 1);
     EXPECT_EQ(flags()[2110], 1);
     EXPECT_EQ(roster().Get64(Word::money), 100);
+
+    // A game saved after that carries 53 at 2: its load runs no batch, so done flags stay done.
+    flags()[825] = 2;
+    flags()[1416] = 2;
+    ASSERT_EQ(sys().SaveGame(2), 1);
+    ASSERT_EQ(sys().LoadGame(2), 1);
+    EXPECT_EQ(flags()[53], 2);
+    EXPECT_EQ(flags()[825], 2);
+    EXPECT_EQ(flags()[1416], 2);
 }
 
 // One repair or migration: state before the save, the version written, and what the load gives.
@@ -450,6 +459,15 @@ TEST_F(Repairs, EachRepairAndMigrationOnACraftedSlot)
              EXPECT_EQ(ItemStock::count[881], 1);
              EXPECT_EQ(ItemStock::obtained[881], 1);
          }},
+        {"the trade of item 861 leaves a count of none at none", 21,
+         [](SaveGame& t) {
+             static_cast<Repairs&>(t).Earn(140);
+             ItemStock::count[861] = 0;
+         },
+         [](SaveGame&) {
+             EXPECT_EQ(ItemStock::count[861], 0);
+             EXPECT_EQ(ItemStock::count[881], 1);
+         }},
         {"the late-floor batch runs when flag 53 is 0, then the floor-14 flags follow it", 25,
          [](SaveGame& t) {
              auto& r = static_cast<Repairs&>(t);
@@ -494,37 +512,6 @@ TEST_F(Repairs, EachRepairAndMigrationOnACraftedSlot)
         ASSERT_EQ(sys().LoadGame(5), 1);
         c.check(*this);
     }
-}
-
-TEST_F(SaveGame, AFailedSaveLeavesThePreviousSlotAsItWas)
-{
-    StartSettledGame();
-    roster().Set64(Word::money, 555);
-    ASSERT_EQ(sys().SaveGame(2), 1);
-    std::vector<std::pair<std::string, Bytes>> before;
-    for (const auto& entry : fs::directory_iterator("save/save2")) {
-        before.emplace_back(entry.path().string(), ReadFileBytes(entry.path().string()));
-    }
-    ASSERT_EQ(before.size(), 116u);
-
-    roster().Set64(Word::money, 777);
-    const char* blocked[] = {"PCF01.ngd", "PEX01.ngd", "EEN01.ngd", "C01.ngd", "C56.ngd", "D01.txt", "D50.txt"};
-    for (const char* name : blocked) {
-        // A folder where the temporary file should go makes that one write fail.
-        std::string block = SlotFile(2, name) + ".tmp";
-        fs::create_directory(block);
-        EXPECT_EQ(sys().SaveGame(2), 0) << name;
-        fs::remove(block);
-        int files = 0;
-        for (const auto& entry : fs::directory_iterator("save/save2")) {
-            (void)entry;
-            ++files;
-        }
-        EXPECT_EQ(files, 116) << "temporary files left after " << name;
-        for (const auto& [path, bytes] : before) EXPECT_EQ(ReadFileBytes(path), bytes) << path << " after " << name;
-    }
-    ASSERT_EQ(sys().LoadGame(2), 1);
-    EXPECT_EQ(roster().Get64(Word::money), 555);
 }
 
 TEST_F(SaveGame, ALoadOfAMissingOrTruncatedStateFileChangesNothing)

@@ -155,7 +155,11 @@ TEST_F(FieldEnemyBuild, TierZeroLoadsNoPictureAndOtherTiersLoadOne)
     const Case cases[] = {
         {101, "img1/Enemy/01_敵101.png"}, {107, "img1/Enemy/01_敵107.png"}, {108, "img1/Enemy/02_敵108.png"},
         {112, "img1/Enemy/03_敵112.png"}, {140, "img1/Enemy/04_敵140.png"}, {153, "img1/Enemy/05_敵153.png"},
-        {160, "img1/Enemy/06_敵160.png"}, {175, "img1/Enemy/07_敵175.png"},
+        {160, "img1/Enemy/06_敵160.png"}, {175, "img1/Enemy/07_敵175.png"}, {176, "img1/Enemy/07_敵176.png"},
+        {184, "img2/Enemy/07_敵184.png"}, {191, "img1/Enemy/07_敵105.png"}, {201, "img1/Enemy/10_敵201.png"},
+        {237, "img2/Enemy/13_敵237.png"}, {240, "img1/Enemy/16_敵240.png"}, {241, "img1/Enemy/13_敵241.png"},
+        {264, "img1/Enemy/16_敵264図.png"}, {268, "img2/Enemy/16_敵268図.png"}, {269, "img2/Enemy/16_敵269図.png"},
+        {274, "img2/Enemy/16_敵274.png"}, {291, "img1/Enemy/19_敵291.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -181,6 +185,26 @@ TEST_F(FieldEnemyBuild, TierZeroLoadsNoPictureAndOtherTiersLoadOne)
             EXPECT_NE(u->sprite, 0);
         }
     }
+}
+
+// A picture name of its own changes the file, never the unit's name.
+TEST_F(FieldEnemyBuild, PictureNamesApartFromTheUnitName)
+{
+    struct Case {
+        int number;
+        const char* picture;
+    };
+    const Case cases[] = {{191, "敵105"}, {264, "敵264図"}, {268, "敵268図"}, {269, "敵269図"}, {190, "敵190"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_STREQ(FieldEnemyPictureName(c.number), c.picture);
+        CUnit* u = Build(c.number, 1);
+        EXPECT_STREQ(u->name, FieldEnemyName(c.number));
+    }
+    EXPECT_STRNE(FieldEnemyName(191), FieldEnemyName(105));
+    EXPECT_STREQ(FieldEnemyName(264), "敵264");
+    EXPECT_STREQ(FieldEnemyPictureName(105), FieldEnemyName(105));
+    EXPECT_STREQ(FieldEnemyPictureName(999), "");
 }
 
 TEST_F(FieldEnemyBuild, ResistancesAndDropsOf104)
@@ -229,7 +253,8 @@ TEST_F(FieldEnemyBuild, PickFieldEnemyRowFollowsTheChainInOrder)
 
 TEST_F(FieldEnemyBuild, RegistryAnswersOnlyItsNumbers)
 {
-    for (int number : {0, 100, 116, 139, 146, 154, 165, 169, -1}) {
+    for (int number : {0, 100, 116, 139, 146, 154, 165, 169, 177, 179, 186, 189, 196, 199, 209, 215, 219, 224, 229,
+                       238, 239, 246, 249, 255, 259, 275, 279, 283, 289, -1}) {
         CUnit* u = NewFieldEnemyClass(battle.get(), number, 12, 1);
         EXPECT_EQ(u, nullptr) << number;
         DeleteUnit(u);

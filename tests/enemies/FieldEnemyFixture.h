@@ -130,6 +130,18 @@ protected:
     }
 };
 
+// The numbers first..last that have a field-enemy class.
+inline std::vector<int> FieldEnemyClassesIn(int first, int last)
+{
+    std::vector<int> numbers;
+    for (int n = first; n <= last; n++) {
+        CUnit* u = NewFieldEnemyClass(nullptr, n, 12, 0);
+        if (u) numbers.push_back(n);
+        DeleteUnit(u);
+    }
+    return numbers;
+}
+
 // The lines of a log that start with a kit operation's name and its opening parenthesis.
 inline std::vector<std::string> CallsOf(const std::vector<std::string>& log, const std::string& name)
 {

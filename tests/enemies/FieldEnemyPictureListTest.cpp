@@ -63,8 +63,8 @@ TEST_F(FieldEnemyPictures, EveryLoadedPictureIsListed)
 {
     const std::map<std::string, std::string> listed = ReadEnemyManifest();
     ASSERT_FALSE(listed.empty()) << "tools/content/enemies.txt not found under DUSK_SOURCE_DIR";
-    const int numbers[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 140, 141, 142,
-                           143, 144, 145, 150, 151, 152, 153, 160, 161, 162, 163, 164, 170, 171, 172, 173, 174, 175};
+    const std::vector<int> numbers = FieldEnemyClassesIn(1, 999);
+    ASSERT_GE(numbers.size(), 36u + 78u);
     for (int number : numbers) {
         SCOPED_TRACE(number);
         CUnit* u = nullptr;

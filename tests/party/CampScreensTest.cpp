@@ -399,13 +399,13 @@ TEST_F(EscapeRest, EscapeRaisesTheRecordsAndRestoresTheEntryFormationRefilled)
         content_test::TempDir dir;
         content_test::InFolder inDir(dir.path());
         std::filesystem::create_directories("data");
-        w.labyrinth->floor = 7;
+        w.labyrinth->Floor = 7;
         w.labyrinth->EndlessMode = c.endlessMode;
-        w.labyrinth->ExpeditionCounters.expGained = 5000;
-        w.labyrinth->ExpeditionCounters.moneyGained = 300;
-        w.labyrinth->ExpeditionCounters.itemsDropped = 2;
-        w.labyrinth->ExpeditionCounters.battlesWon = 7;
-        w.labyrinth->ExpeditionCounters.battlesEscaped = 1;
+        w.labyrinth->TallyExp = 5000;
+        w.labyrinth->TallyMoney = 300;
+        w.labyrinth->TallyItems = 2;
+        w.labyrinth->TallyBattlesWon = 7;
+        w.labyrinth->TallyEscapes = 1;
         w.roster->Set64(Word::bestExpeditionExp, 4000);
         w.roster->Set64(Word::bestExpeditionMoney, 900);
         w.roster->words[Word::bestExpeditionDrops] = 5;
@@ -447,11 +447,11 @@ TEST_F(EscapeRest, EscapeRaisesTheRecordsAndRestoresTheEntryFormationRefilled)
         EXPECT_EQ(w.roster->words[Word::bestExpeditionDrops], 5);
         EXPECT_EQ(w.roster->words[Word::bestExpeditionWins], 7);
         EXPECT_EQ(w.roster->words[Word::bestExpeditionEscapes], 1);
-        EXPECT_EQ(w.labyrinth->ExpeditionCounters.battlesWon, 0);
-        EXPECT_EQ(w.labyrinth->ExpeditionCounters.battlesEscaped, 0);
-        EXPECT_EQ(w.labyrinth->ExpeditionCounters.expGained, 5000);
-        EXPECT_EQ(w.labyrinth->ExpeditionCounters.moneyGained, 300);
-        EXPECT_EQ(w.labyrinth->ExpeditionCounters.itemsDropped, 2);
+        EXPECT_EQ(w.labyrinth->TallyBattlesWon, 0);
+        EXPECT_EQ(w.labyrinth->TallyEscapes, 0);
+        EXPECT_EQ(w.labyrinth->TallyExp, 5000);
+        EXPECT_EQ(w.labyrinth->TallyMoney, 300);
+        EXPECT_EQ(w.labyrinth->TallyItems, 2);
         for (int slot = 0; slot < 12; ++slot)
             EXPECT_EQ(w.Formation(slot), slot < 4 ? entry[slot] : 0) << slot;
         for (int ch : {1, 2, 5, 6}) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tools/gen_content/Manifest.h"
 
 namespace content_test {
 
@@ -23,6 +26,8 @@ struct Listed {
     int height = 0;
     int cellsX = 1;
     int cellsY = 1;
+    PictureKind kind = PictureKind::Panel;
+    std::string words;  // UTF-8
 };
 
 // The repository: DUSK_SOURCE_DIR, else the folder two levels above this header.
@@ -33,28 +38,26 @@ inline fs::path SourceDir()
     return fs::path(__FILE__).parent_path().parent_path().parent_path();
 }
 
-// Every path of tools/content/*.txt with its size and cut (sounds have size 0).
+// Every path of tools/content/*.txt, read as the generator reads it, with its size, cut, kind
+// and words (sounds have size 0). Empty, with the reason on stderr, when the manifest is broken.
 inline std::map<std::string, Listed> ReadListedFiles()
 {
     std::map<std::string, Listed> listed;
-    fs::path dir = SourceDir() / "tools" / "content";
-    std::error_code ec;
-    for (const fs::directory_entry& d : fs::directory_iterator(dir, ec)) {
-        if (d.path().extension() != ".txt") continue;
-        std::ifstream in(d.path());
-        std::string line;
-        while (std::getline(in, line)) {
-            std::istringstream words(line);
-            std::string path;
-            if (!(words >> path) || path[0] == '#') continue;
-            Listed l;
-            words >> l.width >> l.height;
-            std::string option;
-            while (words >> option) {
-                if (option.rfind("cells=", 0) == 0) std::sscanf(option.c_str() + 6, "%dx%d", &l.cellsX, &l.cellsY);
-            }
-            listed[path] = l;
-        }
+    std::vector<ManifestEntry> entries;
+    std::string error;
+    if (!ReadManifest((SourceDir() / "tools" / "content").string(), entries, error)) {
+        std::fprintf(stderr, "manifest: %s\n", error.c_str());
+        return listed;
+    }
+    for (const ManifestEntry& e : entries) {
+        Listed l;
+        l.width = e.width;
+        l.height = e.height;
+        l.cellsX = e.cellsX;
+        l.cellsY = e.cellsY;
+        l.kind = e.pictureKind;
+        l.words = e.words;
+        listed[e.path] = l;
     }
     return listed;
 }

@@ -176,4 +176,31 @@ TEST(GameContent, TitleWalkLoadsAreInTheManifest)
     ASSERT_FALSE(run.settings.empty());
     EXPECT_EQ(run.settings[0], 33) << "the options step did not reach the settings file";
     ExpectListed(run.loads);
+
+    // Each loaded picture is listed with a kind that suits how the title draws it; those that
+    // carry words in the game carry them in the manifest.
+    struct Expected {
+        const char* path;
+        PictureKind kind;
+        bool words;
+    };
+    const Expected expected[] = {
+        {"img1/Title/03.png", PictureKind::Backdrop, false},  {"img1/Title/02.png", PictureKind::Backdrop, false},
+        {"img1/Title/11.png", PictureKind::Effect, false},    {"img1/Title/01.png", PictureKind::Caption, true},
+        {"img1/Title/06.png", PictureKind::Panel, true},      {"img1/Title/07.png", PictureKind::Panel, true},
+        {"img1/Title/08.png", PictureKind::Panel, true},      {"img1/Title/09.png", PictureKind::Panel, true},
+        {"img1/Title/10.png", PictureKind::Panel, false},     {"img1/Town/AcsCircleL.png", PictureKind::Effect, false},
+        {"img1/Town/Pc56_Other01.png", PictureKind::Panel, true}, {"img1/Town/Pc56_Other07.png", PictureKind::Panel, true},
+        {"img1/Town/Pc56_Other12.png", PictureKind::Panel, true}, {"img1/Title/Load14.png", PictureKind::Panel, true},
+    };
+    const std::map<std::string, Listed> listed = ReadListedFiles();
+    for (const Expected& e : expected) {
+        bool loaded = false;
+        for (const Load& l : run.loads) loaded |= l.path == e.path;
+        EXPECT_TRUE(loaded) << e.path << " was not loaded by the walk";
+        auto it = listed.find(e.path);
+        ASSERT_NE(it, listed.end()) << e.path;
+        EXPECT_STREQ(KindName(it->second.kind), KindName(e.kind)) << e.path;
+        EXPECT_EQ(!it->second.words.empty(), e.words) << e.path;
+    }
 }

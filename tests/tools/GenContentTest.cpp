@@ -2,6 +2,7 @@
 // the listed size with readable glyph cells, and manifests it must refuse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ContentTestHelpers.h"
@@ -29,8 +30,15 @@ std::string SmallManifest()
         "img3/T/Digits.png 195 15 cells=15x1 glyphs=0|1|2|3|4|5|6|7|8|9|.|/|%|?|-\n"
         "img1/T/Icons.png 52 26 cells=2x1 icons=HP|炎\n"
         "img1/T/見本.png 120 40\n"
+        "img1/T/Plate.png 120 40 words=はい\n"
+        "img1/T/Plate2.png 120 40 words=\"No way\"\n"
+        "img1/Spell/Glow.png 64 64\n"
+        "img1/Chara/Pc07_S.png 64 64\n"
+        "img1/T/Over.png 200 30 kind=overlay words=HP\n"
+        "img1/T/Entries.png 200 40 words=A|B at=0,0,100,40,100,0,2\n"
         "bgm1/SE/Test.wav\n"
-        "img1/T/Ring.png 50 50 ring\n";  // a second subsystem listing the same file
+        "img1/T/Ring.png 50 50 ring\n"  // a second subsystem listing the same file
+        "img1/T/Plate.png 120 40\n";    // and one that leaves the words to the other line
     return Cp932ToUtf8(text);
 }
 
@@ -109,7 +117,21 @@ TEST_F(GenContent, FreshInstallationFiles)
     EXPECT_EQ(ReadBytes(out / "save" / "save3" / "SHD01.ngd"), saved);
 }
 
-TEST_F(GenContent, PicturesHaveTheListedSizeAndShape)
+// Light, nearly white ink of words (the plates and strips under them are dark or clear).
+int InkIn(int handle, int x0, int y0, int x1, int y1)
+{
+    int ink = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t p = KitTest_GetPixel(handle, x, y);
+            const uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            if ((p >> 24) >= 200 && std::min({r, g, b}) >= 200) ++ink;
+        }
+    }
+    return ink;
+}
+
+TEST_F(GenContent, PicturesHaveTheListedSizeAndTheStyleOfTheirKind)
 {
     const fs::path out = dir.path() / "game";
     ASSERT_EQ(Generate(manifest, out), 0);
@@ -121,15 +143,24 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndShape)
     struct Case {
         const char* path;
         int w, h;
-        std::vector<Point> clear;  // fully transparent
-        std::vector<Point> solid;  // fully opaque
+        std::vector<Point> clear;        // fully transparent
+        std::vector<Point> solid;        // fully opaque
+        std::vector<Point> translucent;  // partly: a plate that lets the scene show through
     };
     const Case cases[] = {
-        {"img1/T/Back.png", 64, 48, {}, {{0, 0}, {63, 47}, {32, 24}}},
-        // The ring's hole, above the label, shows what is behind it.
-        {"img1/T/Ring.png", 50, 50, {{0, 0}, {49, 49}, {25, 13}}, {{25, 3}, {3, 25}}},
-        {"img1/T/Arrow.png", 40, 40, {{39, 0}, {39, 39}}, {{10, 20}, {36, 20}}},
-        {"img1/T/見本.png", 120, 40, {{0, 0}, {119, 39}}, {{60, 20}, {5, 20}}},
+        // A backdrop: covered to the edges.
+        {"img1/T/Back.png", 64, 48, {}, {{0, 0}, {63, 47}, {32, 24}}, {}},
+        // A ring of light: clear outside and nearly clear in its hole.
+        {"img1/T/Ring.png", 50, 50, {{0, 0}, {49, 49}, {0, 25}}, {}, {{25, 25}}},
+        {"img1/T/Arrow.png", 40, 40, {{39, 0}, {39, 39}}, {{10, 20}, {30, 20}}, {}},
+        // A panel: rounded corners, a solid border, a translucent middle.
+        {"img1/T/見本.png", 120, 40, {{0, 0}, {119, 39}}, {{60, 0}, {0, 20}}, {{60, 20}, {20, 30}}},
+        // A glow: a bright core fading to nothing at the edges.
+        {"img1/Spell/Glow.png", 64, 64, {{0, 0}, {63, 0}, {0, 32}}, {{32, 32}}, {{32, 12}}},
+        // A portrait: a figure on transparency.
+        {"img1/Chara/Pc07_S.png", 64, 64, {{0, 0}, {63, 0}, {5, 20}}, {}, {}},
+        // Drawn over the game's own text: clear but for its rule and words.
+        {"img1/T/Over.png", 200, 30, {{100, 10}, {199, 0}}, {}, {}},
     };
     InFolder inGame(out);
     for (const Case& c : cases) {
@@ -145,8 +176,58 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndShape)
         for (const Point& p : c.solid) {
             EXPECT_EQ(KitTest_GetPixel(handle, p.x, p.y) >> 24, 255u) << c.path << " at " << p.x << "," << p.y;
         }
+        for (const Point& p : c.translucent) {
+            const uint32_t a = KitTest_GetPixel(handle, p.x, p.y) >> 24;
+            EXPECT_GT(a, 0u) << c.path << " at " << p.x << "," << p.y;
+            EXPECT_LT(a, 230u) << c.path << " at " << p.x << "," << p.y;
+        }
         DeleteGraph(handle);
     }
+
+    // Light: the glow is near white at its core and its alpha falls off outward, with its colour,
+    // so an additive blend adds light rather than a flat disc.
+    const int glow = LoadGraph("img1/Spell/Glow.png");
+    uint32_t lastAlpha = 256, lastGreen = 256;
+    for (int x : {32, 40, 48, 56}) {
+        const uint32_t p = KitTest_GetPixel(glow, x, 32);
+        EXPECT_LT(p >> 24, lastAlpha) << "alpha at x " << x;
+        EXPECT_LT((p >> 8) & 0xFF, lastGreen) << "brightness at x " << x;
+        lastAlpha = p >> 24;
+        lastGreen = (p >> 8) & 0xFF;
+    }
+    EXPECT_GE(InkIn(glow, 30, 30, 34, 34), 8) << "the core is not near white";
+    DeleteGraph(glow);
+    const int ring = LoadGraph("img1/T/Ring.png");
+    EXPECT_GT(KitTest_GetPixel(ring, 25, 5) >> 24, 4 * (KitTest_GetPixel(ring, 25, 25) >> 24)) << "no ring of light";
+    DeleteGraph(ring);
+
+    // Words: a plate shows its words and no plate shows its file name; the words differ per plate.
+    struct Words {
+        const char* path;
+        int x0, y0, x1, y1;
+        bool inked;
+    };
+    const Words words[] = {
+        {"img1/T/見本.png", 4, 4, 116, 36, false},
+        {"img1/T/Plate.png", 4, 4, 116, 36, true},  // its words come from the first of its two lines
+        {"img1/T/Plate2.png", 4, 4, 116, 36, true},
+        {"img1/T/Over.png", 0, 0, 90, 30, true},
+        {"img1/T/Entries.png", 0, 0, 100, 40, true},
+        {"img1/T/Entries.png", 100, 0, 200, 40, true},
+        {"img1/Chara/Pc07_S.png", 0, 50, 64, 64, true},  // the character's name at the foot
+    };
+    for (const Words& c : words) {
+        const int handle = LoadGraph(c.path);
+        ASSERT_NE(handle, -1) << c.path;
+        const int ink = InkIn(handle, c.x0, c.y0, c.x1, c.y1);
+        if (c.inked) {
+            EXPECT_GE(ink, 12) << c.path << " shows no words in " << c.x0 << ".." << c.x1;
+        } else {
+            EXPECT_EQ(ink, 0) << c.path << " has words drawn on it";
+        }
+        DeleteGraph(handle);
+    }
+    EXPECT_NE(ReadBytes("img1/T/Plate.png"), ReadBytes("img1/T/Plate2.png"));
 }
 
 TEST_F(GenContent, DigitCellsShowTenDifferentGlyphs)
@@ -198,6 +279,11 @@ TEST_F(GenContent, RefusesUnsafeOrBrokenManifests)
         {"bgm1/SE/a.wav 4 4", "a sound with a size"},
         {"img1/T/Back.png 64 48", "a path listed twice with another shape"},
         {"img1/T/Back.png 64 40 opaque", "a path listed twice with another size"},
+        {"img1/T/Plate.png 120 40 words=いいえ", "a path listed twice with other words"},
+        {"img1/T/Over.png 200 30 kind=panel", "a path listed twice with another kind"},
+        {"img1/a.png 4 4 kind=sparkle", "an unknown kind"},
+        {"img1/a.png 40 20 at=0,0,10,10,0,0,1", "label boxes without words"},
+        {"img1/a.png 40 20 words=a|b at=0,0,10,10,0,0", "label boxes missing a number"},
     };
     for (const Case& c : cases) {
         TempDir bad;

@@ -1,13 +1,23 @@
-// Draws the digit sheets and icon sheets of a content folder on a dark screen, enlarged, and saves
-// the screen as a PNG: a quick look at whether every number of the game will be readable.
-// Usage: content_preview <content dir> <out.png>
+// Looks at a content folder the way a person would.
+//   content_preview <content dir> <out.png>
+//     the digit sheets and icon sheets, enlarged on a dark screen: is every number readable?
+//   content_preview <content dir> <out.png> <folder or path prefix> [manifest dir]
+//     a contact sheet of every picture under the prefix, each with its path under it (and the
+//     words the manifest gives it), on as many pages as it takes: out.png, out_2.png ...
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "Kit.h"
 #include "KitTest.h"
+#include "tools/gen_content/Charset.h"
+#include "tools/gen_content/Manifest.h"
 
 namespace {
 
@@ -25,13 +35,106 @@ constexpr Sheet kSheets[] = {
     {"img1/Battle/ElemIcon.png", 8, 30, 30},
 };
 
+// Manifest text and file names are UTF-8, the kit's text Shift-JIS.
+std::string Printable(const std::string& utf8)
+{
+    std::string cp932;
+    return Utf8ToCp932(utf8, cp932) ? cp932 : std::string("?");
+}
+
+std::string PageName(const std::string& out, int page)
+{
+    if (page == 1) return out;
+    const size_t dot = out.rfind('.');
+    const std::string stem = dot == std::string::npos ? out : out.substr(0, dot);
+    return stem + "_" + std::to_string(page) + (dot == std::string::npos ? "" : out.substr(dot));
+}
+
+// Every picture under the prefix, on pages of 4 x 3 cells: the picture fitted into its cell over
+// a checkerboard (so transparency shows), its path below, then its kind and words.
+int ContactSheet(const std::string& out, const std::string& prefix, const std::string& manifestDir)
+{
+    namespace fs = std::filesystem;
+    std::map<std::string, const ManifestEntry*> listed;
+    std::vector<ManifestEntry> entries;
+    if (!manifestDir.empty()) {
+        std::string error;
+        if (!ReadManifest(manifestDir, entries, error)) {
+            std::fprintf(stderr, "content_preview: %s\n", error.c_str());
+            return 1;
+        }
+        for (const ManifestEntry& e : entries) listed[e.path] = &e;
+    }
+    std::vector<std::string> paths;
+    std::error_code ec;
+    for (const fs::directory_entry& d : fs::recursive_directory_iterator(".", ec)) {
+        if (!d.is_regular_file() || d.path().extension() != ".png") continue;
+        std::string rel = fs::relative(d.path(), ".").generic_string();
+        if (rel.rfind(prefix, 0) == 0) paths.push_back(rel);
+    }
+    std::sort(paths.begin(), paths.end());
+    if (paths.empty()) {
+        std::fprintf(stderr, "content_preview: no picture under %s\n", prefix.c_str());
+        return 1;
+    }
+    const int font = CreateFontToHandle("メイリオ", 12, 3, 3);
+    constexpr int kCols = 4, kRows = 3, kCellW = 200, kCellH = 200, kPicH = 150;
+    const int perPage = kCols * kRows;
+    int page = 0;
+    for (size_t first = 0; first < paths.size(); first += perPage) {
+        ++page;
+        ClsDrawScreen();
+        DrawBox(0, 0, 800, 600, GetColor(24, 26, 34), 1);
+        for (size_t i = first; i < paths.size() && i < first + perPage; ++i) {
+            const int k = int(i - first);
+            const int cx = (k % kCols) * kCellW, cy = (k / kCols) * kCellH;
+            for (int ty = 0; ty < kPicH - 8; ty += 8) {
+                for (int tx = 0; tx < kCellW - 8; tx += 8) {
+                    const int v = ((tx + ty) / 8) % 2 ? 70 : 90;
+                    DrawBox(cx + 4 + tx, cy + 4 + ty, cx + 12 + tx, cy + 12 + ty, GetColor(v, v, v), 1);
+                }
+            }
+            const int handle = LoadGraph(paths[i].c_str());
+            int w = 0, h = 0;
+            if (handle != -1 && GetGraphSize(handle, &w, &h) == 0 && w > 0 && h > 0) {
+                // Fitted, never enlarged past twice its size.
+                const double scale = std::min({double(kCellW - 8) / w, double(kPicH - 8) / h, 2.0});
+                const int dw = std::max(1, int(w * scale)), dh = std::max(1, int(h * scale));
+                const int x = cx + 4 + (kCellW - 8 - dw) / 2, y = cy + 4 + (kPicH - 8 - dh) / 2;
+                SetDrawBlendMode(DX_BLENDMODE_ALPHA, 255);
+                DrawExtendGraph(x, y, x + dw, y + dh, handle, 1);
+                SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
+                DeleteGraph(handle);
+            }
+            std::string name = Printable(paths[i].substr(paths[i].rfind('/', prefix.size() ? prefix.size() - 1 : 0) + 1));
+            char size[32];
+            std::snprintf(size, sizeof size, " %dx%d", w, h);
+            DrawFormatStringToHandle(cx + 4, cy + kPicH, GetColor(230, 230, 230), font, "%s", (name + size).c_str());
+            auto it = listed.find(paths[i]);
+            if (it != listed.end()) {
+                std::string about = KindName(it->second->pictureKind);
+                if (!it->second->words.empty()) about += ": " + it->second->words;
+                DrawFormatStringToHandle(cx + 4, cy + kPicH + 16, GetColor(150, 200, 255), font, "%s", Printable(about).c_str());
+            }
+        }
+        if (KitTest_SavePng(DX_SCREEN_BACK, PageName(out, page).c_str()) != 0) return 1;
+    }
+    std::printf("content_preview: %zu pictures on %d page(s)\n", paths.size(), page);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: content_preview <content dir> <out.png>\n");
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: content_preview <content dir> <out.png> [folder prefix [manifest dir]]\n");
         return 2;
+    }
+    std::string manifestDir;
+    if (argc == 5) {
+        char full[4096];
+        manifestDir = realpath(argv[4], full) ? full : argv[4];
     }
     char out[4096];
     if (!realpath(argv[2], out)) {
@@ -52,6 +155,11 @@ int main(int argc, char** argv)
     if (DxLib_Init() == -1) return 1;
     SetDrawScreen(DX_SCREEN_BACK);
     SetDrawMode(0);
+    if (argc >= 4) {
+        const int result = ContactSheet(out, argv[3], manifestDir);
+        DxLib_End();
+        return result;
+    }
     ClsDrawScreen();
     DrawBox(0, 0, 800, 600, GetColor(40, 44, 60), 1);
 

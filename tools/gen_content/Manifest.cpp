@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 
 namespace {
@@ -15,12 +14,27 @@ bool EndsWith(const std::string& s, const char* suffix)
     return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
 }
 
+// Splits a line at blanks; a double-quoted run keeps its blanks (words="Game Over"), the quotes
+// themselves are dropped. An unclosed quote runs to the end of the line.
 std::vector<std::string> SplitWords(const std::string& line)
 {
     std::vector<std::string> words;
-    std::istringstream in(line);
     std::string w;
-    while (in >> w) words.push_back(w);
+    bool quoted = false, any = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if (!quoted && (c == ' ' || c == '\t')) {
+            if (any) words.push_back(w);
+            w.clear();
+            any = false;
+        } else {
+            w += c;
+            any = true;
+        }
+    }
+    if (any) words.push_back(w);
     return words;
 }
 
@@ -53,6 +67,7 @@ bool ParseOption(const std::string& word, ManifestEntry& e, std::string& why)
 {
     if (word == "opaque") {
         e.shape = Shape::Rect;
+        e.opaque = true;
     } else if (word == "ring") {
         e.shape = Shape::Ring;
     } else if (word == "triangle") {
@@ -63,6 +78,34 @@ bool ParseOption(const std::string& word, ManifestEntry& e, std::string& why)
         if (x == std::string::npos || !ParseInt(v.substr(0, x), e.cellsX) || !ParseInt(v.substr(x + 1), e.cellsY) ||
             e.cellsX < 1 || e.cellsY < 1) {
             why = "bad cells: " + word;
+            return false;
+        }
+    } else if (word.rfind("kind=", 0) == 0) {
+        if (!KindFromName(word.substr(5), e.pictureKind)) {
+            why = "unknown kind: " + word;
+            return false;
+        }
+        e.kindGiven = true;
+    } else if (word.rfind("words=", 0) == 0) {
+        e.words = word.substr(6);
+        if (e.words.empty()) {
+            why = "empty words";
+            return false;
+        }
+    } else if (word.rfind("at=", 0) == 0) {
+        std::vector<std::string> v;
+        size_t start = 3;
+        while (true) {
+            size_t comma = word.find(',', start);
+            v.push_back(word.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        ManifestEntry::Boxes& b = e.at;
+        if (v.size() != 7 || !ParseInt(v[0], b.x) || !ParseInt(v[1], b.y) || !ParseInt(v[2], b.w) ||
+            !ParseInt(v[3], b.h) || !ParseInt(v[4], b.dx) || !ParseInt(v[5], b.dy) || !ParseInt(v[6], b.perRow) ||
+            b.w < 1 || b.h < 1 || b.perRow < 1) {
+            why = "bad label boxes: " + word;
             return false;
         }
     } else if (word.rfind("glyphs=", 0) == 0 || word.rfind("icons=", 0) == 0) {
@@ -76,6 +119,106 @@ bool ParseOption(const std::string& word, ManifestEntry& e, std::string& why)
 }
 
 }  // namespace
+
+namespace {
+
+struct KindRule {
+    const char* pattern;
+    PictureKind kind;
+};
+
+// First match wins. Folders hold one kind of picture each where they can; names pick out the
+// rest. A picture that matches nothing is a panel, or a glow when it is a ring.
+constexpr KindRule kKindRules[] = {
+    {"*Shadow*", PictureKind::Effect},
+    {"img*/Spell/*", PictureKind::Effect},
+    {"img*/Effect/*", PictureKind::Effect},
+    {"img*/Title/11.png", PictureKind::Effect},
+    {"img*/Title/00.png", PictureKind::Backdrop},
+    {"img*/Title/02.png", PictureKind::Backdrop},
+    {"img*/Title/03.png", PictureKind::Backdrop},
+    {"img*/Title/04.png", PictureKind::Backdrop},
+    {"*Particle*", PictureKind::Effect},
+    {"*Glow*", PictureKind::Effect},
+    {"*Circle*", PictureKind::Effect},
+    {"*Flash*", PictureKind::Effect},
+    {"img*/Battle/GameOver03.png", PictureKind::Effect},
+    {"img*/Chara/*", PictureKind::Portrait},
+    {"img*/Enemy/*", PictureKind::Enemy},
+    {"*/BG*", PictureKind::Backdrop},
+    {"*Back.png", PictureKind::Backdrop},
+    {"*BackGradation*", PictureKind::Backdrop},
+    {"*Tile*", PictureKind::Tile},
+    {"img*/Map/*", PictureKind::Tile},
+    {"*EventSymbol*", PictureKind::Icon},
+    {"*Icon*", PictureKind::Icon},
+    {"*Symbol*", PictureKind::Icon},
+    {"*Triangle*", PictureKind::Mark},
+    {"*Arrow*", PictureKind::Mark},
+    {"*Cursor*", PictureKind::Mark},
+    {"img*/Menu/Status_RBExplain*", PictureKind::Overlay},
+    {"img*/Menu/Status_Other4.png", PictureKind::Overlay},
+    {"*ChoiceBar*", PictureKind::Panel},
+    {"*MenuBar*", PictureKind::Panel},
+    {"*RemoveEquipBar*", PictureKind::Panel},
+    {"*Bar.png", PictureKind::Bar},
+    {"*Bar?.png", PictureKind::Bar},
+    {"*BaseLine*", PictureKind::Bar},
+    {"*Gauge*", PictureKind::Bar},
+    {"img*/Menu/Status_Other2.png", PictureKind::Bar},
+};
+
+constexpr const char* kKindNames[] = {"panel", "bar",      "overlay", "caption", "effect", "portrait",
+                                      "enemy", "backdrop", "tile",    "icon",    "mark"};
+
+}  // namespace
+
+bool MatchesPattern(const std::string& path, const std::string& pattern)
+{
+    // Greedy match with one back-tracking point, enough for '*' alone.
+    size_t p = 0, s = 0, star = std::string::npos, mark = 0;
+    while (s < path.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = s;
+        } else if (p < pattern.size() && (pattern[p] == path[s] || pattern[p] == '?')) {
+            ++p, ++s;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            s = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+PictureKind DefaultKind(const std::string& path, Shape shape)
+{
+    for (const KindRule& r : kKindRules) {
+        if (MatchesPattern(path, r.pattern)) return r.kind;
+    }
+    if (shape == Shape::Ring) return PictureKind::Effect;
+    if (shape == Shape::Triangle) return PictureKind::Mark;
+    return PictureKind::Panel;
+}
+
+bool KindFromName(const std::string& name, PictureKind& kind)
+{
+    for (size_t i = 0; i < std::size(kKindNames); ++i) {
+        if (name == kKindNames[i]) {
+            kind = PictureKind(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* KindName(PictureKind kind)
+{
+    return kKindNames[size_t(kind)];
+}
 
 bool IsSafeRelativePath(const std::string& path)
 {
@@ -130,6 +273,8 @@ bool ParseManifestText(const std::string& text, const std::string& fileName, std
             if (why.empty() && e.glyphs.size() > size_t(e.cellsX) * size_t(e.cellsY)) {
                 why = "more glyphs than cells";
             }
+            if (why.empty() && e.at.w > 0 && e.words.empty()) why = "label boxes without words";
+            if (!e.kindGiven) e.pictureKind = DefaultKind(e.path, e.shape);
         } else if (EndsWith(e.path, ".wav") || EndsWith(e.path, ".ogg")) {
             e.kind = EndsWith(e.path, ".wav") ? ContentKind::Effect : ContentKind::Music;
             if (words.size() != 1) why = "a sound takes no size or options";
@@ -173,23 +318,30 @@ bool ReadManifest(const std::string& dir, std::vector<ManifestEntry>& entries, s
         if (!ParseManifestText(text.str(), f.filename().string(), entries, error)) return false;
     }
     // Two subsystems may both load one file: the same line twice is one file, two different
-    // descriptions of it are an error.
-    std::map<std::string, const ManifestEntry*> seen;
+    // descriptions of it are an error. One line may add words or a kind the other leaves out.
+    std::map<std::string, size_t> first;
     std::vector<ManifestEntry> unique;
-    for (const ManifestEntry& e : entries) {
-        auto [it, added] = seen.emplace(e.path, &e);
-        if (added) continue;
-        const ManifestEntry& first = *it->second;
-        if (first.width != e.width || first.height != e.height || first.shape != e.shape ||
-            first.cellsX != e.cellsX || first.cellsY != e.cellsY || first.glyphs != e.glyphs ||
-            first.iconTiles != e.iconTiles) {
-            error = e.where + ": " + e.path + " differs from its line at " + first.where;
+    for (ManifestEntry& e : entries) {
+        auto it = first.find(e.path);
+        if (it == first.end()) {
+            first.emplace(e.path, unique.size());
+            unique.push_back(std::move(e));
+            continue;
+        }
+        ManifestEntry& kept = unique[it->second];
+        const bool kindsClash = kept.kindGiven && e.kindGiven && kept.pictureKind != e.pictureKind;
+        const bool wordsClash = !kept.words.empty() && !e.words.empty() && kept.words != e.words;
+        if (kept.width != e.width || kept.height != e.height || kept.shape != e.shape || kept.cellsX != e.cellsX ||
+            kept.cellsY != e.cellsY || kept.glyphs != e.glyphs || kept.iconTiles != e.iconTiles || kindsClash ||
+            wordsClash) {
+            error = e.where + ": " + e.path + " differs from its line at " + kept.where;
             return false;
         }
-    }
-    std::set<std::string> kept;
-    for (ManifestEntry& e : entries) {
-        if (kept.insert(e.path).second) unique.push_back(std::move(e));
+        if (e.kindGiven && !kept.kindGiven) {
+            kept.pictureKind = e.pictureKind;
+            kept.kindGiven = true;
+        }
+        if (kept.words.empty()) kept.words = e.words;
     }
     entries = std::move(unique);
     return true;

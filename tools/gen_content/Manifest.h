@@ -8,6 +8,22 @@ enum class ContentKind { Picture, Effect, Music };
 // How a picture's drawing fills its rectangle (or each of its cells).
 enum class Shape { Ellipse, Rect, Ring, Triangle };
 
+// What a picture is in the game, which decides the style it is drawn in. A line may name it
+// (kind=NAME); otherwise the first pattern of DefaultKind that matches its path gives it.
+enum class PictureKind {
+    Panel,     // panels, bases, frames, list rows, plates: dark, translucent, thin light border
+    Bar,       // bars and gauges: a flat fill of their own colour
+    Overlay,   // drawn over text the game writes: transparent but for a thin rule and its words
+    Caption,   // headings and stamps: their words, large, on transparency
+    Effect,    // sprites blended as light: soft glow or ring from a bright core to transparency
+    Portrait,  // a bust silhouette with the character's name at the foot
+    Enemy,     // a creature silhouette with the enemy's name at the foot
+    Backdrop,  // backgrounds: dark gradient with a faint pattern, no text
+    Tile,      // floor tiles: a flat isometric tile
+    Icon,      // map symbols and icons: a small clear mark
+    Mark,      // arrows and pointers: a light shape of the picture's outline
+};
+
 struct ManifestEntry {
     std::string path;   // UTF-8, relative, '/' separated
     std::string where;  // "file:line" for messages
@@ -15,10 +31,19 @@ struct ManifestEntry {
     int width = 0;
     int height = 0;
     Shape shape = Shape::Ellipse;
+    bool opaque = false;  // every pixel fully covered (the line said "opaque")
     int cellsX = 1;
     int cellsY = 1;
     std::vector<std::string> glyphs;  // UTF-8 text of cell k
     bool iconTiles = false;           // glyphs sit on a tile instead of transparency
+    PictureKind pictureKind = PictureKind::Panel;
+    bool kindGiven = false;  // named on the line rather than taken from DefaultKind
+    std::string words;       // UTF-8 words the picture carries in the game ('|' breaks a line)
+    // at=X,Y,W,H,DX,DY,N: the words are separate labels ('|' between them), label k centred in
+    // the W x H box at (X + DX * (k mod N), Y + DY * (k div N)). Zero width when not given.
+    struct Boxes {
+        int x = 0, y = 0, w = 0, h = 0, dx = 0, dy = 0, perRow = 1;
+    } at;
 };
 
 // Reads every .txt file of the folder, in name order. Returns false with a message on the first
@@ -35,3 +60,13 @@ bool IsSafeRelativePath(const std::string& path);
 
 // File name without folder and extension ("img1/Title/00.png" -> "00").
 std::string ShortName(const std::string& path);
+
+// The kind a picture takes when its line names none, from its folder and name.
+PictureKind DefaultKind(const std::string& path, Shape shape);
+
+// "panel", "effect" ... as written on a manifest line; false for an unknown name.
+bool KindFromName(const std::string& name, PictureKind& kind);
+const char* KindName(PictureKind kind);
+
+// '*' matches any run of characters, '/' included; everything else matches itself.
+bool MatchesPattern(const std::string& path, const std::string& pattern);

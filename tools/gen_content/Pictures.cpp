@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdlib>
 
 #include "Charset.h"
@@ -97,21 +98,27 @@ int PictureMaker::Font(int size)
     return handle;
 }
 
-// Draws the text white on the cleared back screen and reads back its ink as coverage.
-PictureMaker::TextMask PictureMaker::RenderText(const std::string& cp932, int size)
+// Draws the text white on the cleared back screen and reads back its ink as coverage. Masks are
+// kept: sheets and plates ask for the same words at the same sizes again and again.
+const PictureMaker::TextMask& PictureMaker::RenderText(const std::string& cp932, int size)
 {
-    TextMask m;
+    const std::string key = std::to_string(size) + ":" + cp932;
+    auto cached = masks_.find(key);
+    if (cached != masks_.end()) return cached->second;
+    TextMask& m = masks_[key];
     ClsDrawScreen();
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
     SetDrawBright(255, 255, 255);
     DrawFormatStringToHandle(kTextPad, kTextPad, GetColor(255, 255, 255), Font(size), "%s", cp932.c_str());
+    // No glyph is wider than its size, and a double-byte glyph takes two bytes.
+    const int scanW = std::min(800, kTextPad * 2 + int(cp932.size()) * size + size);
     const int scanH = std::min(600, kTextPad * 2 + size * 2);
-    int x0 = 800, y0 = scanH, x1 = -1, y1 = -1;
-    std::vector<uint8_t> cov(size_t(800) * scanH);
+    int x0 = scanW, y0 = scanH, x1 = -1, y1 = -1;
+    std::vector<uint8_t> cov(size_t(scanW) * scanH);
     for (int y = 0; y < scanH; ++y) {
-        for (int x = 0; x < 800; ++x) {
+        for (int x = 0; x < scanW; ++x) {
             uint8_t c = uint8_t((KitTest_GetPixel(DX_SCREEN_BACK, x, y) >> 8) & 0xFF);
-            cov[size_t(y) * 800 + x] = c;
+            cov[size_t(y) * scanW + x] = c;
             if (c != 0) {
                 x0 = std::min(x0, x), x1 = std::max(x1, x);
                 y0 = std::min(y0, y), y1 = std::max(y1, y);
@@ -125,7 +132,7 @@ PictureMaker::TextMask PictureMaker::RenderText(const std::string& cp932, int si
     m.offsetY = y0 - kTextPad;
     m.coverage.resize(size_t(m.w) * m.h);
     for (int y = 0; y < m.h; ++y) {
-        for (int x = 0; x < m.w; ++x) m.coverage[size_t(y) * m.w + x] = cov[size_t(y0 + y) * 800 + x0 + x];
+        for (int x = 0; x < m.w; ++x) m.coverage[size_t(y) * m.w + x] = cov[size_t(y0 + y) * scanW + x0 + x];
     }
     return m;
 }
@@ -135,72 +142,17 @@ bool PictureMaker::FitText(const std::string& cp932, int maxW, int maxH, int lar
 {
     for (int size : kLabelSizes) {
         if (size > largest) continue;
-        TextMask m = RenderText(cp932, size);
+        const TextMask& m = RenderText(cp932, size);
         if (m.w > 0 && m.w + 2 <= maxW && m.h + 2 <= maxH) {
-            mask = std::move(m);
+            mask = m;
             return true;
         }
     }
     return false;
 }
 
-void PictureMaker::DrawShape(Canvas& c, int x0, int y0, int w, int h, Shape shape, uint32_t hue)
-{
-    const uint32_t fill = Hsv(hue, 0.5, 0.8);
-    const uint32_t frame = Hsv(hue, 0.6, 0.3);
-    const double b = std::clamp(std::min(w, h) / 24.0, 1.0, 3.0);  // frame width in pixels
-    const double cx = w / 2.0, cy = h / 2.0;
-    // 0 outside, 1 frame, 2 fill, for a point of the rectangle (local coordinates).
-    auto classify = [&](double x, double y) -> int {
-        switch (shape) {
-            case Shape::Rect:
-                return (x < b || y < b || x > w - b || y > h - b) ? 1 : 2;
-            case Shape::Ellipse:
-            case Shape::Ring: {
-                auto inside = [&](double rx, double ry) {
-                    if (rx <= 0 || ry <= 0) return false;
-                    double u = (x - cx) / rx, v = (y - cy) / ry;
-                    return u * u + v * v <= 1.0;
-                };
-                if (!inside(cx, cy)) return 0;
-                if (shape == Shape::Ellipse) return inside(cx - b, cy - b) ? 2 : 1;
-                const double hx = cx * 0.6, hy = cy * 0.6;  // the hole
-                if (inside(hx, hy)) return 0;
-                return (inside(cx - b, cy - b) && !inside(hx + b, hy + b)) ? 2 : 1;
-            }
-            case Shape::Triangle: {
-                // Pointing right: (0,0), (w,h/2), (0,h); distances to the three edges.
-                double len = std::sqrt(cy * cy + double(w) * w);
-                double dTop = (-(cy) * x + double(w) * y) / len;
-                double dBottom = (-(cy) * x + double(w) * (h - y)) / len;
-                double dLeft = x;
-                double d = std::min({dTop, dBottom, dLeft});
-                if (d < 0) return 0;
-                return d < b ? 1 : 2;
-            }
-        }
-        return 0;
-    };
-    for (int py = 0; py < h; ++py) {
-        for (int px = 0; px < w; ++px) {
-            int counts[3] = {0, 0, 0};
-            for (int sy = 0; sy < 4; ++sy) {
-                for (int sx = 0; sx < 4; ++sx) counts[classify(px + (sx + 0.5) / 4, py + (sy + 0.5) / 4)]++;
-            }
-            int covered = counts[1] + counts[2];
-            if (covered == 0) continue;
-            uint32_t rgb = 0;
-            for (int shift = 0; shift <= 16; shift += 8) {
-                int v = (int((frame >> shift) & 0xFF) * counts[1] + int((fill >> shift) & 0xFF) * counts[2]) / covered;
-                rgb |= uint32_t(v) << shift;
-            }
-            Over(c.px[size_t(y0 + py) * c.w + x0 + px], rgb, covered * 255 / 16);
-        }
-    }
-}
-
-// White text with a one-pixel black outline, ink box's top-left at (x, y).
-void PictureMaker::DrawLabel(Canvas& c, const TextMask& m, int x, int y)
+// White text with a one-pixel dark outline, ink box's top-left at (x, y); `ink` tints the fill.
+void PictureMaker::DrawLabel(Canvas& c, const TextMask& m, int x, int y, uint32_t ink, uint32_t outline)
 {
     auto cov = [&m](int mx, int my) -> int {
         if (mx < 0 || my < 0 || mx >= m.w || my >= m.h) return 0;
@@ -216,12 +168,399 @@ void PictureMaker::DrawLabel(Canvas& c, const TextMask& m, int x, int y)
                     for (int dy = -1; dy <= 1; ++dy) {
                         for (int dx = -1; dx <= 1; ++dx) a = std::max(a, cov(mx + dx, my + dy));
                     }
+                    a = a * 3 / 4;
                 } else {
                     a = cov(mx, my);
                 }
-                Over(c.px[size_t(py) * c.w + px], pass == 0 ? 0x000000u : 0xFFFFFFu, a);
+                Over(c.px[size_t(py) * c.w + px], pass == 0 ? outline : ink, a);
             }
         }
+    }
+}
+
+// The words of a picture, one line per '|', as large as fits the box (capped at `largest`),
+// centred in it.
+void PictureMaker::DrawWords(Canvas& c, const std::string& utf8, int bx, int by, int bw, int bh, int largest,
+                             uint32_t ink)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        size_t bar = utf8.find('|', start);
+        lines.push_back(utf8.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    const int n = int(lines.size());
+    const int lineH = bh / n;
+    // One size for every line: the largest that fits all of them.
+    std::vector<std::string> cp(n);
+    for (int i = 0; i < n; ++i) {
+        if (!Utf8ToCp932(lines[i], cp[i])) return;
+    }
+    for (int size : kLabelSizes) {
+        if (size > largest || size > lineH) continue;
+        bool fits = true;
+        for (int i = 0; i < n && fits; ++i) {
+            const TextMask& m = RenderText(cp[i], size);
+            fits = m.w == 0 || (m.w + 2 <= bw && m.h + 2 <= lineH);
+        }
+        if (!fits) continue;
+        for (int i = 0; i < n; ++i) {
+            const TextMask& m = RenderText(cp[i], size);
+            if (m.w == 0) continue;
+            // Lines sit on a common baseline so mixed glyph heights stay level.
+            const int y = by + lineH * i + (lineH - size) / 2 + m.offsetY - std::max(0, (size - lineH) / 2);
+            DrawLabel(c, m, bx + (bw - m.w) / 2, std::clamp(y, by, by + bh - m.h), ink, 0x000000u);
+        }
+        return;
+    }
+}
+
+namespace {
+
+double Clamp01(double v)
+{
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+
+// Coverage of a pixel by a shape whose signed distance (negative inside) is d at its centre.
+double Coverage(double d)
+{
+    return Clamp01(0.5 - d);
+}
+
+double RoundRectDistance(double x, double y, double w, double h, double r)
+{
+    const double qx = std::fabs(x - w / 2) - (w / 2 - r);
+    const double qy = std::fabs(y - h / 2) - (h / 2 - r);
+    const double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0) - r;
+}
+
+double EllipseDistance(double x, double y, double cx, double cy, double rx, double ry)
+{
+    // Scaled distance: good near the edge, which is all the anti-aliasing needs.
+    const double u = (x - cx) / rx, v = (y - cy) / ry;
+    const double k = std::sqrt(u * u + v * v);
+    return (k - 1.0) * std::min(rx, ry);
+}
+
+uint32_t Mix(uint32_t a, uint32_t b, double t)
+{
+    uint32_t out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const double va = double((a >> shift) & 0xFF), vb = double((b >> shift) & 0xFF);
+        out |= uint32_t(std::lround(va + (vb - va) * t)) << shift;
+    }
+    return out;
+}
+
+uint32_t Scale(uint32_t rgb, double t)
+{
+    return Mix(0x000000u, rgb, Clamp01(t));
+}
+
+// Placeholder name a portrait or enemy picture shows: the line's words, else from the file
+// name ("Pc07_S" -> "名07", the roster's placeholder given name; "03_敵112" -> "敵112").
+std::string SubjectName(const ManifestEntry& e)
+{
+    if (!e.words.empty()) return e.words;
+    const std::string name = ShortName(e.path);
+    if (e.pictureKind == PictureKind::Portrait && name.size() >= 4 && name.compare(0, 2, "Pc") == 0) {
+        size_t digits = 2;
+        while (digits < name.size() && std::isdigit(static_cast<unsigned char>(name[digits]))) ++digits;
+        return "\xE5\x90\x8D" + name.substr(2, digits - 2);  // 名
+    }
+    const size_t underscore = name.find('_');
+    if (e.pictureKind == PictureKind::Enemy && underscore != std::string::npos) return name.substr(underscore + 1);
+    return name;
+}
+
+}  // namespace
+
+void PictureMaker::DrawPanel(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, bool opaque)
+{
+    const uint32_t top = Hsv(hue, 0.35, 0.24), bottom = Hsv(hue, 0.45, 0.12);
+    const uint32_t border = Hsv(hue, 0.25, 0.85);
+    const int minSide = std::min(w, h);
+    const double radius = opaque ? 0.0 : std::min(8.0, minSide / 4.0);
+    const double bw = minSide >= 12 ? 1.5 : 1.0;  // border width
+    const int fillA = opaque ? 255 : 190;
+    for (int py = 0; py < h; ++py) {
+        const uint32_t fill = Mix(top, bottom, h > 1 ? double(py) / (h - 1) : 0.0);
+        for (int px = 0; px < w; ++px) {
+            const double d = RoundRectDistance(px + 0.5, py + 0.5, w, h, radius);
+            const double cover = opaque ? 1.0 : Coverage(d);
+            if (cover <= 0) continue;
+            const double edge = Clamp01(bw + 0.5 + d);  // 1 on the border band, 0 inside it
+            const uint32_t rgb = Mix(fill, border, edge);
+            const int a = int(std::lround((fillA + (255 - fillA) * edge) * cover));
+            Over(c.px[size_t(y0 + py) * c.w + x0 + px], rgb, a);
+        }
+    }
+}
+
+void PictureMaker::DrawBar(Canvas& c, int x0, int y0, int w, int h, uint32_t hue)
+{
+    const uint32_t fill = Hsv(hue, 0.55, 0.85), shade = Hsv(hue, 0.6, 0.55);
+    for (int py = 0; py < h; ++py) {
+        const uint32_t rgb = h >= 4 && py == h - 1 ? shade : fill;
+        for (int px = 0; px < w; ++px) Over(c.px[size_t(y0 + py) * c.w + x0 + px], rgb, 255);
+    }
+}
+
+void PictureMaker::DrawOverlay(Canvas& c, int x0, int y0, int w, int h, uint32_t hue)
+{
+    // A thin rule near the foot, fading out to the right: the game writes over the rest.
+    const uint32_t line = Hsv(hue, 0.2, 0.95);
+    const int y = y0 + h - 2;
+    for (int px = 0; px < w; ++px) Over(c.px[size_t(y) * c.w + x0 + px], line, int(160 * (1.0 - 0.8 * px / w)));
+}
+
+void PictureMaker::DrawEffect(Canvas& c, int x0, int y0, int w, int h, uint32_t seed, Shape shape, bool dark)
+{
+    const uint32_t hue = seed % 360;
+    const uint32_t tint = dark ? 0x000000u : Hsv(hue, 0.45, 1.0);
+    // Ring pictures are rings of light; the rest a glow, a spark with four rays, or a flare.
+    const int variant = shape == Shape::Ring ? 1 : (dark ? 0 : int((seed / 360) % 4) == 1 ? 0 : int((seed / 360) % 4));
+    const double cx = w / 2.0, cy = h / 2.0;
+    for (int py = 0; py < h; ++py) {
+        for (int px = 0; px < w; ++px) {
+            const double u = (px + 0.5 - cx) / cx, v = (py + 0.5 - cy) / cy;
+            const double r = std::sqrt(u * u + v * v);
+            double glow = 0;
+            switch (variant) {
+                case 0:
+                    glow = std::pow(Clamp01(1.0 - r), 2.0);
+                    break;
+                case 1: {
+                    const double t = (r - 0.74) / 0.1;
+                    glow = std::exp(-t * t) * Clamp01((1.0 - r) * 12.0) + 0.1 * std::pow(Clamp01(1.0 - r), 3.0);
+                    break;
+                }
+                case 2: {
+                    const double rays = std::exp(-std::fabs(u) * 14.0) + std::exp(-std::fabs(v) * 14.0);
+                    glow = std::pow(Clamp01(1.0 - r), 2.5) + 0.8 * rays * std::pow(Clamp01(1.0 - r), 1.5);
+                    break;
+                }
+                default: {
+                    const double t = std::sqrt(u * u * 0.35 + v * v * 4.0);
+                    glow = std::pow(Clamp01(1.0 - t), 2.0) * Clamp01((1.0 - r) * 8.0) + 0.5 * std::pow(Clamp01(1.0 - r), 3.0);
+                    break;
+                }
+            }
+            glow = Clamp01(glow);
+            if (glow <= 0.004) continue;
+            // White at the core, the hue further out; dimmed with the alpha, so an additive blend
+            // that ignores alpha still fades to nothing.
+            const uint32_t rgb = dark ? 0x000000u : Scale(Mix(tint, 0xFFFFFFu, glow * glow), 0.35 + 0.65 * glow);
+            Over(c.px[size_t(y0 + py) * c.w + x0 + px], rgb, int(std::lround(glow * (dark ? 170 : 255))));
+        }
+    }
+}
+
+void PictureMaker::DrawFigure(Canvas& c, const ManifestEntry& e, uint32_t seed)
+{
+    const int w = c.w, h = c.h;
+    const uint32_t hue = seed % 360;
+    const bool enemy = e.pictureKind == PictureKind::Enemy;
+    const uint32_t body = Hsv(hue, 0.4, enemy ? 0.45 : 0.55), rim = Hsv(hue, 0.3, 0.9);
+    const double s = std::min(w, h);
+    const double bx = w / 2.0, by = h - s;  // the figure stands in the lowest square
+    const int variant = int((seed / 360) % 3);
+    // Signed distance of the silhouette: a head and a body.
+    auto shapeDistance = [&](double x, double y) {
+        if (!enemy) {
+            const double head = EllipseDistance(x, y, bx, by + 0.36 * s, 0.17 * s, 0.19 * s);
+            const double neck = RoundRectDistance(x - (bx - 0.07 * s), y - (by + 0.5 * s), 0.14 * s, 0.15 * s, 0.02 * s);
+            const double shoulders = EllipseDistance(x, y, bx, by + 1.05 * s, 0.42 * s, 0.42 * s);
+            return std::min({head, neck, shoulders});
+        }
+        const double bodyD = EllipseDistance(x, y, bx, by + 0.64 * s, (0.3 + 0.05 * variant) * s, 0.26 * s);
+        const double head = EllipseDistance(x, y, bx, by + 0.34 * s, 0.17 * s, 0.15 * s);
+        double d = std::min(bodyD, head);
+        // Horns, ears or spikes: two small ellipses leaning out from the head.
+        for (int side = -1; side <= 1; side += 2) {
+            const double hx = bx + side * (0.12 + 0.02 * variant) * s, hy = by + (0.2 - 0.02 * variant) * s;
+            d = std::min(d, EllipseDistance(x, y, hx, hy, 0.045 * s, (0.08 + 0.03 * variant) * s));
+        }
+        return d;
+    };
+    const double rimW = std::max(1.0, s / 64.0);
+    for (int py = 0; py < h; ++py) {
+        for (int px = 0; px < w; ++px) {
+            const double d = shapeDistance(px + 0.5, py + 0.5);
+            const double cover = Coverage(d);
+            if (cover <= 0) continue;
+            const double edge = Clamp01(rimW + 0.5 + d);
+            // A soft light from above: lighter at the top of the figure.
+            const uint32_t shaded = Mix(body, Scale(body, 0.6), Clamp01(double(py) / h));
+            Over(c.px[size_t(py) * w + px], Mix(shaded, rim, edge), int(std::lround(235 * cover)));
+        }
+    }
+    if (enemy) {
+        // Two eyes that catch the light.
+        for (int side = -1; side <= 1; side += 2) {
+            const double ex = bx + side * 0.07 * s, ey = by + 0.34 * s, er = std::max(1.0, 0.03 * s);
+            for (int py = int(ey - er - 1); py <= int(ey + er + 1); ++py) {
+                for (int px = int(ex - er - 1); px <= int(ex + er + 1); ++px) {
+                    if (px < 0 || py < 0 || px >= w || py >= h) continue;
+                    const double cover = Coverage(EllipseDistance(px + 0.5, py + 0.5, ex, ey, er, er));
+                    Over(c.px[size_t(py) * w + px], 0xFFF0A0u, int(255 * cover));
+                }
+            }
+        }
+    }
+    // The name, small at the foot on a dark strip, where the picture is big enough to read it.
+    if (h >= 56 && w >= 56) {
+        const int stripH = std::clamp(int(s / 7), 14, 28);
+        for (int py = h - stripH; py < h; ++py) {
+            for (int px = 0; px < w; ++px) Over(c.px[size_t(py) * w + px], 0x000000u, 150);
+        }
+        DrawWords(c, SubjectName(e), 2, h - stripH, w - 4, stripH, stripH - 2, 0xFFFFFFu);
+    }
+}
+
+void PictureMaker::DrawBackdrop(Canvas& c, int w, int h, uint32_t hue, Shape shape)
+{
+    const uint32_t top = Hsv(hue, 0.5, 0.2), bottom = Hsv(hue, 0.6, 0.07);
+    const double cx = w / 2.0, cy = h / 2.0;
+    for (int py = 0; py < h; ++py) {
+        const uint32_t base = Mix(top, bottom, h > 1 ? double(py) / (h - 1) : 0.0);
+        for (int px = 0; px < w; ++px) {
+            if (shape == Shape::Ring) {
+                // A turning layer: a faint band of spokes between two circles, clear elsewhere.
+                const double u = (px + 0.5 - cx) / cx, v = (py + 0.5 - cy) / cy;
+                const double r = std::sqrt(u * u + v * v);
+                const double band = Clamp01((1.0 - r) * 30.0) * Clamp01((r - 0.62) * 30.0);
+                if (band <= 0) continue;
+                const double angle = std::atan2(v, u) * 36.0 / 3.14159265358979;
+                const double spoke = std::fabs(angle - std::round(angle)) < 0.08 ? 1.0 : 0.0;
+                const double edge = std::max(Clamp01(1.0 - std::fabs(r - 0.97) * 60.0), Clamp01(1.0 - std::fabs(r - 0.65) * 60.0));
+                const double a = band * (40 + 90 * std::max(spoke, edge));
+                Over(c.px[size_t(py) * w + px], Hsv(hue, 0.3, 0.8), int(a));
+                continue;
+            }
+            // A faint diagonal lattice, every 32 pixels.
+            const bool lattice = (px + py) % 32 == 0 || (px - py + 3200) % 32 == 0;
+            c.px[size_t(py) * w + px] = 0xFF000000u | (lattice ? Mix(base, Hsv(hue, 0.3, 0.4), 0.25) : base);
+        }
+    }
+}
+
+void PictureMaker::DrawTile(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, bool opaque)
+{
+    const uint32_t fill = Hsv(hue, 0.25, 0.45), edgeColour = Hsv(hue, 0.2, 0.8);
+    const double cx = w / 2.0, cy = h / 2.0;
+    for (int py = 0; py < h; ++py) {
+        for (int px = 0; px < w; ++px) {
+            uint32_t& dst = c.px[size_t(y0 + py) * c.w + x0 + px];
+            if (opaque) Over(dst, Hsv(hue, 0.4, 0.1), 255);
+            // The diamond through the sides' midpoints, in pixels from its edge.
+            const double k = std::fabs(px + 0.5 - cx) / cx + std::fabs(py + 0.5 - cy) / cy;
+            const double d = (k - 1.0) * std::min(cx, cy) / 1.414;
+            const double cover = Coverage(d);
+            if (cover <= 0) continue;
+            Over(dst, Mix(fill, edgeColour, Clamp01(1.5 + d)), int(255 * cover));
+        }
+    }
+}
+
+void PictureMaker::DrawMark(Canvas& c, int x0, int y0, int w, int h, uint32_t hue)
+{
+    // A right-pointing arrow head in a light colour with a dark edge.
+    const uint32_t fill = Hsv(hue, 0.25, 1.0), edgeColour = 0x202020u;
+    const double len = std::sqrt(h * h / 4.0 + double(w) * w);
+    for (int py = 0; py < h; ++py) {
+        for (int px = 0; px < w; ++px) {
+            const double x = px + 0.5, y = py + 0.5;
+            const double dTop = (-(h / 2.0) * x + double(w) * y) / len;
+            const double dBottom = (-(h / 2.0) * x + double(w) * (h - y)) / len;
+            const double d = -std::min({dTop, dBottom, x});
+            const double cover = Coverage(d);
+            if (cover <= 0) continue;
+            const double bw = std::max(1.0, std::min(w, h) / 16.0);
+            Over(c.px[size_t(y0 + py) * c.w + x0 + px], Mix(fill, edgeColour, Clamp01(bw + 0.5 + d)), int(255 * cover));
+        }
+    }
+}
+
+void PictureMaker::DrawIcon(Canvas& c, int x0, int y0, int w, int h, uint32_t seed, bool symbol, bool opaque)
+{
+    DrawPanel(c, x0, y0, w, h, seed % 360, opaque);
+    if (!symbol) return;
+    // A clear mark in the middle: a disc, a diamond, a star or a cross.
+    const uint32_t ink = Hsv(seed % 360, 0.45, 1.0);
+    const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) * 0.3;
+    const int variant = int((seed / 360) % 4);
+    for (int py = 0; py < h; ++py) {
+        for (int px = 0; px < w; ++px) {
+            const double x = px + 0.5 - cx, y = py + 0.5 - cy;
+            double d = 0;
+            switch (variant) {
+                case 0: d = std::sqrt(x * x + y * y) - r; break;
+                case 1: d = (std::fabs(x) + std::fabs(y) - r * 1.2) / 1.414; break;
+                case 2: {
+                    const double a = std::atan2(y, x), rr = std::sqrt(x * x + y * y);
+                    d = rr - r * (0.6 + 0.5 * std::pow(std::fabs(std::cos(a * 2.5)), 3.0));
+                    break;
+                }
+                default: d = std::min(std::max(std::fabs(x) - r * 0.3, std::fabs(y) - r), std::max(std::fabs(y) - r * 0.3, std::fabs(x) - r)); break;
+            }
+            const double cover = Coverage(d);
+            if (cover > 0) Over(c.px[size_t(y0 + py) * c.w + x0 + px], ink, int(255 * cover));
+        }
+    }
+}
+
+// One picture, or one cell of a sheet, in the style of its kind; `words` are written on it.
+void PictureMaker::DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, int w, int h, const std::string& key,
+                            const std::string& words)
+{
+    const uint32_t seed = ContentHash(key);
+    const uint32_t hue = seed % 360;
+    const int largest = std::min(32, h * 3 / 5);
+    switch (e.pictureKind) {
+        case PictureKind::Panel:
+            DrawPanel(c, x0, y0, w, h, hue, e.opaque);
+            break;
+        case PictureKind::Bar:
+            DrawBar(c, x0, y0, w, h, hue);
+            break;
+        case PictureKind::Overlay:
+            DrawOverlay(c, x0, y0, w, h, hue);
+            if (!words.empty()) DrawWords(c, words, x0 + 4, y0, std::min(w - 8, 80), h, 16, 0xFFFFFFu);
+            return;
+        case PictureKind::Caption:
+            // Labels placed by at= come after; a caption alone without words shows a rule.
+            if (words.empty() && e.at.w == 0) DrawOverlay(c, x0, y0, w, h, hue);
+            if (!words.empty()) DrawWords(c, words, x0 + 2, y0 + 1, w - 4, h - 2, std::min(64, h * 3 / 5), 0xFFFFFFu);
+            return;
+        case PictureKind::Effect:
+            DrawEffect(c, x0, y0, w, h, seed, e.shape, e.path.find("Shadow") != std::string::npos);
+            if (!words.empty()) DrawWords(c, words, x0 + w / 10, y0 + h / 5, w - w / 5, h - 2 * (h / 5), 64, Hsv(hue, 0.15, 1.0));
+            return;
+        case PictureKind::Portrait:
+        case PictureKind::Enemy:
+            DrawFigure(c, e, seed);
+            return;
+        case PictureKind::Backdrop:
+            DrawBackdrop(c, w, h, hue, e.shape);
+            return;
+        case PictureKind::Tile:
+            DrawTile(c, x0, y0, w, h, hue, e.opaque);
+            break;
+        case PictureKind::Icon:
+            DrawIcon(c, x0, y0, w, h, seed, words.empty(), e.opaque);
+            break;
+        case PictureKind::Mark:
+            DrawMark(c, x0, y0, w, h, hue);
+            return;
+    }
+    if (!words.empty()) {
+        const int pad = std::min(6, std::min(w, h) / 8);
+        DrawWords(c, words, x0 + pad, y0 + 1, w - 2 * pad, h - 2, largest, 0xFFFFFFu);
     }
 }
 
@@ -232,34 +571,30 @@ void PictureMaker::DrawGlyphCells(Canvas& c, const ManifestEntry& e)
     // largest size at which all ten digits fit their cells, placed by the digits' common ink box.
     int size = 0;
     int inkTop = 0, inkHeight = 0;
-    if (!e.iconTiles) {
-        for (size = ch * 2; size >= 6; --size) {
-            int top = 1 << 20, bottom = -(1 << 20), widest = 0;
-            for (char d = '0'; d <= '9'; ++d) {
-                TextMask m = RenderText(std::string(1, d), size);
-                if (m.w == 0) continue;
-                top = std::min(top, m.offsetY);
-                bottom = std::max(bottom, m.offsetY + m.h);
-                widest = std::max(widest, m.w);
-            }
-            if (widest > 0 && widest + 2 <= cw && bottom - top + 2 <= ch) {
-                inkTop = top;
-                inkHeight = bottom - top;
-                break;
-            }
+    for (size = ch * 2; size >= 6; --size) {
+        int top = 1 << 20, bottom = -(1 << 20), widest = 0;
+        for (char d = '0'; d <= '9'; ++d) {
+            const TextMask& m = RenderText(std::string(1, d), size);
+            if (m.w == 0) continue;
+            top = std::min(top, m.offsetY);
+            bottom = std::max(bottom, m.offsetY + m.h);
+            widest = std::max(widest, m.w);
+        }
+        if (widest > 0 && widest + 2 <= cw && bottom - top + 2 <= ch) {
+            inkTop = top;
+            inkHeight = bottom - top;
+            break;
         }
     }
     for (int k = 0; k < e.cellsX * e.cellsY; ++k) {
         const int x0 = (k % e.cellsX) * cw, y0 = (k / e.cellsX) * ch;
-        const bool hasGlyph = size_t(k) < e.glyphs.size() && !e.glyphs[k].empty();
-        std::string text = hasGlyph ? e.glyphs[k] : std::to_string(k);
+        if (size_t(k) >= e.glyphs.size() || e.glyphs[k].empty()) continue;
         std::string cp932;
-        if (!Utf8ToCp932(text, cp932)) cp932 = std::to_string(k);
-        if (!hasGlyph || e.iconTiles) DrawShape(c, x0, y0, cw, ch, Shape::Rect, ContentHash(e.path + "#" + text) % 360);
+        if (!Utf8ToCp932(e.glyphs[k], cp932)) continue;
 
         TextMask m;
         int x = 0, y = 0;
-        if (hasGlyph && !e.iconTiles && size >= 6) {
+        if (size >= 6) {
             m = RenderText(cp932, size);
             x = (cw - m.w) / 2;
             y = (ch - inkHeight) / 2 - inkTop + m.offsetY;
@@ -276,7 +611,7 @@ void PictureMaker::DrawGlyphCells(Canvas& c, const ManifestEntry& e)
             x = (cw - m.w) / 2;
             y = (ch - m.h) / 2;
         }
-        DrawLabel(c, m, x0 + x, y0 + y);
+        DrawLabel(c, m, x0 + x, y0 + y, 0xFFFFFFu, 0x000000u);
     }
 }
 
@@ -286,21 +621,31 @@ bool PictureMaker::Make(const ManifestEntry& e, const std::string& outPath, std:
     c.w = e.width;
     c.h = e.height;
     c.px.assign(size_t(c.w) * c.h, 0);
-    if (e.cellsX * e.cellsY > 1 || !e.glyphs.empty()) {
-        DrawGlyphCells(c, e);
-    } else {
-        DrawShape(c, 0, 0, c.w, c.h, e.shape, ContentHash(e.path) % 360);
-        // The label stays inside the shape's plain middle.
-        double bw = 0.68, bh = 0.68, mx = 0.5;
-        if (e.shape == Shape::Rect) bw = 1.0 - 10.0 / c.w, bh = 1.0 - 10.0 / c.h;
-        if (e.shape == Shape::Ring) bw = bh = 0.4;
-        if (e.shape == Shape::Triangle) bw = 0.45, bh = 0.3, mx = 0.38;
-        std::string cp932;
-        TextMask m;
-        if (Utf8ToCp932(ShortName(e.path), cp932) &&
-            FitText(cp932, int(c.w * bw), int(c.h * bh), std::min(64, int(c.h * bh) / 2), m)) {
-            DrawLabel(c, m, int(c.w * mx) - m.w / 2, (c.h - m.h) / 2);
+    if (!e.glyphs.empty() && !e.iconTiles) {
+        DrawGlyphCells(c, e);  // digit sheets: glyphs on transparency
+    } else if (e.cellsX * e.cellsY > 1 || e.iconTiles) {
+        // Sheets: each cell in the picture's style, with its label when the line gives one.
+        const int cw = e.width / e.cellsX, ch = e.height / e.cellsY;
+        for (int k = 0; k < e.cellsX * e.cellsY; ++k) {
+            const std::string label = size_t(k) < e.glyphs.size() ? e.glyphs[k] : std::string();
+            DrawKind(c, e, (k % e.cellsX) * cw, (k / e.cellsX) * ch, cw, ch, e.path + "#" + std::to_string(k), label);
         }
+    } else if (e.at.w > 0) {
+        DrawKind(c, e, 0, 0, c.w, c.h, e.path, std::string());
+        // Separate labels in their own boxes ('|' between them).
+        size_t start = 0;
+        for (int k = 0;; ++k) {
+            const size_t bar = e.words.find('|', start);
+            const std::string label = e.words.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+            const int bx = e.at.x + e.at.dx * (k % e.at.perRow), by = e.at.y + e.at.dy * (k / e.at.perRow);
+            if (!label.empty() && bx + e.at.w <= c.w && by + e.at.h <= c.h) {
+                DrawWords(c, label, bx, by, e.at.w, e.at.h, std::min(24, e.at.h * 3 / 4), 0xFFFFFFu);
+            }
+            if (bar == std::string::npos) break;
+            start = bar + 1;
+        }
+    } else {
+        DrawKind(c, e, 0, 0, c.w, c.h, e.path, e.words);
     }
     if (!Save(c, outPath)) {
         error = "cannot write " + outPath;

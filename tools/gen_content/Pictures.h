@@ -34,12 +34,24 @@ private:
     };
 
     int Font(int size);
-    TextMask RenderText(const std::string& cp932, int size);
+    const TextMask& RenderText(const std::string& cp932, int size);
     bool FitText(const std::string& cp932, int maxW, int maxH, int largest, TextMask& mask);
-    void DrawShape(Canvas& c, int x0, int y0, int w, int h, Shape shape, uint32_t colour);
-    void DrawLabel(Canvas& c, const TextMask& m, int x, int y);
+    void DrawLabel(Canvas& c, const TextMask& m, int x, int y, uint32_t ink, uint32_t outline);
+    void DrawWords(Canvas& c, const std::string& utf8, int bx, int by, int bw, int bh, int largest, uint32_t ink);
+    void DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, int w, int h, const std::string& key,
+                  const std::string& words);
+    void DrawPanel(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, bool opaque);
+    void DrawBar(Canvas& c, int x0, int y0, int w, int h, uint32_t hue);
+    void DrawOverlay(Canvas& c, int x0, int y0, int w, int h, uint32_t hue);
+    void DrawEffect(Canvas& c, int x0, int y0, int w, int h, uint32_t seed, Shape shape, bool dark);
+    void DrawFigure(Canvas& c, const ManifestEntry& e, uint32_t seed);
+    void DrawBackdrop(Canvas& c, int w, int h, uint32_t hue, Shape shape);
+    void DrawTile(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, bool opaque);
+    void DrawMark(Canvas& c, int x0, int y0, int w, int h, uint32_t hue);
+    void DrawIcon(Canvas& c, int x0, int y0, int w, int h, uint32_t seed, bool symbol, bool opaque);
     void DrawGlyphCells(Canvas& c, const ManifestEntry& e);
     bool Save(const Canvas& c, const std::string& outPath);
 
     std::map<int, int> fonts_;
+    std::map<std::string, TextMask> masks_;
 };

@@ -1,0 +1,11 @@
+// The files the game reads and writes itself with the C runtime (save slots, the settings file,
+// the automaps), opened through one place so that every reader agrees on what a file is.
+#pragma once
+#include <cstdio>
+
+// fopen with the C runtime's modes, except that anything at the path that is not a regular
+// file (a folder, a device, a pipe) counts as missing: nullptr, as for a file that is not there.
+FILE* OpenGameFile(const char* path, const char* mode);
+
+// True when the folder exists and this process may create and remove entries in it.
+bool IsWritableFolder(const char* path);

@@ -1,0 +1,14 @@
+// What the platform layer tells the player on the terminal (not kit operations). A failure that
+// keeps the game from starting properly is one line on standard error; the process reports it
+// in its exit status. Every line is also kept in the recording log while tests record.
+#pragma once
+#include <string>
+
+// One line "duskhollow: text" on standard error, logged as StartupFailure("text").
+void Kit_ReportStartupFailure(const std::string& utf8Text);
+// One line "duskhollow: text" on standard error that is no failure, logged as Notice("text").
+void Kit_Notice(const std::string& utf8Text);
+// How many start-up failures were reported since the program (or the last test reset) began.
+int Kit_StartupFailures();
+// A game path (Shift-JIS) as a file-system path for a message (UTF-8).
+std::string Kit_DisplayPath(const char* gamePath);

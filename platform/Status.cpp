@@ -1,0 +1,52 @@
+// Messages of the platform layer to the player: one line each on standard error.
+#include <cstdio>
+
+#include "KitInternal.h"
+#include "KitStatus.h"
+
+namespace {
+
+int g_failures = 0;
+
+void Tell(const char* kind, const std::string& text)
+{
+    std::fprintf(stderr, "duskhollow: %s\n", text.c_str());
+    std::fflush(stderr);
+    if (kit::Recording()) kit::Record("%s(\"%s\")", kind, text.c_str());
+}
+
+}  // namespace
+
+void Kit_ReportStartupFailure(const std::string& utf8Text)
+{
+    ++g_failures;
+    Tell("StartupFailure", utf8Text);
+}
+
+void Kit_Notice(const std::string& utf8Text)
+{
+    Tell("Notice", utf8Text);
+}
+
+int Kit_StartupFailures()
+{
+    return g_failures;
+}
+
+std::string Kit_DisplayPath(const char* gamePath)
+{
+    std::string path = kit::Cp932ToUtf8(gamePath);
+    for (char& c : path) {
+        if (c == '\\') c = '/';
+    }
+    return path;
+}
+
+namespace kit {
+
+void ResetStatus()
+{
+    g_failures = 0;
+}
+
+}  // namespace kit

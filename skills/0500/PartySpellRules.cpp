@@ -1,0 +1,136 @@
+// The party spells' tables and the one order in which every class fills its record.
+#include "skills/0500/PartySpellRules.h"
+
+#include <cstring>
+
+#include "battle/CBattleManager.h"
+#include "party/CUnit.h"
+
+namespace {
+
+// id, base cost, target, element, attack / magic / defence / mind, defence / mind weight,
+// power, accuracy bonus, action value.
+constexpr PartySpellRow kPartySpellRows[] = {
+    {500, 2, kTargetOne, kElementSpirit, 88, 88, 0, 0, 50, 0, 140, 0, 6000},
+    {501, 5, kTargetAllFoes, kElementSpirit, 120, 120, 0, 0, 0, 50, 150, 0, 5000},
+    {502, 8, kTargetAllAllies, kElementSpirit, 0, -66, 0, 0, 0, 0, 100, 100000, 3200},
+    {503, 7, kTargetAllAllies, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 100000, 4800},
+    {505, 2, kTargetOne, kElementMystic, 0, 160, 0, 0, 0, 50, 120, 0, 5800},
+    {506, 6, kTargetAllFoes, kElementMystic, 0, 110, 0, 0, 0, 50, 175, 0, 4000},
+    {507, 27, kTargetAllFoes, kElementMystic, 0, 200, 0, 0, 0, 50, 240, 0, 0},
+    {508, 3, kTargetSelf, kElementMystic, 0, 0, 0, 0, 0, 0, 150, 100000, 8800},
+    {510, 1, kTargetOneAlly, kElementPhysical, -20, -20, 0, 0, 0, 0, 100, 100000, 7000},
+    {511, 2, kTargetOneAlly, kElementPhysical, 0, 0, 0, 0, 0, 0, 0, 100000, 6600},
+    {515, 5, kTargetAllFoes, kElementDark, 0, 128, 0, 0, 50, 0, 128, 0, 5120},
+    {516, 5, kTargetAllFoes, kElementSpirit, 0, 128, 0, 0, 0, 50, 128, 0, 5120},
+    {517, 5, kTargetAllAllies, kElementPhysical, 0, 0, 0, 0, 0, 0, 0, 100000, 6000},
+    {518, 5, kTargetAllAllies, kElementPhysical, 0, 0, 0, 0, 0, 0, 0, 100000, 6000},
+    {20219, 2, kTargetOne, kElementMystic, 0, 90, 0, 0, 0, 50, 164, 0, 6000},
+};
+
+// id, target, attack / magic / defence / mind, defence / mind weight, power, accuracy bonus,
+// action value. A spell without a row here builds the same record whoever casts it.
+constexpr PartySpellFoeRow kPartySpellFoeRows[] = {
+    {500, kKeepTargetKind, 60, 60, 0, 0, 50, 0, 225, 0, 6000},
+    {501, kKeepTargetKind, 44, 44, 0, 0, 0, 50, 156, 0, 4000},
+    {502, kKeepTargetKind, 0, -3000, 0, 0, 0, 0, 100, 100000, 4000},
+    {503, kKeepTargetKind, 0, 0, 0, 0, 0, 0, 0, 100000, 4800},
+    {505, kKeepTargetKind, 0, 90, 0, 0, 0, 50, 164, 0, 6600},
+    {506, kKeepTargetKind, 0, 75, 0, 0, 0, 50, 150, 0, 3000},
+    {515, kKeepTargetKind, 0, 80, 0, 0, 50, 0, 132, 0, 4400},
+    {516, kKeepTargetKind, 0, 80, 0, 0, 0, 50, 132, 0, 4400},
+};
+
+void ApplyFoeUse(CSpell& s, const PartySpellFoeRow& row, const PartySpellPlan& plan)
+{
+    s.cost = 0;
+    if (row.targetKind != kKeepTargetKind) s.targetKind = row.targetKind;
+    s.attackCoef = row.attack;
+    s.magicCoef = row.magic;
+    s.defenceCoef = row.defence;
+    s.mindCoef = row.mind;
+    s.defenceWeight = row.defenceWeight;
+    s.mindWeight = row.mindWeight;
+    s.power = row.power;
+    s.accuracyBonus = row.accuracyBonus;
+    s.actionValue = row.actionValue;
+    if (plan.foeLevelRule) s.RaisePowerByLevel();
+    if (plan.foeEntries) plan.foeEntries(s);
+}
+
+}  // namespace
+
+const PartySpellRow* FindPartySpellRow(int id)
+{
+    for (const PartySpellRow& row : kPartySpellRows) {
+        if (row.id == id) return &row;
+    }
+    return nullptr;
+}
+
+const PartySpellFoeRow* FindPartySpellFoeRow(int id)
+{
+    for (const PartySpellFoeRow& row : kPartySpellFoeRows) {
+        if (row.id == id) return &row;
+    }
+    return nullptr;
+}
+
+void FillPartySpell(CSpell& s, int id, int level, CBattleManager* battle, const PartySpellPlan& plan)
+{
+    s.BindToBattle(battle, id, level, plan.caption ? plan.caption : CSpell::CatalogueName(id));
+    const PartySpellRow* row = FindPartySpellRow(id);
+    if (!row) return;
+    s.cost = row->baseCost + (plan.countsSurcharge ? s.ActorCostSurcharge() : 0);
+    s.targetKind = row->targetKind;
+    s.elements[row->element] = 1;
+    s.attackCoef = row->attack;
+    s.magicCoef = row->magic;
+    s.defenceCoef = row->defence;
+    s.mindCoef = row->mind;
+    s.defenceWeight = row->defenceWeight;
+    s.mindWeight = row->mindWeight;
+    s.power = row->power;
+    s.accuracyBonus = row->accuracyBonus;
+    s.actionValue = row->actionValue;
+    if (plan.levelRule) s.RaisePowerByLevel();
+    if (plan.appliesAbilities) s.ApplyActorAbilities();
+    // The enemy-use values come last, so the actor's abilities and the party's level rule never
+    // reach them; a few classes let their own entries follow and act on both uses.
+    const PartySpellFoeRow* foe = s.IsCastByEnemy() ? FindPartySpellFoeRow(id) : nullptr;
+    if (foe && plan.branchBeforeEntries) ApplyFoeUse(s, *foe, plan);
+    if (plan.entries) plan.entries(s);
+    if (foe && !plan.branchBeforeEntries) ApplyFoeUse(s, *foe, plan);
+}
+
+// ---- impact rules
+
+void AddBonusDamage(CSpell& s)
+{
+    if (s.ActorAbilityLevel(182) < 1 || s.ActorAbilityLevel(382) != 0 || !s.battle) return;
+    for (int64_t& pending : s.battle->pendingHp) {
+        if (pending > 0) pending += pending * 15 / 100;
+    }
+}
+
+void CountStance(CSpell& s, int raised, int other)
+{
+    if (!s.battle) return;
+    const int slot = s.battle->actorSlot;
+    CUnit* caster = s.battle->GetUnit(slot);
+    if (!caster) return;
+    const int bound = s.battle->GetAbilityLevel(slot, 474) + s.battle->GetAbilityLevel(slot, 481);
+    const bool enemy = slot >= kFirstEnemySlot;
+    if (s.battle->GetAbilityLevel(slot, 474) < 1 && !enemy) return;
+    int32_t& mine = caster->status[raised].value;
+    int32_t& theirs = caster->status[other].value;
+    mine += 1;
+    if (enemy) return;
+    if (int64_t(mine) + theirs > bound) {
+        if (mine > bound) {
+            mine -= 1;
+        } else {
+            theirs -= 1;
+        }
+    }
+}

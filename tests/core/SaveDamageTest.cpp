@@ -1,0 +1,428 @@
+// Save slots on a damaged disk: a slot is replaced whole or not at all, anything that is not a
+// regular file reads as missing, an interrupted swap is resolved at start-up, and a seeded run of
+// cut, flipped, filled and replaced files never gets past the readers' checks.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <ctime>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "KitTest.h"
+#include "core/CGameSystem.h"
+#include "core/SaveFiles.h"
+#include "events/CEventManager.h"
+#include "labyrinth/CLabyrinth.h"
+#include "party/CPartyRoster.h"
+#include "tables/CItemDatabase.h"
+#include "tables/CRosterRecord.h"
+#include "tables/ClassTable.h"
+#include "town/CTown.h"
+#include "tests/core/SaveTestSupport.h"
+
+using savetest::Bytes;
+using savetest::ReadFileBytes;
+using savetest::SlotFile;
+using savetest::WriteFileBytes;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every entry of a folder by name: the bytes of a file, "<folder>" for anything else.
+using FolderBytes = std::map<std::string, Bytes>;
+
+FolderBytes ReadFolder(const std::string& folder)
+{
+    FolderBytes all;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file()) {
+            all[name] = ReadFileBytes(entry.path().string());
+        } else {
+            const char* mark = "<folder>";
+            all[name] = Bytes(mark, mark + strlen(mark));
+        }
+    }
+    return all;
+}
+
+// What the game holds of a slot in memory, for telling whether a load touched it.
+struct GameMemory {
+    std::vector<int32_t> words;
+    std::vector<uint8_t> records;
+    std::vector<int> flags;
+    std::vector<int32_t> counts;
+    std::vector<int32_t> obtained;
+    std::vector<int8_t> cooldowns;
+    std::vector<int> presets;
+    int playTime = 0;
+    bool operator==(const GameMemory&) const = default;
+};
+
+// Fills m in place: the damage run takes two snapshots a case, and fresh buffers each time
+// would cost more than the load.
+void Snapshot(const LongLivedObjects& o, GameMemory& m)
+{
+    const CPartyRoster& r = *o.roster;
+    m.words.assign(r.words, r.words + Word::count);
+    m.records.resize(sizeof(CRosterRecord) * kRosterSize);
+    for (int c = 0; c < kRosterSize; ++c) {
+        memcpy(m.records.data() + sizeof(CRosterRecord) * c, static_cast<const void*>(r.records[c]),
+               sizeof(CRosterRecord));
+    }
+    m.flags.assign(o.events->eventFlags, o.events->eventFlags + kEventFlags);
+    m.counts.assign(ItemStock::count, ItemStock::count + kItemIds);
+    m.obtained.assign(ItemStock::obtained, ItemStock::obtained + kItemIds);
+    m.cooldowns.assign(o.labyrinth->FieldBossCooldown, o.labyrinth->FieldBossCooldown + 1000);
+    m.presets.assign(o.town->formationPresetUsed, o.town->formationPresetUsed + 3);
+    for (const auto& preset : o.town->formationPresets) m.presets.insert(m.presets.end(), preset, preset + 12);
+    m.playTime = o.system->playTime;
+}
+
+GameMemory Snapshot(const LongLivedObjects& o)
+{
+    GameMemory m;
+    Snapshot(o, m);
+    return m;
+}
+
+// The values of a loaded slot that index tables or count things must lie where play keeps them.
+void ExpectLoadedValuesInRange(const LongLivedObjects& o, const std::string& what)
+{
+    const CPartyRoster& r = *o.roster;
+    for (int i = 0; i < kFormationSlots; ++i) {
+        const int32_t n = r.words[Word::PartyFormation + i];
+        ASSERT_TRUE(n >= 0 && n <= kLastCharacter) << what << " formation " << i << " = " << n;
+    }
+    for (const auto& preset : o.town->formationPresets) {
+        for (int n : preset) ASSERT_TRUE(n >= 0 && n <= kLastCharacter) << what << " preset " << n;
+    }
+    int badCount = -1;
+    for (int e = 0; e < kEnemyNumbers && badCount < 0; ++e) {
+        const int32_t n = r.words[Word::DefeatCounts + e];
+        if (n < 0 || n >= 10000) badCount = e;
+    }
+    ASSERT_EQ(badCount, -1) << what << ": defeat count out of range";
+    int badItem = -1;
+    for (int i = 0; i < 1000 && badItem < 0; ++i) {
+        if (ItemStock::count[i] < 0) badItem = i;
+    }
+    ASSERT_EQ(badItem, -1) << what << ": negative item count";
+    for (int c = kFirstCharacter; c <= kLastCharacter; ++c) {
+        const CRosterRecord& rec = *r.records[c];
+        ASSERT_TRUE(rec.subclass == 0 || FindClassRow(rec.subclass) != nullptr) << what << " subclass of " << c;
+        for (int32_t item : rec.equipment) {
+            ASSERT_TRUE(item == 0 || ItemStock::IsValidId(item)) << what << " equipment of " << c;
+        }
+    }
+}
+
+class SaveDamage : public savetest::SaveFixture {
+protected:
+    CPartyRoster& roster() { return *objects.roster; }
+
+    // A new game with a little progress, saved into the slot with its header.
+    void SaveGameInto(int slot, int64_t money)
+    {
+        sys().LoadGame(0);
+        roster().Set64(Word::money, money);
+        ItemStock::count[1500] = 7;
+        objects.roster->records[5]->level = 33;
+        ASSERT_EQ(sys().SaveGame(slot), 1);
+        ASSERT_EQ(sys().WriteSlotHeader(slot), 1);
+    }
+};
+
+// ---- a folder where a file should be
+
+TEST_F(SaveDamage, AFolderInPlaceOfASlotFileReadsAsMissing)
+{
+    SaveGameInto(1, 4321);
+    struct Case {
+        const char* name;
+        bool refused;  // else the file's fallback for a missing file applies
+    };
+    const Case cases[] = {{"EEN01.ngd", true}, {"PCF01.ngd", true}, {"PEX01.ngd", true},
+                          {"C05.ngd", false},  {"D01.txt", false},  {"SHD01.ngd", false}};
+    for (const Case& c : cases) {
+        const std::string path = SlotFile(1, c.name);
+        const Bytes kept = ReadFileBytes(path);
+        fs::remove(path);
+        fs::create_directory(path);
+
+        WriteFileBytes("data/OD01.txt", Bytes(16640, '#'));
+        sys().LoadGame(0);
+        roster().Set64(Word::money, 99);
+        const GameMemory before = Snapshot(objects);
+        const int loaded = sys().LoadGame(1);
+        if (c.refused) {
+            EXPECT_EQ(loaded, 0) << c.name;
+            EXPECT_TRUE(Snapshot(objects) == before) << c.name;
+        } else {
+            EXPECT_EQ(loaded, 1) << c.name;
+            EXPECT_EQ(roster().Get64(Word::money), 4321) << c.name;
+        }
+        if (strcmp(c.name, "C05.ngd") == 0) {
+            EXPECT_EQ(objects.roster->records[5]->level, 1);
+            EXPECT_EQ(objects.roster->records[5]->skillPoints, 3);
+        }
+        if (strcmp(c.name, "D01.txt") == 0) {
+            Bytes blank;
+            for (int y = 0; y < 128; ++y) {
+                blank.insert(blank.end(), 128, '.');
+                blank.push_back(13);
+                blank.push_back(10);
+            }
+            EXPECT_EQ(ReadFileBytes("data/OD01.txt"), blank);
+        }
+        sys().ReadSlotHeader(1);
+        const int used = sys().ReadSlotUsedFlag(1);
+        EXPECT_EQ(objects.town->shownHeader.used, used) << c.name;
+        EXPECT_EQ(used, strcmp(c.name, "SHD01.ngd") == 0 ? 0 : 1) << c.name;
+
+        fs::remove(path);
+        WriteFileBytes(path, kept);
+    }
+    // The settings file: a folder keeps the defaults and is not written over.
+    fs::create_directory("save/sys.ngd");
+    sys().bgmVolume = 32;
+    sys().ReadSettings();
+    EXPECT_EQ(sys().bgmVolume, 32);
+    sys().WriteSettings();
+    EXPECT_TRUE(fs::is_directory("save/sys.ngd"));
+}
+
+// ---- a save is the whole new slot or none of it
+
+TEST_F(SaveDamage, AFailedSaveAnywhereLeavesTheOldSlotByteForByte)
+{
+    SaveGameInto(2, 555);
+    const FolderBytes before = ReadFolder("save/save2");
+    ASSERT_EQ(before.size(), 117u);
+    roster().Set64(Word::money, 777);
+
+    // A folder in the way of each state file, and of the first, a middle and the last character
+    // file and automap copy, in turn.
+    static std::string blocked;
+    KitTest_SetFileOpenHook([](const char* path, const char* mode) {
+        const std::string p = path;
+        if (mode[0] == 'w' && p.size() >= blocked.size() && p.compare(p.size() - blocked.size(), blocked.size(), blocked) == 0) {
+            fs::create_directory(p);
+        }
+    });
+    const char* const names[] = {"PCF01.ngd", "PAM01.ngd", "PAC01.ngd", "PKO01.ngd", "PPC01.ngd", "FOE01.ngd",
+                                 "PEX01.ngd", "EVF01.ngd", "EEF01.ngd", "EEN01.ngd", "C01.ngd",   "C28.ngd",
+                                 "C56.ngd",   "D01.txt",   "D25.txt",   "D50.txt"};
+    for (const std::string name : names) {
+        blocked = "/" + name;
+        EXPECT_EQ(sys().SaveGame(2), 0) << name;
+        ASSERT_EQ(ReadFolder("save/save2"), before) << "after a folder at " << name;
+    }
+    KitTest_SetFileOpenHook(nullptr);
+
+    // The disk full at several sizes: no file may grow past the limit.
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &previous);
+    rlimit normal {};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    for (rlim_t limit : {rlim_t(0), rlim_t(1), rlim_t(99), rlim_t(100), rlim_t(199), rlim_t(372), rlim_t(19999)}) {
+        rlimit small = normal;
+        small.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &small);
+        const int saved = sys().SaveGame(2);
+        setrlimit(RLIMIT_FSIZE, &normal);
+        EXPECT_EQ(saved, 0) << limit;
+        ASSERT_EQ(ReadFolder("save/save2"), before) << "after a limit of " << limit;
+    }
+    sigaction(SIGXFSZ, &previous, nullptr);
+
+    // Nothing is left beside the slot, and the next save goes through.
+    EXPECT_FALSE(fs::exists("save/save2.new"));
+    EXPECT_FALSE(fs::exists("save/save2.old"));
+    ASSERT_EQ(sys().SaveGame(2), 1);
+    ASSERT_EQ(sys().LoadGame(2), 1);
+    EXPECT_EQ(roster().Get64(Word::money), 777);
+    // Saving does not write the header: it stays the old one until the caller writes it.
+    EXPECT_EQ(ReadFileBytes(SlotFile(2, "SHD01.ngd")), before.at("SHD01.ngd"));
+}
+
+TEST_F(SaveDamage, ASaveReplacesWhatStandsAtAFileNameAndKeepsTheRestOfTheFolder)
+{
+    SaveGameInto(3, 100);
+    fs::remove(SlotFile(3, "EEN01.ngd"));
+    fs::create_directories(SlotFile(3, "EEN01.ngd") + "/inner");
+    fs::remove(SlotFile(3, "D50.txt"));
+    fs::create_directory(SlotFile(3, "D50.txt"));
+    WriteFileBytes(SlotFile(3, "notes.txt"), Bytes{'h', 'i'});
+    const Bytes header = ReadFileBytes(SlotFile(3, "SHD01.ngd"));
+
+    roster().Set64(Word::money, 2024);
+    ASSERT_EQ(sys().SaveGame(3), 1);
+    EXPECT_EQ(ReadFileBytes(SlotFile(3, "EEN01.ngd")).size(), 4000u);
+    EXPECT_EQ(ReadFileBytes(SlotFile(3, "D50.txt")).size(), 16640u);
+    EXPECT_EQ(ReadFileBytes(SlotFile(3, "notes.txt")), (Bytes{'h', 'i'}));
+    EXPECT_EQ(ReadFileBytes(SlotFile(3, "SHD01.ngd")), header);
+    EXPECT_EQ(ReadFolder("save/save3").size(), 118u);
+    ASSERT_EQ(sys().LoadGame(3), 1);
+    EXPECT_EQ(roster().Get64(Word::money), 2024);
+
+    // A slot without its folder, or one made read-only, is not saved into.
+    EXPECT_EQ(sys().SaveGame(4), 1);
+    fs::remove_all("save/save4");
+    EXPECT_EQ(sys().SaveGame(4), 0);
+    EXPECT_FALSE(fs::exists("save/save4"));
+}
+
+TEST_F(SaveDamage, ASwapCutOffHalfWayIsResolvedToOneCompleteSlot)
+{
+    SaveGameInto(1, 111);
+    const FolderBytes oldSlot = ReadFolder("save/save1");
+    roster().Set64(Word::money, 222);
+    ASSERT_EQ(sys().SaveGame(1), 1);
+    const FolderBytes newSlot = ReadFolder("save/save1");
+    ASSERT_NE(oldSlot, newSlot);
+
+    struct Case {
+        const char* what;
+        bool slot, fresh, old;  // which folders the stop left
+        const FolderBytes* expected;
+    };
+    const Case cases[] = {
+        {"stopped while writing the new folder", true, true, false, &oldSlot},
+        {"stopped between the two renames", false, true, true, &oldSlot},
+        {"stopped before the old folder was removed", true, false, true, &newSlot},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all("save/save1");
+        // The slot folder holds the new game only once the second rename is done.
+        const FolderBytes& inSlot = c.old && c.slot ? newSlot : oldSlot;
+        auto make = [](const std::string& folder, const FolderBytes& files) {
+            fs::create_directory(folder);
+            for (const auto& [name, bytes] : files) WriteFileBytes(folder + "/" + name, bytes);
+        };
+        if (c.slot) make("save/save1", inSlot);
+        if (c.fresh) make("save/save1.new", newSlot);
+        if (c.old) make("save/save1.old", oldSlot);
+        ResolveInterruptedSaves();
+        EXPECT_EQ(ReadFolder("save/save1"), *c.expected) << c.what;
+        EXPECT_FALSE(fs::exists("save/save1.new")) << c.what;
+        EXPECT_FALSE(fs::exists("save/save1.old")) << c.what;
+    }
+}
+
+// ---- a seeded run of damaged files through every slot reader and the settings reader
+
+enum Damage { CUT, FLIP, FILL_FF, FILL_ZERO, FILL_RANDOM, GROW, HUGE, REMOVE, FOLDER, kDamages };
+const char* const kDamageNames[] = {"cut", "flip", "fill FF", "fill 00", "fill random", "grow", "huge", "remove",
+                                    "folder"};
+
+TEST_F(SaveDamage, SeededDamageOfEveryFileKindIsRefusedOrClamped)
+{
+    sys().LoadGame(0);
+    ASSERT_EQ(sys().SaveGame(1), 1);
+    ASSERT_EQ(sys().WriteSlotHeader(1), 1);
+    sys().WriteSettings();
+    const char* const kinds[] = {"PCF01.ngd", "PAM01.ngd", "PAC01.ngd", "PKO01.ngd", "PPC01.ngd",
+                                 "FOE01.ngd", "PEX01.ngd", "EVF01.ngd", "EEF01.ngd", "EEN01.ngd",
+                                 "C",         "D",         "SHD01.ngd", "sys.ngd"};
+    constexpr int kKinds = sizeof kinds / sizeof kinds[0];
+    constexpr int kCases = 2016;  // 14 kinds x 9 damages x 16
+    std::mt19937 rng(20261213);
+    auto below = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+
+    timespec start {};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    int refused = 0;
+    GameMemory before;
+    GameMemory after;
+    for (int i = 0; i < kCases; ++i) {
+        const int kind = i % kKinds;
+        const Damage damage = static_cast<Damage>((i / kKinds) % kDamages);
+        std::string path;
+        if (strcmp(kinds[kind], "C") == 0) {
+            char name[16];
+            CharacterFileName(name, sizeof name, 1 + below(56));
+            path = SlotFile(1, name);
+        } else if (strcmp(kinds[kind], "D") == 0) {
+            char name[16];
+            AutomapCopyName(name, sizeof name, 1 + below(50));
+            path = SlotFile(1, name);
+        } else if (strcmp(kinds[kind], "sys.ngd") == 0) {
+            path = "save/sys.ngd";
+        } else {
+            path = SlotFile(1, kinds[kind]);
+        }
+        const std::string what = std::string("case ") + std::to_string(i) + ": " + kDamageNames[damage] + " " + path;
+
+        const Bytes kept = ReadFileBytes(path);
+        Bytes damaged = kept;
+        switch (damage) {
+        case CUT: damaged.resize(below(static_cast<int>(kept.size()))); break;
+        case FLIP:
+            for (int k = 1 + below(8); k > 0; --k) damaged[below(static_cast<int>(damaged.size()))] ^= 1 + below(255);
+            if (path == SlotFile(1, "PEX01.ngd")) damaged[117] = static_cast<uint8_t>(below(32));  // the migrations
+            break;
+        case FILL_FF: damaged.assign(kept.size(), 0xFF); break;
+        case FILL_ZERO: damaged.assign(kept.size(), 0); break;
+        case FILL_RANDOM:
+            for (uint8_t& b : damaged) b = static_cast<uint8_t>(rng());
+            break;
+        case GROW:
+            for (int k = 1 + below(64); k > 0; --k) damaged.push_back(static_cast<uint8_t>(rng()));
+            break;
+        default: break;
+        }
+        if (damage == REMOVE || damage == FOLDER) {
+            fs::remove(path);
+            if (damage == FOLDER) fs::create_directory(path);
+        } else {
+            WriteFileBytes(path, damaged);
+            if (damage == HUGE) fs::resize_file(path, uintmax_t(1) << 30);  // sparse: nothing is written
+        }
+
+        if (path == "save/sys.ngd") {
+            sys().bgmVolume = 32;
+            sys().labyrinthEffect = 0;
+            sys().ReadSettings();
+            ASSERT_TRUE(sys().bgmVolume >= 0 && sys().bgmVolume <= 255) << what;
+            ASSERT_TRUE(sys().labyrinthEffect >= 0 && sys().labyrinthEffect <= 255) << what;
+            if (damage == REMOVE || damage == FOLDER) {
+                ASSERT_EQ(sys().bgmVolume, 32) << what;
+            }
+        } else {
+            Snapshot(objects, before);
+            if (sys().LoadGame(1) == 0) {
+                ++refused;
+                Snapshot(objects, after);
+                ASSERT_TRUE(after == before) << what << ": a refused load changed the game";
+            } else {
+                ExpectLoadedValuesInRange(objects, what);
+                // What the town's first frame does with every record.
+                for (int c = kFirstCharacter; c <= kLastCharacter; ++c) objects.roster->records[c]->RecomputeStats(1);
+            }
+            sys().ReadSlotHeader(1);
+            ASSERT_EQ(objects.town->shownHeader.used, sys().ReadSlotUsedFlag(1)) << what;
+        }
+        if (testing::Test::HasFatalFailure()) return;
+
+        std::error_code ec;
+        fs::remove_all(path, ec);
+        WriteFileBytes(path, kept);
+    }
+    timespec end {};
+    clock_gettime(CLOCK_MONOTONIC, &end);
+    const double seconds = double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) / 1e9;
+    printf("[ damage   ] %d cases (%d loads refused) in %.1f s\n", kCases, refused, seconds);
+    EXPECT_GT(refused, 0);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// A party member casts 501 at three foes through the battle's own frame loop, drawn with the
+// generated placeholder pictures; the frame of its impact is kept as a screenshot.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Kit.h"
+#include "KitTest.h"
+#include "battle/CBattleManager.h"
+#include "battle/CSpell.h"
+#include "party/CUnit.h"
+#include "tests/battle/ScreenWorld.h"
+#include "tests/party/PartyTestSupport.h"
+#include "tests/tools/ContentTestHelpers.h"
+
+using namespace partytest;
+
+namespace {
+
+class StandingFoe : public CUnit {
+public:
+    StandingFoe(CBattleManager* owner, int slot_, const char* picture)
+    {
+        battle = owner;
+        side = 1;
+        unitId = 101;
+        slot = slot_;
+        level = 12;
+        stats[StatMaxHp] = 100000;
+        hp = 100000;
+        for (int k = StatElementResist; k < StatElementResist + 9; k++) stats[k] = 100;
+        shadowScale = 80;
+        sprite = LoadGraph(picture, 0);
+        SetName("Test foe");
+    }
+    void ChooseAction() override {}
+};
+
+int Brightness(uint32_t c)
+{
+    return static_cast<int>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF));
+}
+
+TEST(PartySpellScreenshot, StarfallOverThreeFoesAtItsImpact)
+{
+    const std::string shots = ScreenshotDir();
+    const std::string content = GeneratedContent();
+    ASSERT_FALSE(content.empty()) << "the content generator did not run";
+    content_test::InFolder inContent(content);
+    World w(false);
+    auto battle = MakeBattleIn(w);
+    w.labyrinth->pictures.BG = LoadGraph("img1/Dungeon/F1/BG.png", 0);
+    w.labyrinth->FloorTint[0] = 255;
+    w.labyrinth->FloorTint[1] = 255;
+    w.labyrinth->FloorTint[2] = 255;
+    for (int c = 1; c <= 3; ++c) {
+        w.Recruit(c, 10 * c);
+        w.Formation(c - 1) = c;
+    }
+    battle->BuildPartyUnits();
+    ASSERT_NE(battle->units[0], nullptr);
+    battle->units[0]->mp = battle->units[0]->stats[StatMaxMp] = 50;
+    battle->units[0]->stats[StatMagic] = 400;
+    battle->units[0]->stats[StatAccuracy] = 100;
+    const char* pictures[3] = {"img1/Enemy/01_敵101.png", "img1/Enemy/01_敵102.png", "img1/Enemy/01_敵103.png"};
+    for (int k = 0; k < 3; ++k) battle->units[12 + k] = new StandingFoe(battle.get(), 12 + k, pictures[k]);
+
+    KitTest_SeedRand(501);
+    SetDrawScreen(DX_SCREEN_BACK);
+    battle->phase = 1;
+    battle->QueueAction(501, 0, 13, 1);
+    bool saved = false;
+    int lastFrame = -1;
+    for (int guard = 0; guard < 300 && !saved; ++guard) {
+        ClsDrawScreen();
+        w.system->sceneTimer++;
+        battle->RunFrame();
+        if (battle->phase != 3) continue;
+        ASSERT_NE(battle->currentSkill, nullptr);
+        ASSERT_EQ(battle->currentSkill->id, 501);
+        lastFrame = w.system->sceneTimer;
+        if (lastFrame == 80) {
+            ASSERT_EQ(KitTest_SavePng(DX_SCREEN_BACK, (shots + "/party_spell_501_impact.png").c_str()), 0);
+            saved = true;
+        }
+    }
+    ASSERT_TRUE(saved) << "the cast never reached frame 80; last frame " << lastFrame;
+    EXPECT_EQ(battle->animateResult, 1);
+    // The stars have burst over the field: the sky above the foes is lit, not the black of the veil.
+    int lit = 0;
+    for (int x = 20; x < 800; x += 40) {
+        for (int y = 200; y < 420; y += 20) lit += Brightness(KitTest_GetPixel(DX_SCREEN_BACK, x, y) & 0xFFFFFFu) > 120;
+    }
+    EXPECT_GT(lit, 20);
+}
+
+}  // namespace

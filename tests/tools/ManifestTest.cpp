@@ -1,0 +1,95 @@
+// The manifest reader on its own: the kind each picture gets by folder and name, the optional
+// fields a line may add, and the lines of today's plain form that must keep working.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/gen_content/Manifest.h"
+
+namespace {
+
+ManifestEntry ParseOne(const std::string& line)
+{
+    std::vector<ManifestEntry> entries;
+    std::string error;
+    EXPECT_TRUE(ParseManifestText(line + "\n", "test.txt", entries, error)) << line << ": " << error;
+    return entries.empty() ? ManifestEntry{} : entries[0];
+}
+
+TEST(Manifest, PlainLinesTakeTheKindOfTheirFolderOrName)
+{
+    struct Case {
+        const char* line;
+        PictureKind kind;
+    };
+    const Case cases[] = {
+        {"img1/Spell/005.png 128 128", PictureKind::Effect},
+        {"img1/Title/11.png 32 32", PictureKind::Effect},
+        {"img1/Town/AcsCircleL.png 256 256 ring", PictureKind::Effect},
+        {"img1/Battle/BaseCircle0.png 160 160 ring", PictureKind::Effect},
+        {"img1/Dungeon/WalkShadow.png 256 256", PictureKind::Effect},
+        {"img1/Chara/Pc01_S.png 64 64", PictureKind::Portrait},
+        {"img3/Chara/Pc49_L.png 400 600", PictureKind::Portrait},
+        {"img1/Enemy/01_x.png 256 256", PictureKind::Enemy},
+        {"img1/Title/03.png 800 600 opaque", PictureKind::Backdrop},
+        {"img1/Dungeon/F1/BG.png 800 600 opaque", PictureKind::Backdrop},
+        {"img1/Town/GlayBack.png 800 600 opaque", PictureKind::Backdrop},
+        {"img1/Dungeon/FloorTile0.png 64 32", PictureKind::Tile},
+        {"img1/Event/EventSymbol03.png 64 64", PictureKind::Icon},
+        {"img1/Battle/ElemIcon.png 240 30 cells=8x1 icons=a|b", PictureKind::Icon},
+        {"img1/System/Triangle.png 128 128 triangle", PictureKind::Mark},
+        {"img1/Party/MiniUp.png 12 12 triangle", PictureKind::Mark},
+        {"img1/Menu/Status_RBExplain1.png 800 40", PictureKind::Overlay},
+        {"img1/Party/HPBar1.png 4 11 opaque", PictureKind::Bar},
+        {"img1/Battle/ActBar.png 120 10 opaque", PictureKind::Bar},
+        {"img1/System/ChoiceBar_L4.png 400 32 opaque", PictureKind::Panel},
+        {"img1/Menu/MenuBar2.png 800 72 opaque", PictureKind::Panel},
+        {"img1/Battle/CharaActBase.png 200 60 opaque", PictureKind::Panel},
+        {"img1/Somewhere/New.png 30 30 ring", PictureKind::Effect},
+        {"img1/Somewhere/New.png 30 30", PictureKind::Panel},
+        // A line's own kind wins over its folder.
+        {"img1/Spell/Word.png 100 40 kind=caption", PictureKind::Caption},
+    };
+    for (const Case& c : cases) {
+        const ManifestEntry e = ParseOne(c.line);
+        EXPECT_EQ(KindName(e.pictureKind), std::string(KindName(c.kind))) << c.line;
+    }
+}
+
+TEST(Manifest, OptionalFieldsFollowTheSize)
+{
+    const ManifestEntry quoted = ParseOne("img1/T/a.png 300 40 words=\"GAME OVER\" kind=caption");
+    EXPECT_EQ(quoted.words, "GAME OVER");
+    EXPECT_TRUE(quoted.kindGiven);
+    EXPECT_EQ(quoted.width, 300);
+
+    const ManifestEntry boxes = ParseOne("img1/T/b.png 800 72 opaque words=a|b|c at=116,1,135,30,137,35,4");
+    EXPECT_TRUE(boxes.opaque);
+    EXPECT_EQ(boxes.words, "a|b|c");
+    EXPECT_EQ(boxes.at.x, 116);
+    EXPECT_EQ(boxes.at.y, 1);
+    EXPECT_EQ(boxes.at.w, 135);
+    EXPECT_EQ(boxes.at.h, 30);
+    EXPECT_EQ(boxes.at.dx, 137);
+    EXPECT_EQ(boxes.at.dy, 35);
+    EXPECT_EQ(boxes.at.perRow, 4);
+
+    const ManifestEntry plain = ParseOne("img1/T/c.png 10 20 cells=2x1");
+    EXPECT_FALSE(plain.kindGiven);
+    EXPECT_TRUE(plain.words.empty());
+    EXPECT_EQ(plain.at.w, 0);
+}
+
+TEST(Manifest, PatternsMatchAcrossFolders)
+{
+    EXPECT_TRUE(MatchesPattern("img1/Spell/005.png", "img*/Spell/*"));
+    EXPECT_TRUE(MatchesPattern("img3/Chara/Pc49_L.png", "img*/Chara/*"));
+    EXPECT_FALSE(MatchesPattern("img1/Spells/005.png", "img*/Spell/*"));
+    EXPECT_TRUE(MatchesPattern("img1/Party/HPBar1.png", "*Bar?.png"));
+    EXPECT_FALSE(MatchesPattern("img1/Party/HPBar12.png", "*Bar?.png"));
+    EXPECT_TRUE(MatchesPattern("a/b/c", "*"));
+    EXPECT_FALSE(MatchesPattern("a/b/c", "a/b"));
+}
+
+}  // namespace
