@@ -199,7 +199,7 @@ struct BattleScene {
         for (int slot = kFirstEnemySlot; slot < kFirstEnemySlot + 5; ++slot) {
             battle->CreateEnemy(slot, 1 + slot - kFirstEnemySlot, 1);
         }
-        s.labyrinth->tintRed = s.labyrinth->tintGreen = s.labyrinth->tintBlue = 255;
+        s.labyrinth->FloorTint[0] = s.labyrinth->FloorTint[1] = s.labyrinth->FloorTint[2] = 255;
         s.sceneState = SCENE_BATTLE;
     }
 
