@@ -103,6 +103,9 @@ struct Game {
             if (DxLib_Init() == -1) return;
         }
         KitTest_SetPacing(false);
+        // The same random draws every run, so the same particles fly and the same frame is the
+        // heaviest.
+        KitTest_SeedRand(20261213);
         SetDrawMode(1);
         glow = MakeGlowScreens();
         SetDrawScreen(DX_SCREEN_BACK);
