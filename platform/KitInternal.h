@@ -75,4 +75,17 @@ void ShutdownAudio();
 // The count of reported start-up failures back to none (test reset).
 void ResetStatus();
 
+// While one lives, standard error goes nowhere: the libraries under SDL print their own
+// complaints while they look for a display or a sound device, and the player gets our one line.
+class QuietStderr {
+public:
+    QuietStderr();
+    ~QuietStderr();
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 }  // namespace kit

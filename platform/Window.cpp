@@ -327,13 +327,28 @@ int DxLib_Init()
     if (w.initialised) {
         return 0;
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Kit_ReportStartupFailure(std::string("cannot start: no display to open the window on (SDL: ") + SDL_GetError() +
-                                 "); run the game in a desktop session, or under a virtual display such as Xvfb");
+    int started;
+    {
+        QuietStderr quiet;
+        started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    const char* noDisplay = "cannot start: no display to open the window on (";
+    const char* advice = "); run the game in a desktop session, or under a virtual display such as Xvfb";
+    if (started != 0) {
+        Kit_ReportStartupFailure(noDisplay + std::string("SDL: ") + SDL_GetError() + advice);
+        return -1;
+    }
+    // Without a display SDL falls back to a window nobody sees; only a driver asked for by
+    // name (headless tests and tools ask for "dummy") may run that way.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool invisible = driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+    if (invisible && (asked == nullptr || SDL_strcasecmp(asked, driver) != 0)) {
+        Kit_ReportStartupFailure(noDisplay + std::string("neither DISPLAY nor WAYLAND_DISPLAY names one") + advice);
+        SDL_Quit();
         return -1;
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // no pad support is not fatal
-    const char* driver = SDL_GetCurrentVideoDriver();
     w.headless = driver != nullptr && std::strcmp(driver, "dummy") == 0;
 
     Uint32 flags = SDL_WINDOW_SHOWN | (w.resizable ? SDL_WINDOW_RESIZABLE : 0);
