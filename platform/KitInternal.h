@@ -7,6 +7,8 @@
 
 namespace kit {
 
+struct DrawCache;
+
 // A picture, cell or off-screen: 32-bit pixels 0xAARRGGBB, row-major, no padding.
 // Off-screens and the back screen have no alpha (alpha kept at 255).
 struct Surface {
@@ -14,6 +16,10 @@ struct Surface {
     int h = 0;
     bool hasAlpha = false;
     std::vector<uint32_t> px;
+    // What transformed draws derive from the pixels (premultiplied copy, map of empty tiles),
+    // made on first use. Whatever writes px after the surface is made calls Changed().
+    std::shared_ptr<DrawCache> drawCache;
+    void Changed() { drawCache.reset(); }
     Surface() = default;
     Surface(int w_, int h_, bool alpha, uint32_t fill) : w(w_), h(h_), hasAlpha(alpha), px(size_t(w_) * h_, fill) {}
     uint32_t& at(int x, int y) { return px[size_t(y) * w + x]; }
