@@ -51,7 +51,7 @@ void DrawNoticePanel(const CEvent& event, int panel, int a, const char* line1, c
 
 int CursorRing(const CEvent& event)
 {
-    return event.System->town != nullptr ? event.System->town->ringSmall : 0;
+    return event.System->town != nullptr ? event.System->town->AcsCircleS : 0;
 }
 
 // The prompt's frame, lines, answers and ring; f is the prompt's frame (the pop-in ends at 7).

@@ -6,10 +6,10 @@
 
 CTown::CTown()
 {
-    ringLarge = LoadGraph("img1/Town/AcsCircleL.png", 0);
-    ringSmall = LoadGraph("img1/Town/AcsCircleS.png", 0);
-    sideAccessory = LoadGraph("img1/Town/SideAccessory00.png", 0);
-    upperAccessory = LoadGraph("img1/Town/UpperAccessory.png", 0);
+    AcsCircleL = LoadGraph("img1/Town/AcsCircleL.png", 0);
+    AcsCircleS = LoadGraph("img1/Town/AcsCircleS.png", 0);
+    SideAccessory00 = LoadGraph("img1/Town/SideAccessory00.png", 0);
+    UpperAccessory = LoadGraph("img1/Town/UpperAccessory.png", 0);
 }
 
 void CTown::RunFrame()

@@ -18,20 +18,20 @@ public:
     CEventManager* events = nullptr;
 
     int facility = 0;
-    int topCursor = 0;
+    int squareCursor = 0;
     int frameCounter = 0;
     int saveHouseState = 0;
     int saveHouseCursor = 0;
 
     // Slot-list storage shared with the title's slot list.
-    int saveHousePictures[15] = {};
-    int slotUsed[6] = {};  // by slot number 1..5
-    SlotHeader shownHeader;
+    int GuidePictures[21] = {};
+    int SlotUsedFlags[6] = {};  // by slot number 1..5
+    SlotHeader SlotHeaderView;
 
-    int ringLarge = 0;
-    int ringSmall = 0;
-    int upperAccessory = 0;  // the top frame of the battle screens
-    int sideAccessory = 0;  // "img1/Town/SideAccessory00.png", also drawn by the camp menu
+    int AcsCircleL = 0;
+    int AcsCircleS = 0;
+    int UpperAccessory = 0;  // the top frame of the battle screens
+    int SideAccessory00 = 0;  // "img1/Town/SideAccessory00.png", also drawn by the camp menu
 
     // The shop's sub-state; the item page draws its rows on the second bar from 40 on.
     int shopState = 0;
