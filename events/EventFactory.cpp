@@ -468,6 +468,17 @@ bool EventClassLanded(int number)
     return c != nullptr && c->make != nullptr;
 }
 
+bool EventStartsScript(CEventManager* manager, int number)
+{
+    if (g_testMaker != nullptr) {
+        if (CEvent* event = g_testMaker(manager, 0, 0, number, 0)) {
+            DeleteEvent(event);
+            return true;
+        }
+    }
+    return EventClassLanded(number);
+}
+
 void SetTestEventMaker(EventMaker maker)
 {
     g_testMaker = maker;
