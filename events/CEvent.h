@@ -6,6 +6,55 @@ class CEventManager;
 class CGameSystem;
 class CLabyrinth;
 
+// One picture a script loads on its first frame into an entry of Images.
+struct EventPicture {
+    int entry;
+    const char* path;
+};
+
+// A portrait change that comes with a dialogue line; slot -1 changes nothing.
+struct PortraitChange {
+    int slot;
+    int id;
+};
+constexpr PortraitChange kNoPortrait = {-1, 0};
+
+// A flag written when an event ends: 1 arms a follow-up, 0 disarms one, 2 marks one done.
+struct FlagWrite {
+    int number;
+    int value;
+};
+
+// One enemy of an event battle: its slot 12..16, enemy number and tier.
+struct EventEnemy {
+    int slot;
+    int number;
+    int tier;
+};
+
+// How every frame of an event dims the scene behind its dialogue.
+enum EventDim : int {
+    DIM_DIALOGUE = 0,   // labyrinth dialogue: up over 20 frames, 200 held, down in the fade-out phases
+    DIM_NONE = 1,       // mechanisms: switches, gates, passages, notices
+    DIM_TOWN = 2,       // town scenes: black fading out over the opening phase
+};
+
+// What the frame layout of an event class needs to know, fixed per class.
+struct EventLayout {
+    EventDim dim;
+    const EventPicture* pictures;  // loaded on the first frame, in order
+    int pictureCount;
+    int fadeOutPhases[3];  // DIM_DIALOGUE: phases whose dim falls as 200 - 10 x Frame; -1 unused
+    int drawsDialogue;     // 0 for the chests, which draw neither portraits nor the message box
+    int loadsPictures;     // 0 for the mechanisms that load nothing, not even the message box
+    int tint[3];           // town scenes' message-box colour; tint[0] -1 keeps FloorTint
+    int yesNoCursor;       // the prompt's preset answer, -1 keeps the last one
+    int townClosingPhase;  // DIM_TOWN: the phase that fades to black after the handler
+};
+
+// Value of ResumeAfterBattle's victory record that stands for the party's average level.
+constexpr int kRecordAverageLevel = -1;
+
 // One on-screen portrait slot of the dialogue.
 struct PortraitSlot {
     int Current;   // portrait id shown, 0 none
@@ -48,12 +97,69 @@ public:
     // it), -1 back to the town, any other value runs on.
     virtual int Update();
 
+    // ---- Dialogue box and portraits
+    // Takes the next line (at most 999 bytes, never cut inside a double-byte character).
+    void SetLine(const char* text, int speaker);
+    // The box, the speaker's small portrait and name, and the line revealed so far.
+    void DrawMessageBox(int red, int green, int blue);
+    void SetPortrait(int slot, int id);
+    void SetPortraits(const int ids[12]);
+    void ClearPortraits();  // SetPortraits with twelve zeros
+    void DrawPortraits();
+
+    // ---- Script steps shared by the event classes
+    // Steps 1..6 of every frame: first-call loading, Frame + 1, background, dim, portraits, box.
+    void BeginFrame(const EventLayout& layout);
+    // Step 8 and the result: town scenes fade to black in their closing phase.
+    int EndFrame(const EventLayout& layout, int result);
+    void LoadEventPictures(const EventLayout& layout);
+    void WaitFrames(int n, int next = -1);
+    void ShowLine(int lineFrame, const char* text, int speaker, PortraitChange first = kNoPortrait,
+                  PortraitChange second = kNoPortrait, int bound = -1, int next = -1);
+    // True when decide moved the script on.
+    bool AdvanceOnConfirm(int bound = 8, int next = -1);
+    // A panel without a speaker over two phases, the first of them firstPhase; true on the frame
+    // the closing phase ends.
+    bool ShowNotice(int firstPhase, const char* line1, const char* line2 = nullptr, const char* line3 = nullptr,
+                    int panel = 0, int bound = 10, int closing = 10);
+    // The Yes/No question of one phase. Yes goes to yesPhase (-1: Phase + 10); No goes to noPhase,
+    // or with noPhase -1 the answer is result 1, which the caller returns (the event fires again).
+    int RunYesNoPrompt(const char* line1, const char* line2 = nullptr, const char* line3 = nullptr,
+                       int tinted = 0, int yesPhase = -1, int noPhase = -1, int frame = 0);
+    // The prompt drawn at rest, as the stairs and pits show it while they fade out.
+    void DrawPromptAtRest(const char* line1, const char* line2, const char* line3, int tinted, int frame = 0);
+    // The closing phase: portraits out on Frame 1, flags and result from Frame 20.
+    int FinishWithFlags(const FlagWrite* writes = nullptr, int count = 0, int result = 1, int recruit = 0);
+    // A town scene's closing phase: flags and result -1 from Frame 60.
+    int FinishTownScene(const FlagWrite* writes = nullptr, int count = 0);
+    void GiveItem(int item, int amount);
+    void GiveItemSet(int item);
+    void GiveItemOnce(int item);
+    void TakeItem(int item, int amount);
+    void ClearItem(int item);
+
+    // ---- Event battles and recruitment
+    // 60 frames of fade and tiles, then the battle; true on the frame it hands over, on which the
+    // script returns 0 at once and draws nothing more.
+    bool StartEventBattle(int music, int retryMusic, const EventEnemy* enemies, int count, int kind = 1,
+                         int phaseStep = 10);
+    // The phase after the battle: bosses' DefeatCounts written with record (kRecordAverageLevel or a
+    // value; count 0 writes none), the floor music back, and an optional first line at Frame 120.
+    void ResumeAfterBattle(const int* bosses, int bossCount, int record, const char* line = nullptr, int speaker = 0,
+                           PortraitChange portrait = kNoPortrait);
+    // The banner of a new companion over two phases, the first of them firstPhase.
+    void DrawJoinBanner(int firstPhase, const char* line1, const char* line2 = nullptr);
+    void JoinRosterMember(int character);
+
 protected:
     // The part of every event class's constructor that the classes share: the manager's
     // wiring, the cell, the number, the param (0 for a class without one) and the class's
     // fixed trigger and symbol.
     void Attach(CEventManager* manager, int x, int y, int number, int param, int trigger, int symbol);
 };
+
+// Black box over the whole screen at the given alpha.
+void DimScreen(int alpha);
 
 // Destroys an event (running or placed), releasing what it loaded.
 void DeleteEvent(CEvent* event);

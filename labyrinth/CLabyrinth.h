@@ -119,6 +119,8 @@ public:
 
     // One frame of the labyrinth while the scene state is 2.
     void RunFrame();
+    // The labyrinth screen by its own state; running events draw it behind themselves.
+    void Draw();
 
     // Makes fixed floor 1..50 the current one: what belonged to the floor left goes, the new
     // floor's pictures, factor, tint, field bosses, grids, events and music come. The caller has

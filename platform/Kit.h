@@ -111,6 +111,8 @@ int CreateFontToHandle(const char* name, int size, int thick, int fontType = -1,
 int DrawFormatStringToHandle(int x, int y, unsigned int colour, int font, const char* fmt, ...)
     __attribute__((format(printf, 5, 6)));
 int GetDrawFormatStringWidth(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// The width of a text in a given font (the call above measures the default font).
+int GetDrawFormatStringWidthToHandle(int font, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 int SetFontSize(int size);
 
 // ---- 10. sound

@@ -404,6 +404,22 @@ int GetDrawFormatStringWidth(const char* fmt, ...)
     return width;
 }
 
+int GetDrawFormatStringWidthToHandle(int font, const char* fmt, ...)
+{
+    char text[kFormatBuffer] = "";
+    if (fmt) {
+        va_list args;
+        va_start(args, fmt);
+        std::vsnprintf(text, sizeof text, fmt, args);
+        va_end(args);
+    }
+    Font* f = FindFont(font);
+    int width = f ? MeasureCodes(*f, DecodeCp932(text)) : -1;
+    if (kit::Recording())
+        kit::Record("GetDrawFormatStringWidthToHandle(%d, %s)=%d", font, kit::Quote(text).c_str(), width);
+    return width;
+}
+
 int SetFontSize(int size)
 {
     if (kit::Recording()) kit::Record("SetFontSize(%d)", size);

@@ -1,0 +1,295 @@
+// The steps every event script is written in: the frame layout, waits, lines, notices, the
+// Yes/No prompt, the finish and the item changes.
+#include "Kit.h"
+#include "core/CGameSystem.h"
+#include "events/CEvent.h"
+#include "events/CEventManager.h"
+#include "labyrinth/CLabyrinth.h"
+#include "tables/CItemDatabase.h"
+#include "town/CTown.h"
+
+namespace {
+
+constexpr unsigned int kWhite = 0xFFFFFF;
+constexpr double kDegree = 0.01745329;
+
+int NextPhase(const CEvent& event, int next)
+{
+    return next >= 0 ? next : event.Phase + 10;
+}
+
+const int* Tint(const CEvent& event)
+{
+    static constexpr int kUntinted[3] = {255, 255, 255};
+    return event.Labyrinth != nullptr ? event.Labyrinth->FloorTint : kUntinted;
+}
+
+void DrawLines(CGameSystem* system, int x, int y, const char* line1, const char* line2, const char* line3)
+{
+    const char* lines[3] = {line1, line2, line3};
+    for (int i = 0; i < 3; ++i) {
+        if (lines[i] != nullptr) DrawFormatStringToHandle(x, y + 18 * i, kWhite, system->font16, "%s", lines[i]);
+    }
+}
+
+// The panel of a notice at strength a: alpha then additive, then its lines.
+void DrawNoticePanel(const CEvent& event, int panel, int a, const char* line1, const char* line2,
+                     const char* line3)
+{
+    const int* tint = Tint(event);
+    SetDrawBright(tint[0], tint[1], tint[2]);
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, a);
+    DrawGraph(0, 234, event.Images[panel], 1);
+    SetDrawBlendMode(DX_BLENDMODE_ADD, a);
+    DrawGraph(0, 234, event.Images[panel], 1);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    SetDrawBright(255, 255, 255);
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, a);
+    DrawLines(event.System, 128, 264, line1, line2, line3);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+}
+
+int CursorRing(const CEvent& event)
+{
+    return event.System->town != nullptr ? event.System->town->ringSmall : 0;
+}
+
+// The prompt's frame, lines, answers and ring; f is the prompt's frame (the pop-in ends at 7).
+void DrawPrompt(const CEvent& event, int f, bool popIn, const char* line1, const char* line2, const char* line3,
+                int tinted, int picture)
+{
+    CGameSystem* system = event.System;
+    const int* tint = Tint(event);
+    SetDrawBright(tint[0], tint[1], tint[2]);
+    const double frameScale = popIn && f < 5 ? 0.2 * f : 1.0;
+    system->DrawSpriteScaledRotated(400, 280, 1.0, frameScale, 0.0, event.Images[picture], 0);
+    SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
+    system->DrawSpriteScaledRotated(400, 280, 1.0, frameScale, 0.0, event.Images[picture], 0);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    SetDrawBright(255, 255, 255);
+
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, popIn ? 50 * f : 255);
+    DrawLines(system, 128, 244, line1, line2, line3);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+
+    const int chosen = system->yesNoCursor;
+    const bool popping = popIn && f < 7;
+    const double angle = popping ? (6 * f - 42) * kDegree : 0.0;
+    for (int answer = 0; answer < 2; ++answer) {
+        const int x = answer == 0 ? 500 : 650;
+        const int picture = answer == 0 ? system->choiceYes : system->choiceNo;
+        double scale;
+        if (answer == chosen) {
+            scale = popping ? 0.14 * f : 1.0;
+            if (tinted) SetDrawBright(tint[0], tint[1], tint[2]);
+        } else {
+            scale = popping ? 0.1 * f : 0.66;
+            SetDrawBright(128, 128, 128);
+        }
+        system->DrawSpriteScaledRotated(x, 350, scale, scale, angle, picture, 0);
+        SetDrawBright(255, 255, 255);
+    }
+
+    if (tinted) SetDrawBright(tint[0], tint[1], tint[2]);
+    SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
+    const int degrees = system->playTime * 60 + system->playFrame;
+    system->DrawSpriteScaledRotated(500 + 150 * chosen, 350, 0.66, 0.66, degrees * kDegree, CursorRing(event), 0);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    SetDrawBright(255, 255, 255);
+}
+
+void WriteFlags(CEvent& event, const FlagWrite* writes, int count)
+{
+    int* flags = event.Manager->eventFlags;
+    if (event.Number >= 0 && event.Number < kEventFlags) flags[event.Number] = 2;
+    for (int i = 0; i < count; ++i) {
+        if (writes[i].number >= 0 && writes[i].number < kEventFlags) flags[writes[i].number] = writes[i].value;
+    }
+}
+
+}  // namespace
+
+void DimScreen(int alpha)
+{
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, alpha);
+    DrawBox(0, 0, 800, 600, GetColor(0, 0, 0), 1);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+}
+
+void CEvent::LoadEventPictures(const EventLayout& layout)
+{
+    if (layout.tint[0] >= 0 && Labyrinth != nullptr) {
+        for (int i = 0; i < 3; ++i) Labyrinth->FloorTint[i] = layout.tint[i];
+    }
+    if (layout.yesNoCursor >= 0) System->yesNoCursor = layout.yesNoCursor;
+    if (!layout.loadsPictures) return;
+    BoxBase = LoadGraph("img1/Event/SerifBase.png", 0);
+    BoxFrame = LoadGraph("img1/Event/SerifFrame.png", 0);
+    for (int i = 0; i < layout.pictureCount; ++i) {
+        const EventPicture& picture = layout.pictures[i];
+        if (picture.entry >= 0 && picture.entry < 128) Images[picture.entry] = LoadGraph(picture.path, 0);
+    }
+}
+
+void CEvent::BeginFrame(const EventLayout& layout)
+{
+    if (Phase == 0 && Frame == 0) LoadEventPictures(layout);
+    Frame += 1;
+
+    if (layout.dim == DIM_TOWN)
+        DrawGraph(0, 0, Images[Number == 41 ? 1 : 0], 0);
+    else if (Labyrinth != nullptr)
+        Labyrinth->Draw();
+
+    switch (layout.dim) {
+    case DIM_DIALOGUE: {
+        bool fading = false;
+        for (int phase : layout.fadeOutPhases) fading = fading || (phase >= 0 && phase == Phase);
+        if (Phase == 0)
+            DimScreen(System->Min(200, 10 * Frame));
+        else if (fading)
+            DimScreen(200 - 10 * Frame);
+        else
+            DimScreen(200);
+        break;
+    }
+    case DIM_TOWN:
+        if (Phase == 0) DimScreen(300 - 5 * Frame);
+        break;
+    case DIM_NONE:
+        break;
+    }
+
+    if (!layout.drawsDialogue) return;
+    DrawPortraits();
+    if (DialogueOn == 1) {
+        const int* tint = Tint(*this);
+        DrawMessageBox(tint[0], tint[1], tint[2]);
+    }
+}
+
+int CEvent::EndFrame(const EventLayout& layout, int result)
+{
+    if (layout.dim == DIM_TOWN && Phase == layout.townClosingPhase) DimScreen(5 * Frame);
+    return result;
+}
+
+void CEvent::WaitFrames(int n, int next)
+{
+    if (Frame < n) return;
+    Phase = NextPhase(*this, next);
+    Frame = 0;
+}
+
+void CEvent::ShowLine(int lineFrame, const char* text, int speaker, PortraitChange first, PortraitChange second,
+                      int bound, int next)
+{
+    if (Frame == lineFrame) {
+        if (first.slot >= 0) SetPortrait(first.slot, first.id);
+        if (second.slot >= 0) SetPortrait(second.slot, second.id);
+        SetLine(text, speaker);
+    }
+    // A line can be passed from the multiple of ten at or below its frame, plus 8.
+    AdvanceOnConfirm(bound >= 0 ? bound : lineFrame / 10 * 10 + 8, next);
+}
+
+bool CEvent::AdvanceOnConfirm(int bound, int next)
+{
+    if (Frame < bound || !System->IsInputPressed(INPUT_DECIDE)) return false;
+    Phase = NextPhase(*this, next);
+    Frame = 0;
+    return true;
+}
+
+bool CEvent::ShowNotice(int firstPhase, const char* line1, const char* line2, const char* line3, int panel,
+                        int bound, int closing)
+{
+    if (Phase == firstPhase) {
+        DrawNoticePanel(*this, panel, 50 * Frame, line1, line2, line3);
+        AdvanceOnConfirm(bound, firstPhase + 10);
+        return false;
+    }
+    if (Phase != firstPhase + 10) return false;
+    DrawNoticePanel(*this, panel, 255 - 50 * Frame, line1, line2, line3);
+    if (Frame < closing) return false;
+    Phase = firstPhase + 20;
+    Frame = 0;
+    return true;
+}
+
+int CEvent::RunYesNoPrompt(const char* line1, const char* line2, const char* line3, int tinted, int yesPhase,
+                           int noPhase, int frame)
+{
+    const int f = Frame;
+    DrawPrompt(*this, f, true, line1, line2, line3, tinted, frame);
+    if (f < 10) return 0;
+    if (System->IsInputPressed(INPUT_RIGHT) || System->IsInputPressed(INPUT_LEFT)) {
+        System->yesNoCursor = 1 - System->yesNoCursor;
+        return 0;
+    }
+    const bool decide = System->IsInputPressed(INPUT_DECIDE) != 0;
+    if (decide && System->yesNoCursor == 0) {
+        Phase = NextPhase(*this, yesPhase);
+        Frame = 0;
+        return 0;
+    }
+    if (System->IsInputPressed(INPUT_CANCEL) || decide) {
+        if (noPhase < 0) return 1;
+        Phase = noPhase;
+        Frame = 0;
+    }
+    return 0;
+}
+
+void CEvent::DrawPromptAtRest(const char* line1, const char* line2, const char* line3, int tinted, int frame)
+{
+    DrawPrompt(*this, 10, false, line1, line2, line3, tinted, frame);
+}
+
+int CEvent::FinishWithFlags(const FlagWrite* writes, int count, int result, int recruit)
+{
+    if (Frame == 1) ClearPortraits();
+    if (Frame < 20) return 0;
+    WriteFlags(*this, writes, count);
+    if (recruit != 0) JoinRosterMember(recruit);
+    return result;
+}
+
+int CEvent::FinishTownScene(const FlagWrite* writes, int count)
+{
+    if (Frame < 60) return 0;
+    WriteFlags(*this, writes, count);
+    return -1;
+}
+
+void CEvent::GiveItem(int item, int amount)
+{
+    if (item < 0 || item >= kItemIds) return;
+    ItemStock::count[item] += amount;
+    ItemStock::obtained[item] = 1;
+}
+
+void CEvent::GiveItemSet(int item)
+{
+    if (item < 0 || item >= kItemIds) return;
+    ItemStock::count[item] = 1;
+    ItemStock::obtained[item] = 1;
+}
+
+void CEvent::GiveItemOnce(int item)
+{
+    if (item < 0 || item >= kItemIds || ItemStock::count[item] != 0) return;
+    GiveItemSet(item);
+}
+
+void CEvent::TakeItem(int item, int amount)
+{
+    if (item < 0 || item >= kItemIds) return;
+    ItemStock::count[item] -= amount;
+}
+
+void CEvent::ClearItem(int item)
+{
+    if (item < 0 || item >= kItemIds) return;
+    ItemStock::count[item] = 0;
+}
