@@ -272,4 +272,32 @@ TEST_F(FloorPlacement, CellsAreSharedOnlyWhereTheListsShareThem)
     EXPECT_NE(std::make_pair(at120.x, at120.y), std::make_pair(at110.x, at110.y));
 }
 
+// Chests and checkpoints carry the flag that records them: a chest's id is its floor's own,
+// counted down from floor x 100 + 99, and no two checkpoints of the game share a warp point.
+TEST_F(FloorPlacement, ChestIdsAndWarpPointsAreTheirFloorsOwnAndNeverRepeat)
+{
+    std::set<int> warpPoints;
+    int checkpoints = 0;
+    for (int floor : kListedFloors) {
+        FillFlags(0);
+        events->eventFlags[4720] = 2;
+        std::set<int> chests;
+        for (const Placed& p : Enter(floor)) {
+            if (p.number == 3 || p.number == 4) {
+                EXPECT_TRUE(chests.insert(p.param).second) << floor << " " << p.param;
+                EXPECT_GE(p.param, floor * 100 + 50) << floor;
+                EXPECT_LE(p.param, floor * 100 + 99) << floor;
+            }
+            if (p.number == 10) {
+                ++checkpoints;
+                EXPECT_TRUE(warpPoints.insert(p.param).second) << p.param;
+            }
+        }
+        EXPECT_TRUE(chests.count(floor * 100 + 99)) << floor;
+    }
+    EXPECT_EQ(checkpoints, 59);
+    const int laterGroups[] = {826, 934, 935, 1023, 1024, 1128, 1129, 1351, 1418, 1513, 1514, 1616};
+    for (int w : laterGroups) EXPECT_EQ(warpPoints.count(w), 1u) << w;
+}
+
 }  // namespace

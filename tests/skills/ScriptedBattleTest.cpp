@@ -1,10 +1,12 @@
 // A party member attacks, concentrates and escapes through the battle's own loop, with the
 // strike's pictures on disk; a frame of the strike is kept as a picture of the build.
+#include <filesystem>
 #include <functional>
 
 #include "Kit.h"
 #include "tests/battle/BattleLoopFixture.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/party/PartyTestSupport.h"
 
 namespace {
 
@@ -82,6 +84,30 @@ TEST_F(ScriptedBattle, AttackConcentrateAndEscape)
     // Frame 59 was the last to leave the execution phase standing; frame 60's draw ended it.
     EXPECT_EQ(executionFrames, 59);
     EXPECT_EQ(sys->sceneTimer, 0);
+}
+
+// The same strike with the placeholder pictures the generator makes: the frame is kept for a
+// person to judge, and the glow must still read as light over the dark stage.
+TEST_F(ScriptedBattle, StrikeFrameWithThePlaceholderPictures)
+{
+    const std::string content = partytest::GeneratedContent();
+    ASSERT_FALSE(content.empty()) << "the content generator did not run";
+    coretest::ScopedGameDir dir;
+    for (const char* picture : {"img1/Spell/005.png", "img1/Spell/009.png", "img1/Spell/053.png"}) {
+        std::filesystem::create_directories(std::filesystem::path(picture).parent_path());
+        std::filesystem::copy_file(content + "/" + picture, picture);
+    }
+    KitTest_SeedRand(99);
+    uint32_t atTarget = 0;
+    Act(10000, 13, [&](int f) {
+        if (f != 22) return;
+        atTarget = KitTest_GetPixel(DX_SCREEN_BACK, 400, 380);
+        const std::string shot = partytest::ScreenshotDir() + "/skills_attack_strike_placeholders.png";
+        ASSERT_EQ(KitTest_SavePng(DX_SCREEN_BACK, shot.c_str()), 0);
+    });
+    const int brightness = int(((atTarget >> 16) & 0xFF) + ((atTarget >> 8) & 0xFF) + (atTarget & 0xFF));
+    EXPECT_GT(brightness, 3 * 0x40) << "no light where the strike lands";
+    EXPECT_LT(foe->hp, 100000);
 }
 
 }  // namespace

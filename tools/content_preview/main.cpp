@@ -114,6 +114,14 @@ int ContactSheet(const std::string& out, const std::string& prefix, const std::s
             if (it != listed.end()) {
                 std::string about = KindName(it->second->pictureKind);
                 if (!it->second->words.empty()) about += ": " + it->second->words;
+                // Kept to the cell: at most 24 characters (UTF-8 lead bytes counted).
+                size_t chars = 0, cut = 0;
+                while (cut < about.size() && chars < 24) {
+                    ++cut;
+                    while (cut < about.size() && (static_cast<unsigned char>(about[cut]) & 0xC0) == 0x80) ++cut;
+                    ++chars;
+                }
+                if (cut < about.size()) about = about.substr(0, cut) + "...";
                 DrawFormatStringToHandle(cx + 4, cy + kPicH + 16, GetColor(150, 200, 255), font, "%s", Printable(about).c_str());
             }
         }

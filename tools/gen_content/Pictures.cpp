@@ -413,7 +413,9 @@ void PictureMaker::DrawFigure(Canvas& c, const ManifestEntry& e, uint32_t seed)
         }
     }
     // The name, small at the foot on a dark strip, where the picture is big enough to read it.
-    if (h >= 56 && w >= 56) {
+    // Full-height portraits go without: their screens write the name beside them, and their
+    // foot lies under the screen's own bottom rows.
+    if (h >= 56 && w >= 56 && h < 300) {
         const int stripH = std::clamp(int(s / 7), 14, 28);
         for (int py = h - stripH; py < h; ++py) {
             for (int px = 0; px < w; ++px) Over(c.px[size_t(py) * w + px], 0x000000u, 150);
