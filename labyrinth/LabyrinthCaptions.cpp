@@ -14,15 +14,20 @@ using namespace labscreen;
 
 namespace {
 
-// Captions of floors 1..21, then of the deep floors B1..B4 (floors 50, 49, 48, 47).
-constexpr const char* kFloorCaptions[25] = {
+// Captions of floors 1..30, then of the deep floors B1..B11 (floors 50 down to 40). The
+// labyrinth's own caption shows floors 1..21 and B1..B4; the wind crossing's shows them all.
+constexpr const char* kFloorCaptions[41] = {
     "１Ｆ　苔むす入口",     "２Ｆ　灯火の回廊",     "３Ｆ　古木の間",       "４Ｆ　水底の道",
     "５Ｆ　泡沫の広間",     "６Ｆ　青き深淵",       "７Ｆ　石像の回廊",     "８Ｆ　崩れた祭壇",
     "９Ｆ　風鳴りの谷",     "10Ｆ　影の書庫",       "11Ｆ　月光の庭",       "12Ｆ　鏡の間",
     "13Ｆ　灼熱の坑道",     "14Ｆ　溶岩の河",       "15Ｆ　炎帝の座",       "16Ｆ　凍てつく回廊",
     "17Ｆ　氷柱の森",       "18Ｆ　白銀の墓所",     "19Ｆ　星見の塔",       "20Ｆ　天空の橋",
-    "21Ｆ　七星の聖域",     "B1Ｆ　深淵の門",       "B2Ｆ　忘却の淵",       "B3Ｆ　虚無の底",
-    "B4Ｆ　終焉の間",
+    "21Ｆ　七星の聖域",     "22Ｆ　雲海の道",       "23Ｆ　嵐の回廊",       "24Ｆ　雷鳴の間",
+    "25Ｆ　翠玉の庭",       "26Ｆ　迷いの森",       "27Ｆ　黄昏の街",       "28Ｆ　夜明けの門",
+    "29Ｆ　光の階",         "30Ｆ　頂の間",
+    "B1Ｆ　深淵の門",       "B2Ｆ　忘却の淵",       "B3Ｆ　虚無の底",       "B4Ｆ　終焉の間",
+    "B5Ｆ　沈黙の河",       "B6Ｆ　黒曜の道",       "B7Ｆ　朽ちた王座",     "B8Ｆ　囁きの洞",
+    "B9Ｆ　無明の淵",       "B10Ｆ　深層の扉",      "B11Ｆ　奈落の底",
 };
 
 constexpr const char* kBuffTexts[9] = {
@@ -141,11 +146,16 @@ void DrawReturnToTown(CLabyrinth& lab, int t)
 
 }  // namespace
 
+const char* labscreen::CrossingCaption(int floor)
+{
+    if (floor >= 1 && floor <= 30) return kFloorCaptions[floor - 1];
+    if (floor >= 40 && floor <= 50) return kFloorCaptions[30 + (50 - floor)];
+    return nullptr;
+}
+
 const char* labscreen::FloorCaption(int floor)
 {
-    if (floor >= 1 && floor <= 21) return kFloorCaptions[floor - 1];
-    if (floor >= 47 && floor <= 50) return kFloorCaptions[21 + (50 - floor)];
-    return nullptr;
+    return (floor >= 1 && floor <= 21) || (floor >= 47 && floor <= 50) ? CrossingCaption(floor) : nullptr;
 }
 
 void CLabyrinth::DrawFloorName(int, int)

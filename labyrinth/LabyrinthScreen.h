@@ -32,6 +32,8 @@ bool PartyOnDarkCell(const CLabyrinth& lab);
 // The caption of a floor of the normal labyrinth (1..21 and the deep floors 47..50), or
 // nullptr for a floor without one.
 const char* FloorCaption(int floor);
+// The same captions over the wider range the wind crossing shows: floors 1..30 and 40..50.
+const char* CrossingCaption(int floor);
 
 }  // namespace labscreen
 

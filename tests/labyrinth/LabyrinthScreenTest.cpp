@@ -288,6 +288,15 @@ TEST_F(LabyrinthScreen, CaptionsByMode)
     }
     EXPECT_EQ(std::string(labscreen::FloorCaption(50)).substr(0, 2), "B1");
     EXPECT_EQ(std::string(labscreen::FloorCaption(47)).substr(0, 2), "B4");
+    // The wind crossing's wider range: floors 22..30 and B5..B11 too, nothing between.
+    EXPECT_EQ(labscreen::FloorCaption(22), nullptr);
+    EXPECT_EQ(labscreen::FloorCaption(46), nullptr);
+    ASSERT_NE(labscreen::CrossingCaption(30), nullptr);
+    EXPECT_EQ(std::string(labscreen::CrossingCaption(30)).substr(0, 2), "30");
+    EXPECT_EQ(std::string(labscreen::CrossingCaption(40)).substr(0, 3), "B11");
+    EXPECT_EQ(std::string(labscreen::CrossingCaption(21)), labscreen::FloorCaption(21));
+    EXPECT_EQ(labscreen::CrossingCaption(31), nullptr);
+    EXPECT_EQ(labscreen::CrossingCaption(39), nullptr);
     // Buff kinds 2 and 5 on two rows; a spent kind takes none.
     lab->EndlessMode = 1;
     lab->FloorBuffs[2] = {3, 10};
