@@ -94,10 +94,6 @@ CLabyrinth::~CLabyrinth()
     }
 }
 
-void CLabyrinth::RunFrame()
-{
-}
-
 void CLabyrinth::ReadFloorGrids(int floor)
 {
     if (floor < 0 || floor > 99) {

@@ -133,6 +133,31 @@ public:
     // Whether entering the floor creates the field boss of this id.
     bool FieldBossAppears(int id) const;
 
+    // ---- Walking and cell events
+    // One step of the labyrinth's state machine.
+    void Update();
+    // NeighbourMask of a cell: Facing bits of its open neighbours in the terrain (grid 0) or the
+    // automap (grid 1, which adds 16 when the cell itself is known); 0 for any other grid.
+    int GetNeighbourMask(int x, int y, int grid) const;
+    // 1 when an armed blocking event stands on the cell.
+    int IsBlockedByEvent(int x, int y) const;
+    // Marks the cell and its open neighbours known; RevealMarks names the neighbours newly known.
+    void RevealAround(int x, int y);
+
+    // ---- Encounters and returns from battle
+    // The encounter gauge's growth after a step (from the cell the step leaves) and a slid cell.
+    void GrowGaugeForStep();
+    void GrowGaugeForSlide();
+    // The walk's encounter check; true when a random battle starts.
+    bool CheckEncounter();
+    // The battle music of a random encounter on the current floor and cell.
+    int ChooseBattleMusic() const;
+    void UpdateEncounterStart();   // state 4
+    void UpdateBackFromBattle();   // state 5
+    void UpdateMembersLeave();     // state 6
+    void UpdateReturnToTown();     // states 7 and 8
+    void UpdateFieldBossStart();   // state 12
+
     // The floor's three grid files data/TDnn.txt, data/MDnn.txt and data/ODnn.txt into the grids.
     void ReadFloorGrids(int floor);
     // AutomapGrid into the floor's working automap data/ODnn.txt.

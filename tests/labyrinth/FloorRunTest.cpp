@@ -25,6 +25,7 @@ struct FloorRun {
     static inline std::vector<std::string> log;
     static inline std::vector<std::string> pictures;
     static inline std::vector<int> music;
+    static inline std::vector<int> placedCounts;
 
     static void AtStart(CGameSystem& system) { system.screenEffect = 0; }
     static void Enter(CGameSystem& system, int frame)
@@ -58,6 +59,7 @@ struct FloorRun {
         if (!any) snprintf(text + n, sizeof text - n, " none");
         log.push_back(text);
         music.push_back(system.currentBgm);
+        placedCounts.push_back(placed);
     }
 };
 
@@ -75,6 +77,7 @@ TEST(FloorRun, EveryFixedFloorIsEnteredWithItsMusicAndFieldBosses)
     FloorRun::log.clear();
     FloorRun::pictures.clear();
     FloorRun::music.clear();
+    FloorRun::placedCounts.clear();
 
     WinMainTestHooks hooks;
     hooks.frameLimit = int(FloorRun::entries.size()) + 1;
@@ -87,6 +90,11 @@ TEST(FloorRun, EveryFixedFloorIsEnteredWithItsMusicAndFieldBosses)
     const std::vector<int> expected = {100, 100, 100, 101, 101, 101, 102, 102, 102, 103, 103, 103, 104,
                                        104, 104, 105, 105, 105, 106, 106, 106, 106, 120, 120, 120, 120};
     EXPECT_EQ(FloorRun::music, expected);
+    // The floor's own list is placed on entry: floor 2, floor 21 in both forms, floor 47.
+    EXPECT_EQ(FloorRun::placedCounts[1], 33);
+    EXPECT_EQ(FloorRun::placedCounts[20], 9);
+    EXPECT_EQ(FloorRun::placedCounts[21], 83);
+    EXPECT_EQ(FloorRun::placedCounts[22], 148);
 
     const auto listed = content_test::ReadListedFiles();
     ASSERT_FALSE(FloorRun::pictures.empty());
