@@ -79,18 +79,7 @@ bool Frontier(const CLabyrinth& lab, int x, int y)
 
 int NeighbourBits(const CLabyrinth& lab, int x, int y, bool automap)
 {
-    if (!Inside(x, y)) return 0;
-    auto on = [&](int nx, int ny) {
-        if (!Inside(nx, ny)) return false;
-        return (automap ? lab.AutomapGrid[nx][ny] : lab.TerrainGrid[nx][ny]) >= 1;
-    };
-    int mask = 0;
-    if (on(x, y - 1)) mask |= 1;
-    if (on(x + 1, y)) mask |= 2;
-    if (on(x, y + 1)) mask |= 4;
-    if (on(x - 1, y)) mask |= 8;
-    if (automap && lab.AutomapGrid[x][y] >= 1) mask |= 16;
-    return mask;
+    return lab.GetNeighbourMask(x, y, automap ? 1 : 0);
 }
 
 bool SeenAround(const CLabyrinth& lab, int x, int y)
