@@ -402,7 +402,7 @@ void CBattleManager::UpdateDefeat()
             labyrinth->EncounterGauge = 0;
             labyrinth->FramesSinceStep = 100;
         }
-        if (town) town->topCursor = 0;
+        if (town) town->squareCursor = 0;
         system->sceneState = SCENE_TOWN;
         for (int i = 0; i < kPartySlots; i++) {
             const int32_t c = roster->words[Word::EntryFormation + i];

@@ -180,4 +180,11 @@ public:
     void DrawMapView(int ox, int oy);
     // The floor group's overlays and particles; t is not used.
     void DrawAmbience(int t);
+
+    // The endless corridor's set-up (labyrinth/EndlessCorridorStandIn.cpp until its own code):
+    // the level's pictures, factor, tint and run values (kind below 1 the floor-1 look), the
+    // random maze with the party's start cell, and the enemy level of a corridor floor.
+    void LoadEndlessFloor(int kind);
+    void GenerateMaze(int level);
+    int ComputeEndlessLevel(int floor, int raise);
 };
