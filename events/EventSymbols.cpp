@@ -19,7 +19,7 @@ class SymbolPainter {
 public:
     SymbolPainter(CEventManager& m, int x, int y)
         : manager(m), sys(*m.system), x(x), y(y), f(m.system->playFrame), s(m.system->playTime),
-          ring(m.town != nullptr ? m.town->ringSmall : 0)
+          ring(m.town != nullptr ? m.town->AcsCircleS : 0)
     {
     }
 

@@ -125,7 +125,7 @@ void DrawMapViewRings(CLabyrinth& lab)
     if (s == 59) angle += 0.06981316;
     if (s == 0) angle += 0.020943948;
     if (s == 1) angle += 0.010471974;
-    const int ring = lab.town != nullptr ? lab.town->ringLarge : 0;
+    const int ring = lab.town != nullptr ? lab.town->AcsCircleL : 0;
     SetDrawBright(lab.FloorTint[0], lab.FloorTint[1], lab.FloorTint[2]);
     SetDrawBlendMode(DX_BLENDMODE_ADD, 64 - s / 2);
     sys.DrawSpriteRotated(640, 440, 1.6, angle, ring, 1, 0, 1);
@@ -173,7 +173,7 @@ void CLabyrinth::Draw()
     DrawRotaGraph(400 + ox, 300 + oy, 1.0, 0.0, p.GridBase, 1);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
 
-    const int upper = town != nullptr ? town->upperAccessory : 0;
+    const int upper = town != nullptr ? town->UpperAccessory : 0;
     if (state == 0) {
         DrawView(0, 0);
         DrawAmbience(t);
@@ -334,7 +334,7 @@ void CLabyrinth::DrawRevealMarks()
     int ox = 0;
     int oy = 0;
     if (LabyrinthState == 2) StepOffset(system->sceneTimer, Facing, ox, oy);
-    const int ring = town != nullptr ? town->ringSmall : 0;
+    const int ring = town != nullptr ? town->AcsCircleS : 0;
     const int f = FramesSinceStep;
     for (int i = 0; i < 4; ++i) {
         if (RevealMarks[i] != 1) continue;
