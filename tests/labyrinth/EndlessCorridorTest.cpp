@@ -23,6 +23,7 @@ public:
         EventWorld::SetUp();
         labyrinth->events = events.get();
         labyrinth->roster = roster.get();
+        roster->system = system.get();
     }
     // The arguments of the GetRand calls that f makes, in order.
     template <class F>
