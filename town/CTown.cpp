@@ -153,6 +153,7 @@ CTown::CTown()
         snprintf(path, sizeof path, "img3/Town/Pc56_Other%02d.png", n);
         GuidePictures[n] = LoadGraph(path, 0);
     }
+    LoadShopPictures();
 }
 
 void CTown::RunFrame()
@@ -171,7 +172,7 @@ void CTown::RunFrame()
     case PLACE_LEVEL_UP_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
     case PLACE_TRAINING_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
     case PLACE_PARTY_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
-    case PLACE_SHOP: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
+    case PLACE_SHOP: DrawShop(); UpdateShop(); break;
     case PLACE_RECORDS_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
     case PLACE_SAVE_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
     default: break;

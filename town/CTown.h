@@ -33,6 +33,16 @@ constexpr int kRewardSlots = 200;
 constexpr int kWarpListSize = 100;
 // The warp id of the start of floor 1.
 constexpr int kWarpFloorOneStart = 100;
+// Stand-in until the town lists land.
+constexpr int kShopListSize = 200;
+constexpr int kRecipePairs = 6;
+struct ItemAmount {
+    int item;
+    int count;
+};
+struct CraftRecipe {
+    ItemAmount pairs[kRecipePairs];
+};
 
 class CTown {
 public:
@@ -62,8 +72,20 @@ public:
     // Training house block.
 
     // Shop block; the item page draws its rows on the second bar from 40 on.
-    int ShopMode = 0;
-    int shopState = 0;
+    int ShopMode = 0;  // 1: the menu offers crafting; fixed for the visit
+    int ShopState = 0;
+    int ShopMenuCursor = 0;
+    int ShopCategory = 0;  // 0 main equipment, 1 sub equipment, 2 materials (selling only)
+    int ShopRowCursor = 0;  // buy: row 0..11; sell: column 1..2; craft: cell 0..19
+    int ShopScroll = 0;     // buy: first entry shown; sell: row 0..9; craft: first row of two
+    int SellPage = 0;
+    int SellPageFirst = 0;
+    int SellPageLast = 0;
+    int Shop_Other[9] = {};
+    // Stand-in until the town lists land.
+    int ShopList[kShopListSize] = {};
+    CraftRecipe CraftRecipes[kShopListSize] = {};
+    int ShopListLast = 0;
 
     // Achievements block.
 
@@ -141,6 +163,30 @@ public:
     // The corridor gate.
     void UpdateCorridorGate();
     void DrawCorridorGate();
+    void BuildShopStock(int category);
+    void BuildCraftRecipes(int category);
+    // The shop.
+    void UpdateShop();
+    void DrawShop();
+    void LoadShopPictures();
+    void UpdateShopCategory();
+    void UpdateShopBuyList();
+    void UpdateShopSellPages();
+    void UpdateShopCraftList();
+    void UpdateShopCraftPrompt();
+    void DrawShopMenu();
+    void DrawShopMenuRows(const char* craftLabel);
+    void DrawShopAccessories(bool grade);
+    void DrawShopKeeper(int portrait);
+    void DrawShopPlaceName();
+    void DrawShopCategories(int row, bool overlay);
+    void DrawShopDescription(int item, bool known);
+    void DrawShopCategoryRing(int y, int icon, bool popIn);
+    void DrawShopLists();
+    void DrawShopCraftList();
+    void DrawShopCraftPrompt(int result);
+    // The yes/no prompt of the shop and the party house, over a black veil.
+    void DrawTownPrompt(int veilAlpha, const char* line, int cursor, bool ringFirst);
 
     // Achievements and their rewards.
     int CheckAchievements(int mode);
