@@ -109,6 +109,16 @@ public:
     SlotHeader SlotHeaderView;
 
     // Party house block: the stored formations, the only town fields the save files hold.
+    int PartyHouseState = 0;
+    int PartyHouseCursor = 0;
+    int PartyHouseChoice = 0;  // removal scope 0..1 (1: outside the formation), or favourite 0..2
+    int FavouritePopFrames = 0;
+    int PartyHouseYesNo = 0;  // 0 yes, 1 no
+    int SlotPopFrames = 0;
+    int FormationSlotCursor = 0;
+    int RosterListCursor = 0;  // 0..13 over the rows shown: column = value mod 2, row = value / 2
+    int RosterListTopRow = 0;
+    int Vil_Other[9] = {};
     int formationPresetUsed[3] = {};
     int formationPresets[3][12] = {};
 
@@ -146,7 +156,7 @@ public:
     void EnterPlace();
     void LeavePlace();
     // The layers every place screen starts with.
-    void FacilityBackdrop(int secondGradation = 1);
+    void FacilityBackdrop(int secondGradation = 1, int stripe = 1);
     void FacilityHeader();
     // The large ring's angle: twelve degrees a second with a small overshoot.
     double RingAngle() const;
@@ -185,6 +195,24 @@ public:
     void DrawShopLists();
     void DrawShopCraftList();
     void DrawShopCraftPrompt(int result);
+    // The party house.
+    void UpdatePartyHouse();
+    void DrawPartyHouse();
+    void LoadPartyHousePictures();
+    int FavouriteIndex() const;
+    void UpdateFormationSlots();
+    void UpdateFormationList();
+    // Takes off the equipment of every recruited character (scope 0) or of those outside the
+    // formation (scope 1) and recomputes them with full gauges.
+    void RemoveEquipmentInBulk(int scope);
+    void CallFavourite(int k);
+    void RegisterFavourite(int k);
+    void DrawPartyHouseHint(const char* hint);
+    void DrawPartyHouseSide(bool grade);
+    void DrawPartyHouseMenu();
+    void DrawRemovalChoice();
+    void DrawFormationEditor();
+    void DrawFavouriteScreen();
     // The yes/no prompt of the shop and the party house, over a black veil.
     void DrawTownPrompt(int veilAlpha, const char* line, int cursor, bool ringFirst);
 
