@@ -114,10 +114,10 @@ public:
     int Image(int slot) const;  // the handle of an image slot, 0 for a slot outside 0..127
     void SetBlend(int mode, int amount);
     void ResetBlend();
-    // The four sprite draws; the first two follow the screen shake.
-    void DrawRotated(int x, int y, double scale, double angle, int slot);
-    void DrawStretched(int x, int y, double scaleX, double scaleY, double angle, int slot);
-    void DrawTransformed(int x, int y, double scaleX, double scaleY, double angle, int slot);
+    // The four sprite draws; the first three follow the screen shake unless told otherwise.
+    void DrawRotated(int x, int y, double scale, double angle, int slot, bool shake = true);
+    void DrawStretched(int x, int y, double scaleX, double scaleY, double angle, int slot, bool shake = true);
+    void DrawTransformed(int x, int y, double scaleX, double scaleY, double angle, int slot, bool shake = true);
     void DrawSteady(int x, int y, double scale, double angle, int slot);
     // One rotated, shaken sprite under its own blend, reset after.
     void AddSprite(int amount, int x, int y, double scale, double angle, int slot);

@@ -178,19 +178,19 @@ void CSpell::ResetBlend()
     SetDrawBlendMode(kBlendNone, 255);
 }
 
-void CSpell::DrawRotated(int x, int y, double scale, double angle, int slot)
+void CSpell::DrawRotated(int x, int y, double scale, double angle, int slot, bool shake)
 {
-    if (system) system->DrawSpriteRotated(x, y, scale, angle, Image(slot), 1, 0, 1);
+    if (system) system->DrawSpriteRotated(x, y, scale, angle, Image(slot), 1, 0, shake ? 1 : 0);
 }
 
-void CSpell::DrawStretched(int x, int y, double scaleX, double scaleY, double angle, int slot)
+void CSpell::DrawStretched(int x, int y, double scaleX, double scaleY, double angle, int slot, bool shake)
 {
-    if (system) system->DrawSpriteScaledRotated(x, y, scaleX, scaleY, angle, Image(slot), 1);
+    if (system) system->DrawSpriteScaledRotated(x, y, scaleX, scaleY, angle, Image(slot), shake ? 1 : 0);
 }
 
-void CSpell::DrawTransformed(int x, int y, double scaleX, double scaleY, double angle, int slot)
+void CSpell::DrawTransformed(int x, int y, double scaleX, double scaleY, double angle, int slot, bool shake)
 {
-    if (system) system->DrawSpriteTransformed(x, y, scaleX, scaleY, angle, Image(slot), 1);
+    if (system) system->DrawSpriteTransformed(x, y, scaleX, scaleY, angle, Image(slot), shake ? 1 : 0);
 }
 
 void CSpell::DrawSteady(int x, int y, double scale, double angle, int slot)

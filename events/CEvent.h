@@ -122,12 +122,17 @@ public:
     // the closing phase ends.
     bool ShowNotice(int firstPhase, const char* line1, const char* line2 = nullptr, const char* line3 = nullptr,
                     int panel = 0, int bound = 10, int closing = 10);
+    // The notice panel at strength a (alpha, then additive) with up to three lines.
+    void DrawNoticePanel(int panel, int a, const char* line1, const char* line2 = nullptr,
+                         const char* line3 = nullptr);
     // The Yes/No question of one phase. Yes goes to yesPhase (-1: Phase + 10); No goes to noPhase,
     // or with noPhase -1 the answer is result 1, which the caller returns (the event fires again).
     int RunYesNoPrompt(const char* line1, const char* line2 = nullptr, const char* line3 = nullptr,
                        int tinted = 0, int yesPhase = -1, int noPhase = -1, int frame = 0);
-    // The prompt drawn at rest, as the stairs and pits show it while they fade out.
-    void DrawPromptAtRest(const char* line1, const char* line2, const char* line3, int tinted, int frame = 0);
+    // The prompt drawn at rest, as the stairs and pits show it while they fade out; fade below
+    // 255 lets the whole prompt fade with it.
+    void DrawPromptAtRest(const char* line1, const char* line2, const char* line3, int tinted, int frame = 0,
+                          int fade = 255);
     // The closing phase: portraits out on Frame 1, flags and result from Frame 20.
     int FinishWithFlags(const FlagWrite* writes = nullptr, int count = 0, int result = 1, int recruit = 0);
     // A town scene's closing phase: flags and result -1 from Frame 60.

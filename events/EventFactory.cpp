@@ -6,6 +6,7 @@
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/EventClasses.h"
+#include "events/system/SystemEvents.h"
 
 namespace {
 
@@ -35,18 +36,18 @@ struct EventClass {
 
 constexpr EventClass kEventClasses[] = {
     // System events: stairs, pits and updrafts, arrow cells, wind crossing, chests
-    {1, kWithParam, nullptr},
-    {2, kWithParam, nullptr},
-    {3, kWithParam, nullptr},
-    {4, kWithParam, nullptr},
+    {1, kWithParam, Make<CEvent1>},
+    {2, kWithParam, Make<CEvent2>},
+    {3, kWithParam, Make<CEvent3>},
+    {4, kWithParam, Make<CEvent4>},
     {15, kWithParam, nullptr},
     {16, kWithParam, nullptr},
-    {17, kWithoutParam, nullptr},
-    {18, kWithoutParam, nullptr},
-    {19, kWithoutParam, nullptr},
-    {20, kWithoutParam, nullptr},
+    {17, kWithoutParam, Make<CEvent17>},
+    {18, kWithoutParam, Make<CEvent18>},
+    {19, kWithoutParam, Make<CEvent19>},
+    {20, kWithoutParam, Make<CEvent20>},
     {21, kWithParam, nullptr},
-    {24, kWithParam, nullptr},
+    {24, kWithParam, Make<CEvent24>},
 
     // System events: passages, markers, checkpoint, teleporters, blockers, buff lights, exchange counter, key, altars, token services
     {5, kWithParam, nullptr},

@@ -32,23 +32,6 @@ void DrawLines(CGameSystem* system, int x, int y, const char* line1, const char*
     }
 }
 
-// The panel of a notice at strength a: alpha then additive, then its lines.
-void DrawNoticePanel(const CEvent& event, int panel, int a, const char* line1, const char* line2,
-                     const char* line3)
-{
-    const int* tint = Tint(event);
-    SetDrawBright(tint[0], tint[1], tint[2]);
-    SetDrawBlendMode(DX_BLENDMODE_ALPHA, a);
-    DrawGraph(0, 234, event.Images[panel], 1);
-    SetDrawBlendMode(DX_BLENDMODE_ADD, a);
-    DrawGraph(0, 234, event.Images[panel], 1);
-    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
-    SetDrawBright(255, 255, 255);
-    SetDrawBlendMode(DX_BLENDMODE_ALPHA, a);
-    DrawLines(event.System, 128, 264, line1, line2, line3);
-    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
-}
-
 int CursorRing(const CEvent& event)
 {
     return event.System->town != nullptr ? event.System->town->ringSmall : 0;
@@ -56,19 +39,28 @@ int CursorRing(const CEvent& event)
 
 // The prompt's frame, lines, answers and ring; f is the prompt's frame (the pop-in ends at 7).
 void DrawPrompt(const CEvent& event, int f, bool popIn, const char* line1, const char* line2, const char* line3,
-                int tinted, int picture)
+                int tinted, int picture, int fade)
 {
+    // At full strength the frame and the answers are drawn without blending.
+    const bool fading = fade < 255;
+    auto plain = [&] {
+        if (fading)
+            SetDrawBlendMode(DX_BLENDMODE_ALPHA, fade);
+        else
+            SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    };
     CGameSystem* system = event.System;
     const int* tint = Tint(event);
     SetDrawBright(tint[0], tint[1], tint[2]);
     const double frameScale = popIn && f < 5 ? 0.2 * f : 1.0;
+    plain();
     system->DrawSpriteScaledRotated(400, 280, 1.0, frameScale, 0.0, event.Images[picture], 0);
-    SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
+    SetDrawBlendMode(DX_BLENDMODE_ADD, fade);
     system->DrawSpriteScaledRotated(400, 280, 1.0, frameScale, 0.0, event.Images[picture], 0);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
     SetDrawBright(255, 255, 255);
 
-    SetDrawBlendMode(DX_BLENDMODE_ALPHA, popIn ? 50 * f : 255);
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, popIn ? 50 * f : fade);
     DrawLines(system, 128, 244, line1, line2, line3);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
 
@@ -86,12 +78,14 @@ void DrawPrompt(const CEvent& event, int f, bool popIn, const char* line1, const
             scale = popping ? 0.1 * f : 0.66;
             SetDrawBright(128, 128, 128);
         }
+        plain();
         system->DrawSpriteScaledRotated(x, 350, scale, scale, angle, picture, 0);
+        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
         SetDrawBright(255, 255, 255);
     }
 
     if (tinted) SetDrawBright(tint[0], tint[1], tint[2]);
-    SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
+    SetDrawBlendMode(DX_BLENDMODE_ADD, fade);
     const int degrees = system->playTime * 60 + system->playFrame;
     system->DrawSpriteScaledRotated(500 + 150 * chosen, 350, 0.66, 0.66, degrees * kDegree, CursorRing(event), 0);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
@@ -113,6 +107,21 @@ void DimScreen(int alpha)
 {
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, alpha);
     DrawBox(0, 0, 800, 600, GetColor(0, 0, 0), 1);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+}
+
+void CEvent::DrawNoticePanel(int panel, int a, const char* line1, const char* line2, const char* line3)
+{
+    const int* tint = Tint(*this);
+    SetDrawBright(tint[0], tint[1], tint[2]);
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, a);
+    DrawGraph(0, 234, Images[panel], 1);
+    SetDrawBlendMode(DX_BLENDMODE_ADD, a);
+    DrawGraph(0, 234, Images[panel], 1);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    SetDrawBright(255, 255, 255);
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, a);
+    DrawLines(System, 128, 264, line1, line2, line3);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
 }
 
@@ -205,12 +214,12 @@ bool CEvent::ShowNotice(int firstPhase, const char* line1, const char* line2, co
                         int bound, int closing)
 {
     if (Phase == firstPhase) {
-        DrawNoticePanel(*this, panel, 50 * Frame, line1, line2, line3);
+        DrawNoticePanel(panel, 50 * Frame, line1, line2, line3);
         AdvanceOnConfirm(bound, firstPhase + 10);
         return false;
     }
     if (Phase != firstPhase + 10) return false;
-    DrawNoticePanel(*this, panel, 255 - 50 * Frame, line1, line2, line3);
+    DrawNoticePanel(panel, 255 - 50 * Frame, line1, line2, line3);
     if (Frame < closing) return false;
     Phase = firstPhase + 20;
     Frame = 0;
@@ -221,7 +230,7 @@ int CEvent::RunYesNoPrompt(const char* line1, const char* line2, const char* lin
                            int noPhase, int frame)
 {
     const int f = Frame;
-    DrawPrompt(*this, f, true, line1, line2, line3, tinted, frame);
+    DrawPrompt(*this, f, true, line1, line2, line3, tinted, frame, 255);
     if (f < 10) return 0;
     if (System->IsInputPressed(INPUT_RIGHT) || System->IsInputPressed(INPUT_LEFT)) {
         System->yesNoCursor = 1 - System->yesNoCursor;
@@ -241,9 +250,10 @@ int CEvent::RunYesNoPrompt(const char* line1, const char* line2, const char* lin
     return 0;
 }
 
-void CEvent::DrawPromptAtRest(const char* line1, const char* line2, const char* line3, int tinted, int frame)
+void CEvent::DrawPromptAtRest(const char* line1, const char* line2, const char* line3, int tinted, int frame,
+                              int fade)
 {
-    DrawPrompt(*this, 10, false, line1, line2, line3, tinted, frame);
+    DrawPrompt(*this, 10, false, line1, line2, line3, tinted, frame, fade);
 }
 
 int CEvent::FinishWithFlags(const FlagWrite* writes, int count, int result, int recruit)

@@ -3,6 +3,7 @@
 // all edge arithmetic is done in double, so huge or non-finite coordinates cost nothing.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Kit.h"
 #include "KitPrivate.h"
@@ -30,17 +31,6 @@ inline uint32_t Div255Lanes(uint32_t x)
     x += 0x00800080u;
     x += (x >> 8) & kRB;
     return (x >> 8) & kRB;
-}
-
-// Premultiplies a straight 0xAARRGGBB pixel by its own alpha.
-inline uint32_t Premultiply(uint32_t p)
-{
-    const uint32_t a = p >> 24;
-    if (a == 255) return p;
-    if (a == 0) return 0;
-    const uint32_t rb = Div255Lanes((p & kRB) * a);
-    const uint32_t g = Div255Lanes(((p >> 8) & 0xFFu) * a);
-    return (a << 24) | rb | (g << 8);
 }
 
 // Linear mix of two pixels, all four channels, weight f (0..256) on b.
@@ -101,16 +91,15 @@ uint32_t* RowBuffer(std::vector<uint32_t>& v, size_t n)
 // ---- samplers: fill a row of premultiplied pixels from a picture
 
 struct Sampling {
-    const Surface* src;
+    Surface* src;
     bool useAlpha;  // picture alpha counts (transparency flag and a picture with alpha)
     bool bilinear;
+    const DrawCache* cache;  // made for pictures drawn with their alpha
+    // The texels as drawn: premultiplied, or the picture's own (alpha ignored by the blend).
+    const uint32_t* Texels() const { return cache ? cache->premultiplied.data() : src->px.data(); }
+    // Every texel counts as opaque.
+    bool Opaque() const { return !useAlpha || cache->opaque; }
 };
-
-inline uint32_t Texel(const Sampling& sm, int x, int y)
-{
-    const uint32_t p = sm.src->px[size_t(y) * sm.src->w + x];
-    return sm.useAlpha ? Premultiply(p) : (p | 0xFF000000u);
-}
 
 inline int ClampI(int64_t v, int hi)
 {
@@ -120,53 +109,52 @@ inline int ClampI(int64_t v, int hi)
 // General affine row: u, v and their steps in 16.16 fixed point.
 void SampleRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out)
 {
-    const int wm = sm.src->w - 1, hm = sm.src->h - 1;
+    const Surface& s = *sm.src;
+    const uint32_t* px = sm.Texels();
+    const int wm = s.w - 1, hm = s.h - 1;
     if (!sm.bilinear) {
         for (int i = 0; i < n; ++i, u += du, v += dv) {
-            out[i] = Texel(sm, ClampI(u >> 16, wm), ClampI(v >> 16, hm));
+            out[i] = px[size_t(ClampI(v >> 16, hm)) * s.w + ClampI(u >> 16, wm)];
         }
         return;
     }
-    // Two neighbouring texels of a picture row widen into one lane group: the rows are mixed
-    // first, then the two halves.
-    const uint32_t* px = sm.src->px.data();
-    const int w = sm.src->w;
-    const U16x8 v255 = Splat(255), half = Splat(128);
-    const U16x8 opaqueAlpha{0, 0, 0, 255, 0, 0, 0, 255};
-    const auto premultiply = [&](U16x8 p) {
-        return Div255(p * __builtin_shufflevector(p, v255, 3, 3, 3, 8, 7, 7, 7, 8));
-    };
+    if (s.w >= 2 && s.h >= 2) {
+        SampleBilinear(px, s.w, s.h, u, v, du, dv, n, out);
+        return;
+    }
+    // A picture one texel wide or high: the pair is that texel twice.
     for (int i = 0; i < n; ++i, u += du, v += dv) {
-        const int64_t uu = u - 0x8000, vv = v - 0x8000;
-        const int64_t tx = uu >> 16, ty = vv >> 16;
-        const uint16_t fx = uint16_t((uu >> 8) & 0xFF), fy = uint16_t((vv >> 8) & 0xFF);
-        const uint32_t* r0 = px + size_t(ClampI(ty, hm)) * w;
-        const uint32_t* r1 = px + size_t(ClampI(ty + 1, hm)) * w;
-        U16x8 top, bottom;
-        if (tx >= 0 && tx < wm) {
-            top = Widen(r0 + tx);
-            bottom = Widen(r1 + tx);
-        } else {
-            const int x0 = ClampI(tx, wm), x1 = ClampI(tx + 1, wm);
-            top = WidenTwo(r0[x0], r0[x1]);
-            bottom = WidenTwo(r1[x0], r1[x1]);
-        }
-        if (sm.useAlpha) {
-            top = premultiply(top);
-            bottom = premultiply(bottom);
-        } else {
-            top |= opaqueAlpha;
-            bottom |= opaqueAlpha;
-        }
-        const U16x8 column = (top * Splat(uint16_t(256 - fy)) + bottom * Splat(fy) + half) >> 8;
-        const uint16_t gx = uint16_t(256 - fx);
-        U16x8 across = column * U16x8{gx, gx, gx, gx, fx, fx, fx, fx};
-        across = (across + __builtin_shufflevector(across, across, 4, 5, 6, 7, 0, 1, 2, 3) + half) >> 8;
-        uint8_t bytes[8];
-        Narrow(bytes, across);
-        std::memcpy(out + i, bytes, 4);
+        const int64_t uu = u - kSampleBias, vv = v - kSampleBias;
+        const int x0 = ClampI(uu >> 16, wm), x1 = ClampI((uu >> 16) + 1, wm);
+        const int y0 = ClampI(vv >> 16, hm), y1 = ClampI((vv >> 16) + 1, hm);
+        const uint32_t fx = uint32_t((uu >> 8) & 0xFF), fy = uint32_t((vv >> 8) & 0xFF);
+        const uint32_t* r0 = px + size_t(y0) * s.w;
+        const uint32_t* r1 = px + size_t(y1) * s.w;
+        out[i] = Lerp(Lerp(r0[x0], r1[x0], fy), Lerp(r0[x1], r1[x1], fy), fx);
     }
 }
+
+#ifdef KIT_HAVE_AVX2
+// dst += (a wa + b wb + 128) >> 8 per channel, saturating, alpha kept opaque; eight pixels at a
+// time. Returns the pixels done.
+KIT_AVX2_FN int AddRowsAvx2(const uint32_t* a, const uint32_t* b, uint32_t* dst, int n, uint16_t wa, uint16_t wb)
+{
+    const U16x16 va = U16x16(_mm256_set1_epi16(int16_t(wa))), vb = U16x16(_mm256_set1_epi16(int16_t(wb)));
+    const U16x16 half = U16x16(_mm256_set1_epi16(128));
+    const U16x16 alphaLanes = U16x16(_mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        U16x16 a0, a1, b0, b1, d0, d1;
+        Widen8(a + i, a0, a1);
+        Widen8(b + i, b0, b1);
+        Widen8(dst + i, d0, d1);
+        const U16x16 s0 = (a0 * va + b0 * vb + half) >> 8;
+        const U16x16 s1 = (a1 * va + b1 * vb + half) >> 8;
+        NarrowSaturate8(dst + i, (d0 + s0) | alphaLanes, (d1 + s1) | alphaLanes);
+    }
+    return i;
+}
+#endif
 
 // Axis-aligned maps (u depends on x only, v on y only): each needed picture row is resampled
 // across once, through a column table shared by all rows, and every screen row then mixes two of
@@ -195,14 +183,27 @@ public:
             lo = std::min(lo, cols0_[size_t(i)]);
             hi = std::max(hi, cols1_[size_t(i)]);
         }
-        colLo_ = lo;
-        colHi_ = hi;
+        // The same table as texel pairs that always start inside the picture, for the wide lanes:
+        // an edge column repeated is its pair with the weight all on it.
+        if (s.w >= 2) {
+            starts_.resize(size_t(n_));
+            startWeights_.resize(size_t(n_) * 4);
+            for (int i = 0; i < n_; ++i) {
+                int start = cols0_[size_t(i)];
+                uint16_t f = weights_[size_t(i)];
+                if (cols0_[size_t(i)] == cols1_[size_t(i)]) {
+                    f = start < wm ? 0 : 256;
+                    start = std::min(start, wm - 1);
+                }
+                starts_[size_t(i)] = start;
+                std::fill_n(&startWeights_[size_t(i) * 4], 4, f);
+            }
+        }
         pairWeights_.resize(size_t(n_ / 2));
         for (int i = 0; i + 1 < n_; i += 2) {
             const uint16_t f0 = weights_[size_t(i)], f1 = weights_[size_t(i) + 1];
             pairWeights_[size_t(i) / 2] = U16x8{f0, f0, f0, f0, f1, f1, f1, f1};
         }
-        texels_.resize(size_t(s.w));
         for (int k = 0; k < 2; ++k) {
             rows_[k].resize(size_t(n_));
             rowIndex_[k] = -1;
@@ -262,6 +263,9 @@ public:
         const U16x8 va = Splat(wa), vb = Splat(wb), half = Splat(128);
         const U16x8 alphaLanes{0, 0, 0, 255, 0, 0, 0, 255};
         int i = 0;
+#ifdef KIT_HAVE_AVX2
+        if (SimdLevel() >= 2) i = AddRowsAvx2(a, b, dst, n, wa, wb);
+#endif
         for (; i + 4 <= n; i += 4) {
             U16x8 a0, a1, b0, b1, d0, d1;
             Widen4(a + i, a0, a1);
@@ -299,13 +303,9 @@ private:
         next_ ^= 1;
         rowIndex_[k] = y;
         const Surface& s = *sm_.src;
-        const uint32_t* src = &s.px[size_t(y) * s.w];
-        uint32_t* t = texels_.data();
-        for (int x = colLo_; x <= colHi_; ++x) {
-            t[x] = sm_.useAlpha ? Premultiply(src[x]) : (src[x] | 0xFF000000u);
-        }
+        const uint32_t* t = sm_.Texels() + size_t(y) * s.w;
         uint32_t* out = rows_[k].data();
-        int i = 0;
+        int i = starts_.empty() ? 0 : ResamplePairs(t, starts_.data(), startWeights_.data(), n_, out);
         for (; i + 2 <= n_; i += 2) {
             const U16x8 a = WidenTwo(t[cols0_[size_t(i)]], t[cols0_[size_t(i) + 1]]);
             const U16x8 b = WidenTwo(t[cols1_[size_t(i)]], t[cols1_[size_t(i) + 1]]);
@@ -320,11 +320,11 @@ private:
 
     const Sampling& sm_;
     int xl_, n_;
-    int colLo_ = 0, colHi_ = 0;
     std::vector<int> cols0_, cols1_;
     std::vector<uint16_t> weights_;
     std::vector<U16x8> pairWeights_;
-    std::vector<uint32_t> texels_;
+    std::vector<int32_t> starts_;
+    std::vector<uint16_t> startWeights_;
     std::vector<uint32_t> rows_[2];
     int rowIndex_[2];
     int next_ = 0;
@@ -372,6 +372,135 @@ inline int64_t ToFixed(double v)
     v = v < -kLimit ? -kLimit : (v > kLimit ? kLimit : v);
     return int64_t(v);
 }
+
+// What the samples of a row from (ua, va) to (ub, vb) can touch: the texels around the
+// segment's bounding box, against the picture's tile maps (0 nothing, 1 some coverage, 2 opaque).
+int SpanCoverage(const Sampling& sm, int64_t ua, int64_t va, int64_t ub, int64_t vb)
+{
+    const int wm = sm.src->w - 1, hm = sm.src->h - 1;
+    const int x0 = ClampI((std::min(ua, ub) - kSampleBias) >> 16, wm);
+    const int x1 = ClampI(((std::max(ua, ub) - kSampleBias) >> 16) + 1, wm);
+    const int y0 = ClampI((std::min(va, vb) - kSampleBias) >> 16, hm);
+    const int y1 = ClampI(((std::max(va, vb) - kSampleBias) >> 16) + 1, hm);
+    return sm.cache->Coverage(x0, y0, x1, y1);
+}
+
+// n screen pixels at out along a row of the map: u, v at the first pixel centre and their steps
+// (16.16). A row that lands on whole texels (one texel a pixel across, none down, no fraction
+// once rounded) is a straight or mirrored copy of a picture row, which gives the very pixels the
+// sampler would. Runs of samples that fall on empty tiles are skipped: they would leave the screen
+// as it is, and runs over opaque tiles blend as opaque. At SIMD level 0 none of this is done.
+// Samples go to samples[0..n); when sampled is set they are already there, from the same draw
+// made just before.
+void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out, uint32_t* buf,
+               uint32_t* samples, bool sampled)
+{
+    if (SimdLevel() == 0) {
+        // The plain path, kept as the reference the shortcuts below are tested against: every
+        // pixel sampled, coverage as the texels say.
+        SampleRow(sm, u, v, du, dv, n, buf);
+        BlendRow(out, buf, n, !sm.useAlpha);
+        return;
+    }
+    const Surface& s = *sm.src;
+    const uint32_t* texels = sm.Texels();
+    const bool opaque = sm.Opaque();
+    const int64_t frac = sm.bilinear ? kSampleBias : 0;
+    const bool whole = (du == 65536 || du == -65536) && dv == 0 &&
+                       (!sm.bilinear || (((u - frac) & 0xFF00) == 0 && ((v - frac) & 0xFF00) == 0));
+    const int wm = s.w - 1;
+    const int64_t tx0 = (u - frac) >> 16;
+    const int dir = du > 0 ? 1 : -1;
+    const uint32_t* row = texels + size_t(ClampI((v - frac) >> 16, s.h - 1)) * s.w;
+    const auto draw = [&](int a, int b, bool opaqueRun) {
+        if (!whole) {
+            if (!sampled) SampleRow(sm, u + a * du, v + a * dv, du, dv, b - a, samples + a);
+            BlendRow(out + a, samples + a, b - a, opaqueRun);
+            return;
+        }
+        const int64_t first = tx0 + int64_t(dir) * a, last = tx0 + int64_t(dir) * (b - 1);
+        if (dir > 0 && first >= 0 && last <= wm) {
+            BlendRow(out + a, row + first, b - a, opaqueRun);
+            return;
+        }
+        for (int i = a; i < b; ++i) buf[i - a] = row[ClampI(tx0 + int64_t(dir) * i, wm)];
+        BlendRow(out + a, buf, b - a, opaqueRun);
+    };
+    if (opaque) {
+        draw(0, n, true);
+        return;
+    }
+    // Chunks of pixels by what their samples can touch; runs of one kind drawn together.
+    constexpr int kChunk = 16;
+    int runStart = 0, runKind = -1;
+    for (int c = 0; c < n; c += kChunk) {
+        const int e = std::min(n, c + kChunk) - 1;
+        const int kind = SpanCoverage(sm, u + c * du, v + c * dv, u + e * du, v + e * dv);
+        if (kind == runKind) continue;
+        if (runKind > 0) draw(runStart, c, runKind == 2);
+        runStart = c;
+        runKind = kind;
+    }
+    if (runKind > 0) draw(runStart, n, runKind == 2);
+}
+
+// The samples of a recent turned or scaled draw of a picture with alpha, by screen pixel: the
+// game often draws a picture again through the same map (under another blend mode, or after a
+// few layers laid through that map), and that draw then blends the same samples without taking
+// them again.
+struct SampleMemo {
+    uint64_t generation = 0;  // of the picture's draw cache; 0: nothing kept
+    bool bilinear = false;
+    AffineMap map{};
+    Point poly[4]{};
+    int n = 0;
+    std::vector<uint32_t> px;
+
+    bool Matches(const Sampling& sm, const Point* p, int count, const AffineMap& m) const
+    {
+        if (generation != sm.cache->generation || bilinear != sm.bilinear || n != count) return false;
+        if (std::memcmp(&map, &m, sizeof m) != 0) return false;
+        for (int i = 0; i < count; ++i) {
+            if (poly[i].x != p[i].x || poly[i].y != p[i].y) return false;
+        }
+        return true;
+    }
+    void Keep(const Sampling& sm, const Point* p, int count, const AffineMap& m)
+    {
+        generation = sm.cache->generation;
+        bilinear = sm.bilinear;
+        map = m;
+        n = count;
+        for (int i = 0; i < count; ++i) poly[i] = p[i];
+    }
+};
+
+// The last few draws' samples; the one used longest ago makes room.
+struct SampleMemos {
+    static constexpr int kCount = 4;
+    SampleMemo memo[kCount];
+    uint64_t used[kCount] = {};
+    uint64_t clock = 0;
+
+    // The memo holding the samples of this draw (found is set), else the one to take them.
+    SampleMemo& For(const Sampling& sm, const Point* p, int count, const AffineMap& m, bool& found)
+    {
+        int pick = 0;
+        for (int k = 0; k < kCount; ++k) {
+            if (memo[k].Matches(sm, p, count, m)) {
+                used[k] = ++clock;
+                found = true;
+                return memo[k];
+            }
+            if (used[k] < used[pick]) pick = k;
+        }
+        used[pick] = ++clock;
+        found = false;
+        return memo[pick];
+    }
+};
+
+thread_local SampleMemos tMemos;
 
 // Fills the convex polygon poly[0..n-1] with the picture through map m. Pixel centres on an edge
 // belong to the polygon for left edges (and top edges) only, so two polygons sharing an edge never
@@ -430,6 +559,19 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
         if (colLo >= colHi) return;
         axisSampler = std::make_unique<AxisSampler>(sm, colLo, colHi, m.u0, m.ux);
     }
+    const int64_t du = ToFixed(m.ux), dv = ToFixed(m.vx);
+    // Samples of the general path go to the memo when the picture has a draw cache to name it by.
+    bool sampled = false;
+    uint32_t* samples = nullptr;
+    SampleMemo* memo = nullptr;
+    if (!axis && sm.cache != nullptr && SimdLevel() > 0) {
+        memo = &tMemos.For(sm, poly, n, m, sampled);
+        if (!sampled) {
+            memo->generation = 0;
+            memo->px.resize(size_t(dst.w) * size_t(dst.h));
+        }
+        samples = memo->px.data();
+    }
     for (int y = int(rowLo); y < int(rowHi); ++y) {
         const double yc = y + 0.5;
         double lo = 0.0, hi = double(dst.w);
@@ -459,7 +601,6 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
         const double xc = x0 + 0.5;
         const int64_t u = ToFixed(m.u0 + m.ux * xc + m.uy * yc);
         const int64_t v = ToFixed(m.v0 + m.vx * xc + m.vy * yc);
-        const int64_t du = ToFixed(m.ux);
         uint32_t* out = &dst.px[size_t(y) * dst.w + x0];
         if (axisSampler && fastAdd) {
             axisSampler->RowAdd(v, x0, x1, State().blendStrength, out);
@@ -467,11 +608,13 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
         }
         if (axisSampler) {
             axisSampler->Row(v, x0, x1, buf);
+            BlendRow(out, buf, x1 - x0, sm.Opaque());
         } else {
-            SampleRow(sm, u, v, du, ToFixed(m.vx), x1 - x0, buf);
+            uint32_t* rowSamples = samples != nullptr ? samples + size_t(y) * dst.w + x0 : buf;
+            AffineRow(sm, u, v, du, dv, x1 - x0, out, buf, rowSamples, sampled);
         }
-        BlendRow(out, buf, x1 - x0, !sm.useAlpha);
     }
+    if (memo != nullptr && !sampled) memo->Keep(sm, poly, n, m);
 }
 
 // The whole picture onto the parallelogram whose corners for picture corners (0,0), (w,0), (w,h),
@@ -487,7 +630,7 @@ void FillPicture(const Sampling& sm, const Point* c)
 }
 
 // Unscaled picture at whole-pixel (x, y): exact pixels whatever the draw mode.
-void Blit(const Surface& src, bool useAlpha, int x, int y, bool mirror)
+void Blit(Surface& src, bool useAlpha, int x, int y, bool mirror)
 {
     Surface& dst = BackScreen();
     const int64_t x0 = std::max<int64_t>(x, 0), x1 = std::min<int64_t>(int64_t(x) + src.w, dst.w);
@@ -495,32 +638,33 @@ void Blit(const Surface& src, bool useAlpha, int x, int y, bool mirror)
     if (x0 >= x1 || y0 >= y1) {
         return;
     }
+    const DrawCache* cache = useAlpha ? &CacheOf(src) : nullptr;
+    const uint32_t* texels = cache ? cache->premultiplied.data() : src.px.data();
+    const bool opaque = !cache || cache->opaque;
     const int n = int(x1 - x0);
+    const int sx = int(x0 - x);
     uint32_t* buf = RowBuffer(tRow, size_t(dst.w));
     for (int64_t yy = y0; yy < y1; ++yy) {
-        const uint32_t* row = &src.px[size_t(yy - y) * src.w];
+        const uint32_t* row = &texels[size_t(yy - y) * src.w];
         uint32_t* out = &dst.px[size_t(yy) * dst.w + size_t(x0)];
-        const int sx = int(x0 - x);
-        if (!mirror && !useAlpha) {
-            BlendRow(out, row + sx, n, true);
+        if (!mirror) {
+            BlendRow(out, row + sx, n, opaque);
             continue;
         }
-        for (int i = 0; i < n; ++i) {
-            const uint32_t p = mirror ? row[src.w - 1 - (sx + i)] : row[sx + i];
-            buf[i] = useAlpha ? Premultiply(p) : p;
-        }
-        BlendRow(out, buf, n, !useAlpha);
+        for (int i = 0; i < n; ++i) buf[i] = row[src.w - 1 - (sx + i)];
+        BlendRow(out, buf, n, opaque);
     }
 }
 
 bool Prepare(int handle, int trans, Sampling& sm)
 {
-    const Surface* s = GetSurface(handle);
+    Surface* s = GetSurface(handle);
     if (s == nullptr || s->w <= 0 || s->h <= 0) {
         return false;
     }
     sm.src = s;
     sm.useAlpha = trans != 0 && s->hasAlpha;
+    sm.cache = sm.useAlpha ? &CacheOf(*s) : nullptr;
     sm.bilinear = State().drawMode == 1;
     return true;
 }
@@ -550,38 +694,79 @@ void FillRect(int x0, int y0, int x1, int y1, uint32_t rgb)
 
 namespace {
 
-// Two pixels at a time in 16-bit lanes, then any odd last pixel one by one; the formulas are those
-// of BlendOne, so both give the same bytes.
+// One blend of premultiplied source lanes p over screen lanes d, any lane width; the formulas are
+// those of BlendOne, so every width gives the same bytes.
+template <class V>
+struct BlendConstants {
+    V sv;         // strength
+    V bright;     // brightness of b, g, r; 255 for alpha
+    V v255;       // 255 everywhere
+    V alphaLanes; // 255 in alpha lanes only
+};
+
+template <int Mode, bool Opaque, bool FullBright, class V>
+__attribute__((always_inline)) inline V BlendLanes(V p, V d, const BlendConstants<V>& k_)
+{
+    const V sv = k_.sv, bright = k_.bright, v255 = k_.v255;
+    V c = v255;
+    if constexpr (!Opaque) c = AlphaSpread(p);
+    if constexpr (!FullBright) p = Div255(p * bright);
+    V r;
+    if constexpr (Mode == DX_BLENDMODE_ALPHA) {
+        const V k = Opaque ? sv : Div255(c * sv);
+        r = Div255(d * (v255 - k) + p * sv);
+    } else if constexpr (Mode == DX_BLENDMODE_ADD) {
+        r = d + Div255(p * sv);
+    } else if constexpr (Mode == DX_BLENDMODE_SUB) {
+        const V t = Div255(p * sv);
+        r = t > d ? V{} : d - t;
+    } else if constexpr (Mode == DX_BLENDMODE_MUL) {
+        r = d - Div255(d * Div255(sv * (c - p)));
+    } else {
+        r = Div255(d * (v255 - c)) + p;
+    }
+    // The screen is opaque: its alpha lanes are simply set to 255 again.
+    return r | k_.alphaLanes;
+}
+
+#ifdef KIT_HAVE_AVX2
+// Eight pixels at a time in AVX2 lanes; returns how many pixels were done.
+template <int Mode, bool Opaque, bool FullBright>
+KIT_AVX2_FN int BlendSpanAvx2(uint32_t* dst, const uint32_t* src, int n, int s, int br, int bg, int bb)
+{
+    const int16_t b = int16_t(bb), g = int16_t(bg), r = int16_t(br);
+    const BlendConstants<U16x16> k{
+        U16x16(_mm256_set1_epi16(int16_t(s))),
+        U16x16(_mm256_setr_epi16(b, g, r, 255, b, g, r, 255, b, g, r, 255, b, g, r, 255)),
+        U16x16(_mm256_set1_epi16(255)),
+        U16x16(_mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255)),
+    };
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        U16x16 p0, p1, d0, d1;
+        Widen8(src + i, p0, p1);
+        Widen8(dst + i, d0, d1);
+        NarrowSaturate8(dst + i, BlendLanes<Mode, Opaque, FullBright>(p0, d0, k),
+                        BlendLanes<Mode, Opaque, FullBright>(p1, d1, k));
+    }
+    return i;
+}
+#endif
+
+// Eight pixels at a time where the processor has AVX2, then four and two in SSE2 lanes, then any
+// odd last pixel one by one.
 template <int Mode, bool Opaque, bool FullBright>
 void BlendSpan(uint32_t* dst, const uint32_t* src, int n, int s, int br, int bg, int bb)
 {
     constexpr bool fullBright = FullBright;
-    const uint16_t r16 = uint16_t(br), g16 = uint16_t(bg), b16 = uint16_t(bb);
-    const U16x8 bright{b16, g16, r16, 255, b16, g16, r16, 255};
-    // The screen is opaque: its alpha lanes are simply set to 255 again.
-    const U16x8 alphaLanes{0, 0, 0, 255, 0, 0, 0, 255};
-    const U16x8 sv = Splat(uint16_t(s)), v255 = Splat(255);
-    const auto blend = [&](U16x8 p, U16x8 d) {
-        U16x8 c = v255;
-        if constexpr (!Opaque) c = __builtin_shufflevector(p, p, 3, 3, 3, 3, 7, 7, 7, 7);
-        if constexpr (!fullBright) p = Div255(p * bright);
-        U16x8 r;
-        if constexpr (Mode == DX_BLENDMODE_ALPHA) {
-            const U16x8 k = Opaque ? sv : Div255(c * sv);
-            r = Div255(d * (v255 - k) + p * sv);
-        } else if constexpr (Mode == DX_BLENDMODE_ADD) {
-            r = d + Div255(p * sv);
-        } else if constexpr (Mode == DX_BLENDMODE_SUB) {
-            const U16x8 t = Div255(p * sv);
-            r = t > d ? Splat(0) : d - t;
-        } else if constexpr (Mode == DX_BLENDMODE_MUL) {
-            r = d - Div255(d * Div255(sv * (c - p)));
-        } else {
-            r = Div255(d * (v255 - c)) + p;
-        }
-        return r | alphaLanes;
-    };
+    const uint16_t b = uint16_t(bb), g = uint16_t(bg), r = uint16_t(br);
+    const BlendConstants<U16x8> k{Splat(uint16_t(s)), U16x8{b, g, r, 255, b, g, r, 255}, Splat(255),
+                                  U16x8{0, 0, 0, 255, 0, 0, 0, 255}};
+    const auto blend = [&](U16x8 p, U16x8 d) { return BlendLanes<Mode, Opaque, FullBright>(p, d, k); };
     int i = 0;
+#ifdef KIT_HAVE_AVX2
+    if (n >= 8 && SimdLevel() >= 2) i = BlendSpanAvx2<Mode, Opaque, FullBright>(dst, src, n, s, br, bg, bb);
+#endif
     for (; i + 4 <= n; i += 4) {
         U16x8 p0, p1, d0, d1;
         Widen4(src + i, p0, p1);

@@ -311,6 +311,21 @@ private:
     std::vector<U16x8> a_, b_, ring_;
 };
 
+#ifdef KIT_HAVE_AVX2
+// out = prev + (add - sub) over n lane groups, two groups at a time; returns the groups done.
+KIT_AVX2_FN int SlideRowsAvx2(U16x8* out, const U16x8* prev, const U16x8* add, const U16x8* sub, int n)
+{
+    int j = 0;
+    for (; j + 2 <= n; j += 2) {
+        const __m256i d = _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(add + j)),
+                                           _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sub + j)));
+        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(prev + j));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), _mm256_add_epi16(p, d));
+    }
+    return j;
+}
+#endif
+
 // One box pass down the columns: row y is the sum of input rows y - r .. y + r, edges clamped.
 class DownSource : public RowSource {
 public:
@@ -342,7 +357,11 @@ private:
             const U16x8* prev = &ring_[size_t((y - 1) % cap_) * nv_];
             const U16x8* add = in_.Get(std::min(y + r_, h_ - 1));
             const U16x8* sub = in_.Get(std::max(y - r_ - 1, 0));
-            for (int j = 0; j < nv_; ++j) out[j] = prev[j] + (add[j] - sub[j]);
+            int j = 0;
+#ifdef KIT_HAVE_AVX2
+            if (SimdLevel() >= 2) j = SlideRowsAvx2(out, prev, add, sub, nv_);
+#endif
+            for (; j < nv_; ++j) out[j] = prev[j] + (add[j] - sub[j]);
         }
         ++produced_;
     }
@@ -515,6 +534,7 @@ int GraphFilterBlt(int src, int dst, int filter, ...)
     if (s == nullptr || d == nullptr) {
         return -1;
     }
+    d->Changed();
     switch (filter) {
     case DX_GRAPH_FILTER_LEVEL:
         if (s->w != d->w || s->h != d->h) return -1;

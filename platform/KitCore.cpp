@@ -249,4 +249,5 @@ void KitTest_Reset()
     ResetWindowState();
     KitTest_SetFileOpenHook(nullptr);
     ResetStatus();
+    SetSimdLevel(99);
 }

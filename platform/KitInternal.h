@@ -7,6 +7,8 @@
 
 namespace kit {
 
+struct DrawCache;
+
 // A picture, cell or off-screen: 32-bit pixels 0xAARRGGBB, row-major, no padding.
 // Off-screens and the back screen have no alpha (alpha kept at 255).
 struct Surface {
@@ -14,6 +16,10 @@ struct Surface {
     int h = 0;
     bool hasAlpha = false;
     std::vector<uint32_t> px;
+    // What transformed draws derive from the pixels (premultiplied copy, map of empty tiles),
+    // made on first use. Whatever writes px after the surface is made calls Changed().
+    std::shared_ptr<DrawCache> drawCache;
+    void Changed() { drawCache.reset(); }
     Surface() = default;
     Surface(int w_, int h_, bool alpha, uint32_t fill) : w(w_), h(h_), hasAlpha(alpha), px(size_t(w_) * h_, fill) {}
     uint32_t& at(int x, int y) { return px[size_t(y) * w + x]; }
@@ -68,5 +74,18 @@ void InitAudio();   // called by DxLib_Init after SDL is up; failure leaves audi
 void ShutdownAudio();
 // The count of reported start-up failures back to none (test reset).
 void ResetStatus();
+
+// While one lives, standard error goes nowhere: the libraries under SDL print their own
+// complaints while they look for a display or a sound device, and the player gets our one line.
+class QuietStderr {
+public:
+    QuietStderr();
+    ~QuietStderr();
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 }  // namespace kit

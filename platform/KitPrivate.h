@@ -2,6 +2,7 @@
 // KitInternal.h, which the text and sound parts also use).
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "KitInternal.h"
 
@@ -24,6 +25,57 @@ inline int Div255(int x)
     x += 128;
     return (x + (x >> 8)) >> 8;
 }
+
+// Premultiplies a straight 0xAARRGGBB pixel by its own alpha (each channel rounded).
+inline uint32_t Premultiply(uint32_t p)
+{
+    const uint32_t a = p >> 24;
+    if (a == 255) return p;
+    if (a == 0) return 0;
+    constexpr uint32_t kRB = 0x00FF00FFu;
+    const auto div255 = [](uint32_t x) {
+        x += 0x00800080u;
+        x += (x >> 8) & kRB;
+        return (x >> 8) & kRB;
+    };
+    const uint32_t rb = div255((p & kRB) * a);
+    const uint32_t g = div255(((p >> 8) & 0xFFu) * a);
+    return (a << 24) | rb | (g << 8);
+}
+
+// What turned and scaled draws keep of a picture drawn with its alpha: the pixels premultiplied,
+// whether all are opaque, and which 16 x 16 tiles hold any coverage and which any partial
+// coverage (summed tables, so any rectangle of tiles is asked in four reads). Fully transparent
+// samples leave the screen as it is under every blend mode, so spans over empty tiles are
+// skipped, and spans over fully opaque tiles blend as opaque.
+struct DrawCache {
+    static constexpr int kTile = 16;
+    uint64_t generation = 0;  // a number no other cache made in this run has
+    std::vector<uint32_t> premultiplied;
+    bool opaque = false;
+    int tilesX = 0, tilesY = 0;
+    std::vector<uint32_t> usedSum, partialSum;  // (tilesX + 1) x (tilesY + 1)
+    // Over the texels [x0, x1] x [y0, y1] (inside the picture): 0 none has coverage, 2 all are
+    // opaque, 1 anything else.
+    int Coverage(int x0, int y0, int x1, int y1) const;
+};
+const DrawCache& CacheOf(Surface& s);
+
+// Picture positions are 16.16 fixed point at pixel centres; a bilinear sample starts at the texel
+// half a pixel up-left, with the weight rounded to the nearest 256th (hence the 0x80).
+constexpr int kSampleBias = 0x8000 - 0x80;
+// The bilinear sample of a premultiplied picture (w, h >= 2) at (u, v), edges repeated.
+uint32_t SampleOne(const uint32_t* px, int w, int h, int64_t u, int64_t v);
+// n samples along a row starting at (u, v), stepping by (du, dv).
+void SampleBilinear(const uint32_t* px, int w, int h, int64_t u, int64_t v, int64_t du, int64_t dv, int n,
+                    uint32_t* out);
+// As many pixels of a resampled row as the widest lanes take in whole steps (0 without AVX2):
+// pixel i is (row[s] (256 - f) + row[s + 1] f + 128) >> 8 per channel, s = starts[i] and f in
+// lanes 4i .. 4i + 3 of weights. Returns the pixels done.
+int ResamplePairs(const uint32_t* row, const int32_t* starts, const uint16_t* weights, int n, uint32_t* out);
+// Widest vector lanes in use: 0 scalar, 1 SSE2, 2 AVX2 (the widest the processor has by default).
+int SimdLevel();
+void SetSimdLevel(int level);
 
 // Blends a row of premultiplied source pixels (alpha = coverage, colour = colour x coverage / 255)
 // onto dst, a row of the back screen (opaque: its alpha stays 255), under the current blend mode,

@@ -9,6 +9,17 @@
 #include <emmintrin.h>
 #endif
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+// Wider lanes for processors that have AVX2, chosen at run time (SimdLevel() in KitPrivate.h):
+// functions built for it carry KIT_AVX2_FN, and the helpers they inline carry KIT_AVX2.
+#define KIT_HAVE_AVX2 1
+#define KIT_AVX2_FN __attribute__((target("avx2")))
+#define KIT_AVX2 __attribute__((target("avx2"), always_inline)) inline
+// Sixteen-lane values only ever live inside AVX2 functions, so no call passes one by value.
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
 namespace kit {
 
 typedef uint16_t U16x8 __attribute__((vector_size(16)));
@@ -158,6 +169,43 @@ inline U16x8 Div255(U16x8 x)
     x += Splat(128);
     return (x + (x >> 8)) >> 8;
 }
+
+// Each pixel's alpha lane copied over its four lanes.
+inline U16x8 AlphaSpread(U16x8 p)
+{
+    return __builtin_shufflevector(p, p, 3, 3, 3, 3, 7, 7, 7, 7);
+}
+
+#ifdef KIT_HAVE_AVX2
+typedef uint16_t U16x16 __attribute__((vector_size(32)));
+
+// Plain vector arithmetic: inlined into AVX2 functions, it becomes AVX2.
+__attribute__((always_inline)) inline U16x16 AlphaSpread(U16x16 p)
+{
+    return __builtin_shufflevector(p, p, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+}
+
+__attribute__((always_inline)) inline U16x16 Div255(U16x16 x)
+{
+    x += U16x16{128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128};
+    return (x + (x >> 8)) >> 8;
+}
+
+// Eight pixels (32 bytes) to two groups of sixteen lanes: pixels 0..3 and 4..7.
+KIT_AVX2 void Widen8(const void* p, U16x16& lo, U16x16& hi)
+{
+    const __m256i v = _mm256_loadu_si256(static_cast<const __m256i*>(p));
+    lo = U16x16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(v)));
+    hi = U16x16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(v, 1)));
+}
+
+// Two groups of sixteen lanes to eight pixels, lanes above 255 saturating (lanes below 32768).
+KIT_AVX2 void NarrowSaturate8(void* p, U16x16 lo, U16x16 hi)
+{
+    const __m256i packed = _mm256_packus_epi16(__m256i(lo), __m256i(hi));
+    _mm256_storeu_si256(static_cast<__m256i*>(p), _mm256_permute4x64_epi64(packed, 0xD8));
+}
+#endif
 
 // Keeps the destination's alpha bytes of two pixels under new colour bytes.
 inline void StoreKeepAlpha(uint32_t* dst, const uint8_t* colour)

@@ -102,6 +102,7 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int dstHandle, int useCli
     if (sx0 >= sx1 || sy0 >= sy1) {
         return 0;
     }
+    dst->Changed();
     // The back screen is opaque (its alpha bytes are always 255), so rows copy as they are.
     for (int64_t y = sy0; y < sy1; ++y) {
         const uint32_t* src = &screen.px[size_t(y) * screen.w + size_t(sx0)];
@@ -191,6 +192,7 @@ void KitTest_SetPixel(int handle, int x, int y, uint32_t argb)
         return;
     }
     s->at(x, y) = s->hasAlpha ? argb : (argb | 0xFF000000u);
+    s->Changed();
 }
 
 int KitTest_SavePng(int handle, const char* path)

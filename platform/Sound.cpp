@@ -17,9 +17,6 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "Kit.h"
 #include "KitInternal.h"
 #include "KitStatus.h"
@@ -343,33 +340,6 @@ void CloseOutput()
     }
 }
 
-// Sound libraries write their own complaints on the terminal while they look for a device
-// (a machine without one gets a dozen lines); standard error goes nowhere meanwhile.
-class QuietStderr {
-public:
-    QuietStderr()
-    {
-        std::fflush(stderr);
-        saved_ = ::dup(2);
-        int null = ::open("/dev/null", O_WRONLY);
-        if (saved_ >= 0 && null >= 0) ::dup2(null, 2);
-        if (null >= 0) ::close(null);
-    }
-    ~QuietStderr()
-    {
-        std::fflush(stderr);
-        if (saved_ >= 0) {
-            ::dup2(saved_, 2);
-            ::close(saved_);
-        }
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-private:
-    int saved_ = -1;
-};
-
 SDL_AudioDeviceID OpenDevice()
 {
     SDL_AudioSpec want{};
@@ -527,6 +497,7 @@ void InitAudio()
     CloseOutput();
     std::string why;
     {
+        // Sound libraries write a dozen complaints of their own when there is no device.
         QuietStderr quiet;
         if (SDL_WasInit(SDL_INIT_AUDIO) == 0) g_ownAudioSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (SDL_WasInit(SDL_INIT_AUDIO) != 0) g_device = OpenDevice();

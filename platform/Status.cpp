@@ -1,4 +1,7 @@
 // Messages of the platform layer to the player: one line each on standard error.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "KitInternal.h"
@@ -47,6 +50,24 @@ namespace kit {
 void ResetStatus()
 {
     g_failures = 0;
+}
+
+QuietStderr::QuietStderr()
+{
+    std::fflush(stderr);
+    saved_ = ::dup(2);
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, 2);
+    if (null >= 0) ::close(null);
+}
+
+QuietStderr::~QuietStderr()
+{
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+        ::dup2(saved_, 2);
+        ::close(saved_);
+    }
 }
 
 }  // namespace kit

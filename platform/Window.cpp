@@ -173,6 +173,28 @@ void SnapshotRealInput()
     w.realPadBits = PadBits();
 }
 
+// Whether an accelerated renderer is OpenGL drawn by the processor (a virtual display, a machine
+// without a graphics driver): the plain software renderer then presents with fewer copies and
+// no rasteriser threads.
+bool EmulatedOnProcessor(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::strncmp(info.name, "opengl", 6) != 0) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr) return false;
+    const char* text = reinterpret_cast<const char*>(name);
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (std::strstr(text, soft) != nullptr) return true;
+    }
+    return false;
+}
+
 void Present()
 {
     WindowState& w = W();
@@ -180,9 +202,14 @@ void Present()
         return;
     }
     const Surface& screen = BackScreen();
+    // One copy into the streaming texture; the bars around a letterboxed picture are cleared
+    // only when the window is not the picture's own size.
     SDL_UpdateTexture(w.texture, nullptr, screen.px.data(), screen.w * 4);
-    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(w.renderer);
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(w.renderer, &outW, &outH) != 0 || outW != kScreenW || outH != kScreenH) {
+        SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(w.renderer);
+    }
     SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
     SDL_RenderPresent(w.renderer);
 }
@@ -300,13 +327,28 @@ int DxLib_Init()
     if (w.initialised) {
         return 0;
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Kit_ReportStartupFailure(std::string("cannot start: no display to open the window on (SDL: ") + SDL_GetError() +
-                                 "); run the game in a desktop session, or under a virtual display such as Xvfb");
+    int started;
+    {
+        QuietStderr quiet;
+        started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    const char* noDisplay = "cannot start: no display to open the window on (";
+    const char* advice = "); run the game in a desktop session, or under a virtual display such as Xvfb";
+    if (started != 0) {
+        Kit_ReportStartupFailure(noDisplay + std::string("SDL: ") + SDL_GetError() + advice);
+        return -1;
+    }
+    // Without a display SDL falls back to a window nobody sees; only a driver asked for by
+    // name (headless tests and tools ask for "dummy") may run that way.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool invisible = driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+    if (invisible && (asked == nullptr || SDL_strcasecmp(asked, driver) != 0)) {
+        Kit_ReportStartupFailure(noDisplay + std::string("neither DISPLAY nor WAYLAND_DISPLAY names one") + advice);
+        SDL_Quit();
         return -1;
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // no pad support is not fatal
-    const char* driver = SDL_GetCurrentVideoDriver();
     w.headless = driver != nullptr && std::strcmp(driver, "dummy") == 0;
 
     Uint32 flags = SDL_WINDOW_SHOWN | (w.resizable ? SDL_WINDOW_RESIZABLE : 0);
@@ -321,6 +363,12 @@ int DxLib_Init()
     if (!w.headless) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
+        if (w.renderer != nullptr && EmulatedOnProcessor(w.renderer)) {
+            SDL_DestroyRenderer(w.renderer);
+            w.renderer = nullptr;
+            // The window's own surface straight to the display, not through OpenGL again.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         if (w.renderer == nullptr) {
             w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
         }

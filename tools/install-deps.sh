@@ -3,7 +3,7 @@
 set -euo pipefail
 PACKAGES=(build-essential cmake pkg-config git
   libsdl2-dev libpng-dev zlib1g-dev libogg-dev libvorbis-dev libfreetype-dev
-  libgtest-dev googletest libbenchmark-dev fonts-ipafont-gothic python3)
+  libgtest-dev googletest libbenchmark-dev libpixman-1-dev fonts-ipafont-gothic python3)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

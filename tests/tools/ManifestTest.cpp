@@ -46,6 +46,12 @@ TEST(Manifest, PlainLinesTakeTheKindOfTheirFolderOrName)
         {"img1/System/ChoiceBar_L4.png 400 32 opaque", PictureKind::Panel},
         {"img1/Menu/MenuBar2.png 800 72 opaque", PictureKind::Panel},
         {"img1/Battle/CharaActBase.png 200 60 opaque", PictureKind::Panel},
+        {"img1/Dungeon/F1/G0.png 100 50", PictureKind::Tile},
+        {"img1/Dungeon/WalkBase.png 100 800 cells=1x16", PictureKind::Tile},
+        {"img1/Dungeon/F1/P0.png 800 600", PictureKind::Effect},
+        {"img1/Dungeon/F1/BG.png 800 600 opaque", PictureKind::Backdrop},
+        {"img1/Dungeon/GridBase.png 800 600", PictureKind::Overlay},
+        {"img1/Dungeon/Pc01.png 384 256 cells=8x4", PictureKind::Portrait},
         {"img1/Somewhere/New.png 30 30 ring", PictureKind::Effect},
         {"img1/Somewhere/New.png 30 30", PictureKind::Panel},
         // A line's own kind wins over its folder.

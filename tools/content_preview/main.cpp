@@ -1,9 +1,10 @@
 // Looks at a content folder the way a person would.
 //   content_preview <content dir> <out.png>
 //     the digit sheets and icon sheets, enlarged on a dark screen: is every number readable?
-//   content_preview <content dir> <out.png> <folder or path prefix> [manifest dir]
-//     a contact sheet of every picture under the prefix, each with its path under it (and the
-//     words the manifest gives it), on as many pages as it takes: out.png, out_2.png ...
+//   content_preview <content dir> <out.png> <path prefixes> [manifest dir]
+//     a contact sheet of every picture under the prefixes (comma-separated: "img1/Battle/" or
+//     "img1/Spell/005,img1/Spell/009"), each with its path under it (and the kind and words the
+//     manifest gives it), on as many pages as it takes: out.png, out_2.png ...
 #include <unistd.h>
 
 #include <algorithm>
@@ -70,7 +71,17 @@ int ContactSheet(const std::string& out, const std::string& prefix, const std::s
     for (const fs::directory_entry& d : fs::recursive_directory_iterator(".", ec)) {
         if (!d.is_regular_file() || d.path().extension() != ".png") continue;
         std::string rel = fs::relative(d.path(), ".").generic_string();
-        if (rel.rfind(prefix, 0) == 0) paths.push_back(rel);
+        size_t start = 0;
+        while (true) {
+            const size_t comma = prefix.find(',', start);
+            const std::string one = prefix.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            if (!one.empty() && rel.rfind(one, 0) == 0) {
+                paths.push_back(rel);
+                break;
+            }
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
     }
     std::sort(paths.begin(), paths.end());
     if (paths.empty()) {
@@ -106,7 +117,9 @@ int ContactSheet(const std::string& out, const std::string& prefix, const std::s
                 SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
                 DeleteGraph(handle);
             }
-            std::string name = Printable(paths[i].substr(paths[i].rfind('/', prefix.size() ? prefix.size() - 1 : 0) + 1));
+            // The path below the folder the prefixes share, so sheets of one folder stay short.
+            const size_t folder = prefix.find(',') == std::string::npos ? prefix.rfind('/') : std::string::npos;
+            std::string name = Printable(folder == std::string::npos ? paths[i] : paths[i].substr(folder + 1));
             char size[32];
             std::snprintf(size, sizeof size, " %dx%d", w, h);
             DrawFormatStringToHandle(cx + 4, cy + kPicH, GetColor(230, 230, 230), font, "%s", (name + size).c_str());

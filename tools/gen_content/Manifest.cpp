@@ -138,6 +138,12 @@ constexpr KindRule kKindRules[] = {
     {"img*/Title/02.png", PictureKind::Backdrop},
     {"img*/Title/03.png", PictureKind::Backdrop},
     {"img*/Title/04.png", PictureKind::Backdrop},
+    {"img*/Dungeon/F*/P?.png", PictureKind::Effect},  // floor ambience and its particles
+    {"img*/Dungeon/F*/G?.png", PictureKind::Tile},
+    {"img*/Dungeon/WalkBase.png", PictureKind::Tile},
+    {"*GridBase*", PictureKind::Overlay},
+    {"img*/Dungeon/Chara.png", PictureKind::Portrait},
+    {"img*/Dungeon/Pc??.png", PictureKind::Portrait},  // the party's walking sprites
     {"*Particle*", PictureKind::Effect},
     {"*Glow*", PictureKind::Effect},
     {"*Circle*", PictureKind::Effect},

@@ -262,7 +262,8 @@ uint32_t Scale(uint32_t rgb, double t)
 }
 
 // Placeholder name a portrait or enemy picture shows: the line's words, else from the file
-// name ("Pc07_S" -> "名07", the roster's placeholder given name; "03_敵112" -> "敵112").
+// name ("Pc07_S" -> "名07", the roster's placeholder given name; "03_敵112" -> "敵112"); none
+// when neither gives one.
 std::string SubjectName(const ManifestEntry& e)
 {
     if (!e.words.empty()) return e.words;
@@ -274,7 +275,7 @@ std::string SubjectName(const ManifestEntry& e)
     }
     const size_t underscore = name.find('_');
     if (e.pictureKind == PictureKind::Enemy && underscore != std::string::npos) return name.substr(underscore + 1);
-    return name;
+    return std::string();  // no name to show: the file name is never drawn
 }
 
 }  // namespace
@@ -360,9 +361,9 @@ void PictureMaker::DrawEffect(Canvas& c, int x0, int y0, int w, int h, uint32_t 
     }
 }
 
-void PictureMaker::DrawFigure(Canvas& c, const ManifestEntry& e, uint32_t seed)
+void PictureMaker::DrawFigure(Canvas& c, const ManifestEntry& e, int x0, int y0, int w, int h, uint32_t seed,
+                               const std::string& name)
 {
-    const int w = c.w, h = c.h;
     const uint32_t hue = seed % 360;
     const bool enemy = e.pictureKind == PictureKind::Enemy;
     const uint32_t body = Hsv(hue, 0.4, enemy ? 0.45 : 0.55), rim = Hsv(hue, 0.3, 0.9);
@@ -396,7 +397,7 @@ void PictureMaker::DrawFigure(Canvas& c, const ManifestEntry& e, uint32_t seed)
             const double edge = Clamp01(rimW + 0.5 + d);
             // A soft light from above: lighter at the top of the figure.
             const uint32_t shaded = Mix(body, Scale(body, 0.6), Clamp01(double(py) / h));
-            Over(c.px[size_t(py) * w + px], Mix(shaded, rim, edge), int(std::lround(235 * cover)));
+            Over(c.px[size_t(y0 + py) * c.w + x0 + px], Mix(shaded, rim, edge), int(std::lround(235 * cover)));
         }
     }
     if (enemy) {
@@ -407,7 +408,7 @@ void PictureMaker::DrawFigure(Canvas& c, const ManifestEntry& e, uint32_t seed)
                 for (int px = int(ex - er - 1); px <= int(ex + er + 1); ++px) {
                     if (px < 0 || py < 0 || px >= w || py >= h) continue;
                     const double cover = Coverage(EllipseDistance(px + 0.5, py + 0.5, ex, ey, er, er));
-                    Over(c.px[size_t(py) * w + px], 0xFFF0A0u, int(255 * cover));
+                    Over(c.px[size_t(y0 + py) * c.w + x0 + px], 0xFFF0A0u, int(255 * cover));
                 }
             }
         }
@@ -415,16 +416,16 @@ void PictureMaker::DrawFigure(Canvas& c, const ManifestEntry& e, uint32_t seed)
     // The name, small at the foot on a dark strip, where the picture is big enough to read it.
     // Full-height portraits go without: their screens write the name beside them, and their
     // foot lies under the screen's own bottom rows.
-    if (h >= 56 && w >= 56 && h < 300) {
+    if (h >= 56 && w >= 56 && h < 300 && !name.empty()) {
         const int stripH = std::clamp(int(s / 7), 14, 28);
         for (int py = h - stripH; py < h; ++py) {
-            for (int px = 0; px < w; ++px) Over(c.px[size_t(py) * w + px], 0x000000u, 150);
+            for (int px = 0; px < w; ++px) Over(c.px[size_t(y0 + py) * c.w + x0 + px], 0x000000u, 150);
         }
-        DrawWords(c, SubjectName(e), 2, h - stripH, w - 4, stripH, stripH - 2, 0xFFFFFFu);
+        DrawWords(c, name, x0 + 2, y0 + h - stripH, w - 4, stripH, stripH - 2, 0xFFFFFFu);
     }
 }
 
-void PictureMaker::DrawBackdrop(Canvas& c, int w, int h, uint32_t hue, Shape shape)
+void PictureMaker::DrawBackdrop(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, Shape shape)
 {
     const uint32_t top = Hsv(hue, 0.5, 0.2), bottom = Hsv(hue, 0.6, 0.07);
     const double cx = w / 2.0, cy = h / 2.0;
@@ -441,12 +442,12 @@ void PictureMaker::DrawBackdrop(Canvas& c, int w, int h, uint32_t hue, Shape sha
                 const double spoke = std::fabs(angle - std::round(angle)) < 0.08 ? 1.0 : 0.0;
                 const double edge = std::max(Clamp01(1.0 - std::fabs(r - 0.97) * 60.0), Clamp01(1.0 - std::fabs(r - 0.65) * 60.0));
                 const double a = band * (40 + 90 * std::max(spoke, edge));
-                Over(c.px[size_t(py) * w + px], Hsv(hue, 0.3, 0.8), int(a));
+                Over(c.px[size_t(y0 + py) * c.w + x0 + px], Hsv(hue, 0.3, 0.8), int(a));
                 continue;
             }
             // A faint diagonal lattice, every 32 pixels.
             const bool lattice = (px + py) % 32 == 0 || (px - py + 3200) % 32 == 0;
-            c.px[size_t(py) * w + px] = 0xFF000000u | (lattice ? Mix(base, Hsv(hue, 0.3, 0.4), 0.25) : base);
+            c.px[size_t(y0 + py) * c.w + x0 + px] = 0xFF000000u | (lattice ? Mix(base, Hsv(hue, 0.3, 0.4), 0.25) : base);
         }
     }
 }
@@ -545,10 +546,11 @@ void PictureMaker::DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, i
             return;
         case PictureKind::Portrait:
         case PictureKind::Enemy:
-            DrawFigure(c, e, seed);
+            // A sheet's cells show the figure without a name (poses of one character).
+            DrawFigure(c, e, x0, y0, w, h, seed, w == c.w && h == c.h ? SubjectName(e) : words);
             return;
         case PictureKind::Backdrop:
-            DrawBackdrop(c, w, h, hue, e.shape);
+            DrawBackdrop(c, x0, y0, w, h, hue, e.shape);
             return;
         case PictureKind::Tile:
             DrawTile(c, x0, y0, w, h, hue, e.opaque);

@@ -1,0 +1,15 @@
+// Lends one ally a wind-and-nether damage raise.
+#include "skills/1400/SubSpells1400.h"
+
+CSpell_01472::CSpell_01472(int id, int level, CBattleManager* battle)
+{
+    FillSubSpellRecord(*this, id, level, battle);
+    ApplyActorAbilities();
+    ApplySubSpellEntries(*this);
+}
+
+int CSpell_01472::Animate(int n)
+{
+    static constexpr VeilBody kBody = {70, 30, 0, {"img1/Spell/016.png", nullptr}, "bgm3/SE/Spell/01472.wav"};
+    return AnimateVeilAndSound(*this, n, kBody);
+}

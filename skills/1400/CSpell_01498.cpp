@@ -1,0 +1,15 @@
+// Four elements at once against every foe.
+#include "skills/1400/SubSpells1400.h"
+
+CSpell_01498::CSpell_01498(int id, int level, CBattleManager* battle)
+{
+    FillSubSpellRecord(*this, id, level, battle);
+    ApplyActorAbilities();
+    ApplySubSpellEntries(*this);
+}
+
+int CSpell_01498::Animate(int n)
+{
+    static constexpr VeilBody kBody = {70, 50, 1, {"img1/Spell/151.png", nullptr}, "bgm3/SE/Spell/01510.wav"};
+    return AnimateVeilAndSound(*this, n, kBody);
+}

@@ -1,0 +1,169 @@
+// Turned and scaled picture draws: the vector widths and the shortcuts (whole-texel rows copied,
+// empty tiles skipped, opaque tiles blended as opaque, the samples of a draw through the same map
+// as the one before reused) give the pixels of the plain scalar path,
+// and a turn that is a whole-pixel map up to fixed-point noise is an exact turned copy.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "KitFixture.h"
+
+namespace {
+
+using TransformedDrawTest = KitFixture;
+
+// The game's own half and quarter turns, a hair short of pi and pi / 2.
+constexpr double kHalfTurn = 3.1415922;
+constexpr double kQuarterTurn = 1.5707961;
+constexpr double kPi = 3.14159265358979;
+
+// 64 x 48: a transparent band with a hidden colour (whole empty tiles), an opaque block (whole
+// opaque tiles), and partial coverage everywhere else.
+int PatternPicture()
+{
+    const int pic = KitTest_MakePicture(64, 48, 0);
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            uint32_t a = uint32_t((x * 37 + y * 11) & 0xFF);
+            if (y < 16) a = 0;
+            if (x >= 32 && y >= 16) a = 255;
+            const uint32_t rgb = (uint32_t(x * 4) << 16) | (uint32_t(y * 5) << 8) | uint32_t((x * y) & 0xFF);
+            KitTest_SetPixel(pic, x, y, (a << 24) | rgb);
+        }
+    }
+    return pic;
+}
+
+void PatternScreen()
+{
+    for (int y = 0; y < 600; y += 3) {
+        for (int x = 0; x < 800; x += 3) {
+            const uint32_t c = (uint32_t(x & 0xFF) << 16) | (uint32_t(y & 0xFF) << 8) | uint32_t((x + y) & 0xFF);
+            SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+            DrawBox(x, y, x + 3, y + 3, c, 1);
+        }
+    }
+}
+
+uint64_t ScreenChecksum()
+{
+    uint64_t h = 1469598103934665603ull;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            h = (h ^ KitTest_GetPixel(DX_SCREEN_BACK, x, y)) * 1099511628211ull;
+        }
+    }
+    return h;
+}
+
+TEST_F(TransformedDrawTest, EveryLaneWidthAndShortcutGivesThePlainPathsPixels)
+{
+    struct Draw {
+        const char* name;
+        std::function<void(int)> draw;
+    };
+    const auto blended = [](int mode, int strength, std::function<void()> body) {
+        SetDrawBlendMode(mode, strength);
+        body();
+        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    };
+    const std::vector<Draw> draws = {
+        {"turned alpha", [&](int p) { blended(DX_BLENDMODE_ALPHA, 200, [&] { DrawRotaGraph(100, 90, 1.7, 0.4, p, 1); }); }},
+        {"turned add", [&](int p) { blended(DX_BLENDMODE_ADD, 128, [&] { DrawRotaGraph(300, 90, 2.3, -1.1, p, 1); }); }},
+        {"turned sub", [&](int p) { blended(DX_BLENDMODE_SUB, 90, [&] { DrawRotaGraph(500, 90, 0.6, 2.0, p, 1); }); }},
+        {"turned mul", [&](int p) { blended(DX_BLENDMODE_MUL, 128, [&] { DrawRotaGraph(700, 90, 1.3, 0.9, p, 1); }); }},
+        {"turned none", [&](int p) { DrawRotaGraph(100, 250, 3.1, 5.5, p, 1); }},
+        {"turned, picture alpha ignored", [&](int p) { DrawRotaGraph(300, 250, 1.2, 0.2, p, 0); }},
+        {"turned and tinted", [&](int p) {
+             SetDrawBright(40, 200, 120);
+             blended(DX_BLENDMODE_ALPHA, 255, [&] { DrawRotaGraph(500, 250, 1.5, -0.3, p, 1, 1); });
+             SetDrawBright(255, 255, 255);
+         }},
+        {"game's half turn", [&](int p) { blended(DX_BLENDMODE_MUL, 128, [&] { DrawRotaGraph(700, 250, 1.0, kHalfTurn, p, 1); }); }},
+        {"game's quarter turn, mirrored", [&](int p) { DrawRotaGraph(100, 420, 1.0, kQuarterTurn, p, 1, 1); }},
+        {"exact half turn off the grid", [&](int p) { DrawRotaGraph(300, 420, 1.0, kPi, p, 1); }},
+        {"four points", [&](int p) { DrawModiGraph(450, 380, 560, 400, 540, 470, 430, 450, p, 1); }},
+        {"far past the picture's edges", [&](int p) { DrawRotaGraph(700, 470, 9.0, 0.7, p, 1); }},
+        {"one map twice, under two blends", [&](int p) {
+             blended(DX_BLENDMODE_ALPHA, 50, [&] { DrawRotaGraph(400, 300, 1.4, 0.6, p, 1); });
+             blended(DX_BLENDMODE_ADD, 128, [&] { DrawRotaGraph(400, 300, 1.4, 0.6, p, 1); });
+         }},
+        {"one map again after other pictures through it", [&](int p) {
+             const int other = KitTest_MakePicture(64, 48, 0x80FF8040u);
+             DrawRotaGraph(400, 300, 1.4, 0.6, p, 1);
+             blended(DX_BLENDMODE_ALPHA, 100, [&] { DrawRotaGraph(400, 300, 1.4, 0.6, other, 1); });
+             blended(DX_BLENDMODE_ADD, 200, [&] { DrawRotaGraph(400, 300, 1.4, 0.6, p, 1); });
+             blended(DX_BLENDMODE_SUB, 60, [&] { DrawRotaGraph(400, 300, 1.4, 0.6, other, 1); });
+         }},
+        {"one map twice, the picture changed between", [&](int p) {
+             DrawRotaGraph(400, 300, 1.4, 0.6, p, 1);
+             for (int x = 0; x < 64; ++x) KitTest_SetPixel(p, x, 30, 0xFF00FF00);
+             blended(DX_BLENDMODE_ADD, 128, [&] { DrawRotaGraph(400, 300, 1.4, 0.6, p, 1); });
+         }},
+        {"stretched", [&](int p) { blended(DX_BLENDMODE_ALPHA, 220, [&] { DrawExtendGraph(20, 300, 157, 401, p, 1); }); }},
+        {"stretched and mirrored, added", [&](int p) {
+             blended(DX_BLENDMODE_ADD, 200, [&] { DrawExtendGraph(500, 300, 180, 590, p, 1); });
+         }},
+        {"nearest", [&](int p) {
+             SetDrawMode(0);
+             blended(DX_BLENDMODE_ALPHA, 150, [&] { DrawRotaGraph(200, 540, 1.0, kHalfTurn, p, 1); });
+             DrawRotaGraph(400, 540, 2.2, 0.8, p, 1);
+             DrawExtendGraph(600, 500, 733, 590, p, 1);
+             SetDrawMode(1);
+         }},
+    };
+    for (const Draw& d : draws) {
+        uint64_t reference = 0;
+        for (int level = 0; level <= 2; ++level) {
+            KitTest_Reset();
+            if (KitTest_SetSimdLevel(level) != level) break;  // the processor has no wider lanes
+            SetDrawMode(1);
+            const int pic = PatternPicture();
+            PatternScreen();
+            d.draw(pic);
+            const uint64_t sum = ScreenChecksum();
+            if (level == 0) {
+                reference = sum;
+            } else {
+                EXPECT_EQ(sum, reference) << d.name << " at level " << level;
+            }
+        }
+    }
+}
+
+TEST_F(TransformedDrawTest, NearWholeTurnsAreExactTurnedCopies)
+{
+    // The sample weights are rounded to the nearest 256th of a texel (not cut down): the game's
+    // turns a hair short of pi / 2 and pi then land on whole texels, exactly as an exact turn
+    // does, and no position is more than 1/512 of a texel off.
+    const int pic = KitTest_MakePicture(8, 6, 0);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 8; ++x) KitTest_SetPixel(pic, x, y, 0xFF000000u | uint32_t(x * 30) << 16 | uint32_t(y * 40));
+    }
+    const auto texel = [](int x, int y) { return uint32_t(x * 30) << 16 | uint32_t(y * 40); };
+    SetDrawMode(1);
+    for (double angle : {kHalfTurn, kPi}) {
+        ClsDrawScreen();
+        DrawRotaGraph(100, 100, 1.0, angle, pic, 1);  // picture corners at (96, 97) .. (104, 103)
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                ASSERT_EQ(Screen(96 + x, 97 + y), texel(7 - x, 5 - y)) << "angle " << angle << " at " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(Screen(95, 100), 0u);
+        EXPECT_EQ(Screen(104, 100), 0u);
+    }
+    for (double angle : {kQuarterTurn, kPi / 2}) {
+        // A quarter turn clockwise: screen column x shows picture row 5 - x.
+        ClsDrawScreen();
+        DrawRotaGraph(100, 100, 1.0, angle, pic, 1);  // corners at (97, 96) .. (103, 104)
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                ASSERT_EQ(Screen(97 + x, 96 + y), texel(y, 5 - x)) << "angle " << angle << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+}  // namespace
