@@ -115,18 +115,17 @@ struct Run {
             lastScene = system.sceneState;
             lastState = lab.LabyrinthState;
         }
-        if (system.sceneState == SCENE_LABYRINTH && lab.LabyrinthState == 1 && lab.PosX == kStairsX &&
-            lab.PosY == kStairsY) {
+        // The step onto the stairs' cell starts the stairs; the run ends there.
+        if (lab.PosX == kStairsX && lab.PosY == kStairsY) {
             for (const CEvent* e : system.events->placedEvents) {
                 if (e != nullptr && e->CellX == kStairsX && e->CellY == kStairsY) stairsEvent = e->Number;
             }
-            if (++framesOnStairs == 1) {
-                char line[160];
-                snprintf(line, sizeof line, "frame %5d: on the stairs' cell (%d, %d) after %d steps", frame, lab.PosX,
-                         lab.PosY, steps);
-                log.push_back(line);
-            }
-            if (framesOnStairs >= 30) return false;
+            char line[160];
+            snprintf(line, sizeof line, "frame %5d: on the stairs' cell (%d, %d) after %lld steps, scene %d", frame,
+                     lab.PosX, lab.PosY, static_cast<long long>(system.roster->Get64(Word::steps)), system.sceneState);
+            log.push_back(line);
+            framesOnStairs = 1;
+            return false;
         }
         return true;
     }
@@ -170,7 +169,7 @@ TEST(WalkRun, FloorOneToABattleAndOnToTheStairs)
     EXPECT_EQ(Run::shotResult, 0);
     EXPECT_EQ(Run::laterShotResult, 0);
     EXPECT_GT(Run::battleFrames, 0);
-    EXPECT_EQ(Run::framesOnStairs, 30) << "the party never reached the stairs' cell";
+    EXPECT_EQ(Run::framesOnStairs, 1) << "the party never reached the stairs' cell";
     EXPECT_EQ(Run::stairsEvent, 1);
     // The battle came from the gauge after the 17th step: 45 - 17 = 28.
     auto logged = [](const char* text) {
@@ -181,7 +180,7 @@ TEST(WalkRun, FloorOneToABattleAndOnToTheStairs)
     };
     EXPECT_TRUE(logged("scene 3, labyrinth state   4, cell (4, 28), gauge 425, steps 17"));
     EXPECT_TRUE(logged("scene 2, labyrinth state   5, cell (4, 28), gauge 0"));  // won: back on the floor
-    EXPECT_TRUE(logged("on the stairs' cell (4, 2) after 43 steps"));
+    EXPECT_TRUE(logged("on the stairs' cell (4, 2) after 43 steps, scene 4"));  // the stairs started
 }
 
 }  // namespace
