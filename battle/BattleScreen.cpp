@@ -34,7 +34,7 @@ int PlayClock(const CBattleManager& battle)
 
 int LargeRing(const CBattleManager& battle)
 {
-    return battle.town ? battle.town->ringLarge : 0;
+    return battle.town ? battle.town->AcsCircleL : 0;
 }
 
 void BlendOff()
@@ -158,7 +158,7 @@ void DrawBattleBackdrop(CBattleManager& battle, bool startRing, int darkAlpha, d
 void DrawEnemyBaseCircle(CBattleManager& battle, int slot)
 {
     CGameSystem& system = *battle.system;
-    int ring = battle.town ? battle.town->ringSmall : 0;
+    int ring = battle.town ? battle.town->AcsCircleS : 0;
     int cx = EnemySlotCentreX(slot);
     int cy = EnemySlotCentreY(slot);
     double angle = kTenthDegree * 4 * PlayClock(battle);
@@ -334,7 +334,7 @@ void DrawEnemyStage(CBattleManager& battle, bool skipDown)
 
 void DrawBattleTopFrame(CBattleManager& battle)
 {
-    DrawGraph(0, 0, battle.town ? battle.town->upperAccessory : 0, 1);
+    DrawGraph(0, 0, battle.town ? battle.town->UpperAccessory : 0, 1);
 }
 
 namespace {

@@ -94,7 +94,7 @@ void DrawResultScreen(CBattleManager& battle)
     EndStep();
 
     if (u >= 40) {
-        int ring = battle.town ? battle.town->ringLarge : 0;
+        int ring = battle.town ? battle.town->AcsCircleL : 0;
         double a = BattleRingAngle(battle);
         SetDrawBright(tr, tg, tb);
         SetDrawBlendMode(DX_BLENDMODE_ADD, 160 - f);

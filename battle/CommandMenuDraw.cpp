@@ -488,8 +488,8 @@ void DrawCommandMenu(CBattleManager& battle)
            labyrinth ? labyrinth->FloorTint[1] : 255,
            labyrinth ? labyrinth->FloorTint[2] : 255,
            kTenthDegree * 120 * system.playTime + kTenthDegree * 2 * system.playFrame,
-           battle.town ? battle.town->ringSmall : 0,
-           battle.town ? battle.town->ringLarge : 0};
+           battle.town ? battle.town->AcsCircleS : 0,
+           battle.town ? battle.town->AcsCircleL : 0};
     Opening(m);
     switch (battle.menuState) {
     case 0: DrawCommandList(m); break;

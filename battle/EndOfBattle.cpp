@@ -389,7 +389,7 @@ void CBattleManager::UpdateDefeat()
             labyrinth->EncounterGauge = 0;
             labyrinth->FramesSinceStep = 100;
         }
-        if (town) town->topCursor = 0;
+        if (town) town->squareCursor = 0;
         system->sceneState = SCENE_TOWN;
         roster->RestoreEntryFormation();
         ReleasePictures(gameOverImages);

@@ -109,16 +109,16 @@ void CTitleScene::OpenSlotList()
     for (int i = 0; i < 15; ++i) {
         char path[48];
         SlotListPicturePath(path, sizeof path, i);
-        town->saveHousePictures[i] = LoadGraph(path, 0);
+        town->GuidePictures[i] = LoadGraph(path, 0);
     }
-    for (int slot = 1; slot <= kSaveSlots; ++slot) town->slotUsed[slot] = s.ReadSlotUsedFlag(slot);
+    for (int slot = 1; slot <= kSaveSlots; ++slot) town->SlotUsedFlags[slot] = s.ReadSlotUsedFlag(slot);
     listCursor = 1;
     s.ReadSlotHeader(1);
 }
 
 void CTitleScene::FreeSlotListPictures()
 {
-    for (int& handle : town->saveHousePictures) DeleteGraph(handle, 0);
+    for (int i = 0; i < 15; ++i) DeleteGraph(town->GuidePictures[i], 0);
 }
 
 void CTitleScene::UpdateNewGame()
@@ -141,7 +141,7 @@ void CTitleScene::UpdateSlotList()
         listCursor = listCursor <= 1 ? kSaveSlots : listCursor - 1;
         s.ReadSlotHeader(listCursor);
         s.PlaySe(s.seSelect);
-    } else if (s.IsInputPressed(INPUT_DECIDE) && town->slotUsed[listCursor] >= 1) {
+    } else if (s.IsInputPressed(INPUT_DECIDE) && town->SlotUsedFlags[listCursor] >= 1) {
         s.sceneTimer = 0;
         titleState = 21;
         s.yesNoCursor = 1;
@@ -186,7 +186,7 @@ void CTitleScene::UpdateLoadFade()
     }
     s.sceneTimer = 0;
     town->facility = 0;
-    town->topCursor = 0;
+    town->squareCursor = 0;
     town->frameCounter = 0;
     town->saveHouseState = 0;
     town->saveHouseCursor = 0;

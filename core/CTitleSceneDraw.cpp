@@ -184,7 +184,7 @@ void CTitleScene::DrawSlotList()
     CTown& tw = *town;
     const int t = s.sceneTimer;
     const bool fadingIn = titleState == 20;
-    const int* pictures = tw.saveHousePictures;
+    const int* pictures = tw.GuidePictures;
 
     // The rings tick once a second with a small lead and overshoot around the tick.
     double A = 120 * kTenthDegree * s.playTime;
@@ -199,20 +199,20 @@ void CTitleScene::DrawSlotList()
     FullScreenBox(DX_BLENDMODE_ALPHA, fadingIn ? s.Min(20 * t, 200) : 200, GetColor(0, 0, 0));
     Tint(0, 200, 200);
     Blend(DX_BLENDMODE_ADD, s.Min(20 * t, 200));
-    s.DrawSpriteRotated(600, 400, 1.8, -A, tw.ringLarge, 1, 0, 1);
-    s.DrawSpriteRotated(680, 460, 1.2, A, tw.ringLarge, 1, 0, 1);
+    s.DrawSpriteRotated(600, 400, 1.8, -A, tw.AcsCircleL, 1, 0, 1);
+    s.DrawSpriteRotated(680, 460, 1.2, A, tw.AcsCircleL, 1, 0, 1);
     NoTint();
     NoBlend();
 
     for (int i = 1; i <= 5; ++i) {
         const int c = 64 * i - 20;
-        const bool used = tw.slotUsed[i] >= 1;
+        const bool used = tw.SlotUsedFlags[i] >= 1;
         if (fadingIn) {
             Blend(DX_BLENDMODE_ALPHA, 25 * t);
         } else {
             NoBlend();
         }
-        if (tw.slotUsed[i] == 0) Tint(128, 128, 128);
+        if (tw.SlotUsedFlags[i] == 0) Tint(128, 128, 128);
         DrawGraph(c, 0, pictures[0], 1);
         NoTint();
 
@@ -234,7 +234,7 @@ void CTitleScene::DrawSlotList()
     // The summary of the highlighted slot; grey when that slot holds no game.
     const int shown = fadingIn ? 25 * t : 255;
     Blend(DX_BLENDMODE_ALPHA, shown);
-    if (tw.shownHeader.used == 0) Tint(128, 128, 128);
+    if (tw.SlotHeaderView.used == 0) Tint(128, 128, 128);
     if (listCursor >= 0 && listCursor < 15) DrawGraph(470, 252, pictures[listCursor], 1);
     DrawSlotSummary();
     NoTint();
@@ -245,8 +245,8 @@ void CTitleScene::DrawSlotList()
 void CTitleScene::DrawSlotSummary()
 {
     CGameSystem& s = *system;
-    const SlotHeader& h = town->shownHeader;
-    const int* pictures = town->saveHousePictures;
+    const SlotHeader& h = town->SlotHeaderView;
+    const int* pictures = town->GuidePictures;
 
     const int T = h.playTime;
     DrawGraph(370, 353, pictures[7], 1);
@@ -314,7 +314,7 @@ void CTitleScene::DrawConfirm()
         NoTint();
         Blend(DX_BLENDMODE_ADD, 255);
         s.DrawSpriteScaledRotated(500 + 150 * s.yesNoCursor, 350, 0.66, 0.66,
-                                  (60 * s.playTime + s.playFrame) * kDegree, town->ringSmall, 0);
+                                  (60 * s.playTime + s.playFrame) * kDegree, town->AcsCircleS, 0);
         NoBlend();
     }
     if (titleState == 22) FullScreenBox(DX_BLENDMODE_ALPHA, 4 * t, GetColor(0, 0, 0));

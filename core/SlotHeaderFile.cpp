@@ -53,7 +53,7 @@ int CGameSystem::ReadSlotUsedFlag(int slot)
 
 void CGameSystem::ReadSlotHeader(int slot)
 {
-    SlotHeader& shown = town->shownHeader;
+    SlotHeader& shown = town->SlotHeaderView;
     shown = SlotHeader{};
     if (slot < 1 || slot > kSaveSlots) return;
     char path[64];

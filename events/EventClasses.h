@@ -18,3 +18,7 @@ bool EventClassLanded(int number);
 // nullptr removes it.
 using EventMaker = CEvent* (*)(CEventManager* manager, int x, int y, int number, int param);
 void SetTestEventMaker(EventMaker maker);
+
+// Whether starting the number runs a written script: its class has landed, or an installed
+// test maker makes one for it.
+bool EventStartsScript(CEventManager* manager, int number);

@@ -50,17 +50,17 @@ constexpr EventClass kEventClasses[] = {
     {24, kWithParam, Make<CEvent24>},
 
     // System events: passages, markers, checkpoint, teleporters, blockers, buff lights, exchange counter, key, altars, token services
-    {5, kWithParam, nullptr},
-    {6, kWithParam, nullptr},
-    {7, kWithoutParam, nullptr},
-    {8, kWithoutParam, nullptr},
-    {9, kWithParam, nullptr},
-    {10, kWithParam, nullptr},
-    {11, kWithoutParam, nullptr},
-    {12, kWithParam, nullptr},
-    {13, kWithParam, nullptr},
-    {14, kWithParam, nullptr},
-    {23, kWithoutParam, nullptr},
+    {5, kWithParam, Make<CEvent5>},
+    {6, kWithParam, Make<CEvent6>},
+    {7, kWithoutParam, Make<CEvent7>},
+    {8, kWithoutParam, Make<CEvent8>},
+    {9, kWithParam, Make<CEvent9>},
+    {10, kWithParam, Make<CEvent10>},
+    {11, kWithoutParam, Make<CEvent11>},
+    {12, kWithParam, Make<CEvent12>},
+    {13, kWithParam, Make<CEvent13>},
+    {14, kWithParam, Make<CEvent14>},
+    {23, kWithoutParam, Make<CEvent23>},
     {25, kWithParam, nullptr},
     {26, kWithParam, nullptr},
     {27, kWithoutParam, nullptr},
@@ -466,6 +466,17 @@ bool EventClassLanded(int number)
 {
     const EventClass* c = FindClass(number);
     return c != nullptr && c->make != nullptr;
+}
+
+bool EventStartsScript(CEventManager* manager, int number)
+{
+    if (g_testMaker != nullptr) {
+        if (CEvent* event = g_testMaker(manager, 0, 0, number, 0)) {
+            DeleteEvent(event);
+            return true;
+        }
+    }
+    return EventClassLanded(number);
 }
 
 void SetTestEventMaker(EventMaker maker)

@@ -34,7 +34,7 @@ void DrawLines(CGameSystem* system, int x, int y, const char* line1, const char*
 
 int CursorRing(const CEvent& event)
 {
-    return event.System->town != nullptr ? event.System->town->ringSmall : 0;
+    return event.System->town != nullptr ? event.System->town->AcsCircleS : 0;
 }
 
 // The prompt's frame, lines, answers and ring; f is the prompt's frame (the pop-in ends at 7).

@@ -162,4 +162,11 @@ public:
     void ReadFloorGrids(int floor);
     // AutomapGrid into the floor's working automap data/ODnn.txt.
     void WriteAutomap(int floor);
+
+    // The endless corridor's set-up (labyrinth/EndlessCorridorStandIn.cpp until its own code):
+    // the level's pictures, factor, tint and run values (kind below 1 the floor-1 look), the
+    // random maze with the party's start cell, and the enemy level of a corridor floor.
+    void LoadEndlessFloor(int kind);
+    void GenerateMaze(int level);
+    int ComputeEndlessLevel(int floor, int raise);
 };

@@ -54,9 +54,9 @@ void CCampMenu::DrawBackdrop()
     DrawBackdropRings();
 
     SetDrawBright(170, 255, 255);
-    system->DrawSprite(0, 0, town->sideAccessory, 1, 1);
+    system->DrawSprite(0, 0, town->SideAccessory00, 1, 1);
     Blend(DX_BLENDMODE_ADD, 100);
-    system->DrawSprite(0, 0, town->sideAccessory, 1, 1);
+    system->DrawSprite(0, 0, town->SideAccessory00, 1, 1);
     NoBlend();
     Bright(255);
 }
@@ -71,8 +71,8 @@ void CCampMenu::DrawBackdropRings()
     if (g == 0) a += 0.020943948;
     if (g == 1) a += 0.010471974;
     Blend(DX_BLENDMODE_ADD, 80 - g / 2);
-    system->DrawSpriteRotated(400, 300, 1.3, a, town->ringLarge, 1, 0, 1);
-    system->DrawSpriteRotated(400, 300, 2.0, -a, town->ringLarge, 1, 0, 1);
+    system->DrawSpriteRotated(400, 300, 1.3, a, town->AcsCircleL, 1, 0, 1);
+    system->DrawSpriteRotated(400, 300, 2.0, -a, town->AcsCircleL, 1, 0, 1);
     NoBlend();
 }
 
@@ -186,9 +186,9 @@ void CCampMenu::DrawMemberCursor(int slot, int frames)
     double inner = frames < 7 ? 0.5 + 0.3 * (7 - frames) : 0.5;
     SetDrawBright(0, 255, 255);
     Blend(DX_BLENDMODE_ADD, 100);
-    system->DrawSpriteRotated(cx, cy, outer, -turn, town->ringSmall, 1, 0, 0);
+    system->DrawSpriteRotated(cx, cy, outer, -turn, town->AcsCircleS, 1, 0, 0);
     NoBlend();
-    system->DrawSpriteRotated(cx, cy, inner, turn, town->ringSmall, 1, 0, 0);
+    system->DrawSpriteRotated(cx, cy, inner, turn, town->AcsCircleS, 1, 0, 0);
     Bright(255);
 }
 
@@ -308,7 +308,7 @@ void CCampMenu::DrawQuestion(const char* line1, const char* line2, int boxAlpha)
 
     int a = 60 * system->playTime + system->playFrame;
     Blend(DX_BLENDMODE_ADD, 255);
-    system->DrawSpriteScaledRotated(500 + 150 * answer, 350, 0.66, 0.66, kDegree * a, town->ringSmall, 0);
+    system->DrawSpriteScaledRotated(500 + 150 * answer, 350, 0.66, 0.66, kDegree * a, town->AcsCircleS, 0);
     NoBlend();
 
     // The highlighted answer full size, the other smaller and darker; both pop in at first.

@@ -203,7 +203,7 @@ void CCampMenu::UpdateEquipment()
 void CCampMenu::DrawEquipment()
 {
     DrawBackdrop();
-    system->DrawSprite(0, 0, town->sideAccessory, 1, 1);
+    system->DrawSprite(0, 0, town->SideAccessory00, 1, 1);
     system->DrawSprite(0, 0, pictures.upperAccessory, 1, 1);
     int c = CharacterInSlot(equipMember);
     int s = equipSlot;

@@ -82,7 +82,7 @@ void CCampMenu::UpdateEscape()
         escapeState = 0;
         labyrinth->TallyBattlesWon = 0;
         labyrinth->TallyEscapes = 0;
-        town->topCursor = 0;
+        town->squareCursor = 0;
         break;
     }
     case 100:

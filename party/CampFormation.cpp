@@ -132,15 +132,15 @@ void CCampMenu::DrawFormation()
     SetDrawBright(0, 255, 255);
     SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
     DrawRotaGraph(FormationPanelX(formationFirst) + 94, UnliftedPanelY(formationFirst) + 52, 0.5, -kDegree * a,
-                  town->ringSmall, 1, 0);
+                  town->AcsCircleS, 1, 0);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
 
     int cx = FormationPanelX(formationSecond) + 94;
     int cy = UnliftedPanelY(formationSecond) + 52;
     SetDrawBright(255, 50, 50);
     SetDrawBlendMode(DX_BLENDMODE_ADD, 100);
-    DrawRotaGraph(cx, cy, f < 7 ? 0.75 + 0.45 * (7 - f) : 0.75, -2 * kDegree * a, town->ringSmall, 1, 0);
+    DrawRotaGraph(cx, cy, f < 7 ? 0.75 + 0.45 * (7 - f) : 0.75, -2 * kDegree * a, town->AcsCircleS, 1, 0);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
-    DrawRotaGraph(cx, cy, f < 7 ? 0.5 + 0.3 * (7 - f) : 0.5, 2 * kDegree * a, town->ringSmall, 1, 0);
+    DrawRotaGraph(cx, cy, f < 7 ? 0.5 + 0.3 * (7 - f) : 0.5, 2 * kDegree * a, town->AcsCircleS, 1, 0);
     SetDrawBright(255, 255, 255);
 }

@@ -102,7 +102,7 @@ void CCampMenu::UpdateItems()
 void CCampMenu::DrawItems()
 {
     DrawBackdrop();
-    system->DrawSprite(0, 0, town->sideAccessory, 1, 1);
+    system->DrawSprite(0, 0, town->SideAccessory00, 1, 1);
     system->DrawSprite(0, 0, pictures.upperAccessory, 1, 1);
     DrawHeader(0);
     DrawFormationBar(*roster, 150, 255, 200);
@@ -132,7 +132,7 @@ void CCampMenu::DrawItems()
     for (int i = 0; i < 4; ++i) drawIcon(i);
     SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
     double turn = (60 * system->playTime + system->playFrame) * kDegree;
-    system->DrawSpriteRotated(120 + 130 * itemsCategory, 172, 1.0, turn, town->ringSmall, 1, 0, 0);
+    system->DrawSpriteRotated(120 + 130 * itemsCategory, 172, 1.0, turn, town->AcsCircleS, 1, 0, 0);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
     drawIcon(itemsCategory & 3);
 

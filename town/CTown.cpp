@@ -1,30 +1,428 @@
 #include "town/CTown.h"
 
+#include <cstdio>
+
 #include "Kit.h"
 #include "core/CGameSystem.h"
+#include "events/CEventManager.h"
+#include "events/EventClasses.h"
+#include "labyrinth/CLabyrinth.h"
 #include "party/CPartyRoster.h"
+#include "party/PartyDrawing.h"
+#include "tables/CItemDatabase.h"
+
+namespace {
+
+constexpr double kRadian = 0.001745329;  // a tenth of a degree
+
+// What a story trigger asks of its own flag.
+enum TriggerFlagRule : int {
+    FLAG_NOT_DONE,  // the flag is not 2: an event no other has to arm
+    FLAG_ARMED,     // the flag is 1: an event armed by an earlier one
+    FLAG_NONE,
+};
+
+// The further condition of a story trigger.
+enum TriggerNeed : int {
+    NEED_NOTHING,
+    NEED_DEPARTED,           // the gate was passed once
+    NEED_FIVE_RECRUITED,
+    NEED_FLOOR_TWO_REACHED,
+    NEED_OBTAINED_802,
+    NEED_MATERIALS_AND_120,  // one each of 561 and 567 and 120 money
+    NEED_ANY_MATERIAL,       // some item 500..599; also ends the chain when not held
+    NEED_ITEM_517,
+    NEED_TEN_CRAFTED,
+    NEED_ACHIEVEMENT_25,
+    NEED_FIVE_FLOORS_DONE,   // flags 516, 614, 615, 716 and 717 at 2
+    NEED_TWELVE_DEFEATS,
+    NEED_POST_GAME,          // flag 2014 at 1 or more and flag 54 at 0
+    NEED_FLAG_60_DONE,
+    NEED_TWO_806,
+};
+
+struct TownTrigger {
+    int event;
+    TriggerFlagRule rule;
+    int place;
+    TriggerNeed need;
+};
+
+// Tested in this order; the first that holds starts its event.
+constexpr TownTrigger kTownTriggers[26] = {
+    {30, FLAG_NOT_DONE, 0, NEED_NOTHING},
+    {46, FLAG_NOT_DONE, 0, NEED_DEPARTED},
+    {47, FLAG_NOT_DONE, 0, NEED_FIVE_RECRUITED},
+    {48, FLAG_NOT_DONE, 0, NEED_FLOOR_TWO_REACHED},
+    {31, FLAG_ARMED, 1, NEED_NOTHING},
+    {32, FLAG_ARMED, 2, NEED_NOTHING},
+    {49, FLAG_NOT_DONE, 2, NEED_OBTAINED_802},
+    {33, FLAG_ARMED, 3, NEED_NOTHING},
+    {34, FLAG_ARMED, 4, NEED_NOTHING},
+    {35, FLAG_ARMED, 5, NEED_NOTHING},
+    {37, FLAG_ARMED, 7, NEED_NOTHING},
+    {40, FLAG_ARMED, 4, NEED_NOTHING},
+    {41, FLAG_ARMED, 4, NEED_MATERIALS_AND_120},
+    {42, FLAG_NOT_DONE, 4, NEED_ANY_MATERIAL},
+    {43, FLAG_ARMED, 4, NEED_NOTHING},
+    {44, FLAG_ARMED, 4, NEED_ITEM_517},
+    {45, FLAG_ARMED, 4, NEED_TEN_CRAFTED},
+    {50, FLAG_NOT_DONE, 2, NEED_ACHIEVEMENT_25},
+    {51, FLAG_NOT_DONE, 2, NEED_FIVE_FLOORS_DONE},
+    {52, FLAG_NOT_DONE, 0, NEED_TWELVE_DEFEATS},
+    {60, FLAG_NONE, 0, NEED_POST_GAME},
+    {62, FLAG_NOT_DONE, 7, NEED_FLAG_60_DONE},
+    {67, FLAG_NOT_DONE, 7, NEED_TWO_806},
+    {61, FLAG_ARMED, 0, NEED_NOTHING},
+    {63, FLAG_ARMED, 0, NEED_NOTHING},
+    {64, FLAG_ARMED, 0, NEED_NOTHING},
+};
+
+bool AnyMaterialHeld()
+{
+    for (int item = 500; item <= 599; ++item) {
+        if (ItemStock::count[item] >= 1) return true;
+    }
+    return false;
+}
+
+// The pictures a place shows; the square's are the first row.
+struct PlacePictures {
+    const char* keeper;
+    const char* backGround;
+    const char* gradation;
+    const char* name;
+    const char* cursor;
+    const char* alertBox;
+};
+
+constexpr PlacePictures kPlacePictures[9] = {
+    {nullptr, "img1/Town/BackGround0.png", "img1/Town/BackGradation0.png", "img1/Town/LocationName0.png",
+     "img1/Town/CursorBack1.png", "img1/System/AlertMessageBase0.png"},
+    {"img1/Chara/Pc01_L.png", "img1/Town/BackGround1.png", "img1/Town/BackGradation1.png",
+     "img1/Town/LocationName1.png", "img1/Town/CursorBack1.png", "img1/System/AlertMessageBase1.png"},
+    {"img1/Chara/Pc29_L.png", "img1/Town/BackGround2.png", "img1/Town/BackGradation2.png",
+     "img1/Town/LocationName2.png", "img1/Town/CursorBack2.png", "img1/System/AlertMessageBase2.png"},
+    {"img1/Chara/Pc03_L.png", "img1/Town/BackGround3.png", "img1/Town/BackGradation3.png",
+     "img1/Town/LocationName3.png", "img1/Town/CursorBack3.png", "img1/System/AlertMessageBase3.png"},
+    {"img1/Chara/Pc13_L.png", "img1/Town/BackGround4.png", "img1/Town/BackGradation4.png",
+     "img1/Town/LocationName4.png", "img1/Town/CursorBack4.png", "img1/System/AlertMessageBase4.png"},
+    {"img1/Chara/Pc04_L.png", "img1/Town/BackGround5.png", "img1/Town/BackGradation5.png",
+     "img1/Town/LocationName5.png", "img1/Town/CursorBack5.png", "img1/System/AlertMessageBase5.png"},
+    {nullptr, "img1/Town/BackGround6.png", "img1/Town/BackGradation6.png", "img1/Town/LocationName6.png",
+     "img1/Town/CursorBack6.png", "img1/System/AlertMessageBase6.png"},
+    {nullptr, "img1/Town/BackGround7.png", "img1/Town/BackGradation7.png", "img1/Town/LocationName7.png",
+     "img1/Town/CursorBack7.png", "img1/System/AlartMessageBase7.png"},
+    {nullptr, "img3/Town/BackGround8.png", "img1/Town/BackGradation2.png", "img3/Town/LocationName8.png",
+     "img1/Town/CursorBack2.png", "img1/System/AlertMessageBase2.png"},
+};
+
+}  // namespace
 
 CTown::CTown()
 {
-    ringLarge = LoadGraph("img1/Town/AcsCircleL.png", 0);
-    ringSmall = LoadGraph("img1/Town/AcsCircleS.png", 0);
-    sideAccessory = LoadGraph("img1/Town/SideAccessory00.png", 0);
-    upperAccessory = LoadGraph("img1/Town/UpperAccessory.png", 0);
+    GuidePortrait = LoadGraph("img1/Chara/Pc56_L.png", 0);
+    BackGround = LoadGraph("img1/Town/BackGround0.png", 0);
+    BackGradation = LoadGraph("img1/Town/BackGradation0.png", 0);
+    for (int n = 0; n < 9; ++n) {
+        char path[48];
+        snprintf(path, sizeof path, n < 8 ? "img1/Town/CirclePanorama%d.png" : "img3/Town/CirclePanorama%d.png", n);
+        CirclePanorama[n] = LoadGraph(path, 0);
+    }
+    SideAccessory00 = LoadGraph("img1/Town/SideAccessory00.png", 0);
+    GradeAccessory = LoadGraph("img1/Town/GradeAccessory.png", 0);
+    LocationName = LoadGraph("img1/Town/LocationName0.png", 0);
+    LocationNameBase = LoadGraph("img1/Town/LocationNameBase.png", 0);
+    AcsCircleS = LoadGraph("img1/Town/AcsCircleS.png", 0);
+    AcsCircleL = LoadGraph("img1/Town/AcsCircleL.png", 0);
+    UpperAccessory = LoadGraph("img1/Town/UpperAccessory.png", 0);
+    BlackStripe = LoadGraph("img1/Town/BlackStripe.png", 0);
+    GlayBack = LoadGraph("img1/Town/GlayBack.png", 0);
+    CursorBack = LoadGraph("img1/Town/CursorBack1.png", 0);
+    Base_Other0 = LoadGraph("img1/Town/Base_Other0.png", 0);
+    LoadDivGraph("img3/Town/Base_LNB.png", 8, 1, 8, 603, 84, Base_LNB);
+    LoadDivGraph("img3/Town/Base_LNS.png", 8, 1, 8, 300, 37, Base_LNS);
+    for (int n = 0; n < 9; ++n) {
+        char path[48];
+        snprintf(path, sizeof path, n < 8 ? "img1/Town/Scl_Other%d.png" : "img3/Town/Scl_Other%d.png", n);
+        Scl_Other[n] = LoadGraph(path, 0);
+    }
+    LoadDivGraph("img1/Town/Scl_KindName.png", 13, 1, 13, 41, 26, Scl_KindName);
+    for (int n = 15; n <= 20; ++n) {
+        char path[48];
+        snprintf(path, sizeof path, "img3/Town/Pc56_Other%02d.png", n);
+        GuidePictures[n] = LoadGraph(path, 0);
+    }
 }
 
 void CTown::RunFrame()
 {
     frameCounter += 1;
-    if (facility == 0) UpdateTop();
+    RunStockRules();
+    int* flags = events->eventFlags;
+    if (flags[1018] >= 2 && (!roster->IsRecruited(16) || !roster->IsRecruited(17))) flags[1018] = 1;
+    RunTriggerChain();
+
+    // Drawing comes before the logic, and both read the same place.
+    switch (facility) {
+    case PLACE_SQUARE: DrawTop(); UpdateTop(); break;
+    case PLACE_LABYRINTH_GATE: DrawLabyrinthGate(); UpdateLabyrinthGate(); break;
+    case PLACE_CORRIDOR_GATE: DrawCorridorGate(); UpdateCorridorGate(); break;
+    case PLACE_LEVEL_UP_HOUSE:
+    case PLACE_TRAINING_HOUSE:
+    case PLACE_PARTY_HOUSE:
+    case PLACE_SHOP:
+    case PLACE_RECORDS_HOUSE:
+    case PLACE_SAVE_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
+    default: break;
+    }
 }
 
-void CTown::UpdateTop()
+void CTown::RunStockRules()
 {
-    // A new or loaded game keeps only progress; the derived stats are rebuilt here.
-    if (system->sceneTimer == 1) {
-        for (int n = 0; n < 90; ++n) {
-            CRosterRecord* record = roster->GetRecord(n);
-            if (record != nullptr) record->RecomputeStats(1);
+    int32_t* count = ItemStock::count;
+    if (count[802] >= 13 && count[806] >= 1) count[802] = 12;
+    if (count[859] >= 2 && count[860] == 0) {
+        count[860] = 1;
+        count[859] = 1;
+        ItemStock::obtained[860] = 1;
+    }
+}
+
+void CTown::RunTriggerChain()
+{
+    const int* flags = events->eventFlags;
+    const int32_t* count = ItemStock::count;
+    const int32_t* words = roster->words;
+    for (const TownTrigger& t : kTownTriggers) {
+        if (facility != t.place) continue;
+        if (t.rule == FLAG_NOT_DONE && flags[t.event] == 2) continue;
+        if (t.rule == FLAG_ARMED && flags[t.event] != 1) continue;
+        bool holds = true;
+        switch (t.need) {
+        case NEED_NOTHING: break;
+        case NEED_DEPARTED: holds = words[Word::labyrinthEntries] >= 1; break;
+        case NEED_FIVE_RECRUITED: holds = roster->CountRecruited() >= 5; break;
+        case NEED_FLOOR_TWO_REACHED: holds = words[Word::deepestFloor] >= 2; break;
+        case NEED_OBTAINED_802: holds = ItemStock::obtained[802] >= 1; break;
+        case NEED_MATERIALS_AND_120:
+            holds = count[561] >= 1 && count[567] >= 1 && roster->Get64(Word::money) >= 120;
+            break;
+        case NEED_ANY_MATERIAL:
+            // Until the first material is shown to the shop, the shop's later scenes wait.
+            if (!AnyMaterialHeld()) return;
+            break;
+        case NEED_ITEM_517: holds = count[517] >= 1; break;
+        case NEED_TEN_CRAFTED: holds = words[Word::itemsCrafted] >= 10; break;
+        case NEED_ACHIEVEMENT_25: holds = words[Word::achievementStates + 25] >= 2; break;
+        case NEED_FIVE_FLOORS_DONE:
+            holds = flags[516] == 2 && flags[614] == 2 && flags[615] == 2 && flags[716] == 2 && flags[717] == 2;
+            break;
+        case NEED_TWELVE_DEFEATS: holds = words[Word::defeats] >= 12; break;
+        case NEED_POST_GAME: holds = flags[2014] >= 1 && flags[54] == 0; break;
+        case NEED_FLAG_60_DONE: holds = flags[60] == 2; break;
+        case NEED_TWO_806: holds = count[806] >= 2; break;
         }
+        if (!holds) continue;
+        // A story event whose script has not been written yet is passed over: starting a
+        // stand-in would end at once and leave its flag where it was.
+        if (!EventStartsScript(events, t.event)) continue;
+        system->sceneState = SCENE_EVENT;
+        system->triggerSlot = t.event;
+        events->StartEvent(t.event, 0, 0, 0);
+        if (t.event == 60) events->ArmPostGameFlags();
+        return;
+    }
+}
+
+void CTown::SwapPlacePictures(const char* backGround, const char* gradation, const char* name, const char* cursor,
+                              const char* alertBox)
+{
+    DeleteGraph(BackGround, 0);
+    DeleteGraph(BackGradation, 0);
+    DeleteGraph(LocationName, 0);
+    DeleteGraph(CursorBack, 0);
+    DeleteGraph(system->alert, 0);
+    BackGround = LoadGraph(backGround, 0);
+    BackGradation = LoadGraph(gradation, 0);
+    LocationName = LoadGraph(name, 0);
+    CursorBack = LoadGraph(cursor, 0);
+    system->alert = LoadGraph(alertBox, 0);
+}
+
+void CTown::EnterPlace()
+{
+    system->sceneTimer = 0;
+    squareState = 0;
+    cursorFrames = 100;
+    frameCounter = 0;
+    facility = destination;
+    if (facility < 1 || facility > 8) {
+        facility = 0;
+        return;
+    }
+    const PlacePictures& p = kPlacePictures[facility];
+    if (facility == PLACE_SHOP) ShopMode = events->eventFlags[44] >= 2 ? 1 : 0;
+    if (facility == PLACE_LABYRINTH_GATE || facility == PLACE_CORRIDOR_GATE) system->PlayBgm(BGM_NONE);
+    if (p.keeper != nullptr) KeeperPortrait = LoadGraph(p.keeper, 0);
+    SwapPlacePictures(p.backGround, p.gradation, p.name, p.cursor, p.alertBox);
+    if (facility == PLACE_SAVE_HOUSE) {
+        for (int n = 0; n <= 14; ++n) {
+            char path[48];
+            snprintf(path, sizeof path, "img1/Town/Pc56_Other%02d.png", n);
+            GuidePictures[n] = LoadGraph(path, 0);
+        }
+    }
+    if (facility == PLACE_CORRIDOR_GATE) {
+        ADgn_Other[0] = LoadGraph("img3/Town/ADgn_Other00.png", 0);
+        ADgn_Other[1] = LoadGraph("img3/Town/ADgn_Other01.png", 0);
+    }
+}
+
+void CTown::LeavePlace()
+{
+    system->sceneTimer = 0;
+    if (facility >= 1 && facility <= 5) DeleteGraph(KeeperPortrait, 0);
+    facility = 0;
+    frameCounter = 0;
+    const PlacePictures& p = kPlacePictures[0];
+    SwapPlacePictures(p.backGround, p.gradation, p.name, p.cursor, p.alertBox);
+}
+
+void CTown::FacilityBackdrop(int secondGradation)
+{
+    CGameSystem& s = *system;
+    DrawBox(0, 0, 800, 600, GetColor(255, 255, 255), 1);
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 85);
+    s.DrawSprite(0, 0, GlayBack, 1, 1);
+    SetDrawBlendMode(DX_BLENDMODE_MULA, 150);
+    s.DrawSprite(0, 0, BackGround, 1, 1);
+    SetDrawBlendMode(DX_BLENDMODE_MULA, 255);
+    s.DrawSprite(0, 0, BackGradation, 1, 1);
+    if (secondGradation) {
+        SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
+        s.DrawSprite(0, 0, BackGradation, 1, 1);
+    }
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    s.DrawSprite(0, 322, BlackStripe, 1, 1);
+    SetDrawBlendMode(DX_BLENDMODE_ADD, 120 - s.playFrame);
+    s.DrawSpriteRotated(607, 283, 1.8, RingAngle(), AcsCircleL, 1, 0, 1);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+}
+
+double CTown::RingAngle() const
+{
+    // Twelve degrees a second, with a small overshoot around each tick.
+    double a = system->playTime * kRadian * 120;
+    switch (system->playFrame) {
+    case 58: a += 0.01745329; break;
+    case 59: a += 0.06981316; break;
+    case 0: a += 0.020943948; break;
+    case 1: a += 0.010471974; break;
+    default: break;
+    }
+    return a;
+}
+
+void CTown::FacilityHeader()
+{
+    CGameSystem& s = *system;
+    const int k = frameCounter;
+    SetDrawBlendMode(DX_BLENDMODE_MULA, 255);
+    DrawGraph(0, 65, CursorBack, 1);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    s.DrawSprite(382, 63, CirclePanorama[facility >= 0 && facility <= 8 ? facility : 0], 1, 1);
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 8 * k);
+    SetDrawBright(0, 0, 0);
+    s.DrawSprite(s.Min(12, 3 * k - 78), 6, KeeperPortrait, 1, 1);
+    SetDrawBright(255, 255, 255);
+    s.DrawSprite(s.Min(0, 2 * k - 60), 0, KeeperPortrait, 1, 1);
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 8 * k);
+    s.DrawSprite(s.Max(0, 60 - 2 * k), 0, LocationName, 1, 1);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+}
+
+// ---- Places not built yet: the shared screen and a way back.
+
+void CTown::DrawPlaceStandIn()
+{
+    FacilityBackdrop();
+    FacilityHeader();
+    DrawFrontRowBar(*roster, 150, 255, 200);
+    system->DrawSprite(0, 0, UpperAccessory, 1, 1);
+    const int t = system->sceneTimer;
+    if (placeState == 0) SetDrawBlendMode(DX_BLENDMODE_ALPHA, 300 - 15 * t);
+    if (placeState == 2) SetDrawBlendMode(DX_BLENDMODE_ALPHA, 15 * t);
+    if (placeState != 1) DrawBox(0, 0, 800, 600, GetColor(0, 0, 0), 1);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+}
+
+void CTown::UpdatePlaceStandIn()
+{
+    CGameSystem& s = *system;
+    switch (placeState) {
+    case 0:
+        if (s.sceneTimer >= 20) {
+            s.sceneTimer = 0;
+            placeState = 1;
+        }
+        break;
+    case 1:
+        if (s.IsInputPressed(INPUT_DECIDE) || s.IsInputPressed(INPUT_CANCEL)) {
+            s.PlaySe(s.seCancel);
+            s.sceneTimer = 0;
+            placeState = 2;
+        }
+        break;
+    case 2:
+        if (s.sceneTimer >= 30) {
+            placeState = 0;
+            if (facility == PLACE_SAVE_HOUSE) {
+                for (int n = 0; n <= 14; ++n) DeleteGraph(GuidePictures[n], 0);
+            }
+            LeavePlace();
+        }
+        break;
+    default: placeState = 0; break;
+    }
+}
+
+// ---- Achievements and rewards
+
+int CTown::CheckAchievements(int /*mode*/)
+{
+    // The achievement tables have not been written: nothing is ever due.
+    return 0;
+}
+
+int CTown::CheckExtraAchievements(int /*mode*/)
+{
+    return 0;
+}
+
+void CTown::QueueReward(int code)
+{
+    for (int& slot : rewardQueue) {
+        if (slot == 0) {
+            slot = code;
+            return;
+        }
+    }
+}
+
+void CTown::GrantRewards()
+{
+    for (int& code : rewardQueue) {
+        if (code == 0) continue;
+        if (code < kRewardMoneyBase) {
+            // Rewards are given without a cap; a code outside the item ids gives nothing.
+            if (ItemStock::IsValidId(code)) {
+                ItemStock::obtained[code] = 1;
+                ItemStock::count[code] += 1;
+            }
+        } else {
+            roster->Add64(Word::money, static_cast<int64_t>(code) - kRewardMoneyBase);
+        }
+        code = 0;
     }
 }

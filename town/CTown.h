@@ -1,6 +1,9 @@
-// The town scene: its facilities, the slot-list storage it shares with the title, and the
-// party house's stored formations.
+// The town scene: the square and its eight places, the story triggers that start the town's
+// events, the achievement announcements and their rewards, the two gates into the labyrinth,
+// and the slot-list storage the title shares with the save house.
 #pragma once
+#include <cstdint>
+
 #include "core/SlotHeader.h"
 
 class CGameSystem;
@@ -8,6 +11,28 @@ class CCampMenu;
 class CPartyRoster;
 class CLabyrinth;
 class CEventManager;
+
+// Values of CTown::facility: the place the town shows.
+enum TownFacility : int {
+    PLACE_SQUARE = 0,
+    PLACE_LEVEL_UP_HOUSE = 1,
+    PLACE_TRAINING_HOUSE = 2,
+    PLACE_PARTY_HOUSE = 3,
+    PLACE_SHOP = 4,
+    PLACE_RECORDS_HOUSE = 5,
+    PLACE_LABYRINTH_GATE = 6,
+    PLACE_SAVE_HOUSE = 7,
+    PLACE_CORRIDOR_GATE = 8,
+};
+
+// Value of CTown::destination that opens the camp menu instead of a place.
+constexpr int kDestinationCampMenu = 500;
+// A reward code at or above this is money: the amount is the code less this.
+constexpr int kRewardMoneyBase = 1000000000;
+constexpr int kRewardSlots = 200;
+constexpr int kWarpListSize = 100;
+// The warp id of the start of floor 1.
+constexpr int kWarpFloorOneStart = 100;
 
 class CTown {
 public:
@@ -18,31 +43,114 @@ public:
     CEventManager* events = nullptr;
 
     int facility = 0;
-    int topCursor = 0;
+    int destination = 0;  // 1..8, or kDestinationCampMenu
+    int squareState = 0;
+    int squareCursor = 0;  // row r leads to place r + 1
+    int cursorFrames = 100;
+    int Base_Other0 = 0;
+    int Base_LNB[8] = {};
+    int Base_LNS[8] = {};
+    int newMarks[200] = {};
+    int rewardQueue[kRewardSlots] = {};
     int frameCounter = 0;
-    int saveHouseState = 0;
-    int saveHouseCursor = 0;
 
-    // Slot-list storage shared with the title's slot list.
-    int saveHousePictures[15] = {};
-    int slotUsed[6] = {};  // by slot number 1..5
-    SlotHeader shownHeader;
+    // Stand-in places (1..5, 7 until their own screens land): fade in, decide or cancel leaves.
+    int placeState = 0;
 
-    int ringLarge = 0;
-    int ringSmall = 0;
-    int upperAccessory = 0;  // the top frame of the battle screens
-    int sideAccessory = 0;  // "img1/Town/SideAccessory00.png", also drawn by the camp menu
-
-    // The shop's sub-state; the item page draws its rows on the second bar from 40 on.
+    // Shop block; the item page draws its rows on the second bar from 40 on.
+    int ShopMode = 0;
     int shopState = 0;
 
+    // Records house block: the pictures the square's announcements share.
+    int Scl_Other[9] = {};
+    int Scl_KindName[13] = {};
+
+    // Labyrinth gate block.
+    int GateState = 0;
+    int WarpList[kWarpListSize] = {};
+    int WarpListLast = 0;
+    int WarpCursor = 0;
+    int WarpScroll = 0;
+
+    // Save house block; the title's slot list uses the same storage.
+    int saveHouseState = 0;
+    int saveHouseCursor = 0;
+    int GuidePortrait = 0;
+    int GuidePictures[21] = {};  // 0..14 loaded on entering, 15..20 by the constructor
+    int SlotUsedFlags[6] = {};   // by slot number 1..5
+    SlotHeader SlotHeaderView;
+
+    // Party house block: the stored formations, the only town fields the save files hold.
     int formationPresetUsed[3] = {};
     int formationPresets[3][12] = {};
 
+    // Corridor gate block.
+    int CorridorGateState = 0;
+    int CorridorGateCursor = 0;
+    int ADgn_Other[2] = {};
+
+    int KeeperPortrait = 0;
+    int BackGround = 0;
+    int BackGradation = 0;
+    int CirclePanorama[9] = {};
+    int SideAccessory00 = 0;
+    int GradeAccessory = 0;
+    int UpperAccessory = 0;  // also the top frame of the battle screens and the labyrinth
+    int LocationName = 0;
+    int LocationNameBase = 0;
+    int AcsCircleS = 0;
+    int AcsCircleL = 0;
+    int BlackStripe = 0;
+    int GlayBack = 0;
+    int CursorBack = 0;
+
     CTown();
+    CTown(const CTown&) = delete;
+    CTown& operator=(const CTown&) = delete;
 
     // One frame of the town while the scene state is 1.
     void RunFrame();
-    // The top screen; on its first frame every record is rebuilt from its progress.
+
+    // The square.
     void UpdateTop();
+    void DrawTop();
+    // Enters `destination` at the end of the square's fade-out; leaves a place for the square.
+    void EnterPlace();
+    void LeavePlace();
+    // The layers every place screen starts with.
+    void FacilityBackdrop(int secondGradation = 1);
+    void FacilityHeader();
+    // The large ring's angle: twelve degrees a second with a small overshoot.
+    double RingAngle() const;
+    // The places whose own screens have not been built: backdrop and header, decide or cancel
+    // goes back to the square.
+    void UpdatePlaceStandIn();
+    void DrawPlaceStandIn();
+
+    // The labyrinth gate.
+    void UpdateLabyrinthGate();
+    void DrawLabyrinthGate();
+    void BuildWarpList();
+    void WarpToPoint(int warpId);
+    // The corridor gate.
+    void UpdateCorridorGate();
+    void DrawCorridorGate();
+
+    // Achievements and their rewards.
+    int CheckAchievements(int mode);
+    int CheckExtraAchievements(int mode);
+    void QueueReward(int code);
+    void GrantRewards();
+
+private:
+    void RunStockRules();
+    void RunTriggerChain();
+    // Clears what one expedition or corridor run carried, before a gate hands over.
+    void PrepareDeparture();
+    void SwapPlacePictures(const char* backGround, const char* gradation, const char* name, const char* cursor,
+                           const char* alertBox);
+    void DrawAnnouncement();
 };
+
+// The label of a warp id on the labyrinth gate's list ("" for an id that has none).
+void WarpLabel(int warpId, char* out, int size);

@@ -58,3 +58,82 @@ public:
     CEvent20(CEventManager* manager, int x, int y, int number);
     int Update() override;
 };
+
+// Hidden passages (5, and 9 that knows floor 1 only) and the opened ends they turn into (6).
+class CEvent5 : public CEvent {
+public:
+    CEvent5(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+};
+
+class CEvent6 : public CEvent {
+public:
+    CEvent6(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+};
+
+class CEvent9 : public CEvent {
+public:
+    CEvent9(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+};
+
+// Markers of an emptied chest (7), an emptied locked chest (8) and a used checkpoint (11).
+class CEvent7 : public CEvent {
+public:
+    CEvent7(CEventManager* manager, int x, int y, int number);
+    int Update() override;
+};
+
+class CEvent8 : public CEvent {
+public:
+    CEvent8(CEventManager* manager, int x, int y, int number);
+    int Update() override;
+};
+
+class CEvent11 : public CEvent {
+public:
+    CEvent11(CEventManager* manager, int x, int y, int number);
+    int Update() override;
+};
+
+// Checkpoint: its param is the start point it registers.
+class CEvent10 : public CEvent {
+public:
+    CEvent10(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+
+private:
+    void DrawNotice();
+};
+
+// Teleporter: param picks a cell of the same floor.
+class CEvent12 : public CEvent {
+public:
+    CEvent12(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+};
+
+// Floor drop: param 1701 lands on a fixed cell, any other keeps the party's cell.
+class CEvent14 : public CEvent {
+public:
+    CEvent14(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+};
+
+// Push block.
+class CEvent23 : public CEvent {
+public:
+    CEvent23(CEventManager* manager, int x, int y, int number);
+    int Update() override;
+};
+
+// Sealed boulder: param is the seal, whose test opens it.
+class CEvent13 : public CEvent {
+public:
+    CEvent13(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+
+private:
+    int SealLine() const;
+};

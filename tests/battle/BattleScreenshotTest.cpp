@@ -73,7 +73,7 @@ TEST(BattleScreenshot, TickExecutionAndResult)
     w.labyrinth->FloorTint[0] = 200;
     w.labyrinth->FloorTint[1] = 220;
     w.labyrinth->FloorTint[2] = 255;
-    ASSERT_GT(w.town->upperAccessory, 0);
+    ASSERT_GT(w.town->UpperAccessory, 0);
 
     for (int c = 1; c <= 3; ++c) {
         w.Recruit(c, 10 * c);

@@ -155,7 +155,7 @@ public:
     {
         world = std::make_unique<World>(true);
         battle = MakeBattleIn(*world);
-        world->town->ringSmall = kRingSmall;
+        world->town->AcsCircleS = kRingSmall;
         world->Recruit(1, 5);
         world->Record(1).portraitL = kPortrait;
         battle->units[0] = new MenuUnit(battle.get(), 1, 0);

@@ -353,7 +353,7 @@ TEST_F(EndTest, DefeatReturnsToTheTownWithTheEntryFormation)
     lab->TallyEscapes = 2;
     roster->Set64(Word::bestExpeditionExp, 6000);
     roster->words[Word::bestExpeditionWins] = 3;
-    town->topCursor = 4;
+    town->squareCursor = 4;
     lab->EndlessMode = 1;  // no automap written from the corridor
     battle->phase = 20;
     Frame();
@@ -370,7 +370,7 @@ TEST_F(EndTest, DefeatReturnsToTheTownWithTheEntryFormation)
     EXPECT_EQ(roster->words[Word::bestExpeditionEscapes], 2);
     EXPECT_EQ(lab->TallyExp, 0);
     EXPECT_EQ(lab->TallyBattlesWon, 0);
-    EXPECT_EQ(town->topCursor, 0);
+    EXPECT_EQ(town->squareCursor, 0);
     EXPECT_EQ(roster->words[Word::PartyFormation + 0], 0);
     EXPECT_EQ(roster->words[Word::PartyFormation + 3], 12);
     EXPECT_EQ(r->hp, 300);

@@ -184,7 +184,7 @@ TEST_F(SaveDamage, AFolderInPlaceOfASlotFileReadsAsMissing)
         }
         sys().ReadSlotHeader(1);
         const int used = sys().ReadSlotUsedFlag(1);
-        EXPECT_EQ(objects.town->shownHeader.used, used) << c.name;
+        EXPECT_EQ(objects.town->SlotHeaderView.used, used) << c.name;
         EXPECT_EQ(used, strcmp(c.name, "SHD01.ngd") == 0 ? 0 : 1) << c.name;
 
         fs::remove(path);
@@ -410,7 +410,7 @@ TEST_F(SaveDamage, SeededDamageOfEveryFileKindIsRefusedOrClamped)
                 for (int c = kFirstCharacter; c <= kLastCharacter; ++c) objects.roster->records[c]->RecomputeStats(1);
             }
             sys().ReadSlotHeader(1);
-            ASSERT_EQ(objects.town->shownHeader.used, sys().ReadSlotUsedFlag(1)) << what;
+            ASSERT_EQ(objects.town->SlotHeaderView.used, sys().ReadSlotUsedFlag(1)) << what;
         }
         if (testing::Test::HasFatalFailure()) return;
 

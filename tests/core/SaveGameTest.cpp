@@ -611,7 +611,7 @@ TEST_F(SaveGame, SlotHeaderOfASaveAndOfMissingOrShortFiles)
     sys().playTime = 86399;
     ASSERT_EQ(sys().WriteSlotHeader(1), 1);
     sys().ReadSlotHeader(1);
-    const SlotHeader& h = objects.town->shownHeader;
+    const SlotHeader& h = objects.town->SlotHeaderView;
     EXPECT_EQ(h.used, 1);
     EXPECT_EQ(h.playTime, 86399);
     EXPECT_EQ(h.deepestFloor, 37);

@@ -299,7 +299,8 @@ protected:
     Lines Deletes(const Lines& log)
     {
         Lines deletes;
-        for (int handle : town().saveHousePictures) {
+        for (int i = 0; i < 15; ++i) {
+            int handle = town().GuidePictures[i];
             int at = Find(log, Call("DeleteGraph", {handle, 0}));
             if (at >= 0) deletes.push_back(log[at]);
         }
@@ -317,11 +318,11 @@ TEST_F(TitleLoad, OpeningTheListLoadsItsPicturesAndReadsEverySlot)
     EXPECT_EQ(loads[1], "LoadGraph(\"img1/Town/Pc56_Other01.png\", 0)");
     EXPECT_EQ(loads[13], "LoadGraph(\"img1/Town/Pc56_Other13.png\", 0)");
     EXPECT_EQ(loads[14], "LoadGraph(\"img1/Title/Load14.png\", 0)");
-    for (int i = 0; i < 15; ++i) EXPECT_GT(town().saveHousePictures[i], 0) << i;
+    for (int i = 0; i < 15; ++i) EXPECT_GT(town().GuidePictures[i], 0) << i;
     const int used[6] = {0, 0, 1, 0, 1, 0};
-    for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(town().slotUsed[slot], used[slot]) << slot;
+    for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(town().SlotUsedFlags[slot], used[slot]) << slot;
     EXPECT_EQ(title().listCursor, 1);
-    EXPECT_EQ(town().shownHeader.used, 0);
+    EXPECT_EQ(town().SlotHeaderView.used, 0);
 }
 
 TEST_F(TitleLoad, TheSlotCursorWrapsAndReadsEachHeader)
@@ -342,8 +343,8 @@ TEST_F(TitleLoad, TheSlotCursorWrapsAndReadsEachHeader)
     for (const Case& c : steps) {
         Lines log = Press(c.input);
         EXPECT_EQ(title().listCursor, c.cursor);
-        EXPECT_EQ(town().shownHeader.used, c.used) << c.cursor;
-        EXPECT_EQ(town().shownHeader.playTime, c.playTime) << c.cursor;
+        EXPECT_EQ(town().SlotHeaderView.used, c.used) << c.cursor;
+        EXPECT_EQ(town().SlotHeaderView.playTime, c.playTime) << c.cursor;
         EXPECT_EQ(Played(log), std::vector<long long>{kSelect});
     }
     EXPECT_EQ(title().titleState, 20);
@@ -408,7 +409,7 @@ TEST_F(TitleLoad, YesLoadsTheSlotSixtyFramesLaterAndFreesTheListPictures)
     ASSERT_EQ(title().titleState, 22);
     EXPECT_EQ(Played(log), std::vector<long long>{kDecide});
     town().facility = 4;
-    town().topCursor = 2;
+    town().squareCursor = 2;
     town().frameCounter = 99;
     town().saveHouseState = 3;
     town().saveHouseCursor = 1;
@@ -420,7 +421,7 @@ TEST_F(TitleLoad, YesLoadsTheSlotSixtyFramesLaterAndFreesTheListPictures)
     EXPECT_EQ(sys().sceneTimer, 0);
     EXPECT_EQ(objects.roster->Get64(Word::money), 12345);
     EXPECT_EQ(sys().playTime, 3725);
-    const int townFields[5] = {town().facility, town().topCursor, town().frameCounter, town().saveHouseState,
+    const int townFields[5] = {town().facility, town().squareCursor, town().frameCounter, town().saveHouseState,
                                town().saveHouseCursor};
     for (int v : townFields) EXPECT_EQ(v, 0);
     EXPECT_EQ(Deletes(log).size(), 15u);
@@ -432,7 +433,7 @@ TEST_F(TitleLoad, AFailingLoadPlaysTheErrorSoundAndStaysOnTheList)
     OpenList();
     Press(PAD_INPUT_LEFT);  // 5
     Press(PAD_INPUT_LEFT);  // 4: a header without its game
-    ASSERT_EQ(town().slotUsed[4], 1);
+    ASSERT_EQ(town().SlotUsedFlags[4], 1);
     Press(PAD_INPUT_1);
     Press(PAD_INPUT_LEFT);
     Frame(PAD_INPUT_1);
@@ -679,10 +680,10 @@ TEST_F(Title, TheSlotSummaryDrawsThePlayTimeAndFloorAtTheirPlaces)
         title().titleState = 20;
         title().listCursor = 2;
         sys().sceneTimer = 30;
-        town().shownHeader = SlotHeader{};
-        town().shownHeader.used = 1;
-        town().shownHeader.playTime = c.playTime;
-        town().shownHeader.deepestFloor = c.floor;
+        town().SlotHeaderView = SlotHeader{};
+        town().SlotHeaderView.used = 1;
+        town().SlotHeaderView.playTime = c.playTime;
+        town().SlotHeaderView.deepestFloor = c.floor;
         KitTest_TakeLog();
         title().Draw();
         Lines digits;

@@ -427,7 +427,7 @@ TEST_F(EscapeRest, EscapeRaisesTheRecordsAndRestoresTheEntryFormationRefilled)
             w.Record(ch).mp = 0;
             w.Record(ch).tp = 0;
         }
-        w.town->topCursor = 4;
+        w.town->squareCursor = 4;
 
         EXPECT_EQ(OpenEntry(3, CAMP_FROM_LABYRINTH), SoundList{"decide"});
         ASSERT_EQ(system.yesNoCursor, 1);
@@ -464,7 +464,7 @@ TEST_F(EscapeRest, EscapeRaisesTheRecordsAndRestoresTheEntryFormationRefilled)
         EXPECT_EQ(camp.topState, TOP_FADING_IN);
         EXPECT_EQ(camp.topCursor, 0);
         EXPECT_EQ(camp.escapeState, 0);
-        EXPECT_EQ(w.town->topCursor, 0);
+        EXPECT_EQ(w.town->squareCursor, 0);
     }
 }
 

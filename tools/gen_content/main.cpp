@@ -9,6 +9,7 @@
 
 #include "Charset.h"
 #include "FirstRun.h"
+#include "FloorMaps.h"
 #include "Manifest.h"
 #include "Pictures.h"
 #include "Sounds.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv)
     }
     if (started) pictures.Stop();
     if (!WriteFirstRunFiles(outDir.string(), error)) return Fail(error);
+    if (!WriteFloorMaps(outDir.string(), error)) return Fail(error);
 
     std::printf("gen_content: %d pictures, %d sound effects, %d music tracks (%ju bytes) in %s\n", pictureCount,
                 effectCount, musicCount, totalBytes, outDir.string().c_str());

@@ -1,0 +1,230 @@
+// A headless run of the real frame loop with the generated content: a new game from the title
+// arrives in the square, visits every place and comes back, leaves through the labyrinth gate
+// for floor 1, and the camp menu's escape brings the party back to the square.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "Kit.h"
+#include "KitTest.h"
+#include "core/CGameSystem.h"
+#include "core/CTitleScene.h"
+#include "core/WinMain.h"
+#include "core/WinMainTest.h"
+#include "events/CEvent.h"
+#include "events/CEventManager.h"
+#include "events/EventClasses.h"
+#include "labyrinth/CLabyrinth.h"
+#include "party/CCampMenu.h"
+#include "party/CPartyRoster.h"
+#include "tests/party/PartyTestSupport.h"
+#include "tests/tools/ContentTestHelpers.h"
+#include "town/CTown.h"
+
+namespace {
+
+// The first story of the town: marks itself done and returns to the town.
+struct FirstStory : CEvent {
+    FirstStory(CEventManager* manager, int x, int y, int number, int param)
+    {
+        Attach(manager, x, y, number, param, 1, 0);
+    }
+    int Update() override
+    {
+        Manager->eventFlags[Number] = 2;
+        return -1;
+    }
+};
+
+CEvent* MakeFirstStory(CEventManager* manager, int x, int y, int number, int param)
+{
+    return number == 30 ? new FirstStory(manager, x, y, number, param) : nullptr;
+}
+
+// What the run passed through, in order.
+struct Run {
+    static inline std::vector<std::string> milestones;
+    static inline std::string shots;
+    static inline int bits = 0;  // joypad of the next frame
+    static inline int released = 0;
+    static inline int step = 0;
+    static inline int placeRow = 0;
+    static inline int handoverFrame = 0;
+    static inline int storyFrame = 0;
+    static inline int shotResults = 0;
+    static inline int floorOnArrival = 0;
+    static inline int xOnArrival = 0;
+    static inline int yOnArrival = 0;
+
+    static void Mark(const std::string& what, int frame) { milestones.push_back(what + " @" + std::to_string(frame)); }
+    // A press lasts one frame, then one frame of nothing, so every press is a fresh one.
+    static void Press(int b)
+    {
+        if (released) {
+            bits = b;
+            released = 0;
+        } else {
+            bits = 0;
+            released = 1;
+        }
+    }
+    static void Shot(const char* name)
+    {
+        const std::string path = shots + "/" + name;
+        shotResults += KitTest_SavePng(DX_SCREEN_BACK, path.c_str()) == 0 ? 1 : 0;
+    }
+    static void AfterStartUp(CGameSystem& system)
+    {
+        system.screenEffect = 0;  // the glow is the core's and slow under the sanitizers
+    }
+    static void BeforeScene(CGameSystem& system, int /*frame*/)
+    {
+        // No walking yet: the labyrinth's camp key is pressed for it once the floor is entered.
+        if (step == 7 && system.sceneState == SCENE_LABYRINTH) {
+            system.campMenu->origin = CAMP_FROM_LABYRINTH;
+            system.sceneState = SCENE_CAMP_MENU;
+            system.sceneTimer = 1;
+            step = 8;
+        }
+    }
+    static bool AfterFrame(CGameSystem& system, int frame)
+    {
+        CTown& town = *system.town;
+        bits = 0;
+        switch (step) {
+        case 0:  // the title: past the splash, up to New Game, decide
+            if (system.sceneState == SCENE_TOWN) {
+                handoverFrame = frame;
+                Mark("town", frame);
+                step = 1;
+            } else if (system.title->titleState == 0) Press(PAD_INPUT_1);
+            else if (system.title->titleState == 1 && system.sceneTimer >= 60) {
+                Press(system.title->menuCursor == 0 ? PAD_INPUT_1 : PAD_INPUT_UP);
+            }
+            break;
+        case 1:  // the first story, then the square's arrival
+            if (system.sceneState == SCENE_EVENT && storyFrame == 0) {
+                storyFrame = frame;
+                Mark("story 30", frame);
+            }
+            if (system.sceneState == SCENE_TOWN && town.squareState == 1) {
+                Mark("square", frame);
+                Shot("town_square.png");
+                step = 2;
+            }
+            break;
+        case 2: {  // each place but the gates, in and out
+            static constexpr int kRows[] = {0, 1, 2, 3, 4, 6};
+            if (placeRow == 6) {
+                step = 4;
+                break;
+            }
+            const int row = kRows[placeRow];
+            if (town.facility == 0 && town.squareState == 1) {
+                Press(town.squareCursor == row ? PAD_INPUT_1 : PAD_INPUT_DOWN);
+            } else if (town.facility == row + 1 && town.placeState == 1) {
+                Press(PAD_INPUT_2);
+                if (bits != 0) {
+                    Mark("place " + std::to_string(row + 1), frame);
+                    if (row == 3) Shot("town_shop_stand_in.png");
+                    step = 3;
+                }
+            }
+            break;
+        }
+        case 3:
+            if (town.facility == 0 && town.squareState == 1) {
+                placeRow += 1;
+                step = 2;
+            }
+            break;
+        case 4:  // the labyrinth gate
+            if (town.facility == 0 && town.squareState == 1) {
+                Press(town.squareCursor == 5 ? PAD_INPUT_1 : PAD_INPUT_DOWN);
+            } else if (town.facility == PLACE_LABYRINTH_GATE && town.GateState == 1) {
+                Mark("gate", frame);
+                Shot("labyrinth_gate_list.png");
+                step = 5;
+            }
+            break;
+        case 5:
+            if (town.GateState == 1) Press(town.WarpCursor == 1 ? PAD_INPUT_1 : PAD_INPUT_DOWN);
+            if (town.GateState == 10) step = 6;
+            break;
+        case 6:
+            if (system.sceneState == SCENE_LABYRINTH) {
+                Mark("floor", frame);
+                floorOnArrival = system.labyrinth->Floor;
+                xOnArrival = system.labyrinth->PosX;
+                yOnArrival = system.labyrinth->PosY;
+                step = 7;
+            }
+            break;
+        case 8: {  // the camp menu: escape, yes
+            const CCampMenu& camp = *system.campMenu;
+            if (system.sceneState == SCENE_TOWN) {
+                Mark("back in town", frame);
+                step = 9;
+            } else if (camp.screen == CAMP_TOP && camp.topState == TOP_CHOOSING) {
+                Press(camp.topCursor == 3 ? PAD_INPUT_1 : PAD_INPUT_RIGHT);
+            } else if (camp.screen == CAMP_ESCAPE && camp.escapeState == 0) {
+                Press(system.yesNoCursor == 0 ? PAD_INPUT_1 : PAD_INPUT_LEFT);
+            }
+            break;
+        }
+        case 9:
+            if (town.squareState == 1) {
+                Mark("square again, row " + std::to_string(town.squareCursor), frame);
+                return false;
+            }
+            break;
+        default: break;
+        }
+        KitTest_SetJoypad(bits);
+        return true;
+    }
+};
+
+TEST(TownRun, ANewGameVisitsTheTownAndLeavesForTheFirstFloor)
+{
+    std::string content = partytest::GeneratedContent();
+    ASSERT_FALSE(content.empty()) << "the content generator did not run";
+    Run::shots = partytest::ScreenshotDir();
+    Run::milestones.clear();
+
+    int result = -1;
+    {
+        content_test::InFolder inGame(content);
+        KitTest_Reset();
+        KitTest_SetPacing(false);
+        KitTest_SetJoypad(0);
+        SetTestEventMaker(MakeFirstStory);
+        WinMainTestHooks hooks;
+        hooks.frameLimit = 3000;
+        hooks.afterStartUp = Run::AfterStartUp;
+        hooks.beforeScene = Run::BeforeScene;
+        hooks.afterFrame = Run::AfterFrame;
+        WinMain_SetTestHooks(hooks);
+        alarm(1200);
+        result = WinMain();
+        alarm(0);
+        WinMain_SetTestHooks({});
+        SetTestEventMaker(nullptr);
+        KitTest_Reset();
+    }
+    ASSERT_EQ(result, 0);
+    for (const std::string& m : Run::milestones) std::printf("%s\n", m.c_str());
+    ASSERT_EQ(Run::step, 9) << "the run stopped early";
+    // The title hands over; the town's first frame starts the story, which returns on the next.
+    EXPECT_EQ(Run::storyFrame, Run::handoverFrame + 1);
+    EXPECT_EQ(Run::floorOnArrival, 1);
+    EXPECT_EQ(Run::xOnArrival, 65);
+    EXPECT_EQ(Run::yOnArrival, 65);
+    EXPECT_EQ(Run::milestones.back().rfind("square again, row 0", 0), 0u);
+    EXPECT_EQ(Run::shotResults, 3);
+}
+
+}  // namespace
