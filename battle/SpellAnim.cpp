@@ -289,7 +289,7 @@ int CSpell::AnimateFlashOnly(int frame, const char* sound)
     return ImpactReached(frame);
 }
 
-int CSpell::AnimateStrike(int frame, const char* const (&pictures)[3])
+int CSpell::AnimateStrike(int frame, const char* const (&pictures)[3], const char* ownSound)
 {
     static constexpr ParticleGroup kSparks = {0, 99};
     static constexpr ParticleBurst kSparkBurst = {
@@ -302,7 +302,12 @@ int CSpell::AnimateStrike(int frame, const char* const (&pictures)[3])
     DarkenScreen(f, 100);
     if (f == 1) {
         LoadSpellImages(pictures);
-        LoadSpellSound(0, "bgm1/SE/Spell/10000.wav");
+        if (ownSound) {
+            LoadSpellSound(0, ownSound);
+            LoadSpellSound(1, "bgm1/SE/Spell/10000.wav");
+        } else {
+            LoadSpellSound(0, "bgm1/SE/Spell/10000.wav");
+        }
     }
     if (f < 20) {
         AddSprite(10 * f, x, y, 6.2 - 0.3 * f, 0, 1);
@@ -323,5 +328,6 @@ int CSpell::AnimateStrike(int frame, const char* const (&pictures)[3])
     FlashScreen(f, 20, 29, 240 - 8 * f);
     ShakeScreen(f, 20, 39, (40 - f) / 2);
     PlaySoundAt(f, 1);
+    if (ownSound) PlaySoundAt(f, 1, 1);
     return ImpactReached(f);
 }

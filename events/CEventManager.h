@@ -42,6 +42,10 @@ public:
 
     // Places the events of one labyrinth floor into the placed-event slots.
     void PlaceFloorEvents(int floor);
+
+    // The animated map symbol of a kind around a screen point; param is shown by kind 7 only.
+    // Leaves no blending and full brightness; an unknown kind draws nothing.
+    void DrawSymbol(int kind, int x, int y, int param);
 };
 
 // The event class of a number, made with the manager's wiring; nullptr for an unknown number.

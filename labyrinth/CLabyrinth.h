@@ -163,6 +163,24 @@ public:
     // AutomapGrid into the floor's working automap data/ODnn.txt.
     void WriteAutomap(int floor);
 
+    // ---- The screen
+    // The isometric view; t and facing give the step offset ((0, 0) for none).
+    void DrawView(int t, int facing);
+    // The widening rings over the neighbours the last step revealed.
+    void DrawRevealMarks();
+    // The floor caption, always at (8, 14); the arguments are not used.
+    void DrawFloorName(int x, int y);
+    // The title animation of the arrival (state 0).
+    void DrawArrivalTitle();
+    // The endless corridor's active buffs, one line each.
+    void DrawEndlessBuffs();
+    // The panel in the top-right corner: floor number, encounter gauge, corridor counters, minimap.
+    void DrawMiniMap();
+    // The whole floor's known map at the offset (ox, oy).
+    void DrawMapView(int ox, int oy);
+    // The floor group's overlays and particles; t is not used.
+    void DrawAmbience(int t);
+
     // The endless corridor's set-up (labyrinth/EndlessCorridorStandIn.cpp until its own code):
     // the level's pictures, factor, tint and run values (kind below 1 the floor-1 look), the
     // random maze with the party's start cell, and the enemy level of a corridor floor.

@@ -168,11 +168,11 @@ void CTown::RunFrame()
     case PLACE_SQUARE: DrawTop(); UpdateTop(); break;
     case PLACE_LABYRINTH_GATE: DrawLabyrinthGate(); UpdateLabyrinthGate(); break;
     case PLACE_CORRIDOR_GATE: DrawCorridorGate(); UpdateCorridorGate(); break;
-    case PLACE_LEVEL_UP_HOUSE:
-    case PLACE_TRAINING_HOUSE:
-    case PLACE_PARTY_HOUSE:
-    case PLACE_SHOP:
-    case PLACE_RECORDS_HOUSE:
+    case PLACE_LEVEL_UP_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
+    case PLACE_TRAINING_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
+    case PLACE_PARTY_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
+    case PLACE_SHOP: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
+    case PLACE_RECORDS_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
     case PLACE_SAVE_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
     default: break;
     }

@@ -57,9 +57,15 @@ public:
     // Stand-in places (1..5, 7 until their own screens land): fade in, decide or cancel leaves.
     int placeState = 0;
 
+    // Level-up house block.
+
+    // Training house block.
+
     // Shop block; the item page draws its rows on the second bar from 40 on.
     int ShopMode = 0;
     int shopState = 0;
+
+    // Achievements block.
 
     // Records house block: the pictures the square's announcements share.
     int Scl_Other[9] = {};

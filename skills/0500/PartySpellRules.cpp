@@ -79,7 +79,7 @@ const PartySpellFoeRow* FindPartySpellFoeRow(int id)
 void FillPartySpell(CSpell& s, int id, int level, CBattleManager* battle, const PartySpellPlan& plan)
 {
     s.BindToBattle(battle, id, level, plan.caption ? plan.caption : CSpell::CatalogueName(id));
-    const PartySpellRow* row = FindPartySpellRow(id);
+    const PartySpellRow* row = plan.row ? plan.row : FindPartySpellRow(id);
     if (!row) return;
     s.cost = row->baseCost + (plan.countsSurcharge ? s.ActorCostSurcharge() : 0);
     s.targetKind = row->targetKind;
@@ -93,7 +93,11 @@ void FillPartySpell(CSpell& s, int id, int level, CBattleManager* battle, const 
     s.power = row->power;
     s.accuracyBonus = row->accuracyBonus;
     s.actionValue = row->actionValue;
-    if (plan.levelRule) s.RaisePowerByLevel();
+    if (plan.ownLevelRule) {
+        plan.ownLevelRule(s);
+    } else if (plan.levelRule) {
+        s.RaisePowerByLevel();
+    }
     if (plan.appliesAbilities) s.ApplyActorAbilities();
     // The enemy-use values come last, so the actor's abilities and the party's level rule never
     // reach them; a few classes let their own entries follow and act on both uses.

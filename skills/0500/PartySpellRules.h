@@ -57,6 +57,8 @@ struct PartySpellPlan {
     bool branchBeforeEntries = false; // the class's entries apply to both uses
     bool foeLevelRule = false;        // the enemy's power grows by level too
     const char* caption = nullptr;    // the caption of a skill the catalogue does not hold
+    const PartySpellRow* row = nullptr;       // a row kept outside the family's table (enemy skills)
+    void (*ownLevelRule)(CSpell& spell) = nullptr;  // in place of the standard power rule
 };
 
 // Fills a party spell's record from the family's tables (nothing happens for an id without a

@@ -69,6 +69,8 @@ void WalkFixture::SetUp()
     lab->LabyrinthState = 1;
     sys->sceneState = SCENE_LABYRINTH;
     sys->sceneTimer = 5;
+    // The screen's particles draw random numbers every frame; the walking tests script theirs.
+    sys->labyrinthEffect = 1;
 }
 
 void WalkFixture::TearDown()

@@ -10,49 +10,11 @@
 
 #include "skills/0500/PartySpells0500.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/skills/BlockContent.h"
 #include "tests/skills/SkillFixture.h"
 #include "tests/tools/ContentTestHelpers.h"
 
 namespace {
-
-// The block's manifest made real in a game folder of the test's own: every listed picture a
-// small square, every listed sound a few silent samples. A load that fails there asks for a
-// file the manifest does not list.
-class BlockContent {
-public:
-    BlockContent()
-    {
-        std::ifstream in(content_test::SourceDir() / "tools" / "content" / "skills-party.txt");
-        std::string line;
-        while (std::getline(in, line)) {
-            std::istringstream words(line);
-            std::string path;
-            if (!(words >> path) || path[0] == '#') continue;
-            listed++;
-            if (path.size() > 4 && path.substr(path.size() - 4) == ".wav") {
-                WriteSilence(path);
-            } else {
-                dir.WritePicture(path.c_str(), 16, 16, 0xFFC0C0FFu);
-            }
-        }
-    }
-    int listed = 0;
-
-private:
-    void WriteSilence(const std::string& path) const
-    {
-        const size_t slash = path.rfind('/');
-        dir.MakeDirs(path.substr(0, slash));
-        // 16-bit mono PCM, 8 samples of silence.
-        static const unsigned char kWav[] = {
-            'R', 'I', 'F', 'F', 52, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
-            0x44, 0xAC, 0, 0, 0x88, 0x58, 1, 0, 2, 0, 16, 0, 'd', 'a', 't', 'a', 16, 0, 0, 0,
-            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        };
-        std::ofstream(dir.path() + "/" + path, std::ios::binary).write(reinterpret_cast<const char*>(kWav), sizeof kWav);
-    }
-    coretest::ScopedGameDir dir;
-};
 
 class PartySpellTest : public SkillFixture {
 public:
@@ -311,7 +273,7 @@ TEST_F(PartySpellTest, StanceCountsKeepWithinTheAbilitiesBound)
 
 TEST_F(PartySpellTest, FiveHundredFrameByFrame)
 {
-    BlockContent content;
+    BlockContent content("skills-party.txt");
     ASSERT_GT(content.listed, 0);
     KitTest_SeedRand(500);
     CSpell* s = Build(500, 1);
@@ -429,7 +391,7 @@ TEST_F(PartySpellTest, EveryAnimationRunsToItsEndWithItsListedContent)
         {510, 80, 20, false, 3},    {511, 50, 20, false, 1},   {515, 80, 50, true, 13},  {516, 80, 50, true, 13},
         {517, 100, 50, false, 0},   {518, 100, 50, false, 0},  {20219, 70, 36, true, 2},
     };
-    BlockContent content;
+    BlockContent content("skills-party.txt");
     ASSERT_GT(content.listed, 0);
     KitTest_SeedRand(2026);
     for (const Case& c : cases) {

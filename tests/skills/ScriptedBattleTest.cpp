@@ -92,6 +92,8 @@ TEST_F(ScriptedBattle, StrikeFrameWithThePlaceholderPictures)
 {
     const std::string content = partytest::GeneratedContent();
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
+    // Settled before the game folder below becomes the working folder, which is removed after.
+    const std::string shots = partytest::ScreenshotDir();
     coretest::ScopedGameDir dir;
     for (const char* picture : {"img1/Spell/005.png", "img1/Spell/009.png", "img1/Spell/053.png"}) {
         std::filesystem::create_directories(std::filesystem::path(picture).parent_path());
@@ -102,7 +104,7 @@ TEST_F(ScriptedBattle, StrikeFrameWithThePlaceholderPictures)
     Act(10000, 13, [&](int f) {
         if (f != 22) return;
         atTarget = KitTest_GetPixel(DX_SCREEN_BACK, 400, 380);
-        const std::string shot = partytest::ScreenshotDir() + "/skills_attack_strike_placeholders.png";
+        const std::string shot = shots + "/skills_attack_strike_placeholders.png";
         ASSERT_EQ(KitTest_SavePng(DX_SCREEN_BACK, shot.c_str()), 0);
     });
     const int brightness = int(((atTarget >> 16) & 0xFF) + ((atTarget >> 8) & 0xFF) + (atTarget & 0xFF));

@@ -1,0 +1,12 @@
+// A wind storm over the whole other side.
+#include "skills/20000/EnemySkills20000.h"
+
+CSpell_20015::CSpell_20015(int id, int level, CBattleManager* battle)
+{
+    FillEnemySkill(*this, id, level, battle);
+}
+
+int CSpell_20015::Animate(int frame)
+{
+    return AnimateStorm(*this, frame);
+}

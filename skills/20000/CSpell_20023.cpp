@@ -1,0 +1,12 @@
+// A nether storm over the whole other side.
+#include "skills/20000/EnemySkills20000.h"
+
+CSpell_20023::CSpell_20023(int id, int level, CBattleManager* battle)
+{
+    FillEnemySkill(*this, id, level, battle);
+}
+
+int CSpell_20023::Animate(int frame)
+{
+    return AnimateStorm(*this, frame);
+}

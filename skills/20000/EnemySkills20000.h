@@ -1,0 +1,211 @@
+// Enemy skills 20000..20033 and the vortices 20132, 20133, with the rows, captions and shared
+// bodies that the later enemy-skill blocks extend.
+#pragma once
+#include "skills/0500/PartySpellRules.h"
+
+// ---- the record
+
+// An enemy skill's record is a row of the party-spell family's filler: cost = the actor's
+// status-21 count alone, no enemy-use branch. Later blocks add their rows to the same table.
+const PartySpellRow* FindEnemySkillRow(int id);
+// The caption shown while an enemy skill runs ("" outside 20000..20226).
+const char* EnemySkillName(int id);
+
+// How the power grows by level.
+enum class EnemyPowerRule {
+    kStandard,         // +5 % of the base per level above 1
+    kFixed,            // the base at every level
+    kHundredPerLevel,  // 100 x level from level 2 on
+};
+// Fills the record from the enemy rows; `entries` runs after the actor's abilities.
+void FillEnemySkill(CSpell& spell, int id, int level, CBattleManager* battle, void (*entries)(CSpell&) = nullptr,
+                    EnemyPowerRule rule = EnemyPowerRule::kStandard);
+
+// ---- bodies shared by several classes
+
+// The single-target bolt: a bow over the target, a bolt that flies in from the upper right,
+// a splash, sparks, a flash and a shake. Looks up the member's pictures by the skill id.
+int AnimateBolt(CSpell& spell, int frame);
+// The whole-side storm around the screen centre with pieces orbiting the target.
+int AnimateStorm(CSpell& spell, int frame);
+// Drifting mist over the target's row; the members differ in spawn count, size, pool, the
+// first strength and the first image slot. One item of an Animate: spawns, then the walk.
+struct MistLook {
+    ParticleBurst burst;         // pool, position and words 3..9 of each spawn
+    int perFrame;                // records spawned on each of frames 0..29
+    int firstImage;              // slot of the added picture; the alpha one is the next slot
+    int (*firstStrength)(int w6);  // the added picture's strength from the record's strength
+};
+void StepMist(CSpell& spell, int frame, const MistLook& look);
+// Rising streaks through four flat rings on the target; the sound is the member's.
+int AnimateRisingStreaks(CSpell& spell, int frame, const char* sound);
+
+// ---- the classes
+
+class CSpell_20000 : public CSpell {
+public:
+    CSpell_20000(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20001 : public CSpell {
+public:
+    CSpell_20001(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20002 : public CSpell {
+public:
+    CSpell_20002(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20003 : public CSpell {
+public:
+    CSpell_20003(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20004 : public CSpell {
+public:
+    CSpell_20004(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20005 : public CSpell {
+public:
+    CSpell_20005(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20008 : public CSpell {
+public:
+    CSpell_20008(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20009 : public CSpell {
+public:
+    CSpell_20009(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20010 : public CSpell {
+public:
+    CSpell_20010(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20011 : public CSpell {
+public:
+    CSpell_20011(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20012 : public CSpell {
+public:
+    CSpell_20012(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20013 : public CSpell {
+public:
+    CSpell_20013(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20014 : public CSpell {
+public:
+    CSpell_20014(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20015 : public CSpell {
+public:
+    CSpell_20015(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20016 : public CSpell {
+public:
+    CSpell_20016(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20017 : public CSpell {
+public:
+    CSpell_20017(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20018 : public CSpell {
+public:
+    CSpell_20018(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20019 : public CSpell {
+public:
+    CSpell_20019(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20020 : public CSpell {
+public:
+    CSpell_20020(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20021 : public CSpell {
+public:
+    CSpell_20021(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20022 : public CSpell {
+public:
+    CSpell_20022(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20023 : public CSpell {
+public:
+    CSpell_20023(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20024 : public CSpell {
+public:
+    CSpell_20024(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20025 : public CSpell {
+public:
+    CSpell_20025(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20026 : public CSpell {
+public:
+    CSpell_20026(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20028 : public CSpell {
+public:
+    CSpell_20028(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20031 : public CSpell {
+public:
+    CSpell_20031(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20033 : public CSpell {
+public:
+    CSpell_20033(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};

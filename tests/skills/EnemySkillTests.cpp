@@ -1,0 +1,269 @@
+// The enemy skills 20000..20033: their records by level, the entries they add on top of the
+// caster's abilities, their shared bodies and every animation run to its end on the listed
+// content.
+#include <string>
+
+#include "KitTest.h"
+#include "battle/CBattleManager.h"
+#include "skills/20000/EnemySkills20000.h"
+#include "tests/skills/BlockContent.h"
+#include "tests/skills/SkillFixture.h"
+
+namespace {
+
+class EnemySkillTest : public SkillFixture {
+public:
+    // Builds the skill as the enemy in slot 13 casts it at the party's slot 0.
+    CSpell* BuildByFoe(int id, int level)
+    {
+        battle->actorSlot = 13;
+        battle->targetSlot = 0;
+        return Build(id, level);
+    }
+};
+
+struct RecordCase {
+    int id;
+    int targetKind, element;
+    int attack, magic, defence, mind, defenceWeight, mindWeight;
+    int power[3];  // at levels 1, 2, 3
+    int accuracy, actionValue;
+};
+
+constexpr int kFire = kElementFire, kCold = kElementCold, kWind = kElementWind, kNature = kElementNature;
+constexpr int kMagic = kElementMystic, kSpirit = kElementSpirit, kNether = kElementDark, kPhys = kElementPhysical;
+
+const RecordCase kRecords[] = {
+    {20000, 0, kNature, 110, 0, 0, 0, 50, 0, {100, 100, 100}, 10, 6000},
+    {20001, 20, kNature, -100, -100, 0, 0, 0, 0, {200, 210, 220}, 100000, 7000},
+    {20002, 0, kNature, 100, 0, 0, 0, 50, 0, {100, 105, 110}, 0, 5500},
+    {20003, 20, kNature, 0, 0, 0, 0, 0, 0, {0, 0, 0}, 100000, 8000},
+    {20004, 0, kNature, 0, 100, 0, 0, 0, 50, {120, 126, 132}, 20, 6000},
+    {20005, 3, kNature, 0, 84, 0, 0, 0, 50, {100, 105, 110}, 20, 4800},
+    {20008, 3, kCold, 0, 80, 0, 0, 0, 50, {100, 105, 110}, 0, 3600},
+    {20009, 0, kWind, 100, 0, 0, 0, 50, 0, {100, 105, 110}, 0, 6000},
+    {20010, 0, kFire, 0, 100, 0, 0, 0, 50, {110, 115, 120}, 20, 6000},
+    {20011, 3, kFire, 0, 84, 0, 0, 0, 50, {100, 105, 110}, 0, 4800},
+    {20012, 0, kCold, 0, 100, 0, 0, 0, 50, {100, 105, 110}, 20, 6000},
+    {20013, 3, kCold, 0, 84, 0, 0, 0, 50, {100, 105, 110}, 0, 4800},
+    {20014, 0, kWind, 0, 100, 0, 0, 0, 50, {100, 105, 110}, 20, 6000},
+    {20015, 3, kWind, 0, 84, 0, 0, 0, 50, {100, 105, 110}, 0, 4800},
+    {20016, 0, kNature, 0, 100, 0, 0, 0, 50, {110, 115, 120}, 20, 6000},
+    {20017, 3, kNature, 0, 84, 0, 0, 0, 50, {100, 105, 110}, 0, 4800},
+    {20018, 0, kMagic, 0, 100, 0, 0, 0, 50, {100, 105, 110}, 20, 6000},
+    {20019, 3, kMagic, 0, 84, 0, 0, 0, 50, {100, 105, 110}, 0, 4800},
+    {20020, 0, kSpirit, 0, 100, 0, 0, 0, 50, {100, 105, 110}, 20, 6000},
+    {20021, 3, kSpirit, 0, 84, 0, 0, 0, 50, {100, 105, 110}, 0, 4800},
+    {20022, 0, kNether, 0, 100, 0, 0, 0, 50, {100, 105, 110}, 20, 6000},
+    {20023, 3, kNether, 0, 80, 0, 0, 0, 50, {100, 105, 110}, 0, 4800},
+    {20024, 0, kPhys, 0, 100, 0, 0, 0, 50, {100, 105, 110}, 20, 6000},
+    {20025, 3, kPhys, 0, 84, 0, 0, 0, 50, {100, 105, 110}, 0, 4800},
+    {20026, 3, kWind, 60, 0, 0, 0, 0, 50, {100, 105, 110}, 0, 3200},
+    {20028, 2, kPhys, 100, 0, 0, 0, 50, 0, {100, 105, 110}, 0, 5400},
+    {20031, 3, kNature, 0, 60, 0, 0, 0, 50, {100, 100, 100}, 0, 3800},
+    {20033, 3, kNether, 50, 0, 0, 0, 50, 0, {100, 100, 100}, 0, 4000},
+};
+
+struct EntryCase {
+    int id, level, entry;
+    SkillEffectEntry expected;
+};
+
+const EntryCase kEntries[] = {
+    {20000, 1, 3, {100, 100, 100}},  {20000, 2, 3, {100, 100, 101}}, {20000, 3, 3, {100, 100, 102}},
+    {20002, 1, 0, {18000, 0, 100}},  {20002, 3, 0, {18000, 0, 100}}, {20003, 2, 11, {100, 0, 10000}},
+    {20009, 1, 1, {5000, 0, 80}},    {20009, 3, 1, {5000, 0, 80}},   {20026, 2, 4, {20000, 0, 70}},
+    {20031, 1, 0, {8000, 0, 100}},   {20031, 2, 0, {8400, 0, 101}},  {20031, 3, 0, {8800, 0, 102}},
+    {20033, 1, 1, {2500, 0, 67}},    {20033, 4, 1, {2500, 0, 70}},
+};
+
+TEST_F(EnemySkillTest, RecordsByLevelCostingTheCastersCountAlone)
+{
+    CUnit* caster = battle->units[13];
+    caster->status[21].value = 3;
+    for (const RecordCase& c : kRecords) {
+        for (int level = 1; level <= 3; level++) {
+            CSpell* s = BuildByFoe(c.id, level);
+            ASSERT_NE(s, nullptr) << c.id;
+            const std::string what = std::to_string(c.id) + " level " + std::to_string(level);
+            EXPECT_EQ(s->id, c.id) << what;
+            EXPECT_EQ(s->level, level) << what;
+            EXPECT_EQ(s->cost, 3) << what;
+            EXPECT_EQ(s->targetKind, c.targetKind) << what;
+            for (int e = 0; e < kElementCount; e++) EXPECT_EQ(s->elements[e], e == c.element ? 1 : 0) << what << " " << e;
+            EXPECT_EQ(s->attackCoef, c.attack) << what;
+            EXPECT_EQ(s->magicCoef, c.magic) << what;
+            EXPECT_EQ(s->defenceCoef, c.defence) << what;
+            EXPECT_EQ(s->mindCoef, c.mind) << what;
+            EXPECT_EQ(s->defenceWeight, c.defenceWeight) << what;
+            EXPECT_EQ(s->mindWeight, c.mindWeight) << what;
+            EXPECT_EQ(s->power, c.power[level - 1]) << what;
+            EXPECT_EQ(s->accuracyBonus, c.accuracy) << what;
+            EXPECT_EQ(s->actionValue, c.actionValue) << what;
+            EXPECT_EQ(s->spreadHigh, 110) << what;
+            EXPECT_EQ(s->spreadLow, 90) << what;
+            EXPECT_STREQ(s->name, EnemySkillName(c.id)) << what;
+            EXPECT_STRNE(s->name, "") << what;
+            // Only the listed entries are written.
+            for (int e = 0; e < kSkillEffectEntries; e++) {
+                bool listed = false;
+                for (const EntryCase& k : kEntries) listed = listed || (k.id == c.id && k.entry == e);
+                if (listed) continue;
+                EXPECT_EQ(s->effects[e].amount, 0) << what << " entry " << e;
+                EXPECT_EQ(s->effects[e].chance, 0) << what << " entry " << e;
+            }
+        }
+    }
+}
+
+TEST_F(EnemySkillTest, EffectEntriesByLevel)
+{
+    for (const EntryCase& c : kEntries) {
+        CSpell* s = BuildByFoe(c.id, c.level);
+        ASSERT_NE(s, nullptr) << c.id;
+        const SkillEffectEntry& e = s->effects[c.entry];
+        EXPECT_EQ(e.amount, c.expected.amount) << c.id << " level " << c.level;
+        EXPECT_EQ(e.aux, c.expected.aux) << c.id << " level " << c.level;
+        EXPECT_EQ(e.chance, c.expected.chance) << c.id << " level " << c.level;
+    }
+}
+
+TEST_F(EnemySkillTest, AddedEntriesKeepWhatTheCastersAbilitiesLeft)
+{
+    // A party member with the poison and paralysis masteries (5000, aux 100, chance 25 each).
+    GiveAbility(1, 140, 1);
+    GiveAbility(1, 141, 1);
+    battle->actorSlot = 0;
+    battle->targetSlot = 13;
+    CSpell* mist = Build(20031, 1);
+    EXPECT_EQ(mist->effects[0].amount, 5000 + 8000);
+    EXPECT_EQ(mist->effects[0].aux, 100);
+    EXPECT_EQ(mist->effects[0].chance, 25 + 100);
+    CSpell* pillars = Build(20033, 4);
+    EXPECT_EQ(pillars->effects[1].amount, 5000 + 2500);
+    EXPECT_EQ(pillars->effects[1].aux, 100);
+    EXPECT_EQ(pillars->effects[1].chance, 25 + 70);
+    // 20003 sets its amount and chance outright and leaves the aux word alone.
+    CSpell* harden = Build(20003, 1);
+    EXPECT_EQ(harden->effects[11].amount, 100);
+    EXPECT_EQ(harden->effects[11].chance, 10000);
+}
+
+TEST(EnemySkillNames, PlaceholdersForTheWholeBlockOnly)
+{
+    for (int id = 20000; id <= 20226; id++) EXPECT_STRNE(EnemySkillName(id), "") << id;
+    EXPECT_STREQ(EnemySkillName(20219), "スペル20219");
+    EXPECT_STREQ(EnemySkillName(19999), "");
+    EXPECT_STREQ(EnemySkillName(20227), "");
+    EXPECT_STREQ(CSpell::CatalogueName(20000), "");
+}
+
+// ---- shared bodies
+
+TEST_F(EnemySkillTest, MistPoolIsFullAfterFrameTwentyFourAndLaterSpawnsDrawNothing)
+{
+    CSpell* s = BuildByFoe(20031, 1);
+    KitTest_SeedRand(31);
+    for (int f = 0; f <= 24; f++) s->Animate(f);
+    EXPECT_EQ(s->CountLive({0, 99}), 100);
+    for (int f = 25; f <= 29; f++) {
+        const std::vector<std::string> log = Record([&] { s->Animate(f); });
+        EXPECT_TRUE(Starting(log, "GetRand").empty()) << "frame " << f;
+    }
+    EXPECT_EQ(s->CountLive({0, 99}), 100);
+}
+
+TEST_F(EnemySkillTest, BoltCrossesTheTargetAtFrameThirty)
+{
+    CSpell* s = BuildByFoe(20012, 1);
+    KitTest_SeedRand(12);
+    for (int f = 0; f <= 29; f++) s->Animate(f);
+    // After ten steps of -6000 the bolt's distance from the target is 0.
+    int32_t* bolt = s->ScratchRecord({0, 99}, 0);
+    EXPECT_EQ(bolt[0], 11);
+    EXPECT_EQ(bolt[3], 0);
+    EXPECT_EQ(bolt[1], s->GetTargetScreenX() * 100);
+}
+
+TEST_F(EnemySkillTest, StrikeWithItsOwnSoundCuesBothOnFrameOne)
+{
+    BlockContent content("skills-enemy.txt");
+    CSpell* s = BuildByFoe(20009, 1);
+    s->Animate(0);
+    const std::vector<std::string> log = Record([&] { s->Animate(1); });
+    EXPECT_NE(s->sounds[0], 0);
+    EXPECT_NE(s->sounds[1], 0);
+    EXPECT_NE(s->sounds[0], s->sounds[1]);
+    const std::vector<std::string> plays = Starting(log, "PlaySoundMem");
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_NE(plays[0].find(std::to_string(s->sounds[0])), std::string::npos) << plays[0];
+    EXPECT_NE(plays[1].find(std::to_string(s->sounds[1])), std::string::npos) << plays[1];
+    for (int f = 2; f < 60; f++) s->Animate(f);
+    EXPECT_EQ(s->Animate(60), 2);
+}
+
+TEST_F(EnemySkillTest, PillarsRaiseTheShakeAndTheFlashWithoutSettingThem)
+{
+    CSpell* s = BuildByFoe(20033, 1);
+    KitTest_SeedRand(33);
+    game->shakeAmplitude = 5;
+    for (int f = 0; f <= 17; f++) s->Animate(f);
+    // What it found sinks by 1 a frame and is never overwritten.
+    EXPECT_EQ(game->shakeAmplitude, 0);
+    s->Animate(18);
+    EXPECT_EQ(game->shakeAmplitude, 9);  // raised by 10 as the first pillar lands, then -1
+    EXPECT_EQ(s->scratch[99990], 90);    // 100 drawn, then -10
+}
+
+// ---- every animation to its end
+
+TEST_F(EnemySkillTest, EveryAnimationRunsToItsEndWithItsListedContent)
+{
+    struct Case {
+        int id, total, impact;
+        bool shakes;
+    };
+    // The other members of the bolt and the storm run the same body as 20004, 20022 and 20005:
+    // they load and release their own content, and skip the frames the first members drew.
+    auto sharesABody = [](int id) { return id >= 20010 && id <= 20025 && id != 20022; };
+    const Case cases[] = {
+        {20000, 80, 36, true},  {20001, 66, 25, false}, {20002, 64, 26, true},  {20003, 50, 20, false},
+        {20004, 70, 26, true},  {20005, 70, 30, true},  {20008, 78, 34, false}, {20009, 60, 25, true},
+        {20010, 70, 26, true},  {20011, 70, 30, true},  {20012, 70, 26, true},  {20013, 70, 30, true},
+        {20014, 70, 26, true},  {20015, 70, 30, true},  {20016, 70, 26, true},  {20017, 70, 30, true},
+        {20018, 70, 26, true},  {20019, 70, 30, true},  {20020, 70, 26, true},  {20021, 70, 30, true},
+        {20022, 70, 26, true},  {20023, 70, 30, true},  {20024, 70, 26, true},  {20025, 70, 30, true},
+        {20026, 60, 30, true},  {20028, 66, 32, true},  {20031, 78, 34, false}, {20033, 80, 50, true},
+    };
+    BlockContent content("skills-enemy.txt");
+    ASSERT_GT(content.listed, 0);
+    KitTest_SeedRand(2000);
+    for (const Case& c : cases) {
+        CSpell* s = BuildByFoe(c.id, 2);
+        ASSERT_NE(s, nullptr) << c.id;
+        int shakes = 0;
+        const int last = sharesABody(c.id) ? 2 : c.total;
+        for (int f = 0; f < last; f++) {
+            ASSERT_EQ(s->Animate(f), f >= c.impact ? 1 : 0) << c.id << " frame " << f;
+            if (game->shakeAmplitude != 0) shakes++;
+            if (f == 1) {
+                for (int h : s->images) EXPECT_NE(h, -1) << c.id;
+                EXPECT_GT(s->sounds[0], 0) << c.id;
+            }
+        }
+        EXPECT_EQ(s->totalFrames, c.total) << c.id;
+        EXPECT_EQ(s->impactFrame, c.impact) << c.id;
+        if (!sharesABody(c.id)) {
+            EXPECT_EQ(shakes > 0, c.shakes) << c.id;
+        }
+        EXPECT_EQ(s->Animate(c.total), 2) << c.id;
+        for (int h : s->images) ASSERT_EQ(h, 0) << c.id;
+        for (int h : s->sounds) ASSERT_EQ(h, 0) << c.id;
+        // Past the end nothing touches the kit.
+        const std::vector<std::string> log = Record([&] { EXPECT_EQ(s->Animate(c.total + 40), 2) << c.id; });
+        EXPECT_TRUE(log.empty()) << c.id << " " << (log.empty() ? "" : log[0]);
+        game->shakeAmplitude = 0;
+    }
+}
+
+}  // namespace
