@@ -3,6 +3,7 @@
 // The states the run passes through are logged and the battle's first frame is saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -25,11 +26,8 @@
 
 namespace {
 
-// The stairs of floor 1 stand on this cell; the party starts further south in a corridor.
-constexpr int kStairsX = 4;
-constexpr int kStairsY = 2;
-constexpr int kStartY = 45;
 constexpr int kGaugeSteps = 17;  // 17 steps of 25 fill the gauge to 425
+constexpr int kLongestWalk = 21;  // the battle, then four more steps to the stairs
 
 struct Run {
     static inline std::vector<std::string> log;
@@ -44,6 +42,10 @@ struct Run {
     static inline int lastState = -1;
     static inline int framesOnStairs = 0;
     static inline int stairsEvent = 0;
+    // The stairs' cell as floor 1 places them; the party starts south of it in a corridor.
+    static inline int stairsX = -1;
+    static inline int stairsY = -1;
+    static inline int startY = -1;
 
     static void AtStart(CGameSystem& system)
     {
@@ -65,14 +67,29 @@ struct Run {
         lab.EndlessMode = 0;
         lab.Floor = 1;
         lab.LoadFloor(1);
-        lab.PosX = kStairsX;
-        lab.PosY = kStartY;
+        for (const CEvent* e : system.events->placedEvents) {
+            if (e != nullptr && e->Number == 1) {
+                stairsX = e->CellX;
+                stairsY = e->CellY;
+            }
+        }
+        if (stairsX < 0) return;  // the test reports the missing stairs
+        startY = std::min(stairsY + kLongestWalk, kFloorSize - 2);
+        lab.PosX = stairsX;
+        lab.PosY = startY;
         lab.Facing = 1;
-        // The floor's map comes with its own issue: a straight corridor up to the stairs.
+        // Floor 1's own factor (24) would make the steps small; at 100 each step adds the
+        // drawn value + 1, up to the party's rate (25: the members' abilities cut it to the least).
+        lab.EncounterFactor = 100;
+        // The floor's drifting lights draw random numbers every frame: off, so the queued
+        // draws reach the gauge.
+        system.labyrinthEffect = 1;
+        // A straight corridor up to the stairs, walled off from the rest of the floor, so the
+        // walk is the same whatever the floor's map looks like around it.
         for (int x = 0; x < kFloorSize; ++x) {
             for (int y = 0; y < kFloorSize; ++y) lab.TerrainGrid[x][y] = CELL_ROCK;
         }
-        for (int y = kStairsY; y <= kStartY; ++y) lab.TerrainGrid[kStairsX][y] = CELL_PASSAGE;
+        for (int y = stairsY; y <= startY; ++y) lab.TerrainGrid[stairsX][y] = CELL_PASSAGE;
         // Each of the first steps adds 25, and the check after the 17th fires.
         std::vector<int> draws(kGaugeSteps, 24);
         draws.push_back(0);
@@ -87,7 +104,7 @@ struct Run {
         const CLabyrinth& lab = *system.labyrinth;
         const bool walking = system.sceneState == SCENE_LABYRINTH && (lab.LabyrinthState == 1 || lab.LabyrinthState == 2);
         if (walking) {
-            KitTest_SetJoypad(lab.PosY > kStairsY ? PAD_INPUT_UP : 0);
+            KitTest_SetJoypad(lab.PosY > stairsY ? PAD_INPUT_UP : 0);
         } else {
             KitTest_SetJoypad(frame % 2 == 0 ? PAD_INPUT_1 : 0);
         }
@@ -96,6 +113,9 @@ struct Run {
     static bool Observe(CGameSystem& system, int frame)
     {
         const CLabyrinth& lab = *system.labyrinth;
+        // Back from the battle, the gauge grows by 1 a step, so no second battle interrupts
+        // the rest of the walk.
+        if (lab.LabyrinthState == 5 && lastState != 5) KitTest_QueueRand(std::vector<int>(kLongestWalk, 0));
         if (dispatched == SCENE_BATTLE) {
             // The first frame is black: the battle fades in over its first 60 frames.
             if (battleFrames == 0) shotResult = KitTest_SavePng(DX_SCREEN_BACK, shotPath.c_str());
@@ -116,9 +136,10 @@ struct Run {
             lastState = lab.LabyrinthState;
         }
         // The step onto the stairs' cell starts the stairs; the run ends there.
-        if (lab.PosX == kStairsX && lab.PosY == kStairsY) {
+        if (stairsX < 0) return false;
+        if (lab.PosX == stairsX && lab.PosY == stairsY) {
             for (const CEvent* e : system.events->placedEvents) {
-                if (e != nullptr && e->CellX == kStairsX && e->CellY == kStairsY) stairsEvent = e->Number;
+                if (e != nullptr && e->CellX == stairsX && e->CellY == stairsY) stairsEvent = e->Number;
             }
             char line[160];
             snprintf(line, sizeof line, "frame %5d: on the stairs' cell (%d, %d) after %lld steps, scene %d", frame,
@@ -139,6 +160,7 @@ TEST(WalkRun, FloorOneToABattleAndOnToTheStairs)
     Run::shotPath = shots + "/walk_first_battle_frame.png";
     Run::laterShotPath = shots + "/walk_battle_frame_45.png";
     Run::log.clear();
+    Run::stairsX = Run::stairsY = Run::startY = -1;
 
     int result = -1;
     {
@@ -166,21 +188,31 @@ TEST(WalkRun, FloorOneToABattleAndOnToTheStairs)
     }();
     for (const std::string& line : Run::log) printf("%s\n", line.c_str());
 
+    ASSERT_GE(Run::stairsX, 0) << "floor 1 placed no stairs";
+    const int walk = Run::startY - Run::stairsY;
+    ASSERT_GT(walk, kGaugeSteps + 2) << "the stairs leave too little room south of them for the run";
     EXPECT_EQ(Run::shotResult, 0);
     EXPECT_EQ(Run::laterShotResult, 0);
     EXPECT_GT(Run::battleFrames, 0);
     EXPECT_EQ(Run::framesOnStairs, 1) << "the party never reached the stairs' cell";
     EXPECT_EQ(Run::stairsEvent, 1);
-    // The battle came from the gauge after the 17th step: 45 - 17 = 28.
     auto logged = [](const char* text) {
         for (const std::string& line : Run::log) {
             if (line.find(text) != std::string::npos) return true;
         }
         return false;
     };
-    EXPECT_TRUE(logged("scene 3, labyrinth state   4, cell (4, 28), gauge 425, steps 17"));
-    EXPECT_TRUE(logged("scene 2, labyrinth state   5, cell (4, 28), gauge 0"));  // won: back on the floor
-    EXPECT_TRUE(logged("on the stairs' cell (4, 2) after 43 steps, scene 4"));  // the stairs started
+    // The battle came from the gauge after the 17th step, and the rest of the corridor follows it.
+    char battle[96], won[96], stairs[96];
+    snprintf(battle, sizeof battle, "scene 3, labyrinth state   4, cell (%d, %d), gauge 425, steps 17", Run::stairsX,
+             Run::startY - kGaugeSteps);
+    snprintf(won, sizeof won, "scene 2, labyrinth state   5, cell (%d, %d), gauge 0", Run::stairsX,
+             Run::startY - kGaugeSteps);
+    snprintf(stairs, sizeof stairs, "on the stairs' cell (%d, %d) after %d steps, scene 4", Run::stairsX, Run::stairsY,
+             walk);
+    EXPECT_TRUE(logged(battle));
+    EXPECT_TRUE(logged(won));  // won: back on the floor
+    EXPECT_TRUE(logged(stairs));  // the stairs started
 }
 
 }  // namespace
