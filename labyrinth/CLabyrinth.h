@@ -183,6 +183,8 @@ public:
     void DrawMapView(int ox, int oy);
     // The floor group's overlays and particles; t is not used.
     void DrawAmbience(int t);
+    // The screen while a wind crossing carries the party, frame f of its current cell.
+    void DrawCrossingView(int f);
 
     // ---- The endless corridor
     // A maze level's pictures, tint, factor, step budget and floor bonus (FState); the level is
