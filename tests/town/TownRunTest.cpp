@@ -125,7 +125,7 @@ struct Run {
             const int row = kRows[placeRow];
             if (town.facility == 0 && town.squareState == 1) {
                 Press(town.squareCursor == row ? PAD_INPUT_1 : PAD_INPUT_DOWN);
-            } else if (town.facility == row + 1 && town.placeState == 1) {
+            } else if (town.facility == row + 1 && (row == 0 ? town.LevelUpState : town.placeState) == 1) {
                 Press(PAD_INPUT_2);
                 if (bits != 0) {
                     Mark("place " + std::to_string(row + 1), frame);
