@@ -428,6 +428,11 @@ TEST_F(ItemPage, TheLevelUpHousesSpecialItemsUseTheSecondBar)
         EXPECT_EQ(DrawsOf(log, kBarL, kBarL + 8).size(), 20u) << c.state;
         EXPECT_EQ(DrawsOf(log, kBarL + c.bar, kBarL + c.bar).size(), 20u) << c.state;
     }
+    // The shop's own states leave its pages on the first bar.
+    w.town->LevelUpState = 0;
+    w.town->ShopState = 40;
+    auto log = Recorded([&] { DrawItemPage(*w.roster, 0, 56, 164); });
+    EXPECT_EQ(DrawsOf(log, kBarL, kBarL).size(), 20u);
 }
 
 }  // namespace
