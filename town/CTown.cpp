@@ -399,17 +399,6 @@ void CTown::UpdatePlaceStandIn()
 
 // ---- Achievements and rewards
 
-int CTown::CheckAchievements(int /*mode*/)
-{
-    // The achievement tables have not been written: nothing is ever due.
-    return 0;
-}
-
-int CTown::CheckExtraAchievements(int /*mode*/)
-{
-    return 0;
-}
-
 void CTown::QueueReward(int code)
 {
     for (int& slot : rewardQueue) {

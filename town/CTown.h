@@ -249,11 +249,17 @@ public:
     // The yes/no prompt of the shop and the party house, over a black veil.
     void DrawTownPrompt(int veilAlpha, const char* line, int cursor, bool ringFirst);
 
-    // Achievements and their rewards.
+    // Achievements and their rewards; the names and texts the records house shows.
     int CheckAchievements(int mode);
     int CheckExtraAchievements(int mode);
+    void EarnAchievement(int index);
+    void EarnExtraAchievement(int index);
     void QueueReward(int code);
     void GrantRewards();
+    void DrawAchievementName(int x, int y, int index);
+    void DrawExtraAchievementName(int x, int y, int index);
+    void DrawAchievementText(int x, int y, int index, int state);
+    void DrawExtraAchievementText(int x, int y, int index, int state);
 
 private:
     void RunStockRules();
