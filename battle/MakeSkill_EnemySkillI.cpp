@@ -11,6 +11,8 @@ CSpell* NewEnemySkillI(int id, int level, CBattleManager* battle)
     case 20003: return new CSpell_20003(id, level, battle);
     case 20004: return new CSpell_20004(id, level, battle);
     case 20005: return new CSpell_20005(id, level, battle);
+    case 20006: return new CSpell_20006(id, level, battle);
+    case 20007: return new CSpell_20007(id, level, battle);
     case 20008: return new CSpell_20008(id, level, battle);
     case 20009: return new CSpell_20009(id, level, battle);
     case 20010: return new CSpell_20010(id, level, battle);

@@ -1,4 +1,4 @@
-// The bodies several enemy skills share: the bolt, the storm, the mist and the rising streaks.
+// The bodies several enemy skills share: the bolt, the storm, the vortex and the mist.
 #include "Kit.h"
 #include "core/CGameSystem.h"
 #include "skills/20000/EnemySkills20000.h"
@@ -224,37 +224,4 @@ void StepMist(CSpell& s, int f, const MistLook& look)
         }
         if (p[8] == 0 && p[6] >= 90) p[8] = 1;
     }
-}
-
-int AnimateRisingStreaks(CSpell& s, int f, const char* sound)
-{
-    static constexpr ParticleGroup kStreaks = {0, 99};  // 3, 4 speed, 5, 6 scales, 7 amount, 8 stretch
-    static constexpr ParticleBurst kStreakBurst = {
-        kStreaks, RandDown(50, 100), RandDown(50, 100),
-        {Fixed(0), RandDown(-600, 600), Rand(10, 80), Rand(2, 8), Rand(128, 128), Rand(0, 3), Fixed(0)}};
-    if (!s.BeginFrame(f, 50, 20)) return kAnimateDone;
-    const int tx = s.GetTargetScreenX();
-    const int ty = s.GetTargetScreenY();
-    s.DarkenScreen(f, 128);
-    if (f == 1) {
-        s.LoadSpellImages({"img1/Spell/034.png", "img1/Spell/035.png"});
-        s.LoadSpellSound(0, sound);
-    }
-    if (f <= 29) s.SpawnParticles(kStreakBurst, 3, tx * 100, ty * 100);
-    for (SkillParticle p : s.Live(kStreaks)) {
-        s.SetBlend(kBlendAdd, p[7]);
-        s.DrawTransformed(p[1] / 100, p[2] / 100, p[5] / 100.0, p[6] / 100.0, 0, 0);
-        p[0]++;
-        p[1] += p[3];
-        p[2] += p[4];
-        p[6] += p[8] + 1;
-        p[7] -= 10;
-    }
-    for (int k = 0; k < 4; k++) {
-        if (f < 5 + 5 * k) continue;
-        s.SetBlend(kBlendAdd, f <= 14 + 5 * k ? 25 * f - 125 * (k + 1) : 555 + 100 * k - 20 * f);
-        s.DrawTransformed(tx, ty - 20 * (k + 1), 0.6, 0.2, Degrees(18 * f), 1);
-    }
-    s.PlaySoundAt(f, 1);
-    return s.ImpactReached(f);
 }

@@ -37,8 +37,6 @@ struct MistLook {
     int (*firstStrength)(int w6);  // the added picture's strength from the record's strength
 };
 void StepMist(CSpell& spell, int frame, const MistLook& look);
-// Rising streaks through four flat rings on the target; the sound is the member's.
-int AnimateRisingStreaks(CSpell& spell, int frame, const char* sound);
 
 // ---- the classes
 
@@ -76,6 +74,20 @@ class CSpell_20005 : public CSpell {
 public:
     CSpell_20005(int id, int level, CBattleManager* battle);
     int Animate(int frame) override;
+};
+
+class CSpell_20006 : public CSpell {
+public:
+    CSpell_20006(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20007 : public CSpell {
+public:
+    CSpell_20007(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
 };
 
 class CSpell_20008 : public CSpell {

@@ -40,6 +40,8 @@ const RecordCase kRecords[] = {
     {20003, 20, kNature, 0, 0, 0, 0, 0, 0, {0, 0, 0}, 100000, 8000},
     {20004, 0, kNature, 0, 100, 0, 0, 0, 50, {120, 126, 132}, 20, 6000},
     {20005, 3, kNature, 0, 84, 0, 0, 0, 50, {100, 105, 110}, 20, 4800},
+    {20006, 20, kSpirit, 0, 0, 0, 0, 0, 0, {0, 0, 0}, 1000000, 5000},
+    {20007, 20, kSpirit, 0, 0, 0, 0, 0, 0, {0, 0, 0}, 1000000, -1},
     {20008, 3, kCold, 0, 80, 0, 0, 0, 50, {100, 105, 110}, 0, 3600},
     {20009, 0, kWind, 100, 0, 0, 0, 50, 0, {100, 105, 110}, 0, 6000},
     {20010, 0, kFire, 0, 100, 0, 0, 0, 50, {110, 115, 120}, 20, 6000},
@@ -215,6 +217,75 @@ TEST_F(EnemySkillTest, PillarsRaiseTheShakeAndTheFlashWithoutSettingThem)
     EXPECT_EQ(s->scratch[99990], 90);    // 100 drawn, then -10
 }
 
+// ---- the hooks
+
+class EnemySkillHookTest : public EnemySkillTest {
+public:
+    // Runs the battle's impact update for a skill an enemy has just animated on itself.
+    void Impact(int id, int level, int caster = 13)
+    {
+        game->battleAnimation = 1;
+        battle->actorSlot = caster;
+        battle->targetSlot = caster;
+        Build(id, level);
+        battle->impactState = 0;
+        battle->animateResult = 1;
+        battle->UpdateExecution();
+    }
+};
+
+TEST_F(EnemySkillHookTest, ReadyingMakesEveryOtherPresentEnemyActAtOnce)
+{
+    Put(12, 101);
+    Put(15, 101);
+    for (int32_t& g : battle->gauges) g = 1234;
+    Impact(20006, 1);
+    EXPECT_EQ(battle->gauges[12], 10000);
+    EXPECT_EQ(battle->gauges[13], 5000);  // the caster waits: its action value comes after the hook
+    EXPECT_EQ(battle->gauges[15], 10000);
+    EXPECT_EQ(battle->units[14], nullptr);
+    EXPECT_EQ(battle->units[16], nullptr);
+    EXPECT_EQ(battle->gauges[14], 1234);
+    EXPECT_EQ(battle->gauges[16], 1234);
+    EXPECT_EQ(battle->gauges[0], 1234);  // the party is left alone
+}
+
+TEST_F(EnemySkillHookTest, SummonFillsTheEmptyEnemySlotsByLevel)
+{
+    struct Case {
+        int level;
+        int newLevel;  // the unit level of the new enemy 103, 0 for none
+    };
+    // Tier 1 is a level-2 enemy, tier 10 a level-106 one.
+    for (const Case c : {Case{1, 2}, Case{2, 106}, Case{3, 0}, Case{0, 0}}) {
+        for (int slot = kFirstEnemySlot; slot < kBattleSlots; slot++) {
+            DeleteUnit(battle->units[slot]);
+            battle->units[slot] = nullptr;
+            battle->gauges[slot] = 100 * slot;
+        }
+        CUnit* first = Put(12, 101);
+        Put(14, 101);
+        Impact(20007, c.level, 12);
+        EXPECT_EQ(battle->units[12], first) << c.level;
+        EXPECT_EQ(battle->units[14]->unitId, 101) << c.level;
+        for (int slot : {13, 15, 16}) {
+            CUnit* u = battle->units[slot];
+            if (c.newLevel == 0) {
+                EXPECT_EQ(u, nullptr) << c.level << " slot " << slot;
+                continue;
+            }
+            ASSERT_NE(u, nullptr) << c.level << " slot " << slot;
+            EXPECT_EQ(u->unitId, 103) << slot;
+            EXPECT_EQ(u->level, c.newLevel) << slot;
+            EXPECT_EQ(u->slot, slot);
+        }
+        // Action value -1: no gauge moves, the newcomers' slots keep theirs.
+        for (int slot = kFirstEnemySlot; slot < kBattleSlots; slot++) {
+            EXPECT_EQ(battle->gauges[slot], 100 * slot) << c.level << " slot " << slot;
+        }
+    }
+}
+
 // ---- every animation to its end
 
 TEST_F(EnemySkillTest, EveryAnimationRunsToItsEndWithItsListedContent)
@@ -228,7 +299,8 @@ TEST_F(EnemySkillTest, EveryAnimationRunsToItsEndWithItsListedContent)
     auto sharesABody = [](int id) { return id >= 20010 && id <= 20025 && id != 20022; };
     const Case cases[] = {
         {20000, 80, 36, true},  {20001, 66, 25, false}, {20002, 64, 26, true},  {20003, 50, 20, false},
-        {20004, 70, 26, true},  {20005, 70, 30, true},  {20008, 78, 34, false}, {20009, 60, 25, true},
+        {20004, 70, 26, true},  {20005, 70, 30, true},  {20006, 80, 50, false}, {20007, 80, 55, false},
+        {20008, 78, 34, false}, {20009, 60, 25, true},
         {20010, 70, 26, true},  {20011, 70, 30, true},  {20012, 70, 26, true},  {20013, 70, 30, true},
         {20014, 70, 26, true},  {20015, 70, 30, true},  {20016, 70, 26, true},  {20017, 70, 30, true},
         {20018, 70, 26, true},  {20019, 70, 30, true},  {20020, 70, 26, true},  {20021, 70, 30, true},
