@@ -32,9 +32,15 @@ CSpell* NewEnemySkillI(int id, int level, CBattleManager* battle)
     case 20024: return new CSpell_20024(id, level, battle);
     case 20025: return new CSpell_20025(id, level, battle);
     case 20026: return new CSpell_20026(id, level, battle);
+    case 20027: return new CSpell_20027(id, level, battle);
     case 20028: return new CSpell_20028(id, level, battle);
+    case 20029: return new CSpell_20029(id, level, battle);
+    case 20030: return new CSpell_20030(id, level, battle);
     case 20031: return new CSpell_20031(id, level, battle);
+    case 20032: return new CSpell_20032(id, level, battle);
     case 20033: return new CSpell_20033(id, level, battle);
+    case 20132: return new CSpell_20132(id, level, battle);
+    case 20133: return new CSpell_20133(id, level, battle);
     default:
         return nullptr;
     }

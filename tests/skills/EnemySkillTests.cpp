@@ -61,9 +61,15 @@ const RecordCase kRecords[] = {
     {20024, 0, kPhys, 0, 100, 0, 0, 0, 50, {100, 105, 110}, 20, 6000},
     {20025, 3, kPhys, 0, 84, 0, 0, 0, 50, {100, 105, 110}, 0, 4800},
     {20026, 3, kWind, 60, 0, 0, 0, 0, 50, {100, 105, 110}, 0, 3200},
+    {20027, 3, kPhys, 100, 0, 0, 0, 50, 0, {100, 105, 110}, 0, 3300},
     {20028, 2, kPhys, 100, 0, 0, 0, 50, 0, {100, 105, 110}, 0, 5400},
+    {20029, 10, kNature, 0, 0, -50, -50, 0, 0, {100, 200, 300}, 1000000, 6000},
+    {20030, 0, kNature, 100, 0, 0, 0, 50, 0, {100, 105, 110}, 0, 6000},
     {20031, 3, kNature, 0, 60, 0, 0, 0, 50, {100, 100, 100}, 0, 3800},
+    {20032, 3, kMagic, 0, 120, 0, 0, 0, 0, {148, 155, 162}, 0, 2400},
     {20033, 3, kNether, 50, 0, 0, 0, 50, 0, {100, 100, 100}, 0, 4000},
+    {20132, 3, kFire, 0, 100, 0, 0, 0, 50, {128, 134, 140}, 0, 2500},
+    {20133, 3, kCold, 0, 100, 0, 0, 0, 50, {128, 134, 140}, 0, 2500},
 };
 
 struct EntryCase {
@@ -76,7 +82,8 @@ const EntryCase kEntries[] = {
     {20002, 1, 0, {18000, 0, 100}},  {20002, 3, 0, {18000, 0, 100}}, {20003, 2, 11, {100, 0, 10000}},
     {20009, 1, 1, {5000, 0, 80}},    {20009, 3, 1, {5000, 0, 80}},   {20026, 2, 4, {20000, 0, 70}},
     {20031, 1, 0, {8000, 0, 100}},   {20031, 2, 0, {8400, 0, 101}},  {20031, 3, 0, {8800, 0, 102}},
-    {20033, 1, 1, {2500, 0, 67}},    {20033, 4, 1, {2500, 0, 70}},
+    {20033, 1, 1, {2500, 0, 67}},    {20033, 4, 1, {2500, 0, 70}},   {20030, 1, 0, {50000, 0, 100}},
+    {20030, 3, 0, {70000, 0, 100}},
 };
 
 TEST_F(EnemySkillTest, RecordsByLevelCostingTheCastersCountAlone)
@@ -141,6 +148,10 @@ TEST_F(EnemySkillTest, AddedEntriesKeepWhatTheCastersAbilitiesLeft)
     EXPECT_EQ(mist->effects[0].amount, 5000 + 8000);
     EXPECT_EQ(mist->effects[0].aux, 100);
     EXPECT_EQ(mist->effects[0].chance, 25 + 100);
+    CSpell* sting = Build(20030, 3);
+    EXPECT_EQ(sting->effects[0].amount, 5000 + 70000);
+    EXPECT_EQ(sting->effects[0].aux, 100);
+    EXPECT_EQ(sting->effects[0].chance, 25 + 100);
     CSpell* pillars = Build(20033, 4);
     EXPECT_EQ(pillars->effects[1].amount, 5000 + 2500);
     EXPECT_EQ(pillars->effects[1].aux, 100);
@@ -149,6 +160,13 @@ TEST_F(EnemySkillTest, AddedEntriesKeepWhatTheCastersAbilitiesLeft)
     CSpell* harden = Build(20003, 1);
     EXPECT_EQ(harden->effects[11].amount, 100);
     EXPECT_EQ(harden->effects[11].chance, 10000);
+}
+
+TEST_F(EnemySkillTest, HealGrowsByAHundredPerLevelFromLevelTwo)
+{
+    for (const auto& [level, power] : {std::pair{1, 100}, {2, 200}, {15, 1500}}) {
+        EXPECT_EQ(BuildByFoe(20029, level)->power, power) << level;
+    }
 }
 
 TEST(EnemySkillNames, PlaceholdersForTheWholeBlockOnly)
@@ -185,6 +203,31 @@ TEST_F(EnemySkillTest, BoltCrossesTheTargetAtFrameThirty)
     EXPECT_EQ(bolt[0], 11);
     EXPECT_EQ(bolt[3], 0);
     EXPECT_EQ(bolt[1], s->GetTargetScreenX() * 100);
+}
+
+TEST_F(EnemySkillTest, VortexBurstSpeedsUpAndItsShakeRisesThenSettles)
+{
+    CSpell* s = BuildByFoe(20133, 1);
+    KitTest_SeedRand(133);
+    const ParticleGroup burst = {1000, 1999};
+    for (int f = 0; f <= 70; f++) {
+        const int before = f >= 1 && f <= 69 ? s->ScratchRecord(burst, 1000)[4] : 0;
+        s->Animate(f);
+        if (f >= 1 && f <= 69) {
+            EXPECT_EQ(s->ScratchRecord(burst, 1000)[4], before * 100 / 94) << f;
+        }
+        const int shake = f <= 19 ? f : f <= 64 ? 20 - (f - 20) / 3 : 0;
+        if (f < 70) {
+            EXPECT_EQ(game->shakeAmplitude, shake) << f;
+        }
+        if (f == 34) {
+            EXPECT_EQ(s->CountLive(burst), 700);  // twenty a frame, none freed
+        }
+        if (f == 38) {
+            EXPECT_EQ(s->CountLive({2000, 2099}), 20);
+        }
+    }
+    EXPECT_EQ(game->shakeAmplitude, 0);
 }
 
 TEST_F(EnemySkillTest, StrikeWithItsOwnSoundCuesBothOnFrameOne)
@@ -305,7 +348,9 @@ TEST_F(EnemySkillTest, EveryAnimationRunsToItsEndWithItsListedContent)
         {20014, 70, 26, true},  {20015, 70, 30, true},  {20016, 70, 26, true},  {20017, 70, 30, true},
         {20018, 70, 26, true},  {20019, 70, 30, true},  {20020, 70, 26, true},  {20021, 70, 30, true},
         {20022, 70, 26, true},  {20023, 70, 30, true},  {20024, 70, 26, true},  {20025, 70, 30, true},
-        {20026, 60, 30, true},  {20028, 66, 32, true},  {20031, 78, 34, false}, {20033, 80, 50, true},
+        {20026, 60, 30, true},  {20027, 60, 20, true},  {20028, 66, 32, true},  {20029, 70, 30, false},
+        {20030, 64, 26, true},  {20031, 78, 34, false}, {20032, 120, 60, false}, {20033, 80, 50, true},
+        {20132, 70, 30, true},  {20133, 70, 30, true},
     };
     BlockContent content("skills-enemy.txt");
     ASSERT_GT(content.listed, 0);
