@@ -3,6 +3,7 @@
 
 #include "enemies/0100/FieldEnemies0100.h"
 #include "enemies/0200/FieldEnemies0200.h"
+#include "enemies/0300/FieldEnemies0300.h"
 
 CUnit* NewFieldEnemyClass(CBattleManager* battle, int number, int slot, int tier)
 {
@@ -121,6 +122,20 @@ CUnit* NewFieldEnemyClass(CBattleManager* battle, int number, int slot, int tier
     case 297: return new CEnemy_00297(battle, slot, tier);
     case 298: return new CEnemy_00298(battle, slot, tier);
     case 299: return new CEnemy_00299(battle, slot, tier);
+    case 300: return new CEnemy_00300(battle, slot, tier);
+    case 301: return new CEnemy_00301(battle, slot, tier);
+    case 302: return new CEnemy_00302(battle, slot, tier);
+    case 303: return new CEnemy_00303(battle, slot, tier);
+    case 304: return new CEnemy_00304(battle, slot, tier);
+    case 305: return new CEnemy_00305(battle, slot, tier);
+    case 306: return new CEnemy_00306(battle, slot, tier);
+    case 310: return new CEnemy_00310(battle, slot, tier);
+    case 311: return new CEnemy_00311(battle, slot, tier);
+    case 312: return new CEnemy_00312(battle, slot, tier);
+    case 313: return new CEnemy_00313(battle, slot, tier);
+    case 314: return new CEnemy_00314(battle, slot, tier);
+    case 315: return new CEnemy_00315(battle, slot, tier);
+    case 316: return new CEnemy_00316(battle, slot, tier);
     default: return nullptr;
     }
 }
