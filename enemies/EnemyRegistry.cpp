@@ -4,6 +4,7 @@
 #include "enemies/0100/FieldEnemies0100.h"
 #include "enemies/0200/FieldEnemies0200.h"
 #include "enemies/0300/FieldEnemies0300.h"
+#include "enemies/0500/FieldEnemies0500.h"
 
 CUnit* NewFieldEnemyClass(CBattleManager* battle, int number, int slot, int tier)
 {
@@ -136,6 +137,26 @@ CUnit* NewFieldEnemyClass(CBattleManager* battle, int number, int slot, int tier
     case 314: return new CEnemy_00314(battle, slot, tier);
     case 315: return new CEnemy_00315(battle, slot, tier);
     case 316: return new CEnemy_00316(battle, slot, tier);
+    case 510: return new CEnemy_00510(battle, slot, tier);
+    case 511: return new CEnemy_00511(battle, slot, tier);
+    case 512: return new CEnemy_00512(battle, slot, tier);
+    case 513: return new CEnemy_00513(battle, slot, tier);
+    case 514: return new CEnemy_00514(battle, slot, tier);
+    case 515: return new CEnemy_00515(battle, slot, tier);
+    case 520: return new CEnemy_00520(battle, slot, tier);
+    case 521: return new CEnemy_00521(battle, slot, tier);
+    case 522: return new CEnemy_00522(battle, slot, tier);
+    case 523: return new CEnemy_00523(battle, slot, tier);
+    case 530: return new CEnemy_00530(battle, slot, tier);
+    case 531: return new CEnemy_00531(battle, slot, tier);
+    case 532: return new CEnemy_00532(battle, slot, tier);
+    case 535: return new CEnemy_00535(battle, slot, tier);
+    case 536: return new CEnemy_00536(battle, slot, tier);
+    case 537: return new CEnemy_00537(battle, slot, tier);
+    case 538: return new CEnemy_00538(battle, slot, tier);
+    case 539: return new CEnemy_00539(battle, slot, tier);
+    case 540: return new CEnemy_00540(battle, slot, tier);
+    case 541: return new CEnemy_00541(battle, slot, tier);
     default: return nullptr;
     }
 }
