@@ -153,6 +153,7 @@ CTown::CTown()
         snprintf(path, sizeof path, "img3/Town/Pc56_Other%02d.png", n);
         GuidePictures[n] = LoadGraph(path, 0);
     }
+    StoredFormationCover = LoadGraph("img1/Town/Vil_Other2.png", 0);
 }
 
 void CTown::RunFrame()

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/SlotHeader.h"
+#include "town/TownTables.h"
 
 class CGameSystem;
 class CCampMenu;
@@ -25,12 +26,20 @@ enum TownFacility : int {
     PLACE_CORRIDOR_GATE = 8,
 };
 
+// The materials of one craftable result.
+struct CraftRecipe {
+    ItemAmount pairs[kRecipePairs];
+};
+
 // Value of CTown::destination that opens the camp menu instead of a place.
 constexpr int kDestinationCampMenu = 500;
 // A reward code at or above this is money: the amount is the code less this.
 constexpr int kRewardMoneyBase = 1000000000;
 constexpr int kRewardSlots = 200;
 constexpr int kWarpListSize = 100;
+constexpr int kShopListSize = 200;
+constexpr int kExchangeListSize = 500;
+constexpr int kFavouriteSets = 3;
 // The warp id of the start of floor 1.
 constexpr int kWarpFloorOneStart = 100;
 
@@ -73,6 +82,7 @@ public:
 
     // Labyrinth gate block.
     int GateState = 0;
+    // Entry 0 is the way back; 1..WarpListLast the warp ids offered.
     int WarpList[kWarpListSize] = {};
     int WarpListLast = 0;
     int WarpCursor = 0;
@@ -87,8 +97,20 @@ public:
     SlotHeader SlotHeaderView;
 
     // Party house block: the stored formations, the only town fields the save files hold.
-    int formationPresetUsed[3] = {};
-    int formationPresets[3][12] = {};
+    int FavouriteRegistered[kFavouriteSets] = {};
+    int FavouriteFormations[kFavouriteSets][12] = {};
+
+    // Town lists block: what the list builders fill, rebuilt each time a place opens one and
+    // never saved. The buy list and the craft list share ShopList; the two exchanges share
+    // ExchangeList. A Last of -1 is an empty list.
+    int ShopList[kShopListSize] = {};
+    CraftRecipe CraftRecipes[kShopListSize] = {};  // row r belongs to ShopList entry r
+    int ShopListLast = 0;
+    int SubclassOfferList[kSubclassOffers] = {};
+    int SubclassOfferLast = 0;
+    ExchangeEntry ExchangeList[kExchangeListSize] = {};
+    int ExchangeLast = 0;
+    int StoredFormationCover = 0;  // laid over a favourite formation not registered yet
 
     // Corridor gate block.
     int CorridorGateState = 0;
@@ -138,6 +160,15 @@ public:
     void DrawLabyrinthGate();
     void BuildWarpList();
     void WarpToPoint(int warpId);
+    // The town's lists: the shop's stock and recipes by category (0 main, 1 sub equipment),
+    // the training house's subclass offers, the party house's favourite formations and the
+    // save house's two exchanges.
+    void BuildShopStock(int category);
+    void BuildCraftRecipes(int category);
+    void BuildSubclassItemList(int subclass);
+    void DrawFormationSlots(int x, int y, int set, int registered);
+    void BuildJewelExchangeList();
+    void BuildAwakeningExchangeList();
     // The corridor gate.
     void UpdateCorridorGate();
     void DrawCorridorGate();
