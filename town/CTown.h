@@ -71,8 +71,16 @@ public:
     // Training house block.
 
     // Shop block; the item page draws its rows on the second bar from 40 on.
-    int ShopMode = 0;
-    int shopState = 0;
+    int ShopMode = 0;  // 1: the menu offers crafting; fixed for the visit
+    int ShopState = 0;
+    int ShopMenuCursor = 0;
+    int ShopCategory = 0;  // 0 main equipment, 1 sub equipment, 2 materials (selling only)
+    int ShopRowCursor = 0;  // buy: row 0..11; sell: column 1..2; craft: cell 0..19
+    int ShopScroll = 0;     // buy: first entry shown; sell: row 0..9; craft: first row of two
+    int SellPage = 0;
+    int SellPageFirst = 0;
+    int SellPageLast = 0;
+    int Shop_Other[9] = {};
 
     // Achievements block.
 
@@ -97,6 +105,16 @@ public:
     SlotHeader SlotHeaderView;
 
     // Party house block: the stored formations, the only town fields the save files hold.
+    int PartyHouseState = 0;
+    int PartyHouseCursor = 0;
+    int PartyHouseChoice = 0;  // removal scope 0..1 (1: outside the formation), or favourite 0..2
+    int FavouritePopFrames = 0;
+    int PartyHouseYesNo = 0;  // 0 yes, 1 no
+    int SlotPopFrames = 0;
+    int FormationSlotCursor = 0;
+    int RosterListCursor = 0;  // 0..13 over the rows shown: column = value mod 2, row = value / 2
+    int RosterListTopRow = 0;
+    int Vil_Other[9] = {};
     int FavouriteRegistered[kFavouriteSets] = {};
     int FavouriteFormations[kFavouriteSets][12] = {};
 
@@ -146,7 +164,7 @@ public:
     void EnterPlace();
     void LeavePlace();
     // The layers every place screen starts with.
-    void FacilityBackdrop(int secondGradation = 1);
+    void FacilityBackdrop(int secondGradation = 1, int stripe = 1);
     void FacilityHeader();
     // The large ring's angle: twelve degrees a second with a small overshoot.
     double RingAngle() const;
@@ -172,6 +190,46 @@ public:
     // The corridor gate.
     void UpdateCorridorGate();
     void DrawCorridorGate();
+    // The shop.
+    void UpdateShop();
+    void DrawShop();
+    void LoadShopPictures();
+    void UpdateShopCategory();
+    void UpdateShopBuyList();
+    void UpdateShopSellPages();
+    void UpdateShopCraftList();
+    void UpdateShopCraftPrompt();
+    void DrawShopMenu();
+    void DrawShopMenuRows(const char* craftLabel);
+    void DrawShopAccessories(bool grade);
+    void DrawShopKeeper(int portrait);
+    void DrawShopPlaceName();
+    void DrawShopCategories(int row, bool overlay);
+    void DrawShopDescription(int item, bool known);
+    void DrawShopCategoryRing(int y, int icon, bool popIn);
+    void DrawShopLists();
+    void DrawShopCraftList();
+    void DrawShopCraftPrompt(int result);
+    // The party house.
+    void UpdatePartyHouse();
+    void DrawPartyHouse();
+    void LoadPartyHousePictures();
+    int FavouriteIndex() const;
+    void UpdateFormationSlots();
+    void UpdateFormationList();
+    // Takes off the equipment of every recruited character (scope 0) or of those outside the
+    // formation (scope 1) and recomputes them with full gauges.
+    void RemoveEquipmentInBulk(int scope);
+    void CallFavourite(int k);
+    void RegisterFavourite(int k);
+    void DrawPartyHouseHint(const char* hint);
+    void DrawPartyHouseSide(bool grade);
+    void DrawPartyHouseMenu();
+    void DrawRemovalChoice();
+    void DrawFormationEditor();
+    void DrawFavouriteScreen();
+    // The yes/no prompt of the shop and the party house, over a black veil.
+    void DrawTownPrompt(int veilAlpha, const char* line, int cursor, bool ringFirst);
 
     // Achievements and their rewards.
     int CheckAchievements(int mode);
