@@ -481,6 +481,14 @@ void RepairLoadedSlot(CGameSystem& s, int version)
     CPartyRoster& roster = *s.roster;
     int* flags = s.events->eventFlags;
 
+    // A damaged achievement byte reads as hidden and unseen, so the grids never look past
+    // their three pictures.
+    for (int i = 0; i < kAchievements; ++i) {
+        int32_t& state = roster.words[Word::achievementStates + i];
+        int32_t& seen = roster.words[Word::achievementSeen + i];
+        if (state < 0 || state > 2) state = 0;
+        if (seen < 0 || seen > 1) seen = 0;
+    }
     // 1, 2: counts that only a damaged file holds.
     for (int e = 0; e < 10000; ++e) {
         if (DefeatCount(roster, e) < 0) DefeatCount(roster, e) = 0;
