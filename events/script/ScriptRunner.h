@@ -1,16 +1,21 @@
-// Story events as tables. A story event class is its numbers and one constant script:
+// Story events as tables. A story event class is its numbers and one constant script, in the
+// order its entry reads (events/story/0100/CEvent111.cpp in full):
 //
-//   const EventScript CEvent111::Script = {
-//       {1, 7, 0}, kLabyrinthFrame, kPictures, {370}, Rows(kRows)};
 //   constexpr ScriptRow kRows[] = {
 //       Wait(0, 20),
 //       Lines(10, 180, kSpeakers10, kPortraits10),      // one line per phase 10, 20 ... 180
-//       Battle(190, 220, kBoss),                         // BGM 220; slot 13 = 9002 tier 1; kind 1
+//       Battle(190, 220, kBoss),                         // BGM 220; {13, 9002, 1}; kind 1
 //       Resume(200, 9002).LineAt(120).Speaker(1),        // level record of 9002; line on frame 120
+//       ...
 //       Banner(330, 6),                                  // 330 in, 340 out: "Pc06が仲間になった！"
+//       Lines(350, 360, 6),
 //       Finish(370).Recruit(6),                          // own flag 2, recruit 6, result 1
 //   };
+//   const EventScript CEvent111::Script = {.constants = {.trigger = 1, .symbol = 7, .mark = 0},
+//       .frame = FRAME_LABYRINTH, .pictures = kPictures, ..., .closingPhases = {370, -1, -1}, ...};
 //
+// The block header declares the class with DUSK_SCRIPT_EVENT(111) (or _WITH_PARAM), the factory
+// row names Make<CEvent111>, and StoryScripts.cpp lists its Script for the table test.
 // The class's Update is `return RunScript(*this, Script);`: one runner draws the frame layout,
 // finds the row of the current phase and runs it through the shared CEvent steps. A row may
 // also carry, on top of its step, portrait changes at given frames, a full-screen fade, flag

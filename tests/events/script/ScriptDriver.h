@@ -14,6 +14,28 @@
 
 namespace scripttest {
 
+// Moves the frame counter of a story event on to just before the next frame on which its
+// current row does anything (a cue: a line, a portrait, a flag, a bound, an end), so a long run
+// makes two or three calls a phase instead of one a frame. Other events are left alone.
+inline void SkipToNextCue(CEvent& event)
+{
+    const EventScript* script = FindEventScript(event.Number);
+    const ScriptRow* row = script != nullptr ? FindScriptRow(*script, event.Phase) : nullptr;
+    const int f = event.Frame;
+    if (row == nullptr || f == 0) return;
+    const int cues[] = {row->lineFrame, row->flagFrame, row->bound + 1, row->endFrame, row->resultAt, 60, 80, 120,
+                        row->outFrames, row->endsAt + 1, row->fade.from, 10};
+    int next = 1 << 30;
+    for (int c : cues) {
+        if (c > f && c < next) next = c;
+    }
+    for (int i = 0; i < row->portraitCount; ++i) {
+        const int c = row->portraits[i].frame;
+        if (c > f && c < next) next = c;
+    }
+    if (next != (1 << 30)) event.Frame = next - 1;
+}
+
 struct Call {
     int result = 0;
     int phase = 0;  // after the call
@@ -40,27 +62,7 @@ public:
         ++calls_;
         return call;
     }
-    // Moves the frame counter on to just before the next frame on which the current row does
-    // anything (a cue: a line, a portrait, a flag, a bound, an end), so a long run makes two or
-    // three calls a phase instead of every frame. Only for scripts found by FindEventScript.
-    void SkipToNextCue()
-    {
-        const EventScript* script = FindEventScript(event_->Number);
-        const ScriptRow* row = script != nullptr ? FindScriptRow(*script, event_->Phase) : nullptr;
-        const int f = event_->Frame;
-        if (row == nullptr || f == 0) return;
-        int cues[] = {row->lineFrame, row->flagFrame, row->bound + 1, row->endFrame, row->resultAt, 60, 80, 120,
-                      row->bound + 1, row->outFrames, row->endsAt + 1, row->fade.from, 10};
-        int next = 1 << 30;
-        for (int c : cues) {
-            if (c > f && c < next) next = c;
-        }
-        for (int i = 0; i < row->portraitCount; ++i) {
-            const int c = row->portraits[i].frame;
-            if (c > f && c < next) next = c;
-        }
-        if (next != (1 << 30)) event_->Frame = next - 1;
-    }
+    void SkipToNextCue() { scripttest::SkipToNextCue(*event_); }
     bool skip = false;  // Run and RunUntil skip to the cues
 
     // Calls until the event returns a result, the battle takes over (scene 3) or `limit` calls
