@@ -37,23 +37,24 @@ int CursorRing(const CEvent& event)
     return event.System->town != nullptr ? event.System->town->AcsCircleS : 0;
 }
 
-// The prompt's frame, lines, answers and ring; f is the prompt's frame (the pop-in ends at 7).
-void DrawPrompt(const CEvent& event, int f, bool popIn, const char* line1, const char* line2, const char* line3,
-                int tinted, int picture, int fade)
+// At full strength the frame and the answers are drawn without blending.
+void PlainBlend(int fade)
 {
-    // At full strength the frame and the answers are drawn without blending.
-    const bool fading = fade < 255;
-    auto plain = [&] {
-        if (fading)
-            SetDrawBlendMode(DX_BLENDMODE_ALPHA, fade);
-        else
-            SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
-    };
+    if (fade < 255)
+        SetDrawBlendMode(DX_BLENDMODE_ALPHA, fade);
+    else
+        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+}
+
+// The prompt's tinted frame and its lines; f is the prompt's frame (the frame pops in over 5).
+void DrawPromptFrame(const CEvent& event, int f, bool popIn, const char* line1, const char* line2,
+                     const char* line3, int picture, int fade)
+{
     CGameSystem* system = event.System;
     const int* tint = Tint(event);
     SetDrawBright(tint[0], tint[1], tint[2]);
     const double frameScale = popIn && f < 5 ? 0.2 * f : 1.0;
-    plain();
+    PlainBlend(fade);
     system->DrawSpriteScaledRotated(400, 280, 1.0, frameScale, 0.0, event.Images[picture], 0);
     SetDrawBlendMode(DX_BLENDMODE_ADD, fade);
     system->DrawSpriteScaledRotated(400, 280, 1.0, frameScale, 0.0, event.Images[picture], 0);
@@ -63,6 +64,15 @@ void DrawPrompt(const CEvent& event, int f, bool popIn, const char* line1, const
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, popIn ? 50 * f : fade);
     DrawLines(system, 128, 244, line1, line2, line3);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+}
+
+// The prompt's frame, lines, answers and ring; f is the prompt's frame (the pop-in ends at 7).
+void DrawPrompt(const CEvent& event, int f, bool popIn, const char* line1, const char* line2, const char* line3,
+                int tinted, int picture, int fade)
+{
+    CGameSystem* system = event.System;
+    const int* tint = Tint(event);
+    DrawPromptFrame(event, f, popIn, line1, line2, line3, picture, fade);
 
     const int chosen = system->yesNoCursor;
     const bool popping = popIn && f < 7;
@@ -78,7 +88,7 @@ void DrawPrompt(const CEvent& event, int f, bool popIn, const char* line1, const
             scale = popping ? 0.1 * f : 0.66;
             SetDrawBright(128, 128, 128);
         }
-        plain();
+        PlainBlend(fade);
         system->DrawSpriteScaledRotated(x, 350, scale, scale, angle, picture, 0);
         SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
         SetDrawBright(255, 255, 255);
@@ -142,10 +152,17 @@ void CEvent::LoadEventPictures(const EventLayout& layout)
 
 void CEvent::BeginFrame(const EventLayout& layout)
 {
+    BeginFrame(layout, nullptr, nullptr);
+}
+
+void CEvent::BeginFrame(const EventLayout& layout, void (*view)(CEvent&), void (*layer)(CEvent&))
+{
     if (Phase == 0 && Frame == 0) LoadEventPictures(layout);
     Frame += 1;
 
-    if (layout.dim == DIM_TOWN)
+    if (view != nullptr)
+        view(*this);
+    else if (layout.dim == DIM_TOWN)
         DrawGraph(0, 0, Images[Number == 41 ? 1 : 0], 0);
     else if (Labyrinth != nullptr)
         Labyrinth->Draw();
@@ -168,6 +185,7 @@ void CEvent::BeginFrame(const EventLayout& layout)
     case DIM_NONE:
         break;
     }
+    if (layer != nullptr) layer(*this);
 
     if (!layout.drawsDialogue) return;
     DrawPortraits();
@@ -211,7 +229,7 @@ bool CEvent::AdvanceOnConfirm(int bound, int next)
 }
 
 bool CEvent::ShowNotice(int firstPhase, const char* line1, const char* line2, const char* line3, int panel,
-                        int bound, int closing)
+                        int bound, int closing, int outRate)
 {
     if (Phase == firstPhase) {
         DrawNoticePanel(panel, 50 * Frame, line1, line2, line3);
@@ -219,11 +237,49 @@ bool CEvent::ShowNotice(int firstPhase, const char* line1, const char* line2, co
         return false;
     }
     if (Phase != firstPhase + 10) return false;
-    DrawNoticePanel(panel, 255 - 50 * Frame, line1, line2, line3);
+    DrawNoticePanel(panel, 255 - outRate * Frame, line1, line2, line3);
     if (Frame < closing) return false;
     Phase = firstPhase + 20;
     Frame = 0;
     return true;
+}
+
+void CEvent::DrawNoticePage(const char* rows, int opening, int dim, int bound, int panel)
+{
+    const int f = Frame;
+    if (dim) DimScreen(opening ? System->Min(6 * f, 180) : 180);
+    // An opening page lets the dim rise first; the panel opens out over five frames.
+    const int g = opening ? f - 30 : f;
+    if (g >= 0) {
+        const int* tint = Tint(*this);
+        const double scaleY = g < 5 ? 0.2 * g : 1.0;
+        SetDrawBright(tint[0], tint[1], tint[2]);
+        System->DrawSpriteScaledRotated(400, 280, 1.0, scaleY, 0.0, Images[panel], 0);
+        SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
+        System->DrawSpriteScaledRotated(400, 280, 1.0, scaleY, 0.0, Images[panel], 0);
+        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+        SetDrawBright(255, 255, 255);
+
+        SetDrawBlendMode(DX_BLENDMODE_ALPHA, 50 * g);
+        char row[1000];
+        int k = 0;
+        for (const char* p = rows != nullptr ? rows : ""; k < 4; ++k) {
+            int n = 0;
+            // '@' ends a row; a double-byte character is copied whole, its second byte unread.
+            while (p[n] != '\0' && p[n] != '@' && n < 998) {
+                const unsigned char c = static_cast<unsigned char>(p[n]);
+                const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+                n += lead && p[n + 1] != '\0' ? 2 : 1;
+            }
+            for (int i = 0; i < n; ++i) row[i] = p[i];
+            row[n] = '\0';
+            DrawFormatStringToHandle(128, 244 + 18 * k, kWhite, System->font16, "%s", row);
+            if (p[n] != '@') break;
+            p += n + 1;
+        }
+        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    }
+    AdvanceOnConfirm(bound + 1);
 }
 
 int CEvent::RunYesNoPrompt(const char* line1, const char* line2, const char* line3, int tinted, int yesPhase,
@@ -248,6 +304,11 @@ int CEvent::RunYesNoPrompt(const char* line1, const char* line2, const char* lin
         Frame = 0;
     }
     return 0;
+}
+
+void CEvent::DrawPromptPopIn(const char* line1, const char* line2, const char* line3, int frame)
+{
+    DrawPromptFrame(*this, Frame, true, line1, line2, line3, frame, 255);
 }
 
 void CEvent::DrawPromptAtRest(const char* line1, const char* line2, const char* line3, int tinted, int frame,
