@@ -142,6 +142,7 @@ CTown::CTown()
     Base_Other0 = LoadGraph("img1/Town/Base_Other0.png", 0);
     LoadDivGraph("img3/Town/Base_LNB.png", 8, 1, 8, 603, 84, Base_LNB);
     LoadDivGraph("img3/Town/Base_LNS.png", 8, 1, 8, 300, 37, Base_LNS);
+    LoadTrainingPictures();
     for (int n = 0; n < 9; ++n) {
         char path[48];
         snprintf(path, sizeof path, n < 8 ? "img1/Town/Scl_Other%d.png" : "img3/Town/Scl_Other%d.png", n);
@@ -169,7 +170,7 @@ void CTown::RunFrame()
     case PLACE_LABYRINTH_GATE: DrawLabyrinthGate(); UpdateLabyrinthGate(); break;
     case PLACE_CORRIDOR_GATE: DrawCorridorGate(); UpdateCorridorGate(); break;
     case PLACE_LEVEL_UP_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
-    case PLACE_TRAINING_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
+    case PLACE_TRAINING_HOUSE: DrawTrainingHouse(); UpdateTrainingHouse(); break;
     case PLACE_PARTY_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
     case PLACE_SHOP: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
     case PLACE_RECORDS_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;

@@ -60,6 +60,20 @@ public:
     // Level-up house block.
 
     // Training house block.
+    int TrainingState = 0;
+    int SubclassMenuOpen = 0;
+    int TrainingMenuCursor = 0;
+    int TrainingListCursor = 0;   // cell 0..13 of the visible page, two a row
+    int TrainingListTopRow = 0;
+    int TrainingRowCursor = 0;    // stat row 0..14, or row of the subclass choices
+    int TrainingFlashFrames = 0;
+    int SubclassChoices[32] = {};
+    int SubclassChoicesLast = 0;
+    int SubclassSkillList[8] = {};
+    int SubclassSkillLast = 0;
+    int SubclassSkillCursor = 0;
+    int TrainingCharacter = 0;
+    int Lib_ST[18] = {};
 
     // Shop block; the item page draws its rows on the second bar from 40 on.
     int ShopMode = 0;
@@ -132,6 +146,12 @@ public:
     // goes back to the square.
     void UpdatePlaceStandIn();
     void DrawPlaceStandIn();
+
+    // The training house: stat training, skill reset and subclass learning.
+    void UpdateTrainingHouse();
+    void DrawTrainingHouse();
+    void LoadTrainingPictures();
+    void BuildSubclassItemList(int code);
 
     // The labyrinth gate.
     void UpdateLabyrinthGate();

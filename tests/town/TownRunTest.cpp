@@ -44,6 +44,15 @@ CEvent* MakeFirstStory(CEventManager* manager, int x, int y, int number, int par
     return number == 30 ? new FirstStory(manager, x, y, number, param) : nullptr;
 }
 
+// The place the run stands in has finished its arrival and reads the keys.
+bool PlaceTakesInput(const CTown& town)
+{
+    switch (town.facility) {
+    case PLACE_TRAINING_HOUSE: return town.TrainingState == 1;
+    default: return town.placeState == 1;
+    }
+}
+
 // What the run passed through, in order.
 struct Run {
     static inline std::vector<std::string> milestones;
@@ -125,7 +134,7 @@ struct Run {
             const int row = kRows[placeRow];
             if (town.facility == 0 && town.squareState == 1) {
                 Press(town.squareCursor == row ? PAD_INPUT_1 : PAD_INPUT_DOWN);
-            } else if (town.facility == row + 1 && town.placeState == 1) {
+            } else if (town.facility == row + 1 && PlaceTakesInput(town)) {
                 Press(PAD_INPUT_2);
                 if (bits != 0) {
                     Mark("place " + std::to_string(row + 1), frame);
