@@ -22,7 +22,7 @@ struct SubclassOffer {
     int unlockItem;
 };
 
-constexpr SubclassOffer kSubclassOffers[23] = {
+constexpr SubclassOffer kOfferedSubclasses[23] = {
     {100, 0},   {101, 0},   {102, 0},   {103, 0},   {104, 0},   {105, 0},   {106, 0},   {107, 0},
     {108, 855}, {109, 856}, {110, 857}, {111, 858}, {112, 859}, {113, 860}, {114, 917}, {115, 918},
     {116, 919}, {117, 920}, {118, 921}, {119, 922}, {120, 878}, {121, 923}, {122, 924},
@@ -198,7 +198,7 @@ void DrawSkillList(CTown& town)
     DrawGraph(-1, 280, town.Lib_ST[14], 1);
     DrawGraph(108, 290, town.Lib_ST[15], 1);
 
-    const int last = town.SubclassSkillLast < 8 ? town.SubclassSkillLast : 7;
+    const int last = town.SubclassSkillLast < kSubclassOffers ? town.SubclassSkillLast : kSubclassOffers - 1;
     for (int i = 0; i <= last; ++i) {
         const int id = town.SubclassSkillList[i];
         const int y = 302 + 21 * i;
@@ -276,7 +276,7 @@ void DrawScreens(CTown& town)
 int FillSubclassChoices(int* choices, int size)
 {
     int n = 0;
-    for (const SubclassOffer& offer : kSubclassOffers) {
+    for (const SubclassOffer& offer : kOfferedSubclasses) {
         if (n >= size) break;
         if (offer.unlockItem == 0 || ItemStock::obtained[offer.unlockItem] >= 1) choices[n++] = offer.code;
     }

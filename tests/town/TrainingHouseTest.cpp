@@ -581,13 +581,22 @@ TEST_F(TrainingHouse, ItemSixHundredSixMakesLearningFree)
     }
 }
 
-TEST_F(TrainingHouse, TheSkillListOfASubclassWithoutSkillsIgnoresItsKeys)
+TEST_F(TrainingHouse, TheSkillListWrapsAndOneWithoutSkillsIgnoresItsKeys)
 {
     w.Recruit(1, 10);
     At(TS_SUBCLASS_LIST);
     Press(kDecide);
     EXPECT_EQ(Press(kButton4), SoundList{"decide"});
     ASSERT_EQ(w.town->TrainingState, TS_SUBCLASS_SKILLS);
+    ASSERT_EQ(w.town->SubclassSkillLast, 6);  // subclass 100 brings seven
+    EXPECT_EQ(Press(kUp), SoundList{"select"});
+    EXPECT_EQ(w.town->SubclassSkillCursor, 6);
+    EXPECT_EQ(Press(kDown), SoundList{"select"});
+    EXPECT_EQ(w.town->SubclassSkillCursor, 0);
+    EXPECT_EQ(Press(kButton4), SoundList{"cancel"});
+    EXPECT_EQ(w.town->TrainingState, TS_SUBCLASS_CHOICES);
+
+    Press(kButton4);
     w.town->SubclassSkillLast = -1;
     EXPECT_EQ(Press(kDown), SoundList{});
     EXPECT_EQ(Press(kUp), SoundList{});
