@@ -70,11 +70,6 @@ int64_t SkillPointsAfterPlainReset(const CRosterRecord& r)
     return int64_t{r.level} + r.skillPointItems + 2;
 }
 
-void PlayItemUseSound(CGameSystem& s)
-{
-    s.PlaySe(s.spareSounds[0]);
-}
-
 void FlipAnswer(CGameSystem& s)
 {
     if (s.IsInputPressed(INPUT_RIGHT) || s.IsInputPressed(INPUT_LEFT)) s.yesNoCursor = s.yesNoCursor == 0 ? 1 : 0;
@@ -102,7 +97,7 @@ void Finish(CTown& town, bool full)
     if (full) FullReset(*town.roster, town.TrainingCharacter);
     else PlainReset(*town.roster, town.TrainingCharacter);
     SetState(town, TS_RESET_LIST);
-    PlayItemUseSound(*town.system);
+    town.system->PlaySe(town.system->ItemUseSound);
 }
 
 // The level, bonus points or skill points before and after: value, a small arrow, value.

@@ -375,7 +375,7 @@ TEST_F(Shop, CraftingSpendsTheMaterialsAndReopensTheListAtOnce)
     // The craft plays the system's craft slot, which holds no sound.
     const SoundList crafted = Press(kDecide);
     ASSERT_EQ(crafted.size(), 1u);
-    EXPECT_EQ(ArgsOf(crafted[0]).at(0), w.system->spareSounds[1]);
+    EXPECT_EQ(ArgsOf(crafted[0]).at(0), w.system->CraftSound);
     EXPECT_EQ(w.town->ShopState, 31);
     EXPECT_EQ(w.system->sceneTimer, 51);  // set to 50, then the release frame
     EXPECT_EQ(ItemStock::count[501], 0);

@@ -54,6 +54,7 @@ bool TakesInput(const CTown& town)
     case PLACE_TRAINING_HOUSE: return town.TrainingState == 1;
     case PLACE_SHOP: return town.ShopState == 1;
     case PLACE_PARTY_HOUSE: return town.PartyHouseState == 1;
+    case PLACE_LEVEL_UP_HOUSE: return town.LevelUpState == 1;
     default: return town.placeState == 1;
     }
 }
