@@ -58,7 +58,7 @@ struct Run {
         system.LoadGame(0);
         // The stories of the square and the house are not this run's subject.
         for (int flag : {30, 32, 49, 50, 51}) system.events->eventFlags[flag] = 2;
-        system.roster->Set64(Word::money, 100000);
+        system.roster->Set64(Word::money, 1000);
         ItemStock::Give(802, 1, ItemStock::kNoCap);
         system.sceneTimer = 0;
         system.sceneState = SCENE_TOWN;
@@ -79,6 +79,7 @@ struct Run {
         case 0:  // the square: down to the training house
             if (town.facility == PLACE_SQUARE && town.squareState == 1)
                 Press(town.squareCursor == 1 ? PAD_INPUT_1 : PAD_INPUT_DOWN);
+            if (town.facility == PLACE_SQUARE && town.squareState >= 1000) Press(PAD_INPUT_1);  // an announcement
             if (town.facility == PLACE_TRAINING_HOUSE && state == 1) step = 1;
             break;
         case 1:  // stat training, the first character, ten raises of HP
