@@ -25,12 +25,20 @@ enum TownFacility : int {
     PLACE_CORRIDOR_GATE = 8,
 };
 
+// An item the save house hands out and its price (stand-in until the town lists land).
+struct ExchangeEntry {
+    int item;
+    int price;
+};
+
 // Value of CTown::destination that opens the camp menu instead of a place.
 constexpr int kDestinationCampMenu = 500;
 // A reward code at or above this is money: the amount is the code less this.
 constexpr int kRewardMoneyBase = 1000000000;
 constexpr int kRewardSlots = 200;
 constexpr int kWarpListSize = 100;
+constexpr int kExchangeListSize = 500;
+constexpr int kDefeatedListSize = 10000;  // one entry per enemy id 0..9999
 // The warp id of the start of floor 1.
 constexpr int kWarpFloorOneStart = 100;
 
@@ -68,6 +76,14 @@ public:
     // Achievements block.
 
     // Records house block: the pictures the square's announcements share.
+    int RecordsState = 0;
+    int RecordsFrames = 0;  // frames since a grid was opened
+    int RecordsMenuCursor = 0;
+    // (enemy id, defeat count) of every enemy defeated at least once, in rising id order.
+    int DefeatedEnemyList[kDefeatedListSize][2] = {};
+    int DefeatedEnemyLast = -1;
+    int RecordsCursorA = 0;  // compendium: the entry shown; grids: the column
+    int RecordsCursorB = 0;  // grids: the row
     int Scl_Other[9] = {};
     int Scl_KindName[13] = {};
 
@@ -79,12 +95,18 @@ public:
     int WarpScroll = 0;
 
     // Save house block; the title's slot list uses the same storage.
-    int saveHouseState = 0;
-    int saveHouseCursor = 0;
+    int SaveHouseState = 0;
+    int SaveMenuCursor = 0;
+    int SaveSlot = 1;    // 1..5, the slot highlighted in the slot lists
+    int SaveFailed = 0;  // 1 while the result line tells of a save that did not go through
     int GuidePortrait = 0;
     int GuidePictures[21] = {};  // 0..14 loaded on entering, 15..20 by the constructor
     int SlotUsedFlags[6] = {};   // by slot number 1..5
     SlotHeader SlotHeaderView;
+    ExchangeEntry ExchangeList[kExchangeListSize] = {};  // stand-in until the town lists land
+    int ExchangeLast = 0;
+    int ExchangeRowCursor = 0;  // visible row 0..11 of an exchange list
+    int ExchangeScroll = 0;     // index of its first visible row
 
     // Party house block: the stored formations, the only town fields the save files hold.
     int formationPresetUsed[3] = {};
@@ -126,6 +148,7 @@ public:
     // The layers every place screen starts with.
     void FacilityBackdrop(int secondGradation = 1);
     void FacilityHeader();
+    void FacilityHeaderWith(int panorama, int keeper);
     // The large ring's angle: twelve degrees a second with a small overshoot.
     double RingAngle() const;
     // The places whose own screens have not been built: backdrop and header, decide or cancel
@@ -138,6 +161,21 @@ public:
     void DrawLabyrinthGate();
     void BuildWarpList();
     void WarpToPoint(int warpId);
+    // The save house, with its two exchanges (states 30..49) and the slot screen the
+    // exchanges draw under their lists.
+    void UpdateSaveHouse();
+    void DrawSaveHouse();
+    void DrawSaveHouseScreen(int withFirstPortrait);
+    void BuildJewelExchangeList();  // stand-in until the town lists land
+    void BuildAwakeningExchangeList();
+    void UpdateExchange();
+    void DrawExchange();
+    // The Yes and No buttons under the shared yes/no cursor; the chosen one tinted or plain.
+    void DrawYesNoChoice(int tintChosen);
+    // The records house: the enemy compendium and the two achievement grids.
+    void UpdateRecordsHouse();
+    void DrawRecordsHouse();
+    void BuildDefeatedEnemyList();
     // The corridor gate.
     void UpdateCorridorGate();
     void DrawCorridorGate();
@@ -147,6 +185,10 @@ public:
     int CheckExtraAchievements(int mode);
     void QueueReward(int code);
     void GrantRewards();
+    void DrawAchievementName(int x, int y, int index);
+    void DrawExtraAchievementName(int x, int y, int index);
+    void DrawAchievementText(int x, int y, int index, int state);
+    void DrawExtraAchievementText(int x, int y, int index, int state);
 
 private:
     void RunStockRules();

@@ -44,6 +44,16 @@ CEvent* MakeFirstStory(CEventManager* manager, int x, int y, int number, int par
     return number == 30 ? new FirstStory(manager, x, y, number, param) : nullptr;
 }
 
+// The place's menu takes input: a built place's own state, else the stand-in's.
+bool PlaceTakesInput(const CTown& town)
+{
+    switch (town.facility) {
+    case PLACE_RECORDS_HOUSE: return town.RecordsState == 1;
+    case PLACE_SAVE_HOUSE: return town.SaveHouseState == 1;
+    default: return town.placeState == 1;
+    }
+}
+
 // What the run passed through, in order.
 struct Run {
     static inline std::vector<std::string> milestones;
@@ -125,7 +135,7 @@ struct Run {
             const int row = kRows[placeRow];
             if (town.facility == 0 && town.squareState == 1) {
                 Press(town.squareCursor == row ? PAD_INPUT_1 : PAD_INPUT_DOWN);
-            } else if (town.facility == row + 1 && town.placeState == 1) {
+            } else if (town.facility == row + 1 && PlaceTakesInput(town)) {
                 Press(PAD_INPUT_2);
                 if (bits != 0) {
                     Mark("place " + std::to_string(row + 1), frame);
