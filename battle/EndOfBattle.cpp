@@ -26,11 +26,6 @@ int HeldUpTo25(int item)
     return Min(ItemStock::GetCount(item), 25);
 }
 
-void RaiseTo(int32_t& word, int32_t value)
-{
-    if (value > word) word = value;
-}
-
 }  // namespace
 
 // ---- bonus terms shared by the payouts
@@ -378,15 +373,7 @@ void CBattleManager::UpdateDefeat()
     case 1: {
         if (timer <= 179) break;
         roster->words[Word::defeats] += 1;
-        if (labyrinth) {
-            const CLabyrinth& lab = *labyrinth;
-            if (lab.TallyExp > roster->Get64(Word::bestExpeditionExp)) roster->Set64(Word::bestExpeditionExp, lab.TallyExp);
-            if (lab.TallyMoney > roster->Get64(Word::bestExpeditionMoney))
-                roster->Set64(Word::bestExpeditionMoney, lab.TallyMoney);
-            RaiseTo(roster->words[Word::bestExpeditionDrops], lab.TallyItems);
-            RaiseTo(roster->words[Word::bestExpeditionWins], lab.TallyBattlesWon);
-            RaiseTo(roster->words[Word::bestExpeditionEscapes], lab.TallyEscapes);
-        }
+        if (labyrinth) roster->KeepBestExpeditionRecords(*labyrinth);
         Reset();
         if (labyrinth && labyrinth->EndlessMode <= 0) labyrinth->WriteAutomap(labyrinth->Floor);
         system->sceneTimer = 0;
@@ -404,15 +391,7 @@ void CBattleManager::UpdateDefeat()
         }
         if (town) town->squareCursor = 0;
         system->sceneState = SCENE_TOWN;
-        for (int i = 0; i < kPartySlots; i++) {
-            const int32_t c = roster->words[Word::EntryFormation + i];
-            roster->words[Word::PartyFormation + i] = c;
-            CRosterRecord* record = c != 0 ? roster->GetRecord(c) : nullptr;
-            if (!record) continue;
-            record->hp = record->stats[StatMaxHp];
-            record->mp = record->stats[StatMaxMp];
-            record->tp = record->stats[StatMaxTp];
-        }
+        roster->RestoreEntryFormation();
         ReleasePictures(gameOverImages);
         system->PlayBgm(10);
         break;

@@ -43,8 +43,8 @@ enum ProgressSource : int {
     P_WORD64,     // a 64-bit roster value, low word first
     P_PLAY_TIME,  // the system object's play time
     P_VERSION,    // the format version, written as kSaveVersion
-    P_PRESET_USED,
-    P_PRESETS,
+    P_FAVOURITE_REGISTERED,
+    P_FAVOURITE_FORMATIONS,
     P_RESERVED,  // zeros, never read
 };
 struct ProgressField {
@@ -80,8 +80,8 @@ constexpr ProgressField kProgressFields[] = {
     {126, 4, P_WORD, Word::bestExpeditionWins},
     {130, 4, P_WORD, Word::bestExpeditionEscapes},
     {134, 1, P_WORD, Word::HardMode},
-    {135, 3, P_PRESET_USED, 0},
-    {138, 36, P_PRESETS, 0},
+    {135, 3, P_FAVOURITE_REGISTERED, 0},
+    {138, 36, P_FAVOURITE_FORMATIONS, 0},
     {174, 4, P_WORD, Word::corridorLevel},
     {178, 4, P_WORD, Word::jewelsExchanged},
     {182, 35, P_RESERVED, 0},
@@ -143,11 +143,11 @@ void WriteProgressFile(CGameSystem& s, FILE* f)
         case P_WORD64: s.WriteBigEndian(roster.Get64(field.word), field.width, f); break;
         case P_PLAY_TIME: s.WriteBigEndian(s.playTime, field.width, f); break;
         case P_VERSION: s.WriteBigEndian(kSaveVersion, field.width, f); break;
-        case P_PRESET_USED:
-            for (int used : s.town->formationPresetUsed) s.WriteBigEndian(used, 1, f);
+        case P_FAVOURITE_REGISTERED:
+            for (int used : s.town->FavouriteRegistered) s.WriteBigEndian(used, 1, f);
             break;
-        case P_PRESETS:
-            for (const auto& preset : s.town->formationPresets) {
+        case P_FAVOURITE_FORMATIONS:
+            for (const auto& preset : s.town->FavouriteFormations) {
                 for (int entry : preset) s.WriteBigEndian(entry, 1, f);
             }
             break;
@@ -310,11 +310,11 @@ int ReadProgressFile(CGameSystem& s, FILE* f)
         case P_WORD64: roster.Set64(field.word, s.ReadBigEndian(field.width, f)); break;
         case P_PLAY_TIME: s.playTime = Low32(s.ReadBigEndian(field.width, f)); break;
         case P_VERSION: version = static_cast<int>(s.ReadBigEndian(field.width, f)); break;
-        case P_PRESET_USED:
-            for (int& used : s.town->formationPresetUsed) used = Low32(s.ReadBigEndian(1, f));
+        case P_FAVOURITE_REGISTERED:
+            for (int& used : s.town->FavouriteRegistered) used = Low32(s.ReadBigEndian(1, f));
             break;
-        case P_PRESETS:
-            for (auto& preset : s.town->formationPresets) {
+        case P_FAVOURITE_FORMATIONS:
+            for (auto& preset : s.town->FavouriteFormations) {
                 for (int& entry : preset) entry = FormationEntry(s.ReadBigEndian(1, f));
             }
             break;
@@ -394,8 +394,8 @@ void SetUpNewGame(CGameSystem& s)
     roster.Set64(Word::money, 100);
     roster.words[Word::HardMode] = 0;
 
-    for (int& used : s.town->formationPresetUsed) used = 0;
-    for (auto& preset : s.town->formationPresets) {
+    for (int& used : s.town->FavouriteRegistered) used = 0;
+    for (auto& preset : s.town->FavouriteFormations) {
         for (int& entry : preset) entry = 0;
     }
     roster.words[Word::corridorLevel] = 0;
@@ -481,6 +481,14 @@ void RepairLoadedSlot(CGameSystem& s, int version)
     CPartyRoster& roster = *s.roster;
     int* flags = s.events->eventFlags;
 
+    // A damaged achievement byte reads as hidden and unseen, so the grids never look past
+    // their three pictures.
+    for (int i = 0; i < kAchievements; ++i) {
+        int32_t& state = roster.words[Word::achievementStates + i];
+        int32_t& seen = roster.words[Word::achievementSeen + i];
+        if (state < 0 || state > 2) state = 0;
+        if (seen < 0 || seen > 1) seen = 0;
+    }
     // 1, 2: counts that only a damaged file holds.
     for (int e = 0; e < 10000; ++e) {
         if (DefeatCount(roster, e) < 0) DefeatCount(roster, e) = 0;

@@ -46,7 +46,7 @@ constexpr EventClass kEventClasses[] = {
     {18, kWithoutParam, Make<CEvent18>},
     {19, kWithoutParam, Make<CEvent19>},
     {20, kWithoutParam, Make<CEvent20>},
-    {21, kWithParam, nullptr},
+    {21, kWithParam, Make<CEvent21>},
     {24, kWithParam, Make<CEvent24>},
 
     // System events: passages, markers, checkpoint, teleporters, blockers, buff lights, exchange counter, key, altars, token services

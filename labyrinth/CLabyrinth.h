@@ -180,6 +180,8 @@ public:
     void DrawMapView(int ox, int oy);
     // The floor group's overlays and particles; t is not used.
     void DrawAmbience(int t);
+    // The screen while a wind crossing carries the party, frame f of its current cell.
+    void DrawCrossingView(int f);
 
     // The endless corridor's set-up (labyrinth/EndlessCorridorStandIn.cpp until its own code):
     // the level's pictures, factor, tint and run values (kind below 1 the floor-1 look), the

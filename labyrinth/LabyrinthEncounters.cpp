@@ -83,16 +83,6 @@ CRosterRecord* FormationMember(const CPartyRoster& roster, int slot)
     return character != 0 ? roster.GetRecord(character) : nullptr;
 }
 
-void RaiseRecord(CPartyRoster& roster, int word, int32_t value)
-{
-    if (value > roster.words[word]) roster.words[word] = value;
-}
-
-void RaiseRecord64(CPartyRoster& roster, int word, int64_t value)
-{
-    if (value > roster.Get64(word)) roster.Set64(word, value);
-}
-
 }  // namespace
 
 void CLabyrinth::GrowGaugeForStep()
@@ -250,20 +240,8 @@ void CLabyrinth::UpdateReturnToTown()
         DeleteEvent(placed);
         placed = nullptr;
     }
-    // Home with the formation of the labyrinth entry, members who left included, all refilled.
-    for (int slot = 0; slot < kFormationSlots; ++slot) {
-        roster->words[Word::PartyFormation + slot] = roster->words[Word::EntryFormation + slot];
-        CRosterRecord* member = FormationMember(*roster, slot);
-        if (member == nullptr) continue;
-        member->hp = member->stats[StatMaxHp];
-        member->mp = member->stats[StatMaxMp];
-        member->tp = member->stats[StatMaxTp];
-    }
-    RaiseRecord64(*roster, Word::bestExpeditionExp, TallyExp);
-    RaiseRecord64(*roster, Word::bestExpeditionMoney, TallyMoney);
-    RaiseRecord(*roster, Word::bestExpeditionDrops, TallyItems);
-    RaiseRecord(*roster, Word::bestExpeditionWins, TallyBattlesWon);
-    RaiseRecord(*roster, Word::bestExpeditionEscapes, TallyEscapes);
+    roster->RestoreEntryFormation();
+    roster->KeepBestExpeditionRecords(*this);
     timer = 0;
     TallyBattlesWon = 0;
     TallyEscapes = 0;

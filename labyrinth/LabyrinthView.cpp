@@ -343,3 +343,49 @@ void CLabyrinth::DrawRevealMarks()
         SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
     }
 }
+
+void CLabyrinth::DrawCrossingView(int f)
+{
+    CGameSystem& sys = *system;
+    const LabyrinthPictures& p = pictures;
+    SetDrawBright(FloorTint[0], FloorTint[1], FloorTint[2]);
+    if (Floor >= 19 && Floor <= 30) {
+        SetDrawBright(255, 255, 255);
+        DrawGraph(0, 0, p.P[1], 1);
+        SetDrawBright(FloorTint[0], FloorTint[1], FloorTint[2]);
+    } else {
+        DrawGraph(0, 0, p.Back[0], 1);
+    }
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 255);
+    DrawGraph(0, 0, p.Back[1], 1);
+    SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
+    DrawGraph(0, 0, p.Back[1], 1);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    SetDrawBright(255, 255, 255);
+    if (Floor != 19 && Floor != 20) Dim(160);
+
+    // The grid slides half as far per frame as the view, which moves at twice a step's pace.
+    const int a = 2 * static_cast<int>(f * 1.3888888888888888);
+    const int b = 2 * static_cast<int>(f * 0.6944444444444444);
+    int ox = 0;
+    int oy = 0;
+    switch (Facing) {
+    case 1: ox = -a; oy = b; break;
+    case 2: ox = -a; oy = -b; break;
+    case 4: ox = a; oy = -b; break;
+    case 8: ox = a; oy = b; break;
+    default: break;
+    }
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 128);
+    DrawRotaGraph(400 + ox, 300 + oy, 1.0, 0.0, p.GridBase, 1);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+
+    DrawView(2 * f, Facing);
+    DrawRevealMarks();
+    DrawAmbience(sys.sceneTimer);
+    if (roster != nullptr) DrawFrontRowBar(*roster, FloorTint[0], FloorTint[1], FloorTint[2]);
+    if (!PartyOnDarkCell(*this)) DrawMiniMap();
+    sys.DrawSprite(0, 0, town != nullptr ? town->UpperAccessory : 0, 1, 1);
+    const char* caption = CrossingCaption(Floor);
+    if (caption != nullptr) DrawFormatStringToHandle(8, 14, GetColor(255, 255, 255), sys.font16, "%s", caption);
+}

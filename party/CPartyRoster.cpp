@@ -8,6 +8,7 @@
 
 #include "Kit.h"
 #include "core/Saturate.h"
+#include "labyrinth/CLabyrinth.h"
 #include "tables/CItemDatabase.h"
 #include "party/RosterLabels.h"
 #include "tables/CSkillCatalogue.h"
@@ -396,4 +397,28 @@ int CPartyRoster::GetMaxLevel() const
         if (const CRosterRecord* record = GetRecord(GetFormation(slot)); record != nullptr && GetFormation(slot) != 0)
             best = std::max(best, record->level);
     return best;
+}
+
+void CPartyRoster::RestoreEntryFormation()
+{
+    for (int slot = 0; slot < kFormationSlots; slot++) {
+        const int32_t c = words[Word::EntryFormation + slot];
+        words[Word::PartyFormation + slot] = c;
+        CRosterRecord* record = c != 0 ? GetRecord(c) : nullptr;
+        if (record == nullptr) continue;
+        record->hp = record->stats[StatMaxHp];
+        record->mp = record->stats[StatMaxMp];
+        record->tp = record->stats[StatMaxTp];
+    }
+}
+
+void CPartyRoster::KeepBestExpeditionRecords(const CLabyrinth& labyrinth)
+{
+    if (labyrinth.TallyExp > Get64(Word::bestExpeditionExp)) Set64(Word::bestExpeditionExp, labyrinth.TallyExp);
+    if (labyrinth.TallyMoney > Get64(Word::bestExpeditionMoney)) Set64(Word::bestExpeditionMoney, labyrinth.TallyMoney);
+    const int32_t tallies[3] = {labyrinth.TallyItems, labyrinth.TallyBattlesWon, labyrinth.TallyEscapes};
+    const int records[3] = {Word::bestExpeditionDrops, Word::bestExpeditionWins, Word::bestExpeditionEscapes};
+    for (int i = 0; i < 3; i++) {
+        if (tallies[i] > words[records[i]]) words[records[i]] = tallies[i];
+    }
 }

@@ -10,6 +10,7 @@ class CTown;
 class CCampMenu;
 class CSkillCatalogue;
 class CItemDatabase;
+class CLabyrinth;
 
 // Numbers of the roster's words. A 64-bit value takes two words, low word first.
 // Words 0..99 stand for the records and 10733..10932 for the label texts; those live in the
@@ -111,6 +112,12 @@ public:
     int CountRecruited() const;
     int GetAverageLevel() const;
     int GetMaxLevel() const;
+
+    // Home from the labyrinth: the formation of the entry back (members who left included),
+    // every member's HP, MP and TP at their maxima.
+    void RestoreEntryFormation();
+    // Each best-expedition record raised to the matching tally of the expedition; ties keep it.
+    void KeepBestExpeditionRecords(const CLabyrinth& labyrinth);
 
     // Experience curve and training prices; pure functions.
     static int64_t GetExpForNextLevel(int level, int rate);

@@ -14,16 +14,6 @@ int QuestionBoxAlpha(int t)
     return t <= 4 ? 40 * t : 200;
 }
 
-void RaiseRecord(CPartyRoster& roster, int word, int32_t value)
-{
-    if (value > roster.words[word]) roster.words[word] = value;
-}
-
-void RaiseRecord64(CPartyRoster& roster, int word, int64_t value)
-{
-    if (value > roster.Get64(word)) roster.Set64(word, value);
-}
-
 // Every 2 MP missing costs 1 TP, the last odd point too; a member short of TP keeps what it
 // reached.
 void RestMember(CRosterRecord& record)
@@ -81,21 +71,8 @@ void CCampMenu::UpdateEscape()
         break;
     case 1: {
         if (t < 60) break;
-        RaiseRecord64(*roster, Word::bestExpeditionExp, labyrinth->TallyExp);
-        RaiseRecord64(*roster, Word::bestExpeditionMoney, labyrinth->TallyMoney);
-        RaiseRecord(*roster, Word::bestExpeditionDrops, labyrinth->TallyItems);
-        RaiseRecord(*roster, Word::bestExpeditionWins, labyrinth->TallyBattlesWon);
-        RaiseRecord(*roster, Word::bestExpeditionEscapes, labyrinth->TallyEscapes);
-        // Back with the formation of the labyrinth entry, everyone refilled.
-        for (int slot = 0; slot < kFormationSlots; ++slot) {
-            int32_t c = roster->words[Word::EntryFormation + slot];
-            roster->words[Word::PartyFormation + slot] = c;
-            CRosterRecord* record = c != 0 ? roster->GetRecord(c) : nullptr;
-            if (record == nullptr) continue;
-            record->hp = record->stats[StatMaxHp];
-            record->mp = record->stats[StatMaxMp];
-            record->tp = record->stats[StatMaxTp];
-        }
+        roster->KeepBestExpeditionRecords(*labyrinth);
+        roster->RestoreEntryFormation();
         system->sceneState = SCENE_TOWN;
         if (labyrinth->EndlessMode == 0) labyrinth->WriteAutomap(labyrinth->Floor);
         t = 0;

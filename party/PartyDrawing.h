@@ -15,6 +15,9 @@ void DrawMemberPanel(CPartyRoster& roster, int x, int y, int c, int r, int g, in
 void DrawFrontRowBar(CPartyRoster& roster, int r, int g, int b);
 void DrawFormationBar(CPartyRoster& roster, int r, int g, int b);
 void DrawMemberPlate(CPartyRoster& roster, int x, int y, int c);
+// The twelve plates of a formation, front row lowest, each row above 56 higher and 12 to the
+// right; DrawFormationGrid draws the current one.
+void DrawFormationPlates(CPartyRoster& roster, int x, int y, const int characters[12]);
 void DrawFormationGrid(CPartyRoster& roster, int x, int y);
 
 // Equipment and stats; k is the colour 0..8 of the choice bars.

@@ -216,7 +216,7 @@ void DrawItemPage(CPartyRoster& roster, int page, int x, int y)
 {
     CGameSystem& system = *roster.system;
     const CTown* town = roster.town;
-    int bar = (town != nullptr && town->shopState >= 40) ? system.choiceBarL[1] : system.choiceBarL[0];
+    int bar = (town != nullptr && town->ShopState >= 40) ? system.choiceBarL[1] : system.choiceBarL[0];
     for (int i = 1; i <= 20; ++i) {
         int cx = i % 2 == 0 ? 344 : 0;
         int ry = y + 21 * ((i - 1) / 2);

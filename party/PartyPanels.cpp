@@ -297,10 +297,15 @@ void DrawMemberPlate(CPartyRoster& roster, int x, int y, int c)
     DrawLevelRightAligned(system, x + 170, y + 20, record->level);
 }
 
-void DrawFormationGrid(CPartyRoster& roster, int x, int y)
+void DrawFormationPlates(CPartyRoster& roster, int x, int y, const int characters[12])
 {
     for (int i = 0; i < kFormationSlots; ++i)
-        DrawMemberPlate(roster, x + 182 * (i % 4) + 12 * (i / 4), y - 56 * (i / 4), roster.GetFormation(i));
+        DrawMemberPlate(roster, x + 182 * (i % 4) + 12 * (i / 4), y - 56 * (i / 4), characters[i]);
+}
+
+void DrawFormationGrid(CPartyRoster& roster, int x, int y)
+{
+    DrawFormationPlates(roster, x, y, &roster.words[Word::PartyFormation]);
 }
 
 void DrawEquipmentSlots(CPartyRoster& roster, int c, int x, int y)

@@ -153,6 +153,9 @@ CTown::CTown()
         snprintf(path, sizeof path, "img3/Town/Pc56_Other%02d.png", n);
         GuidePictures[n] = LoadGraph(path, 0);
     }
+    StoredFormationCover = LoadGraph("img1/Town/Vil_Other2.png", 0);
+    LoadShopPictures();
+    LoadPartyHousePictures();
 }
 
 void CTown::RunFrame()
@@ -170,8 +173,8 @@ void CTown::RunFrame()
     case PLACE_CORRIDOR_GATE: DrawCorridorGate(); UpdateCorridorGate(); break;
     case PLACE_LEVEL_UP_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
     case PLACE_TRAINING_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
-    case PLACE_PARTY_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
-    case PLACE_SHOP: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
+    case PLACE_PARTY_HOUSE: DrawPartyHouse(); UpdatePartyHouse(); break;
+    case PLACE_SHOP: DrawShop(); UpdateShop(); break;
     case PLACE_RECORDS_HOUSE: DrawRecordsHouse(); UpdateRecordsHouse(); break;
     case PLACE_SAVE_HOUSE: DrawSaveHouse(); UpdateSaveHouse(); break;
     default: break;
@@ -289,7 +292,7 @@ void CTown::LeavePlace()
     SwapPlacePictures(p.backGround, p.gradation, p.name, p.cursor, p.alertBox);
 }
 
-void CTown::FacilityBackdrop(int secondGradation)
+void CTown::FacilityBackdrop(int secondGradation, int stripe)
 {
     CGameSystem& s = *system;
     DrawBox(0, 0, 800, 600, GetColor(255, 255, 255), 1);
@@ -304,7 +307,7 @@ void CTown::FacilityBackdrop(int secondGradation)
         s.DrawSprite(0, 0, BackGradation, 1, 1);
     }
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
-    s.DrawSprite(0, 322, BlackStripe, 1, 1);
+    if (stripe) s.DrawSprite(0, 322, BlackStripe, 1, 1);
     SetDrawBlendMode(DX_BLENDMODE_ADD, 120 - s.playFrame);
     s.DrawSpriteRotated(607, 283, 1.8, RingAngle(), AcsCircleL, 1, 0, 1);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
@@ -390,17 +393,6 @@ void CTown::UpdatePlaceStandIn()
 }
 
 // ---- Achievements and rewards
-
-int CTown::CheckAchievements(int /*mode*/)
-{
-    // The achievement tables have not been written: nothing is ever due.
-    return 0;
-}
-
-int CTown::CheckExtraAchievements(int /*mode*/)
-{
-    return 0;
-}
 
 void CTown::QueueReward(int code)
 {

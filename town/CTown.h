@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/SlotHeader.h"
+#include "town/TownTables.h"
 
 class CGameSystem;
 class CCampMenu;
@@ -25,10 +26,9 @@ enum TownFacility : int {
     PLACE_CORRIDOR_GATE = 8,
 };
 
-// An item the save house hands out and its price (stand-in until the town lists land).
-struct ExchangeEntry {
-    int item;
-    int price;
+// The materials of one craftable result.
+struct CraftRecipe {
+    ItemAmount pairs[kRecipePairs];
 };
 
 // Value of CTown::destination that opens the camp menu instead of a place.
@@ -37,7 +37,9 @@ constexpr int kDestinationCampMenu = 500;
 constexpr int kRewardMoneyBase = 1000000000;
 constexpr int kRewardSlots = 200;
 constexpr int kWarpListSize = 100;
+constexpr int kShopListSize = 200;
 constexpr int kExchangeListSize = 500;
+constexpr int kFavouriteSets = 3;
 constexpr int kDefeatedListSize = 10000;  // one entry per enemy id 0..9999
 // The warp id of the start of floor 1.
 constexpr int kWarpFloorOneStart = 100;
@@ -70,8 +72,16 @@ public:
     // Training house block.
 
     // Shop block; the item page draws its rows on the second bar from 40 on.
-    int ShopMode = 0;
-    int shopState = 0;
+    int ShopMode = 0;  // 1: the menu offers crafting; fixed for the visit
+    int ShopState = 0;
+    int ShopMenuCursor = 0;
+    int ShopCategory = 0;  // 0 main equipment, 1 sub equipment, 2 materials (selling only)
+    int ShopRowCursor = 0;  // buy: row 0..11; sell: column 1..2; craft: cell 0..19
+    int ShopScroll = 0;     // buy: first entry shown; sell: row 0..9; craft: first row of two
+    int SellPage = 0;
+    int SellPageFirst = 0;
+    int SellPageLast = 0;
+    int Shop_Other[9] = {};
 
     // Achievements block.
 
@@ -89,6 +99,7 @@ public:
 
     // Labyrinth gate block.
     int GateState = 0;
+    // Entry 0 is the way back; 1..WarpListLast the warp ids offered.
     int WarpList[kWarpListSize] = {};
     int WarpListLast = 0;
     int WarpCursor = 0;
@@ -103,14 +114,34 @@ public:
     int GuidePictures[21] = {};  // 0..14 loaded on entering, 15..20 by the constructor
     int SlotUsedFlags[6] = {};   // by slot number 1..5
     SlotHeader SlotHeaderView;
-    ExchangeEntry ExchangeList[kExchangeListSize] = {};  // stand-in until the town lists land
-    int ExchangeLast = 0;
     int ExchangeRowCursor = 0;  // visible row 0..11 of an exchange list
     int ExchangeScroll = 0;     // index of its first visible row
 
     // Party house block: the stored formations, the only town fields the save files hold.
-    int formationPresetUsed[3] = {};
-    int formationPresets[3][12] = {};
+    int PartyHouseState = 0;
+    int PartyHouseCursor = 0;
+    int PartyHouseChoice = 0;  // removal scope 0..1 (1: outside the formation), or favourite 0..2
+    int FavouritePopFrames = 0;
+    int PartyHouseYesNo = 0;  // 0 yes, 1 no
+    int SlotPopFrames = 0;
+    int FormationSlotCursor = 0;
+    int RosterListCursor = 0;  // 0..13 over the rows shown: column = value mod 2, row = value / 2
+    int RosterListTopRow = 0;
+    int Vil_Other[9] = {};
+    int FavouriteRegistered[kFavouriteSets] = {};
+    int FavouriteFormations[kFavouriteSets][12] = {};
+
+    // Town lists block: what the list builders fill, rebuilt each time a place opens one and
+    // never saved. The buy list and the craft list share ShopList; the two exchanges share
+    // ExchangeList. A Last of -1 is an empty list.
+    int ShopList[kShopListSize] = {};
+    CraftRecipe CraftRecipes[kShopListSize] = {};  // row r belongs to ShopList entry r
+    int ShopListLast = 0;
+    int SubclassOfferList[kSubclassOffers] = {};
+    int SubclassOfferLast = 0;
+    ExchangeEntry ExchangeList[kExchangeListSize] = {};
+    int ExchangeLast = 0;
+    int StoredFormationCover = 0;  // laid over a favourite formation not registered yet
 
     // Corridor gate block.
     int CorridorGateState = 0;
@@ -146,7 +177,7 @@ public:
     void EnterPlace();
     void LeavePlace();
     // The layers every place screen starts with.
-    void FacilityBackdrop(int secondGradation = 1);
+    void FacilityBackdrop(int secondGradation = 1, int stripe = 1);
     void FacilityHeader();
     void FacilityHeaderWith(int panorama, int keeper);
     // The large ring's angle: twelve degrees a second with a small overshoot.
@@ -166,8 +197,6 @@ public:
     void UpdateSaveHouse();
     void DrawSaveHouse();
     void DrawSaveHouseScreen(int withFirstPortrait);
-    void BuildJewelExchangeList();  // stand-in until the town lists land
-    void BuildAwakeningExchangeList();
     void UpdateExchange();
     void DrawExchange();
     // The Yes and No buttons under the shared yes/no cursor; the chosen one tinted or plain.
@@ -176,13 +205,64 @@ public:
     void UpdateRecordsHouse();
     void DrawRecordsHouse();
     void BuildDefeatedEnemyList();
+    // The town's lists: the shop's stock and recipes by category (0 main, 1 sub equipment),
+    // the training house's subclass offers, the party house's favourite formations and the
+    // save house's two exchanges.
+    void BuildShopStock(int category);
+    void BuildCraftRecipes(int category);
+    void BuildSubclassItemList(int subclass);
+    void DrawFormationSlots(int x, int y, int set, int registered);
+    void BuildJewelExchangeList();
+    void BuildAwakeningExchangeList();
     // The corridor gate.
     void UpdateCorridorGate();
     void DrawCorridorGate();
+    // The shop.
+    void UpdateShop();
+    void DrawShop();
+    void LoadShopPictures();
+    void UpdateShopCategory();
+    void UpdateShopBuyList();
+    void UpdateShopSellPages();
+    void UpdateShopCraftList();
+    void UpdateShopCraftPrompt();
+    void DrawShopMenu();
+    void DrawShopMenuRows(const char* craftLabel);
+    void DrawShopAccessories(bool grade);
+    void DrawShopKeeper(int portrait);
+    void DrawShopPlaceName();
+    void DrawShopCategories(int row, bool overlay);
+    void DrawShopDescription(int item, bool known);
+    void DrawShopCategoryRing(int y, int icon, bool popIn);
+    void DrawShopLists();
+    void DrawShopCraftList();
+    void DrawShopCraftPrompt(int result);
+    // The party house.
+    void UpdatePartyHouse();
+    void DrawPartyHouse();
+    void LoadPartyHousePictures();
+    int FavouriteIndex() const;
+    void UpdateFormationSlots();
+    void UpdateFormationList();
+    // Takes off the equipment of every recruited character (scope 0) or of those outside the
+    // formation (scope 1) and recomputes them with full gauges.
+    void RemoveEquipmentInBulk(int scope);
+    void CallFavourite(int k);
+    void RegisterFavourite(int k);
+    void DrawPartyHouseHint(const char* hint);
+    void DrawPartyHouseSide(bool grade);
+    void DrawPartyHouseMenu();
+    void DrawRemovalChoice();
+    void DrawFormationEditor();
+    void DrawFavouriteScreen();
+    // The yes/no prompt of the shop and the party house, over a black veil.
+    void DrawTownPrompt(int veilAlpha, const char* line, int cursor, bool ringFirst);
 
-    // Achievements and their rewards.
+    // Achievements and their rewards; the names and texts the records house shows.
     int CheckAchievements(int mode);
     int CheckExtraAchievements(int mode);
+    void EarnAchievement(int index);
+    void EarnExtraAchievement(int index);
     void QueueReward(int code);
     void GrantRewards();
     void DrawAchievementName(int x, int y, int index);

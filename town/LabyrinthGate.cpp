@@ -12,26 +12,6 @@
 
 namespace {
 
-// Offered after the start of floor 1 once their checkpoint is done, in this order.
-constexpr int kWarpPoints[] = {
-    201,  202,  301,  302,  401,  402,  501,  502,  601,  602,  701,  702,  801,  802,  901,
-    1001, 1002, 1101, 1201, 1202, 1203, 1204, 1301, 1401, 1402, 1403, 1501, 1502, 1503, 1601,
-    1602, 1603, 1701, 1801, 1802, 1901, 1902, 2001, 2002, 2003, 1128, 1129, 1024, 1023, 934,
-    935,  826,  1351, 1418, 1513, 1514, 1616, 2101, 5001, 4901, 4902, 4903, 4801, 4701,
-};
-
-// Where a warp point puts the party.
-struct WarpPoint {
-    int id;
-    int floor;
-    int x;
-    int y;
-};
-
-constexpr WarpPoint kWarpTargets[] = {
-    {100, 1, 65, 65},
-};
-
 constexpr int kAnnexIds[] = {826, 934, 935, 1023, 1024, 1128, 1129, 1351, 1418, 1513, 1514, 1616};
 
 struct AreaWord {
@@ -84,30 +64,6 @@ void WarpLabel(int warpId, char* out, int size)
     }
     if (area != nullptr) snprintf(out, size, "%s %sへ", stratum, area);
     else snprintf(out, size, "%sへ", stratum);
-}
-
-void CTown::BuildWarpList()
-{
-    for (int& id : WarpList) id = 0;
-    WarpList[1] = kWarpFloorOneStart;
-    int last = 1;
-    for (int id : kWarpPoints) {
-        if (events->eventFlags[id] == 2 && last + 1 < kWarpListSize) WarpList[++last] = id;
-    }
-    WarpListLast = last;
-}
-
-void CTown::WarpToPoint(int warpId)
-{
-    // Only the start of floor 1 has its cell so far; every other point leads there too.
-    const WarpPoint* target = &kWarpTargets[0];
-    for (const WarpPoint& w : kWarpTargets) {
-        if (w.id == warpId) target = &w;
-    }
-    labyrinth->Floor = target->floor;
-    labyrinth->PosX = target->x;
-    labyrinth->PosY = target->y;
-    labyrinth->LoadFloor(target->floor);
 }
 
 void CTown::PrepareDeparture()

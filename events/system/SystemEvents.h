@@ -34,6 +34,13 @@ public:
     int Update() override;
 };
 
+// Wind crossing: carries the party over a gap once the story allows it.
+class CEvent21 : public CEvent {
+public:
+    CEvent21(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+};
+
 // Arrow cells: turn the party and let the labyrinth slide it one cell on.
 class CEvent17 : public CEvent {
 public:

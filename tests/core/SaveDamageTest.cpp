@@ -81,8 +81,8 @@ void Snapshot(const LongLivedObjects& o, GameMemory& m)
     m.counts.assign(ItemStock::count, ItemStock::count + kItemIds);
     m.obtained.assign(ItemStock::obtained, ItemStock::obtained + kItemIds);
     m.cooldowns.assign(o.labyrinth->FieldBossCooldown, o.labyrinth->FieldBossCooldown + 1000);
-    m.presets.assign(o.town->formationPresetUsed, o.town->formationPresetUsed + 3);
-    for (const auto& preset : o.town->formationPresets) m.presets.insert(m.presets.end(), preset, preset + 12);
+    m.presets.assign(o.town->FavouriteRegistered, o.town->FavouriteRegistered + 3);
+    for (const auto& preset : o.town->FavouriteFormations) m.presets.insert(m.presets.end(), preset, preset + 12);
     m.playTime = o.system->playTime;
 }
 
@@ -101,7 +101,7 @@ void ExpectLoadedValuesInRange(const LongLivedObjects& o, const std::string& wha
         const int32_t n = r.words[Word::PartyFormation + i];
         ASSERT_TRUE(n >= 0 && n <= kLastCharacter) << what << " formation " << i << " = " << n;
     }
-    for (const auto& preset : o.town->formationPresets) {
+    for (const auto& preset : o.town->FavouriteFormations) {
         for (int n : preset) ASSERT_TRUE(n >= 0 && n <= kLastCharacter) << what << " preset " << n;
     }
     int badCount = -1;

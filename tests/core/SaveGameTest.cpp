@@ -165,9 +165,9 @@ TEST_F(SaveGame, SaveThenLoadGivesBackEverySavedField)
     r.Set64(Word::steps, 77777777777LL);
     r.words[Word::bestExpeditionEscapes] = 4;
     sys().playTime = 360000;
-    objects.town->formationPresetUsed[1] = 1;
-    objects.town->formationPresets[1][0] = 9;
-    objects.town->formationPresets[2][11] = 56;
+    objects.town->FavouriteRegistered[1] = 1;
+    objects.town->FavouriteFormations[1][0] = 9;
+    objects.town->FavouriteFormations[2][11] = 56;
     for (int n = 0; n < 10000; ++n) flags()[n] = n % 2;
     // Flags the load's repairs would change.
     flags()[53] = 2;
@@ -210,9 +210,9 @@ TEST_F(SaveGame, SaveThenLoadGivesBackEverySavedField)
     EXPECT_EQ(sys().playTime, 360000);
     EXPECT_EQ(objects.labyrinth->FieldBossCooldown[3], -5);
     EXPECT_EQ(objects.labyrinth->FieldBossCooldown[13], 13);
-    EXPECT_EQ(objects.town->formationPresetUsed[1], 1);
-    EXPECT_EQ(objects.town->formationPresets[1][0], 9);
-    EXPECT_EQ(objects.town->formationPresets[2][11], 56);
+    EXPECT_EQ(objects.town->FavouriteRegistered[1], 1);
+    EXPECT_EQ(objects.town->FavouriteFormations[1][0], 9);
+    EXPECT_EQ(objects.town->FavouriteFormations[2][11], 56);
     EXPECT_EQ(std::vector<int>(flags(), flags() + 10000), savedFlags);
     EXPECT_EQ(std::vector<int32_t>(ItemStock::count, ItemStock::count + 2000), counts);
     EXPECT_EQ(std::vector<int32_t>(ItemStock::obtained, ItemStock::obtained + 2000), obtained);

@@ -1,4 +1,4 @@
-// The system events of the floors: stairs and arrow cells.
+// The system events of the floors: stairs, arrow cells and wind crossings.
 #include <sys/stat.h>
 
 #include <cstring>
@@ -136,6 +136,121 @@ TEST_F(SystemEvents, ArrowCellsTurnThePartyAndHandItToTheSlide)
         EXPECT_EQ(labyrinth->Facing, c.facing) << c.number;
         EXPECT_EQ(labyrinth->LabyrinthState, 100) << c.number;
     }
+}
+
+// Runs the placed crossing until it returns something other than 0; counts the calls.
+int RunCrossing(eventtest::EventWorld& world, CEvent& event, int* calls)
+{
+    int result = 0;
+    *calls = 0;
+    while (result == 0 && *calls < 1000) {
+        world.Hold(0);
+        result = event.Update();
+        ++*calls;
+    }
+    return result;
+}
+
+TEST_F(SystemEvents, AWindCrossingCarriesThePartyOverItsGapOnceItsStoryAllowsIt)
+{
+    for (int x = 0; x < kFloorSize; ++x) {
+        for (int y = 0; y < kFloorSize; ++y) labyrinth->TerrainGrid[x][y] = CELL_PASSAGE;
+    }
+    labyrinth->Floor = 21;
+    labyrinth->PosX = 24;
+    labyrinth->PosY = 26;
+    labyrinth->Facing = 4;
+    events->eventFlags[2115] = 2;
+    CEvent21 crossing(events.get(), 24, 26, 21, 13);
+    EXPECT_EQ(crossing.Trigger, 1);
+    EXPECT_EQ(crossing.Symbol, 22);
+    int calls = 0;
+    EXPECT_EQ(RunCrossing(*this, crossing, &calls), 1);
+    // 13 cells of 9 frames, plus the set-up's two frames and the landing's one.
+    EXPECT_EQ(calls, 13 * 9 + 3);
+    EXPECT_EQ(labyrinth->PosX, 24);
+    EXPECT_EQ(labyrinth->PosY, 39);
+    EXPECT_EQ(labyrinth->Facing, 4);
+    // Only the landing cell and its neighbours are revealed, not the cells flown over.
+    EXPECT_NE(labyrinth->AutomapGrid[24][39], 0);
+    EXPECT_NE(labyrinth->AutomapGrid[24][40], 0);
+    EXPECT_EQ(labyrinth->AutomapGrid[24][32], 0);
+
+    // Frame 5 of a cell: the grid slides by twice the truncated steps (6 and 3) against the
+    // facing, and the view is drawn at twice a step's timer.
+    labyrinth->PosY = 26;
+    CEvent21 again(events.get(), 24, 26, 21, 13);
+    for (int i = 0; i < 6; ++i) {
+        Hold(0);
+        again.Update();
+    }
+    KitTest_SetRecording(true);
+    again.Update();
+    const std::vector<std::string> log = KitTest_TakeLog();
+    KitTest_SetRecording(false);
+    ASSERT_EQ(again.Frame, 5);
+    char grid[64];
+    snprintf(grid, sizeof grid, "DrawRotaGraph(412, 294, 1, 0, %d,", labyrinth->pictures.GridBase);
+    bool found = false;
+    for (const std::string& line : log) found = found || line.rfind(grid, 0) == 0;
+    EXPECT_TRUE(found) << grid;
+
+    // The second kind waits for its own flag.
+    labyrinth->PosY = 26;
+    CEvent21 other(events.get(), 24, 26, 21, 1013);
+    EXPECT_EQ(RunCrossing(*this, other, &calls), 0) << "without flag 2314 the message waits for decide";
+    EXPECT_EQ(other.Phase, 200);
+}
+
+TEST_F(SystemEvents, AWindCrossingStopsAtTheFloorsEdge)
+{
+    for (int x = 0; x < kFloorSize; ++x) labyrinth->TerrainGrid[x][3] = CELL_PASSAGE;
+    labyrinth->PosX = 5;
+    labyrinth->PosY = 3;
+    labyrinth->Facing = 8;
+    events->eventFlags[2115] = 2;
+    CEvent21 crossing(events.get(), 5, 3, 21, 59);
+    int calls = 0;
+    EXPECT_EQ(RunCrossing(*this, crossing, &calls), 1);
+    EXPECT_EQ(labyrinth->PosX, 0);
+    EXPECT_EQ(labyrinth->PosY, 3);
+}
+
+TEST_F(SystemEvents, ATooWeakWindShowsItsMessageAndLeavesThePartyInPlace)
+{
+    labyrinth->PosX = 24;
+    labyrinth->PosY = 26;
+    labyrinth->Facing = 4;
+    events->eventFlags[2115] = 1;  // armed, not done
+    CEvent21 crossing(events.get(), 24, 26, 21, 13);
+    KitTest_SetRecording(true);
+    int result = 0;
+    int calls = 0;
+    int decideCall = -1;
+    while (result == 0 && calls < 100) {
+        // Decide is refused before the message's tenth frame, then taken.
+        const bool press = crossing.Phase == 200 && (crossing.Frame == 5 || crossing.Frame == 9);
+        Hold(press ? PAD_INPUT_1 : 0);
+        if (press && crossing.Frame == 9) decideCall = calls;
+        result = crossing.Update();
+        ++calls;
+        if (calls == 2) {
+            // The message's first frame: the three lines under the panel at alpha 50.
+            const std::vector<std::string> log = KitTest_TakeLog();
+            const auto rows = Rows(log);
+            ASSERT_EQ(rows.size(), 3u);
+            EXPECT_EQ(rows[0].first, 264);
+            EXPECT_EQ(rows[1].first, 282);
+            EXPECT_EQ(rows[2].first, 300);
+        }
+    }
+    KitTest_SetRecording(false);
+    EXPECT_EQ(result, 1);
+    // Decide on the message's frame 10, ten frames fading out, the ending's frame.
+    EXPECT_EQ(calls, decideCall + 1 + 10 + 1);
+    EXPECT_EQ(labyrinth->PosX, 24);
+    EXPECT_EQ(labyrinth->PosY, 26);
+    EXPECT_EQ(events->eventFlags[2115], 1);
 }
 
 }  // namespace

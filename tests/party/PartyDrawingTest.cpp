@@ -417,7 +417,7 @@ TEST_F(ItemPage, PagesBetweenGroupsHaveNoHeaderAndNoArrows)
 
 TEST_F(ItemPage, ShopSubStateSwitchesTheRowBar)
 {
-    w.town->shopState = 40;
+    w.town->ShopState = 40;
     auto log = Recorded([&] { DrawItemPage(*w.roster, 0, 56, 164); });
     EXPECT_EQ(DrawsOf(log, kBarL, kBarL + 8).size(), 20u);
     EXPECT_EQ(DrawsOf(log, kBarL + 1, kBarL + 1).size(), 20u);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "labyrinth/CLabyrinth.h"
 #include "party/CCampMenu.h"
 #include "party/CPartyRoster.h"
+#include "tables/CItemDatabase.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 #include "town/CTown.h"
@@ -44,15 +46,44 @@ CEvent* MakeFirstStory(CEventManager* manager, int x, int y, int number, int par
     return number == 30 ? new FirstStory(manager, x, y, number, param) : nullptr;
 }
 
-// The place's menu takes input: a built place's own state, else the stand-in's.
-bool PlaceTakesInput(const CTown& town)
+// A place at its menu, where cancel leaves.
+bool TakesInput(const CTown& town)
 {
     switch (town.facility) {
+    case PLACE_SHOP: return town.ShopState == 1;
+    case PLACE_PARTY_HOUSE: return town.PartyHouseState == 1;
     case PLACE_RECORDS_HOUSE: return town.RecordsState == 1;
     case PLACE_SAVE_HOUSE: return town.SaveHouseState == 1;
     default: return town.placeState == 1;
     }
 }
+
+// One scripted press inside a place, made once the place is in `state`; a named screenshot
+// is taken first, once the screen has settled.
+struct Errand {
+    int state;
+    int key;
+    const char* shot;
+};
+
+// Buys item 1 twice and sells one back.
+constexpr Errand kShopErrand[] = {
+    {1, PAD_INPUT_1, nullptr},  {10, PAD_INPUT_1, nullptr},   {11, PAD_INPUT_1, "shop_buy_list.png"},
+    {11, PAD_INPUT_1, nullptr}, {11, PAD_INPUT_2, nullptr},   {10, PAD_INPUT_2, nullptr},
+    {1, PAD_INPUT_DOWN, nullptr}, {1, PAD_INPUT_1, nullptr},  {20, PAD_INPUT_1, nullptr},
+    {21, PAD_INPUT_1, nullptr}, {21, PAD_INPUT_2, nullptr},   {20, PAD_INPUT_2, nullptr},
+};
+
+// Moves character 4 from front slot 3 to reserve slot 7, then stores the party as favourite 1.
+constexpr Errand kPartyHouseErrand[] = {
+    {1, PAD_INPUT_1, nullptr},      {10, PAD_INPUT_RIGHT, nullptr}, {10, PAD_INPUT_RIGHT, nullptr},
+    {10, PAD_INPUT_RIGHT, nullptr}, {10, PAD_INPUT_4, nullptr},     {10, PAD_INPUT_UP, nullptr},
+    {10, PAD_INPUT_1, nullptr},     {11, PAD_INPUT_RIGHT, nullptr}, {11, PAD_INPUT_DOWN, nullptr},
+    {11, PAD_INPUT_1, "party_house_formation.png"}, {10, PAD_INPUT_2, nullptr},
+    {1, PAD_INPUT_DOWN, nullptr},   {1, PAD_INPUT_DOWN, nullptr},   {1, PAD_INPUT_DOWN, nullptr},
+    {1, PAD_INPUT_1, nullptr},      {40, PAD_INPUT_1, nullptr},     {41, PAD_INPUT_LEFT, nullptr},
+    {41, PAD_INPUT_1, nullptr},     {40, PAD_INPUT_2, nullptr},
+};
 
 // What the run passed through, in order.
 struct Run {
@@ -68,6 +99,13 @@ struct Run {
     static inline int floorOnArrival = 0;
     static inline int xOnArrival = 0;
     static inline int yOnArrival = 0;
+
+    static inline int errandStep = 0;  // of the errand of the current place
+    static inline int64_t moneyAfterShop = 0;
+    static inline int boughtAndKept = 0;
+    static inline int formationAfter[12] = {};
+    static inline int favouriteAfter[12] = {};
+    static inline int favouriteRegistered = 0;
 
     static void Mark(const std::string& what, int frame) { milestones.push_back(what + " @" + std::to_string(frame)); }
     // A press lasts one frame, then one frame of nothing, so every press is a fresh one.
@@ -85,6 +123,38 @@ struct Run {
     {
         const std::string path = shots + "/" + name;
         shotResults += KitTest_SavePng(DX_SCREEN_BACK, path.c_str()) == 0 ? 1 : 0;
+    }
+    // The next press of the place's errand; false once it is done (or the place has none).
+    static bool RunErrand(CGameSystem& system, int frame)
+    {
+        CTown& town = *system.town;
+        const Errand* errand = nullptr;
+        int steps = 0;
+        int state = 0;
+        if (town.facility == PLACE_SHOP) {
+            errand = kShopErrand;
+            steps = static_cast<int>(std::size(kShopErrand));
+            state = town.ShopState;
+            // A purse for the errand; a new game's hundred buys nothing.
+            if (errandStep == 0) system.roster->Set64(Word::money, 1000);
+        } else if (town.facility == PLACE_PARTY_HOUSE) {
+            errand = kPartyHouseErrand;
+            steps = static_cast<int>(std::size(kPartyHouseErrand));
+            state = town.PartyHouseState;
+        }
+        if (errand == nullptr || errandStep >= steps) return false;
+        const Errand& e = errand[errandStep];
+        if (state != e.state) return true;
+        if (e.shot != nullptr) {
+            if (system.sceneTimer < 12) return true;
+            if (released) Shot(e.shot);
+        }
+        Press(e.key);
+        if (bits != 0) {
+            errandStep += 1;
+            if (errandStep == steps) Mark("errand done in place " + std::to_string(town.facility), frame);
+        }
+        return true;
     }
     static void AfterStartUp(CGameSystem& system)
     {
@@ -135,11 +205,12 @@ struct Run {
             const int row = kRows[placeRow];
             if (town.facility == 0 && town.squareState == 1) {
                 Press(town.squareCursor == row ? PAD_INPUT_1 : PAD_INPUT_DOWN);
-            } else if (town.facility == row + 1 && PlaceTakesInput(town)) {
+            } else if (town.facility == row + 1 && RunErrand(system, frame)) {
+            } else if (town.facility == row + 1 && TakesInput(town)) {
                 Press(PAD_INPUT_2);
                 if (bits != 0) {
                     Mark("place " + std::to_string(row + 1), frame);
-                    if (row == 3) Shot("town_shop_stand_in.png");
+                    if (row == 3) Shot("town_shop.png");
                     step = 3;
                 }
             }
@@ -148,6 +219,7 @@ struct Run {
         case 3:
             if (town.facility == 0 && town.squareState == 1) {
                 placeRow += 1;
+                errandStep = 0;
                 step = 2;
             }
             break;
@@ -188,6 +260,13 @@ struct Run {
         case 9:
             if (town.squareState == 1) {
                 Mark("square again, row " + std::to_string(town.squareCursor), frame);
+                moneyAfterShop = system.roster->Get64(Word::money);
+                boughtAndKept = ItemStock::GetCount(1);
+                for (int i = 0; i < 12; ++i) {
+                    formationAfter[i] = system.roster->GetFormation(i);
+                    favouriteAfter[i] = town.FavouriteFormations[0][i];
+                }
+                favouriteRegistered = town.FavouriteRegistered[0];
                 return false;
             }
             break;
@@ -234,7 +313,17 @@ TEST(TownRun, ANewGameVisitsTheTownAndLeavesForTheFirstFloor)
     EXPECT_EQ(Run::xOnArrival, 65);
     EXPECT_EQ(Run::yOnArrival, 65);
     EXPECT_EQ(Run::milestones.back().rfind("square again, row 0", 0), 0u);
-    EXPECT_EQ(Run::shotResults, 3);
+    EXPECT_EQ(Run::shotResults, 5);
+    // Two of item 1 bought at 240, one sold back for 48.
+    EXPECT_EQ(Run::moneyAfterShop, 1000 - 480 + 48);
+    EXPECT_EQ(Run::boughtAndKept, 1);
+    // Character 4 moved to the reserve and the party stored; the trip to the floor kept it.
+    const int expected[12] = {1, 2, 3, 0, 0, 0, 0, 4, 0, 0, 0, 0};
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(Run::formationAfter[i], expected[i]) << i;
+        EXPECT_EQ(Run::favouriteAfter[i], expected[i]) << i;
+    }
+    EXPECT_EQ(Run::favouriteRegistered, 1);
 }
 
 }  // namespace

@@ -270,6 +270,7 @@ TEST_F(Town, TheSquareListsSevenPlacesUntilTheCorridorOpens)
 TEST_F(Town, CancelAndButtonFourOpenTheCampMenuAfterTheFade)
 {
     w.Recruit(1, 10);
+    w.roster->words[Word::achievementStates + 47] = 2;  // level 10 is announced once, long ago
     ChoosingInSquare();
     for (int button : {kCancel, kButton4}) {
         w.system->sceneState = SCENE_TOWN;
