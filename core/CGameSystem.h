@@ -125,7 +125,11 @@ public:
     int seDecide;
     int seCancel;
     int seError;
-    int spareSounds[3] = {0, 0, 0};
+    // Played by the level-up house, the training house and the shop, but given no file, so
+    // those moments are silent.
+    int ItemUseSound = 0;
+    int CraftSound = 0;
+    int LevelChangeSound = 0;
 
     CGameSystem();
 

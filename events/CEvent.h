@@ -133,6 +133,9 @@ public:
     // 255 lets the whole prompt fade with it.
     void DrawPromptAtRest(const char* line1, const char* line2, const char* line3, int tinted, int frame = 0,
                           int fade = 255);
+    // A second prompt frame with its lines, popping in from Frame 1 over whatever is drawn; no
+    // answers, the script waits for decide itself.
+    void DrawPromptPopIn(const char* line1, const char* line2 = nullptr, const char* line3 = nullptr, int frame = 0);
     // The closing phase: portraits out on Frame 1, flags and result from Frame 20.
     int FinishWithFlags(const FlagWrite* writes = nullptr, int count = 0, int result = 1, int recruit = 0);
     // A town scene's closing phase: flags and result -1 from Frame 60.

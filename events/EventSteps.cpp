@@ -37,23 +37,24 @@ int CursorRing(const CEvent& event)
     return event.System->town != nullptr ? event.System->town->AcsCircleS : 0;
 }
 
-// The prompt's frame, lines, answers and ring; f is the prompt's frame (the pop-in ends at 7).
-void DrawPrompt(const CEvent& event, int f, bool popIn, const char* line1, const char* line2, const char* line3,
-                int tinted, int picture, int fade)
+// At full strength the frame and the answers are drawn without blending.
+void PlainBlend(int fade)
 {
-    // At full strength the frame and the answers are drawn without blending.
-    const bool fading = fade < 255;
-    auto plain = [&] {
-        if (fading)
-            SetDrawBlendMode(DX_BLENDMODE_ALPHA, fade);
-        else
-            SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
-    };
+    if (fade < 255)
+        SetDrawBlendMode(DX_BLENDMODE_ALPHA, fade);
+    else
+        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+}
+
+// The prompt's tinted frame and its lines; f is the prompt's frame (the frame pops in over 5).
+void DrawPromptFrame(const CEvent& event, int f, bool popIn, const char* line1, const char* line2,
+                     const char* line3, int picture, int fade)
+{
     CGameSystem* system = event.System;
     const int* tint = Tint(event);
     SetDrawBright(tint[0], tint[1], tint[2]);
     const double frameScale = popIn && f < 5 ? 0.2 * f : 1.0;
-    plain();
+    PlainBlend(fade);
     system->DrawSpriteScaledRotated(400, 280, 1.0, frameScale, 0.0, event.Images[picture], 0);
     SetDrawBlendMode(DX_BLENDMODE_ADD, fade);
     system->DrawSpriteScaledRotated(400, 280, 1.0, frameScale, 0.0, event.Images[picture], 0);
@@ -63,6 +64,15 @@ void DrawPrompt(const CEvent& event, int f, bool popIn, const char* line1, const
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, popIn ? 50 * f : fade);
     DrawLines(system, 128, 244, line1, line2, line3);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+}
+
+// The prompt's frame, lines, answers and ring; f is the prompt's frame (the pop-in ends at 7).
+void DrawPrompt(const CEvent& event, int f, bool popIn, const char* line1, const char* line2, const char* line3,
+                int tinted, int picture, int fade)
+{
+    CGameSystem* system = event.System;
+    const int* tint = Tint(event);
+    DrawPromptFrame(event, f, popIn, line1, line2, line3, picture, fade);
 
     const int chosen = system->yesNoCursor;
     const bool popping = popIn && f < 7;
@@ -78,7 +88,7 @@ void DrawPrompt(const CEvent& event, int f, bool popIn, const char* line1, const
             scale = popping ? 0.1 * f : 0.66;
             SetDrawBright(128, 128, 128);
         }
-        plain();
+        PlainBlend(fade);
         system->DrawSpriteScaledRotated(x, 350, scale, scale, angle, picture, 0);
         SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
         SetDrawBright(255, 255, 255);
@@ -248,6 +258,11 @@ int CEvent::RunYesNoPrompt(const char* line1, const char* line2, const char* lin
         Frame = 0;
     }
     return 0;
+}
+
+void CEvent::DrawPromptPopIn(const char* line1, const char* line2, const char* line3, int frame)
+{
+    DrawPromptFrame(*this, Frame, true, line1, line2, line3, frame, 255);
 }
 
 void CEvent::DrawPromptAtRest(const char* line1, const char* line2, const char* line3, int tinted, int frame,

@@ -13,6 +13,11 @@ constexpr const char* kEventTexts[EVENT_TEXT_COUNT] = {
     "宝箱の鍵を１つ使って開けますか？",
     // The hidden passage, found in a dead-end wall.
     "行き止まりの壁に、隠し通路のようなものを見つけた。@向こう側へ抜けられそうだ。",
+    // The pit and the updraft ask before they move the party; the corridor's pit pays a bonus
+    // when no altar is left on the level.
+    "底の見えない大きな穴が、ぽっかりと口を開けている。",
+    "足元から、上へと吹き上げる力を感じる。",
+    "特殊アイテム862を１個手に入れた！",
     // The sealed boulders: the carved line of each seal, the switch lines and the line of a seal
     // with no way known.
     "巨大な岩が道を塞いでいる。岩には文字が刻まれている。@「三百の戦いを勝ち抜いた者のみ、@　この先へ進むことを許す」",

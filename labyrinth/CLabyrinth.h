@@ -130,6 +130,9 @@ public:
     void PlayFloorBgm();
     // FloorTemperature from the switches of floors 13 and 14; 500 on every other floor.
     void ComputeFloorTemperature();
+    // What belongs to the floor left: the ambience particles, the per-floor pictures and the
+    // field bosses.
+    void ClearFloorContents();
     // Whether entering the floor creates the field boss of this id.
     bool FieldBossAppears(int id) const;
 
@@ -183,10 +186,25 @@ public:
     // The screen while a wind crossing carries the party, frame f of its current cell.
     void DrawCrossingView(int f);
 
-    // The endless corridor's set-up (labyrinth/EndlessCorridorStandIn.cpp until its own code):
-    // the level's pictures, factor, tint and run values (kind below 1 the floor-1 look), the
-    // random maze with the party's start cell, and the enemy level of a corridor floor.
-    void LoadEndlessFloor(int kind);
+    // ---- The endless corridor
+    // A maze level's pictures, tint, factor, step budget and floor bonus (FState); the level is
+    // not read. Comes first: the enemy level that the callers compute afterwards reads the bonus.
+    void LoadEndlessFloor(int level);
+    // The maze of the level in Floor with its events and the party on a floor cell.
     void GenerateMaze(int level);
-    int ComputeEndlessLevel(int floor, int raise);
+    // The rest floor after the level in Floor: its grids from data/TD99, MD99 and OD99, its fixed
+    // events and the party at (60, 67); the unspent budget becomes tokens.
+    void LoadEndlessRestFloor(int level);
+    // The enemy level of a corridor level raised by percent, and by a risky bonus in FState.
+    int ComputeEndlessLevel(int level, int percent);
+    // An altar tier 1..5 for the level in Floor.
+    int DrawAltarTier(int level);
+    // The param of a rest-floor buff light.
+    int DrawBuffLightCode();
+    // The treasure of an altar: item id x 100 + count, by tier 0 (a seal broken) .. 5; the level
+    // is not read.
+    int DrawTreasure(int level, int tier);
+    // A plain maze of width x height around the grid's centre, written to data/AA01.txt; a
+    // developer's tool that the game never calls.
+    void WriteTestMaze(int width, int height);
 };

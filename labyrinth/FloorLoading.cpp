@@ -133,17 +133,7 @@ void Release(int& handle)
 void CLabyrinth::LoadFloor(int floor)
 {
     memset(TerrainGrid, 0, sizeof TerrainGrid);
-    memset(AmbienceParticles, 0, sizeof AmbienceParticles);
-    for (int& handle : pictures.G) Release(handle);
-    for (int& handle : pictures.P) Release(handle);
-    for (CFieldBoss*& boss : FieldBosses) {
-        delete boss;
-        boss = nullptr;
-    }
-    Release(pictures.Title);
-    Release(pictures.BGCircle);
-    Release(pictures.BGCircle_Big);
-    Release(pictures.BG);
+    ClearFloorContents();
     EncounterFactor = 0;
     EncounterGauge = 0;
 
@@ -173,6 +163,21 @@ void CLabyrinth::LoadFloor(int floor)
     ReadFloorGrids(floor);
     if (events != nullptr) events->PlaceFloorEvents(Floor);
     PlayFloorBgm();
+}
+
+void CLabyrinth::ClearFloorContents()
+{
+    memset(AmbienceParticles, 0, sizeof AmbienceParticles);
+    for (int& handle : pictures.G) Release(handle);
+    for (int& handle : pictures.P) Release(handle);
+    Release(pictures.Title);
+    Release(pictures.BGCircle);
+    Release(pictures.BGCircle_Big);
+    Release(pictures.BG);
+    for (CFieldBoss*& boss : FieldBosses) {
+        delete boss;
+        boss = nullptr;
+    }
 }
 
 bool CLabyrinth::FieldBossAppears(int id) const

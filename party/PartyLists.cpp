@@ -216,7 +216,8 @@ void DrawItemPage(CPartyRoster& roster, int page, int x, int y)
 {
     CGameSystem& system = *roster.system;
     const CTown* town = roster.town;
-    int bar = (town != nullptr && town->ShopState >= 40) ? system.choiceBarL[1] : system.choiceBarL[0];
+    // The level-up house's special items (its states 40 and on) show their page on the second bar.
+    int bar = (town != nullptr && town->LevelUpState >= 40) ? system.choiceBarL[1] : system.choiceBarL[0];
     for (int i = 1; i <= 20; ++i) {
         int cx = i % 2 == 0 ? 344 : 0;
         int ry = y + 21 * ((i - 1) / 2);

@@ -140,6 +140,11 @@ CTown::CTown()
     GlayBack = LoadGraph("img1/Town/GlayBack.png", 0);
     CursorBack = LoadGraph("img1/Town/CursorBack1.png", 0);
     Base_Other0 = LoadGraph("img1/Town/Base_Other0.png", 0);
+    for (int n = 0; n < 19; ++n) {
+        char path[48];
+        snprintf(path, sizeof path, "img1/Town/Shrine_Lv%d.png", n);
+        Shrine_Lv[n] = LoadGraph(path, 0);
+    }
     LoadDivGraph("img3/Town/Base_LNB.png", 8, 1, 8, 603, 84, Base_LNB);
     LoadDivGraph("img3/Town/Base_LNS.png", 8, 1, 8, 300, 37, Base_LNS);
     for (int n = 0; n < 9; ++n) {
@@ -171,7 +176,7 @@ void CTown::RunFrame()
     case PLACE_SQUARE: DrawTop(); UpdateTop(); break;
     case PLACE_LABYRINTH_GATE: DrawLabyrinthGate(); UpdateLabyrinthGate(); break;
     case PLACE_CORRIDOR_GATE: DrawCorridorGate(); UpdateCorridorGate(); break;
-    case PLACE_LEVEL_UP_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
+    case PLACE_LEVEL_UP_HOUSE: DrawLevelUpHouse(); UpdateLevelUpHouse(); break;
     case PLACE_TRAINING_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
     case PLACE_PARTY_HOUSE: DrawPartyHouse(); UpdatePartyHouse(); break;
     case PLACE_SHOP: DrawShop(); UpdateShop(); break;
@@ -327,18 +332,20 @@ double CTown::RingAngle() const
     return a;
 }
 
-void CTown::FacilityHeader()
+void CTown::FacilityHeader(int cursorBand)
 {
-    FacilityHeaderWith(CirclePanorama[facility >= 0 && facility <= 8 ? facility : 0], KeeperPortrait);
+    FacilityHeaderWith(CirclePanorama[facility >= 0 && facility <= 8 ? facility : 0], KeeperPortrait, cursorBand);
 }
 
-void CTown::FacilityHeaderWith(int panorama, int keeper)
+void CTown::FacilityHeaderWith(int panorama, int keeper, int cursorBand)
 {
     CGameSystem& s = *system;
     const int k = frameCounter;
-    SetDrawBlendMode(DX_BLENDMODE_MULA, 255);
-    DrawGraph(0, 65, CursorBack, 1);
-    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    if (cursorBand) {
+        SetDrawBlendMode(DX_BLENDMODE_MULA, 255);
+        DrawGraph(0, 65, CursorBack, 1);
+        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    }
     s.DrawSprite(382, 63, panorama, 1, 1);
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, 8 * k);
     SetDrawBright(0, 0, 0);

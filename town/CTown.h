@@ -68,10 +68,24 @@ public:
     int placeState = 0;
 
     // Level-up house block.
+    int LevelUpState = 0;
+    int LevelUpMenuCursor = 0;
+    int LevelUpListPos = 0;  // cell 0..13 of the visible page: even left, odd right
+    int LevelUpListRow = 0;  // first visible row of two
+    int LevelUpCount = 0;
+    int LevelUpCharacter = 0;
+    int LevelUpLevel = 0;
+    int BonusCursor = 0;
+    int ItemCursor = 1;  // 1..20: odd left, even right
+    int ItemTarget = 0;  // formation slot
+    int ItemPage = 0;
+    int LevelUpWork = 0;
+    int LevelUpGains[100] = {};  // by roster number: levels gained by the last level up all
+    int Shrine_Lv[19] = {};
 
     // Training house block.
 
-    // Shop block; the item page draws its rows on the second bar from 40 on.
+    // Shop block.
     int ShopMode = 0;  // 1: the menu offers crafting; fixed for the visit
     int ShopState = 0;
     int ShopMenuCursor = 0;
@@ -178,14 +192,18 @@ public:
     void LeavePlace();
     // The layers every place screen starts with.
     void FacilityBackdrop(int secondGradation = 1, int stripe = 1);
-    void FacilityHeader();
-    void FacilityHeaderWith(int panorama, int keeper);
+    void FacilityHeader(int cursorBand = 1);
+    void FacilityHeaderWith(int panorama, int keeper, int cursorBand = 1);
     // The large ring's angle: twelve degrees a second with a small overshoot.
     double RingAngle() const;
     // The places whose own screens have not been built: backdrop and header, decide or cancel
     // goes back to the square.
     void UpdatePlaceStandIn();
     void DrawPlaceStandIn();
+
+    // The level-up house, with its bonus allocation and special items.
+    void UpdateLevelUpHouse();
+    void DrawLevelUpHouse();
 
     // The labyrinth gate.
     void UpdateLabyrinthGate();

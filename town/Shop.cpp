@@ -21,9 +21,6 @@ constexpr int kCraftCells = 20;
 constexpr int kSellRows = 10;
 constexpr int kHeldCap = 200;  // the shop sells nothing of which this many are held
 
-// The craft sound is one of the system's three slots that nothing loads: a craft is silent.
-constexpr int kCraftSoundSlot = 1;
-
 // The first and last page of a sell category; later stories open more pages.
 struct SellCategory {
     const char* label;
@@ -371,7 +368,7 @@ void CTown::UpdateShopCraftPrompt()
             ItemStock::count[result] += 1;
             roster->words[Word::itemsCrafted] += 1;
         }
-        s.PlaySe(s.spareSounds[kCraftSoundSlot]);
+        s.PlaySe(s.CraftSound);
         ShopState = 31;
         s.sceneTimer = 50;
     } else if (s.IsInputPressed(INPUT_CANCEL) || s.IsInputPressed(INPUT_DECIDE)) {

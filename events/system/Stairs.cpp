@@ -8,15 +8,6 @@
 
 namespace {
 
-// Destination of a stair code: floor, cell and facing (0 keeps the facing of the step).
-struct StairRow {
-    int code;
-    int floor;
-    int x;
-    int y;
-    int facing;
-};
-
 // The two tables are separate: code 2201 leads to floor 23 up and to floor 21 down.
 constexpr StairRow kStairsUp[] = {
     {100, 2, 84, 60, 8},
@@ -177,15 +168,6 @@ constexpr StairRow kStairsDown[] = {
 constexpr EventPicture kPictures[] = {{0, "img1/Event/Alert.png"}};
 constexpr EventLayout kLayout = {DIM_NONE, kPictures, 1, {-1, -1, -1}, 0, 1, {-1, 0, 0}, 0, -1};
 
-template <size_t N>
-const StairRow* FindStair(const StairRow (&table)[N], int code)
-{
-    for (const StairRow& row : table) {
-        if (row.code == code) return &row;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 int RunStairs(CEvent& event, bool up)
@@ -199,7 +181,11 @@ int RunStairs(CEvent& event, bool up)
     event.DrawPromptAtRest(question, nullptr, nullptr, 0);
     DimScreen(5 * event.Frame);
     if (event.Frame < 60) return 0;
+    return TakeFloorExit(event, row, up);
+}
 
+int TakeFloorExit(CEvent& event, const StairRow* row, bool armStory)
+{
     CLabyrinth* labyrinth = event.Labyrinth;
     CEventManager* manager = event.Manager;
     if (labyrinth->EndlessMode == 0) labyrinth->WriteAutomap(labyrinth->Floor);
@@ -209,8 +195,8 @@ int RunStairs(CEvent& event, bool up)
         labyrinth->PosY = row->y;
         if (row->facing != 0) labyrinth->Facing = row->facing;
     }
-    if (up && labyrinth->Floor == 4 && manager->eventFlags[400] == 0) manager->ArmFloors4To6Flags();
-    if (up && labyrinth->Floor == 7 && manager->eventFlags[700] == 0) {
+    if (armStory && labyrinth->Floor == 4 && manager->eventFlags[400] == 0) manager->ArmFloors4To6Flags();
+    if (armStory && labyrinth->Floor == 7 && manager->eventFlags[700] == 0) {
         manager->ArmFloors7To20Flags();
         manager->ArmLateFloorFlags();
     }

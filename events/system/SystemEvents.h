@@ -15,6 +15,26 @@ public:
     int Update() override;
 };
 
+// Pit (15) and updraft (16): a Yes/No prompt, then a fade to the destination of the code. In
+// the endless corridor the pit leads from a maze level to the rest floor and on to the next
+// level; the pit of code 4701 ends the play.
+class CEvent15 : public CEvent {
+public:
+    CEvent15(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+
+private:
+    void DrawFadingPrompt();
+    int LeaveMazeLevel();
+    int LeaveRestFloor();
+};
+
+class CEvent16 : public CEvent {
+public:
+    CEvent16(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+};
+
 // Treasure chests: ordinary (3), locked (4) and the chest whose item is its param (24).
 class CEvent3 : public CEvent {
 public:

@@ -145,7 +145,7 @@ TEST_F(Music, SoundEffectsPlayOnceAtTheEffectVolume)
     system->seVolume = 77;
     KitTest_SetRecording(true);
     system->PlaySe(system->seDecide);
-    system->PlaySe(system->spareSounds[0]);
+    system->PlaySe(system->ItemUseSound);
     KitTest_SetRecording(false);
     int h = system->seDecide;
     EXPECT_EQ(KitTest_TakeLog(), (Lines{Call("ChangeVolumeSoundMem", {77, h}), Call("PlaySoundMem", {h, 1, 1}),

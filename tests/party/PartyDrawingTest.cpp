@@ -415,12 +415,24 @@ TEST_F(ItemPage, PagesBetweenGroupsHaveNoHeaderAndNoArrows)
     EXPECT_EQ(Texts(log)[0], w.items->GetName(481));
 }
 
-TEST_F(ItemPage, ShopSubStateSwitchesTheRowBar)
+TEST_F(ItemPage, TheLevelUpHousesSpecialItemsUseTheSecondBar)
 {
+    // Its item screens are states 40, 41 and 49; everyone else's pages take the first bar.
+    struct Case {
+        int state;
+        int bar;
+    };
+    for (const Case& c : {Case{40, 1}, Case{49, 1}, Case{31, 0}, Case{0, 0}}) {
+        w.town->LevelUpState = c.state;
+        auto log = Recorded([&] { DrawItemPage(*w.roster, 40, 56, 274); });
+        EXPECT_EQ(DrawsOf(log, kBarL, kBarL + 8).size(), 20u) << c.state;
+        EXPECT_EQ(DrawsOf(log, kBarL + c.bar, kBarL + c.bar).size(), 20u) << c.state;
+    }
+    // The shop's own states leave its pages on the first bar.
+    w.town->LevelUpState = 0;
     w.town->ShopState = 40;
     auto log = Recorded([&] { DrawItemPage(*w.roster, 0, 56, 164); });
-    EXPECT_EQ(DrawsOf(log, kBarL, kBarL + 8).size(), 20u);
-    EXPECT_EQ(DrawsOf(log, kBarL + 1, kBarL + 1).size(), 20u);
+    EXPECT_EQ(DrawsOf(log, kBarL, kBarL).size(), 20u);
 }
 
 }  // namespace

@@ -255,6 +255,32 @@ TEST_F(Shop, SellingPaysAFifthAndKeepsTheLastUnit)
     EXPECT_EQ(ItemStock::count[6], 4);
 }
 
+TEST_F(Shop, TheSellScreenHidesWhatWasNeverObtained)
+{
+    OpenSellCategory(0);  // on id 1
+    SetPrice(1, 14);
+    const std::string hidden = "DrawFormatStringToHandle(10, 496, " + std::to_string(GetColor(128, 128, 128)) + ", ";
+    const std::string named = "DrawFormatStringToHandle(10, 496, " + std::to_string(GetColor(255, 200, 200)) + ", ";
+    const auto StartsAny = [](const std::vector<std::string>& log, const std::string& prefix) {
+        for (const std::string& line : log) {
+            if (line.rfind(prefix, 0) == 0) return true;
+        }
+        return false;
+    };
+    const std::string salePrice = Call("DrawGraph", {575, 379, kDigitsL + 2, 1});
+    auto log = Recorded([&] { w.town->DrawShop(); });
+    EXPECT_TRUE(StartsAny(log, hidden));
+    EXPECT_FALSE(StartsAny(log, named));
+    EXPECT_FALSE(Contains(log, salePrice));
+    EXPECT_EQ(Press(kDecide), SoundList{"error"});
+
+    ItemStock::obtained[1] = 1;
+    log = Recorded([&] { w.town->DrawShop(); });
+    EXPECT_FALSE(StartsAny(log, hidden));
+    EXPECT_TRUE(StartsAny(log, named));
+    EXPECT_TRUE(Contains(log, salePrice));
+}
+
 TEST_F(Shop, TheSellPagesRunOverTheRangeTheStoryFlagsOpen)
 {
     struct Case {
@@ -349,7 +375,7 @@ TEST_F(Shop, CraftingSpendsTheMaterialsAndReopensTheListAtOnce)
     // The craft plays the system's craft slot, which holds no sound.
     const SoundList crafted = Press(kDecide);
     ASSERT_EQ(crafted.size(), 1u);
-    EXPECT_EQ(ArgsOf(crafted[0]).at(0), w.system->spareSounds[1]);
+    EXPECT_EQ(ArgsOf(crafted[0]).at(0), w.system->CraftSound);
     EXPECT_EQ(w.town->ShopState, 31);
     EXPECT_EQ(w.system->sceneTimer, 51);  // set to 50, then the release frame
     EXPECT_EQ(ItemStock::count[501], 0);

@@ -1,5 +1,6 @@
 // A headless run of the real frame loop with the generated content: a new game from the title
-// arrives in the square, visits every place and comes back, leaves through the labyrinth gate
+// arrives in the square, visits every place and comes back (buying and selling in the shop,
+// moving a member and storing a favourite in the party house), leaves through the labyrinth gate
 // for floor 1, and the camp menu's escape brings the party back to the square.
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ bool TakesInput(const CTown& town)
     case PLACE_PARTY_HOUSE: return town.PartyHouseState == 1;
     case PLACE_RECORDS_HOUSE: return town.RecordsState == 1;
     case PLACE_SAVE_HOUSE: return town.SaveHouseState == 1;
+    case PLACE_LEVEL_UP_HOUSE: return town.LevelUpState == 1;
     default: return town.placeState == 1;
     }
 }
