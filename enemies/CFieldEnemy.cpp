@@ -96,6 +96,20 @@ void CFieldEnemy::UseOnSelf(int skillId, int level)
     battle->QueueAction(skillId, slot, slot, level);
 }
 
+void CFieldEnemy::Prepare(int skillId)
+{
+    UseOnSelf(skillId);
+    aiScratch[kPreparedWord] = 1;
+}
+
+bool CFieldEnemy::FollowUpIfPrepared(int skillId, int mode)
+{
+    if (aiScratch[kPreparedWord] < 1) return false;
+    UseOnPick(skillId, mode);
+    aiScratch[kPreparedWord] = 0;
+    return true;
+}
+
 int CFieldEnemy::EnemySlotsHeld() const
 {
     int held = 0;

@@ -90,6 +90,12 @@ protected:
     int DrawChance();
     void UseOnPick(int skillId, int mode, int level = 1);
     void UseOnSelf(int skillId, int level = 1);
+    // A preparing skill used on itself raises word 10 of the scratch, so the next turn brings
+    // its follow-up instead of the usual choice; FollowUpIfPrepared uses it, lowers the word and
+    // says whether it did.
+    static constexpr int kPreparedWord = 10;
+    void Prepare(int skillId);
+    bool FollowUpIfPrepared(int skillId, int mode);
     // How many of the enemy slots hold a unit, this one included.
     int EnemySlotsHeld() const;
 };

@@ -71,6 +71,7 @@ public:
     int Param = 0;
     int Trigger = 0;
     int Symbol = 0;
+    int Mark = 0;  // set by a few classes; nothing reads it
     int CellX = 0;
     int CellY = 0;
     int Phase;
@@ -110,6 +111,9 @@ public:
     // ---- Script steps shared by the event classes
     // Steps 1..6 of every frame: first-call loading, Frame + 1, background, dim, portraits, box.
     void BeginFrame(const EventLayout& layout);
+    // The same with an own view drawn in place of the background and a layer drawn between the
+    // dim and the portraits (either nullptr for none).
+    void BeginFrame(const EventLayout& layout, void (*view)(CEvent&), void (*layer)(CEvent&));
     // Step 8 and the result: town scenes fade to black in their closing phase.
     int EndFrame(const EventLayout& layout, int result);
     void LoadEventPictures(const EventLayout& layout);
@@ -120,8 +124,13 @@ public:
     bool AdvanceOnConfirm(int bound = 8, int next = -1);
     // A panel without a speaker over two phases, the first of them firstPhase; true on the frame
     // the closing phase ends.
+    // The closing phase fades at 255 - outRate x Frame.
     bool ShowNotice(int firstPhase, const char* line1, const char* line2 = nullptr, const char* line3 = nullptr,
-                    int panel = 0, int bound = 10, int closing = 10);
+                    int panel = 0, int bound = 10, int closing = 10, int outRate = 50);
+    // One page of a system notice in one phase: the dim (none when dim is 0), the Alert panel of
+    // image entry panel opening out, and up to four rows ('@' between them) at (128, 244 + 18k).
+    // An opening page holds the panel back for 30 frames. Decide ends it once Frame > bound.
+    void DrawNoticePage(const char* rows, int opening, int dim, int bound, int panel = 0);
     // The notice panel at strength a (alpha, then additive) with up to three lines.
     void DrawNoticePanel(int panel, int a, const char* line1, const char* line2 = nullptr,
                          const char* line3 = nullptr);

@@ -6,6 +6,7 @@
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/EventClasses.h"
+#include "events/story/0100/Story0100.h"
 #include "events/system/SystemEvents.h"
 
 namespace {
@@ -105,16 +106,16 @@ constexpr EventClass kEventClasses[] = {
     {67, kWithoutParam, nullptr},
 
     // Floors 1..4
-    {100, kWithoutParam, nullptr},
-    {110, kWithoutParam, nullptr},
-    {111, kWithParam, nullptr},
-    {112, kWithoutParam, nullptr},
-    {113, kWithoutParam, nullptr},
-    {114, kWithoutParam, nullptr},
-    {115, kWithoutParam, nullptr},
-    {116, kWithoutParam, nullptr},
-    {117, kWithoutParam, nullptr},
-    {118, kWithParam, nullptr},
+    {100, kWithoutParam, Make<CEvent100>},
+    {110, kWithoutParam, Make<CEvent110>},
+    {111, kWithParam, Make<CEvent111>},
+    {112, kWithoutParam, Make<CEvent112>},
+    {113, kWithoutParam, Make<CEvent113>},
+    {114, kWithoutParam, Make<CEvent114>},
+    {115, kWithoutParam, Make<CEvent115>},
+    {116, kWithoutParam, Make<CEvent116>},
+    {117, kWithoutParam, Make<CEvent117>},
+    {118, kWithParam, Make<CEvent118>},
     {119, kWithoutParam, nullptr},
     {120, kWithParam, nullptr},
     {121, kWithoutParam, nullptr},

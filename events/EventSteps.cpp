@@ -152,10 +152,17 @@ void CEvent::LoadEventPictures(const EventLayout& layout)
 
 void CEvent::BeginFrame(const EventLayout& layout)
 {
+    BeginFrame(layout, nullptr, nullptr);
+}
+
+void CEvent::BeginFrame(const EventLayout& layout, void (*view)(CEvent&), void (*layer)(CEvent&))
+{
     if (Phase == 0 && Frame == 0) LoadEventPictures(layout);
     Frame += 1;
 
-    if (layout.dim == DIM_TOWN)
+    if (view != nullptr)
+        view(*this);
+    else if (layout.dim == DIM_TOWN)
         DrawGraph(0, 0, Images[Number == 41 ? 1 : 0], 0);
     else if (Labyrinth != nullptr)
         Labyrinth->Draw();
@@ -178,6 +185,7 @@ void CEvent::BeginFrame(const EventLayout& layout)
     case DIM_NONE:
         break;
     }
+    if (layer != nullptr) layer(*this);
 
     if (!layout.drawsDialogue) return;
     DrawPortraits();
@@ -221,7 +229,7 @@ bool CEvent::AdvanceOnConfirm(int bound, int next)
 }
 
 bool CEvent::ShowNotice(int firstPhase, const char* line1, const char* line2, const char* line3, int panel,
-                        int bound, int closing)
+                        int bound, int closing, int outRate)
 {
     if (Phase == firstPhase) {
         DrawNoticePanel(panel, 50 * Frame, line1, line2, line3);
@@ -229,11 +237,49 @@ bool CEvent::ShowNotice(int firstPhase, const char* line1, const char* line2, co
         return false;
     }
     if (Phase != firstPhase + 10) return false;
-    DrawNoticePanel(panel, 255 - 50 * Frame, line1, line2, line3);
+    DrawNoticePanel(panel, 255 - outRate * Frame, line1, line2, line3);
     if (Frame < closing) return false;
     Phase = firstPhase + 20;
     Frame = 0;
     return true;
+}
+
+void CEvent::DrawNoticePage(const char* rows, int opening, int dim, int bound, int panel)
+{
+    const int f = Frame;
+    if (dim) DimScreen(opening ? System->Min(6 * f, 180) : 180);
+    // An opening page lets the dim rise first; the panel opens out over five frames.
+    const int g = opening ? f - 30 : f;
+    if (g >= 0) {
+        const int* tint = Tint(*this);
+        const double scaleY = g < 5 ? 0.2 * g : 1.0;
+        SetDrawBright(tint[0], tint[1], tint[2]);
+        System->DrawSpriteScaledRotated(400, 280, 1.0, scaleY, 0.0, Images[panel], 0);
+        SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
+        System->DrawSpriteScaledRotated(400, 280, 1.0, scaleY, 0.0, Images[panel], 0);
+        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+        SetDrawBright(255, 255, 255);
+
+        SetDrawBlendMode(DX_BLENDMODE_ALPHA, 50 * g);
+        char row[1000];
+        int k = 0;
+        for (const char* p = rows != nullptr ? rows : ""; k < 4; ++k) {
+            int n = 0;
+            // '@' ends a row; a double-byte character is copied whole, its second byte unread.
+            while (p[n] != '\0' && p[n] != '@' && n < 998) {
+                const unsigned char c = static_cast<unsigned char>(p[n]);
+                const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+                n += lead && p[n + 1] != '\0' ? 2 : 1;
+            }
+            for (int i = 0; i < n; ++i) row[i] = p[i];
+            row[n] = '\0';
+            DrawFormatStringToHandle(128, 244 + 18 * k, kWhite, System->font16, "%s", row);
+            if (p[n] != '@') break;
+            p += n + 1;
+        }
+        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    }
+    AdvanceOnConfirm(bound + 1);
 }
 
 int CEvent::RunYesNoPrompt(const char* line1, const char* line2, const char* line3, int tinted, int yesPhase,

@@ -10,7 +10,7 @@ namespace {
 
 // floor 1
 constexpr Cell kFloor1Spots[] = {
-    {67, 67},  // 0: 100
+    {65, 65},  // 0: 100, on the arrival cell: it plays as the party first arrives
     {70, 65},  // 1: 1:100
     {55, 55},  // 2: 1:101
     {44, 86},  // 3: 1:102

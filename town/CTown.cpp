@@ -10,6 +10,7 @@
 #include "party/CPartyRoster.h"
 #include "party/PartyDrawing.h"
 #include "tables/CItemDatabase.h"
+#include "town/FacilityDrawing.h"
 
 namespace {
 
@@ -316,6 +317,81 @@ void CTown::FacilityBackdrop(int secondGradation, int stripe)
     SetDrawBlendMode(DX_BLENDMODE_ADD, 120 - s.playFrame);
     s.DrawSpriteRotated(607, 283, 1.8, RingAngle(), AcsCircleL, 1, 0, 1);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+}
+
+void CTown::LoadFacilityPictures(int* pictures, int count, const char* name)
+{
+    for (int n = 0; n < count; ++n) {
+        char path[64];
+        snprintf(path, sizeof path, "img1/Town/%s%d.png", name, n);
+        pictures[n] = LoadGraph(path, 0);
+    }
+}
+
+// The menu takes no input until the screen has faded in.
+void CTown::FinishFacilityFadeIn(int& state)
+{
+    if (system->sceneTimer >= 20) {
+        system->sceneTimer = 0;
+        state = 1;
+    }
+}
+
+// Once faded out the place hands back to the square, its menu cursor home for the next visit.
+void CTown::FinishFacilityFadeOut(int& state, int& cursor)
+{
+    if (system->sceneTimer >= 30) {
+        state = 0;
+        cursor = 0;
+        LeavePlace();
+    }
+}
+
+bool CTown::MoveMenuCursor(int& cursor, int lastRow)
+{
+    CGameSystem& s = *system;
+    if (s.IsInputPressed(INPUT_UP)) {
+        cursor = cursor <= 0 ? lastRow : cursor - 1;
+    } else if (s.IsInputPressed(INPUT_DOWN)) {
+        cursor = cursor >= lastRow ? 0 : cursor + 1;
+    } else {
+        return false;
+    }
+    s.PlaySe(s.seSelect);
+    return true;
+}
+
+void CTown::DrawFacilityCurtain(int state)
+{
+    if (state != 0 && state != 2) return;
+    const int t = system->sceneTimer;
+    facility::Blend(DX_BLENDMODE_ALPHA, state == 0 ? 300 - 15 * t : 15 * t);
+    DrawBox(0, 0, 800, 600, GetColor(0, 0, 0), 1);
+    facility::NoBlend();
+}
+
+void CTown::DrawFacilitySide(bool grade, int r, int g, int b)
+{
+    CGameSystem& s = *system;
+    SetDrawBright(r, g, b);
+    if (grade) s.DrawSprite(0, 0, GradeAccessory, 1, 1);
+    s.DrawSprite(0, 0, SideAccessory00, 1, 1);
+    facility::Blend(DX_BLENDMODE_ADD, 100);
+    s.DrawSprite(0, 0, SideAccessory00, 1, 1);
+    facility::NoBlend();
+    SetDrawBright(255, 255, 255);
+}
+
+void CTown::DrawFacilityKeeper(int portrait)
+{
+    CGameSystem& s = *system;
+    const int f = frameCounter;
+    facility::Blend(DX_BLENDMODE_ALPHA, 8 * f);
+    SetDrawBright(0, 0, 0);
+    s.DrawSprite(s.Min(12, 3 * f - 78), 6, portrait, 1, 1);
+    SetDrawBright(255, 255, 255);
+    s.DrawSprite(s.Min(0, 2 * f - 60), 0, portrait, 1, 1);
+    facility::NoBlend();
 }
 
 double CTown::RingAngle() const

@@ -194,6 +194,17 @@ public:
     void FacilityBackdrop(int secondGradation = 1, int stripe = 1);
     void FacilityHeader(int cursorBand = 1);
     void FacilityHeaderWith(int panorama, int keeper, int cursorBand = 1);
+    // What the shop and the party house share: their nine numbered pictures
+    // img1/Town/<name>N.png, the fade in and out at their states 0 and 2, the wrapping menu
+    // cursor (true when up or down moved it), the side accessories in the place's colour and
+    // the keeper sliding in with its shadow.
+    void LoadFacilityPictures(int* pictures, int count, const char* name);
+    void FinishFacilityFadeIn(int& state);
+    void FinishFacilityFadeOut(int& state, int& cursor);
+    bool MoveMenuCursor(int& cursor, int lastRow);
+    void DrawFacilityCurtain(int state);
+    void DrawFacilitySide(bool grade, int r, int g, int b);
+    void DrawFacilityKeeper(int portrait);
     // The large ring's angle: twelve degrees a second with a small overshoot.
     double RingAngle() const;
     // The places whose own screens have not been built: backdrop and header, decide or cancel
@@ -246,8 +257,6 @@ public:
     void UpdateShopCraftPrompt();
     void DrawShopMenu();
     void DrawShopMenuRows(const char* craftLabel);
-    void DrawShopAccessories(bool grade);
-    void DrawShopKeeper(int portrait);
     void DrawShopPlaceName();
     void DrawShopCategories(int row, bool overlay);
     void DrawShopDescription(int item, bool known);
@@ -268,7 +277,6 @@ public:
     void CallFavourite(int k);
     void RegisterFavourite(int k);
     void DrawPartyHouseHint(const char* hint);
-    void DrawPartyHouseSide(bool grade);
     void DrawPartyHouseMenu();
     void DrawRemovalChoice();
     void DrawFormationEditor();

@@ -9,8 +9,11 @@
 #include "party/PartyPictures.h"
 #include "tables/CItemDatabase.h"
 #include "town/CTown.h"
+#include "town/FacilityDrawing.h"
 
 namespace {
+
+using namespace facility;
 
 constexpr double kDegree = 0.01745329;
 constexpr int kMenuRows = 5;
@@ -31,21 +34,6 @@ constexpr const char* kMenuHints[kMenuRows] = {
 
 constexpr const char* kRemovalLabels[2] = {"全員の全装備を外す", "パーティ外のキャラの装備のみ外す"};
 
-unsigned int White()
-{
-    return GetColor(255, 255, 255);
-}
-
-void Blend(int mode, int alpha)
-{
-    SetDrawBlendMode(mode, alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha));
-}
-
-void NoBlend()
-{
-    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
-}
-
 int Toggle(int value)
 {
     return value == 0 ? 1 : 0;
@@ -55,11 +43,7 @@ int Toggle(int value)
 
 void CTown::LoadPartyHousePictures()
 {
-    for (int n = 0; n < 9; ++n) {
-        char path[48];
-        snprintf(path, sizeof path, "img1/Town/Vil_Other%d.png", n);
-        Vil_Other[n] = LoadGraph(path, 0);
-    }
+    LoadFacilityPictures(Vil_Other, 9, "Vil_Other");
 }
 
 // ---- Logic
@@ -74,21 +58,11 @@ void CTown::UpdatePartyHouse()
         s.PlaySe(sound);
     };
     switch (state) {
-    case 0:
-        if (s.sceneTimer >= 20) {
-            s.sceneTimer = 0;
-            state = 1;
-        }
-        break;
+    case 0: FinishFacilityFadeIn(state); break;
     case 1:
-        if (s.IsInputPressed(INPUT_UP)) {
-            PartyHouseCursor = PartyHouseCursor <= 0 ? kMenuRows - 1 : PartyHouseCursor - 1;
-            s.PlaySe(s.seSelect);
-        } else if (s.IsInputPressed(INPUT_DOWN)) {
-            PartyHouseCursor = PartyHouseCursor >= kMenuRows - 1 ? 0 : PartyHouseCursor + 1;
-            s.PlaySe(s.seSelect);
-        } else if (s.IsInputPressed(INPUT_CANCEL) ||
-                   (s.IsInputPressed(INPUT_DECIDE) && PartyHouseCursor == kMenuRows - 1)) {
+        if (MoveMenuCursor(PartyHouseCursor, kMenuRows - 1)) break;
+        if (s.IsInputPressed(INPUT_CANCEL) ||
+            (s.IsInputPressed(INPUT_DECIDE) && PartyHouseCursor == kMenuRows - 1)) {
             go(2, s.seCancel);
         } else if (s.IsInputPressed(INPUT_DECIDE)) {
             PartyHouseChoice = 0;
@@ -96,13 +70,7 @@ void CTown::UpdatePartyHouse()
             go(10 * (PartyHouseCursor + 1), s.seDecide);
         }
         break;
-    case 2:
-        if (s.sceneTimer >= 30) {
-            state = 0;
-            PartyHouseCursor = 0;
-            LeavePlace();
-        }
-        break;
+    case 2: FinishFacilityFadeOut(state, PartyHouseCursor); break;
     case 10: UpdateFormationSlots(); break;
     case 11: UpdateFormationList(); break;
     case 20:
@@ -317,22 +285,9 @@ void CTown::DrawPartyHouseHint(const char* hint)
     DrawFormatStringToHandle(12, 12, White(), system->font16, "%s", hint);
 }
 
-void CTown::DrawPartyHouseSide(bool grade)
-{
-    CGameSystem& s = *system;
-    SetDrawBright(255, 225, 0);
-    if (grade) s.DrawSprite(0, 0, GradeAccessory, 1, 1);
-    s.DrawSprite(0, 0, SideAccessory00, 1, 1);
-    Blend(DX_BLENDMODE_ADD, 100);
-    s.DrawSprite(0, 0, SideAccessory00, 1, 1);
-    NoBlend();
-    SetDrawBright(255, 255, 255);
-}
-
 void CTown::DrawPartyHouseMenu()
 {
     CGameSystem& s = *system;
-    const int t = s.sceneTimer;
     const int n = frameCounter;
     FacilityBackdrop(0, 1);
     SetDrawBright(180, 180, 180);
@@ -341,11 +296,8 @@ void CTown::DrawPartyHouseMenu()
     NoBlend();
     SetDrawBright(255, 255, 255);
     s.DrawSprite(382, 63, CirclePanorama[3], 1, 1);
+    DrawFacilityKeeper(KeeperPortrait);
     Blend(DX_BLENDMODE_ALPHA, 8 * n);
-    SetDrawBright(0, 0, 0);
-    s.DrawSprite(s.Min(12, 3 * n - 78), 6, KeeperPortrait, 1, 1);
-    SetDrawBright(255, 255, 255);
-    s.DrawSprite(s.Min(0, 2 * n - 60), 0, KeeperPortrait, 1, 1);
     s.DrawSprite(s.Max(0, 60 - 2 * n), 0, LocationName, 1, 1);
     NoBlend();
 
@@ -359,16 +311,12 @@ void CTown::DrawPartyHouseMenu()
         }
         DrawFormatStringToHandle(x + 120, 72 + 22 * i, White(), s.font16, "%s", kMenuLabels[i]);
     }
-    DrawPartyHouseSide(true);
+    DrawFacilitySide(true, 255, 225, 0);
     s.DrawSprite(0, 0, UpperAccessory, 1, 1);
     DrawFrontRowBar(*roster, 255, 225, 0);
     const int row = PartyHouseCursor >= 0 && PartyHouseCursor < kMenuRows ? PartyHouseCursor : 0;
     DrawFormatStringToHandle(12, 12, White(), s.font16, "%s", kMenuHints[row]);
-    if (PartyHouseState == 0 || PartyHouseState == 2) {
-        Blend(DX_BLENDMODE_ALPHA, PartyHouseState == 0 ? 300 - 15 * t : 15 * t);
-        DrawBox(0, 0, 800, 600, GetColor(0, 0, 0), 1);
-        NoBlend();
-    }
+    DrawFacilityCurtain(PartyHouseState);
 }
 
 void CTown::DrawRemovalChoice()
@@ -401,7 +349,7 @@ void CTown::DrawFormationEditor()
     const bool choosing = PartyHouseState == 11;
     const int degrees = 60 * s.playTime + s.playFrame;
     FacilityBackdrop(0, 0);
-    DrawPartyHouseSide(false);
+    DrawFacilitySide(false, 255, 225, 0);
 
     Blend(DX_BLENDMODE_MULA, choosing ? 100 : 255);
     DrawBox(0, 60, 800, 242, GetColor(150, 120, 0), 1);
@@ -464,7 +412,7 @@ void CTown::DrawFavouriteScreen()
     const double ringAngle = (60 * s.playTime + f) * kDegree;
     FacilityBackdrop(0, 0);
     s.DrawSprite(382, 63, CirclePanorama[3], 1, 1);
-    DrawPartyHouseSide(false);
+    DrawFacilitySide(false, 255, 225, 0);
 
     Blend(DX_BLENDMODE_MULA, 255);
     DrawBox(0, 40, 800, 222, GetColor(150, 120, 0), 1);

@@ -12,8 +12,11 @@
 #include "party/PartyPictures.h"
 #include "tables/CItemDatabase.h"
 #include "town/CTown.h"
+#include "town/FacilityDrawing.h"
 
 namespace {
+
+using namespace facility;
 
 constexpr double kDegree = 0.01745329;
 constexpr int kBuyRows = 12;
@@ -47,21 +50,6 @@ constexpr const char* kMenuHints[4] = {
     "持っている素材を使用して、新たに装備品を作成する",
     "Velmoraに戻る",
 };
-
-unsigned int White()
-{
-    return GetColor(255, 255, 255);
-}
-
-void Blend(int mode, int alpha)
-{
-    SetDrawBlendMode(mode, alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha));
-}
-
-void NoBlend()
-{
-    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
-}
 
 void RedFrame(int x1, int y1, int x2, int y2)
 {
@@ -99,11 +87,7 @@ bool CanCraft(const CraftRecipe& recipe)
 
 void CTown::LoadShopPictures()
 {
-    for (int n = 0; n < 9; ++n) {
-        char path[48];
-        snprintf(path, sizeof path, "img1/Town/Shop_Other%d.png", n);
-        Shop_Other[n] = LoadGraph(path, 0);
-    }
+    LoadFacilityPictures(Shop_Other, 9, "Shop_Other");
 }
 
 // ---- Logic
@@ -113,21 +97,11 @@ void CTown::UpdateShop()
     CGameSystem& s = *system;
     const int leaveRow = ShopMode + 2;
     switch (ShopState) {
-    case 0:
-        if (s.sceneTimer >= 20) {
-            s.sceneTimer = 0;
-            ShopState = 1;
-        }
-        break;
+    case 0: FinishFacilityFadeIn(ShopState); break;
     case 1:
-        if (s.IsInputPressed(INPUT_UP)) {
-            ShopMenuCursor = ShopMenuCursor <= 0 ? leaveRow : ShopMenuCursor - 1;
-            s.PlaySe(s.seSelect);
-        } else if (s.IsInputPressed(INPUT_DOWN)) {
-            ShopMenuCursor = ShopMenuCursor >= leaveRow ? 0 : ShopMenuCursor + 1;
-            s.PlaySe(s.seSelect);
-        } else if (s.IsInputPressed(INPUT_CANCEL) ||
-                   (s.IsInputPressed(INPUT_DECIDE) && ShopMenuCursor == leaveRow)) {
+        if (MoveMenuCursor(ShopMenuCursor, leaveRow)) break;
+        if (s.IsInputPressed(INPUT_CANCEL) ||
+            (s.IsInputPressed(INPUT_DECIDE) && ShopMenuCursor == leaveRow)) {
             s.sceneTimer = 0;
             ShopState = 2;
             s.PlaySe(s.seCancel);
@@ -147,13 +121,7 @@ void CTown::UpdateShop()
             s.PlaySe(s.seDecide);
         }
         break;
-    case 2:
-        if (s.sceneTimer >= 30) {
-            ShopState = 0;
-            ShopMenuCursor = 0;
-            LeavePlace();
-        }
-        break;
+    case 2: FinishFacilityFadeOut(ShopState, ShopMenuCursor); break;
     case 10:
     case 20:
     case 30: UpdateShopCategory(); break;
@@ -413,30 +381,6 @@ void CTown::DrawShopMenuRows(const char* craftLabel)
     }
 }
 
-void CTown::DrawShopAccessories(bool grade)
-{
-    CGameSystem& s = *system;
-    SetDrawBright(0, 255, 200);
-    if (grade) s.DrawSprite(0, 0, GradeAccessory, 1, 1);
-    s.DrawSprite(0, 0, SideAccessory00, 1, 1);
-    Blend(DX_BLENDMODE_ADD, 100);
-    s.DrawSprite(0, 0, SideAccessory00, 1, 1);
-    NoBlend();
-    SetDrawBright(255, 255, 255);
-}
-
-void CTown::DrawShopKeeper(int portrait)
-{
-    CGameSystem& s = *system;
-    const int f = frameCounter;
-    Blend(DX_BLENDMODE_ALPHA, 8 * f);
-    SetDrawBright(0, 0, 0);
-    s.DrawSprite(s.Min(12, 3 * f - 78), 6, portrait, 1, 1);
-    SetDrawBright(255, 255, 255);
-    s.DrawSprite(s.Min(0, 2 * f - 60), 0, portrait, 1, 1);
-    NoBlend();
-}
-
 void CTown::DrawShopPlaceName()
 {
     CGameSystem& s = *system;
@@ -449,25 +393,20 @@ void CTown::DrawShopPlaceName()
 void CTown::DrawShopMenu()
 {
     CGameSystem& s = *system;
-    const int t = s.sceneTimer;
     Blend(DX_BLENDMODE_MULA, 255);
     DrawBox(0, 65, 800, 140 + 22 * ShopMode, GetColor(0, 158, 112), 1);
     NoBlend();
     s.DrawSprite(382, 63, CirclePanorama[4], 1, 1);
-    DrawShopKeeper(KeeperPortrait);
+    DrawFacilityKeeper(KeeperPortrait);
     Blend(DX_BLENDMODE_ALPHA, 8 * frameCounter);
     s.DrawSprite(s.Max(0, 60 - 2 * frameCounter), 0, LocationName, 1, 1);
     NoBlend();
     DrawShopMenuRows("装備品作成");
-    DrawShopAccessories(true);
+    DrawFacilitySide(true, 0, 255, 200);
     s.DrawSprite(0, 0, UpperAccessory, 1, 1);
     DrawFrontRowBar(*roster, 0, 255, 200);
     DrawFormatStringToHandle(12, 12, White(), s.font16, "%s", MenuHint(ShopMode, ShopMenuCursor));
-    if (ShopState == 0 || ShopState == 2) {
-        Blend(DX_BLENDMODE_ALPHA, ShopState == 0 ? 300 - 15 * t : 15 * t);
-        DrawBox(0, 0, 800, 600, GetColor(0, 0, 0), 1);
-        NoBlend();
-    }
+    DrawFacilityCurtain(ShopState);
 }
 
 // The category boxes beside menu row `row`; the overlay of the category states also veils the
@@ -554,7 +493,7 @@ void CTown::DrawShopLists()
     NoBlend();
     DrawShopPlaceName();
     DrawShopMenuRows("装備品の作成");
-    DrawShopAccessories(false);
+    DrawFacilitySide(false, 0, 255, 200);
     DrawFrontRowBar(*roster, 0, 255, 200);
     DrawShopCategories(buying ? 0 : 1, false);
     Blend(DX_BLENDMODE_ALPHA, 210);
@@ -616,9 +555,9 @@ void CTown::DrawShopCraftList()
     NoBlend();
     DrawShopPlaceName();
     DrawShopMenuRows("装備品作成");
-    DrawShopAccessories(true);
+    DrawFacilitySide(true, 0, 255, 200);
     const CRosterRecord* smith = roster->GetRecord(13);
-    DrawShopKeeper(smith != nullptr ? smith->portraitL : 0);
+    DrawFacilityKeeper(smith != nullptr ? smith->portraitL : 0);
     DrawFrontRowBar(*roster, 0, 255, 200);
     Blend(DX_BLENDMODE_ALPHA, 200);
     DrawBox(0, 0, 800, 600, GetColor(0, 0, 0), 1);

@@ -18,9 +18,6 @@ constexpr FieldEnemyTraits kTraits = {
     .drops = {{258, 80}, {555, 300}, {574, 300}, {520, 120}, {501, 480}},
 };
 
-// Set by the preparing skill, so the next turn brings its follow-up.
-constexpr int kPreparedWord = 10;
-
 }  // namespace
 
 CEnemy_00144::CEnemy_00144(CBattleManager* battle, int slot, int tier)
@@ -36,13 +33,12 @@ void CEnemy_00144::ChooseAction()
         if (r <= 49) {
             UseOnSelf(20037);
         } else {
-            UseOnSelf(20038);
-            aiScratch[kPreparedWord] = 1;
+            Prepare(20038);
         }
-    } else if (aiScratch[kPreparedWord] >= 1) {
-        UseOnPick(20039, 0);
-        aiScratch[kPreparedWord] = 0;
-    } else if (r <= 34) {
+        return;
+    }
+    if (FollowUpIfPrepared(20039, 0)) return;
+    if (r <= 34) {
         UseOnPick(10000, 0);
     } else if (r <= 69) {
         UseOnPick(20016, 1);

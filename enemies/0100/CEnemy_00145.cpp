@@ -17,9 +17,6 @@ constexpr FieldEnemyTraits kTraits = {
     .drops = {{207, 240}, {520, 320}, {571, 3600}, {502, 1600}},
 };
 
-// Set by the preparing skill, so the next turn brings its follow-up.
-constexpr int kPreparedWord = 10;
-
 }  // namespace
 
 CEnemy_00145::CEnemy_00145(CBattleManager* battle, int slot, int tier)
@@ -32,12 +29,11 @@ void CEnemy_00145::ChooseAction()
     const int turn = AdvanceTurn();
     const int r = DrawChance();
     if (turn == 1) {
-        UseOnSelf(20038);
-        aiScratch[kPreparedWord] = 1;
-    } else if (aiScratch[kPreparedWord] >= 1) {
-        UseOnPick(20039, 0);
-        aiScratch[kPreparedWord] = 0;
-    } else if (r <= 34) {
+        Prepare(20038);
+        return;
+    }
+    if (FollowUpIfPrepared(20039, 0)) return;
+    if (r <= 34) {
         UseOnPick(10000, 0);
     } else if (r <= 69) {
         UseOnPick(20016, 1);

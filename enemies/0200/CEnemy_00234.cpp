@@ -19,9 +19,6 @@ constexpr FieldEnemyTraits kTraits = {
     .drops = {{263, 150}, {556, 400}, {504, 400}},
 };
 
-// Set by the preparing skill, so the next turn brings its follow-up.
-constexpr int kPreparedWord = 10;
-
 }  // namespace
 
 CEnemy_00234::CEnemy_00234(CBattleManager* battle, int slot, int tier)
@@ -37,13 +34,12 @@ void CEnemy_00234::ChooseAction()
         if (r <= 49) {
             UseOnSelf(20037);
         } else {
-            UseOnSelf(20038);
-            aiScratch[kPreparedWord] = 1;
+            Prepare(20038);
         }
-    } else if (aiScratch[kPreparedWord] >= 1) {
-        UseOnPick(20039, 0);
-        aiScratch[kPreparedWord] = 0;
-    } else if (r <= 19) {
+        return;
+    }
+    if (FollowUpIfPrepared(20039, 0)) return;
+    if (r <= 19) {
         UseOnPick(10000, 0);
     } else if (r <= 69) {
         UseOnPick(20010, 1);

@@ -18,9 +18,6 @@ constexpr FieldEnemyTraits kTraits = {
     .drops = {{287, 320}, {520, 2000}, {515, 2000}},
 };
 
-// Set by the preparing skill, so the next turn brings its follow-up.
-constexpr int kPreparedWord = 10;
-
 }  // namespace
 
 CEnemy_00235::CEnemy_00235(CBattleManager* battle, int slot, int tier)
@@ -33,12 +30,11 @@ void CEnemy_00235::ChooseAction()
     const int turn = AdvanceTurn();
     const int r = DrawChance();
     if (turn == 1) {
-        UseOnSelf(20038);
-        aiScratch[kPreparedWord] = 1;
-    } else if (aiScratch[kPreparedWord] >= 1) {
-        UseOnPick(20039, 0);
-        aiScratch[kPreparedWord] = 0;
-    } else if (r <= 49) {
+        Prepare(20038);
+        return;
+    }
+    if (FollowUpIfPrepared(20039, 0)) return;
+    if (r <= 49) {
         UseOnPick(1321, 0);
     } else {
         UseOnPick(20028, 0);

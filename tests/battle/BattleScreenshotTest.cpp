@@ -11,6 +11,7 @@
 #include "battle/BattleScreen.h"
 #include "battle/CBattleManager.h"
 #include "tests/battle/ScreenWorld.h"
+#include "tests/battle/ScriptedBattleSupport.h"
 #include "battle/CSpell.h"
 #include "battle/CommandMenuDraw.h"
 #include "party/CUnit.h"
@@ -18,6 +19,7 @@
 #include "tests/tools/ContentTestHelpers.h"
 
 using namespace partytest;
+using namespace scriptedbattle;
 
 namespace {
 
@@ -54,11 +56,6 @@ public:
 uint32_t Pixel(int x, int y)
 {
     return KitTest_GetPixel(DX_SCREEN_BACK, x, y) & 0xFFFFFFu;
-}
-
-int Brightness(uint32_t c)
-{
-    return static_cast<int>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF));
 }
 
 TEST(BattleScreenshot, TickExecutionAndResult)

@@ -10,10 +10,12 @@
 #include "battle/CBattleManager.h"
 #include "party/CUnit.h"
 #include "tests/battle/ScreenWorld.h"
+#include "tests/battle/ScriptedBattleSupport.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 
 using namespace partytest;
+using namespace scriptedbattle;
 
 namespace {
 
@@ -30,14 +32,7 @@ TEST(FieldEnemyScreenshot, TickScreenAgainst201And291)
     content_test::InFolder inContent(content);
     World w(false);
     auto battle = MakeBattleIn(w);
-    w.labyrinth->pictures.BG = LoadGraph("img1/Dungeon/F1/BG.png", 0);
-    w.labyrinth->FloorTint[0] = 255;
-    w.labyrinth->FloorTint[1] = 255;
-    w.labyrinth->FloorTint[2] = 255;
-    for (int c = 1; c <= 3; ++c) {
-        w.Recruit(c, 10 * c);
-        w.Formation(c - 1) = c;
-    }
+    FirstFloorWithThree(w);
     battle->BuildPartyUnits();
 
     battle->CreateEnemy(12, 201, 1);

@@ -11,10 +11,12 @@
 #include "battle/CSpell.h"
 #include "party/CUnit.h"
 #include "tests/battle/ScreenWorld.h"
+#include "tests/battle/ScriptedBattleSupport.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 
 using namespace partytest;
+using namespace scriptedbattle;
 
 namespace {
 
@@ -37,11 +39,6 @@ public:
     void ChooseAction() override {}
 };
 
-int Brightness(uint32_t c)
-{
-    return static_cast<int>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF));
-}
-
 TEST(PartySpellScreenshot, StarfallOverThreeFoesAtItsImpact)
 {
     const std::string shots = ScreenshotDir();
@@ -50,14 +47,7 @@ TEST(PartySpellScreenshot, StarfallOverThreeFoesAtItsImpact)
     content_test::InFolder inContent(content);
     World w(false);
     auto battle = MakeBattleIn(w);
-    w.labyrinth->pictures.BG = LoadGraph("img1/Dungeon/F1/BG.png", 0);
-    w.labyrinth->FloorTint[0] = 255;
-    w.labyrinth->FloorTint[1] = 255;
-    w.labyrinth->FloorTint[2] = 255;
-    for (int c = 1; c <= 3; ++c) {
-        w.Recruit(c, 10 * c);
-        w.Formation(c - 1) = c;
-    }
+    FirstFloorWithThree(w);
     battle->BuildPartyUnits();
     ASSERT_NE(battle->units[0], nullptr);
     battle->units[0]->mp = battle->units[0]->stats[StatMaxMp] = 50;

@@ -3,7 +3,6 @@
 // is kept as a picture of the build.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,35 +14,16 @@
 #include "battle/CSpell.h"
 #include "party/CUnit.h"
 #include "tests/battle/ScreenWorld.h"
+#include "tests/battle/ScriptedBattleSupport.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 
 using namespace partytest;
+using namespace scriptedbattle;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-int Brightness(uint32_t c)
-{
-    return static_cast<int>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF));
-}
-
-// A round glow of one colour fading out to its edge, saved as a PNG.
-void WriteGlow(const fs::path& path, int size, uint32_t rgb)
-{
-    const int picture = KitTest_MakePicture(size, size, 0);
-    const double r = size / 2.0;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const double d = std::hypot(x + 0.5 - r, y + 0.5 - r) / r;
-            const uint32_t alpha = d >= 1 ? 0 : static_cast<uint32_t>(255 * (1 - d));
-            KitTest_SetPixel(picture, x, y, alpha << 24 | (rgb & 0xFFFFFFu));
-        }
-    }
-    ASSERT_EQ(KitTest_SavePng(picture, path.string().c_str()), 0) << path;
-    DeleteGraph(picture, 0);
-}
 
 TEST(ScriptedEnemySkillBattle, BoltThenStormOfEnemy107)
 {
@@ -64,12 +44,7 @@ TEST(ScriptedEnemySkillBattle, BoltThenStormOfEnemy107)
     content_test::InFolder inGame(game.path());
     World w(false);
     auto battle = MakeBattleIn(w);
-    w.system->battleAnimation = 1;
-    w.labyrinth->pictures.BG = KitTest_MakePicture(800, 600, 0xFF283848u);
-    for (int c = 1; c <= 3; ++c) {
-        w.Recruit(c, 20);
-        w.Formation(c - 1) = c;
-    }
+    PlainFieldWithThree(w);
     battle->BuildPartyUnits();
     for (int slot = 0; slot < 3; ++slot) {
         ASSERT_NE(battle->units[slot], nullptr) << slot;
@@ -88,23 +63,7 @@ TEST(ScriptedEnemySkillBattle, BoltThenStormOfEnemy107)
     }
 
     // Runs one action of enemy 107; `atFrame` sees each drawn execution frame.
-    auto act = [&](int skill, int target, auto atFrame) {
-        battle->phase = 1;
-        battle->QueueAction(skill, 13, target, 1);
-        bool executing = false;
-        for (int guard = 0; guard < 400; ++guard) {
-            ClsDrawScreen();
-            w.system->sceneTimer++;
-            battle->RunFrame();
-            if (battle->phase == 3) {
-                executing = true;
-                atFrame(w.system->sceneTimer);
-            } else if (executing) {
-                return;
-            }
-        }
-        FAIL() << "the action " << skill << " never ended";
-    };
+    auto act = [&](int skill, int target, auto atFrame) { RunOneAction(w, *battle, skill, 13, target, 1, atFrame); };
 
     KitTest_SeedRand(107);
     act(20004, 1, [](int) {});

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "Kit.h"
@@ -20,68 +19,30 @@
 #include "party/CPartyRoster.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
+#include "tests/town/TownRunSupport.h"
 #include "town/CTown.h"
 
 namespace {
 
-// The town's first story: marks itself done and returns to the town.
-struct FirstStory : CEvent {
-    FirstStory(CEventManager* manager, int x, int y, int number, int param)
-    {
-        Attach(manager, x, y, number, param, 1, 0);
-    }
-    int Update() override
-    {
-        Manager->eventFlags[Number] = 2;
-        return -1;
-    }
-};
-
-CEvent* MakeFirstStory(CEventManager* manager, int x, int y, int number, int param)
-{
-    return number == 30 ? new FirstStory(manager, x, y, number, param) : nullptr;
-}
-
 struct ListsRun {
     static inline std::string shots;
-    static inline int bits = 0;
-    static inline int released = 0;
+    static inline townrun::Joypad pad;
     static inline int step = 0;
     static inline int shotResults = 0;
     static inline int waitUntil = 0;
     static inline std::vector<int> offered;
     static inline std::vector<int> stock;
 
-    static void Press(int b)
-    {
-        if (released) {
-            bits = b;
-            released = 0;
-        } else {
-            bits = 0;
-            released = 1;
-        }
-    }
-    static void Shot(const char* name)
-    {
-        const std::string path = shots + "/" + name;
-        shotResults += KitTest_SavePng(DX_SCREEN_BACK, path.c_str()) == 0 ? 1 : 0;
-    }
-    static void AfterStartUp(CGameSystem& system)
-    {
-        system.screenEffect = 0;  // the glow is slow under the sanitizers
-    }
+    static void Press(int b) { pad.Press(b); }
+    static void Shot(const char* name) { shotResults += townrun::SaveShot(shots, name); }
     static bool AfterFrame(CGameSystem& system, int frame)
     {
         CTown& town = *system.town;
-        bits = 0;
+        pad.bits = 0;
         switch (step) {
         case 0:  // the title: New Game
             if (system.sceneState == SCENE_TOWN) step = 1;
-            else if (system.title->titleState == 0) Press(PAD_INPUT_1);
-            else if (system.title->titleState == 1 && system.sceneTimer >= 60) {
-                Press(system.title->menuCursor == 0 ? PAD_INPUT_1 : PAD_INPUT_UP);
-            }
+            else townrun::PressTowardsNewGame(system, pad);
             break;
         case 1:  // the square: the progress of earlier expeditions
             if (system.sceneState == SCENE_TOWN && town.squareState == 1) {
@@ -124,7 +85,7 @@ struct ListsRun {
             break;
         default: break;
         }
-        KitTest_SetJoypad(bits);
+        KitTest_SetJoypad(pad.bits);
         return true;
     }
 };
@@ -135,26 +96,11 @@ TEST(TownListsRun, TheGateAndTheShopShowWhatTheProgressOpened)
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
     ListsRun::shots = partytest::ScreenshotDir();
 
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        SetTestEventMaker(MakeFirstStory);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 1500;
-        hooks.afterStartUp = ListsRun::AfterStartUp;
-        hooks.afterFrame = ListsRun::AfterFrame;
-        WinMain_SetTestHooks(hooks);
-        alarm(1200);
-        result = WinMain();
-        alarm(0);
-        WinMain_SetTestHooks({});
-        SetTestEventMaker(nullptr);
-        KitTest_Reset();
-    }
-    ASSERT_EQ(result, 0);
+    WinMainTestHooks hooks;
+    hooks.frameLimit = 1500;
+    hooks.afterStartUp = townrun::TurnOffScreenEffect;
+    hooks.afterFrame = ListsRun::AfterFrame;
+    ASSERT_EQ(townrun::RunWinMain(content, hooks), 0);
     ASSERT_EQ(ListsRun::step, 5) << "the run stopped early in step " << ListsRun::step;
     EXPECT_EQ(ListsRun::offered, (std::vector<int>{0, 100, 201, 1402}));
     EXPECT_EQ(ListsRun::stock, (std::vector<int>{205, 209, 213, 217, 221, 201, 206, 210, 214, 218, 222, 202}));

@@ -7,7 +7,6 @@
 #include <csignal>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "Kit.h"
@@ -25,27 +24,10 @@
 #include "tables/CItemDatabase.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
+#include "tests/town/TownRunSupport.h"
 #include "town/CTown.h"
 
 namespace {
-
-// The first story of the town: marks itself done and returns to the town.
-struct FirstStory : CEvent {
-    FirstStory(CEventManager* manager, int x, int y, int number, int param)
-    {
-        Attach(manager, x, y, number, param, 1, 0);
-    }
-    int Update() override
-    {
-        Manager->eventFlags[Number] = 2;
-        return -1;
-    }
-};
-
-CEvent* MakeFirstStory(CEventManager* manager, int x, int y, int number, int param)
-{
-    return number == 30 ? new FirstStory(manager, x, y, number, param) : nullptr;
-}
 
 // A place at its menu, where cancel leaves.
 bool TakesInput(const CTown& town)
@@ -91,8 +73,7 @@ constexpr Errand kPartyHouseErrand[] = {
 struct Run {
     static inline std::vector<std::string> milestones;
     static inline std::string shots;
-    static inline int bits = 0;  // joypad of the next frame
-    static inline int released = 0;
+    static inline townrun::Joypad pad;
     static inline int step = 0;
     static inline int placeRow = 0;
     static inline int handoverFrame = 0;
@@ -110,22 +91,8 @@ struct Run {
     static inline int favouriteRegistered = 0;
 
     static void Mark(const std::string& what, int frame) { milestones.push_back(what + " @" + std::to_string(frame)); }
-    // A press lasts one frame, then one frame of nothing, so every press is a fresh one.
-    static void Press(int b)
-    {
-        if (released) {
-            bits = b;
-            released = 0;
-        } else {
-            bits = 0;
-            released = 1;
-        }
-    }
-    static void Shot(const char* name)
-    {
-        const std::string path = shots + "/" + name;
-        shotResults += KitTest_SavePng(DX_SCREEN_BACK, path.c_str()) == 0 ? 1 : 0;
-    }
+    static void Press(int b) { pad.Press(b); }
+    static void Shot(const char* name) { shotResults += townrun::SaveShot(shots, name); }
     // The next press of the place's errand; false once it is done (or the place has none).
     static bool RunErrand(CGameSystem& system, int frame)
     {
@@ -149,18 +116,14 @@ struct Run {
         if (state != e.state) return true;
         if (e.shot != nullptr) {
             if (system.sceneTimer < 12) return true;
-            if (released) Shot(e.shot);
+            if (pad.released) Shot(e.shot);
         }
         Press(e.key);
-        if (bits != 0) {
+        if (pad.bits != 0) {
             errandStep += 1;
             if (errandStep == steps) Mark("errand done in place " + std::to_string(town.facility), frame);
         }
         return true;
-    }
-    static void AfterStartUp(CGameSystem& system)
-    {
-        system.screenEffect = 0;  // the glow is the core's and slow under the sanitizers
     }
     static void BeforeScene(CGameSystem& system, int /*frame*/)
     {
@@ -175,16 +138,15 @@ struct Run {
     static bool AfterFrame(CGameSystem& system, int frame)
     {
         CTown& town = *system.town;
-        bits = 0;
+        pad.bits = 0;
         switch (step) {
         case 0:  // the title: past the splash, up to New Game, decide
             if (system.sceneState == SCENE_TOWN) {
                 handoverFrame = frame;
                 Mark("town", frame);
                 step = 1;
-            } else if (system.title->titleState == 0) Press(PAD_INPUT_1);
-            else if (system.title->titleState == 1 && system.sceneTimer >= 60) {
-                Press(system.title->menuCursor == 0 ? PAD_INPUT_1 : PAD_INPUT_UP);
+            } else {
+                townrun::PressTowardsNewGame(system, pad);
             }
             break;
         case 1:  // the first story, then the square's arrival
@@ -210,7 +172,7 @@ struct Run {
             } else if (town.facility == row + 1 && RunErrand(system, frame)) {
             } else if (town.facility == row + 1 && TakesInput(town)) {
                 Press(PAD_INPUT_2);
-                if (bits != 0) {
+                if (pad.bits != 0) {
                     Mark("place " + std::to_string(row + 1), frame);
                     if (row == 3) Shot("town_shop.png");
                     step = 3;
@@ -274,7 +236,7 @@ struct Run {
             break;
         default: break;
         }
-        KitTest_SetJoypad(bits);
+        KitTest_SetJoypad(pad.bits);
         return true;
     }
 };
@@ -286,27 +248,12 @@ TEST(TownRun, ANewGameVisitsTheTownAndLeavesForTheFirstFloor)
     Run::shots = partytest::ScreenshotDir();
     Run::milestones.clear();
 
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        SetTestEventMaker(MakeFirstStory);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 3000;
-        hooks.afterStartUp = Run::AfterStartUp;
-        hooks.beforeScene = Run::BeforeScene;
-        hooks.afterFrame = Run::AfterFrame;
-        WinMain_SetTestHooks(hooks);
-        alarm(1200);
-        result = WinMain();
-        alarm(0);
-        WinMain_SetTestHooks({});
-        SetTestEventMaker(nullptr);
-        KitTest_Reset();
-    }
-    ASSERT_EQ(result, 0);
+    WinMainTestHooks hooks;
+    hooks.frameLimit = 3000;
+    hooks.afterStartUp = townrun::TurnOffScreenEffect;
+    hooks.beforeScene = Run::BeforeScene;
+    hooks.afterFrame = Run::AfterFrame;
+    ASSERT_EQ(townrun::RunWinMain(content, hooks), 0);
     for (const std::string& m : Run::milestones) std::printf("%s\n", m.c_str());
     ASSERT_EQ(Run::step, 9) << "the run stopped early";
     // The title hands over; the town's first frame starts the story, which returns on the next.

@@ -15,31 +15,20 @@
 #include "labyrinth/CLabyrinth.h"
 #include "tables/CItemDatabase.h"
 #include "tests/party/PartyTestSupport.h"
+#include "tests/town/TownRunSupport.h"
 #include "town/CTown.h"
 
 using namespace partytest;
 
 namespace {
 
-// The numbers a test gives a script of its own; every other number is left to the table.
+// The numbers a test gives a script of its own, a story that marks itself done and returns to
+// the town on its first frame; every other number is left to the table.
 std::set<int> g_scripted;
-
-// A town story that marks itself done and returns to the town on its first frame.
-struct DoneAtOnceEvent : CEvent {
-    DoneAtOnceEvent(CEventManager* manager, int x, int y, int number, int param)
-    {
-        Attach(manager, x, y, number, param, 1, 0);
-    }
-    int Update() override
-    {
-        Manager->eventFlags[Number] = 2;
-        return -1;
-    }
-};
 
 CEvent* MakeScripted(CEventManager* manager, int x, int y, int number, int param)
 {
-    return g_scripted.count(number) != 0 ? new DoneAtOnceEvent(manager, x, y, number, param) : nullptr;
+    return g_scripted.count(number) != 0 ? new townrun::FirstStory(manager, x, y, number, param) : nullptr;
 }
 
 class Town : public ::testing::Test {

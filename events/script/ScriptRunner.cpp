@@ -1,0 +1,345 @@
+// The one runner of the story scripts: the frame layout, then the current phase's row through
+// the shared CEvent steps, then the row's branches when the phase has completed.
+#include "events/script/ScriptRunner.h"
+
+#include <cstring>
+
+#include "Kit.h"
+#include "core/CGameSystem.h"
+#include "events/CEventManager.h"
+#include "events/script/ScriptTexts.h"
+#include "party/CPartyRoster.h"
+#include "tables/CItemDatabase.h"
+#include "tables/CRosterRecord.h"
+
+namespace {
+
+// The layout of the shared frame step for a script's frame kind.
+EventLayout LayoutOf(const EventScript& script)
+{
+    EventLayout layout = {DIM_DIALOGUE, script.pictures, script.pictureCount, {-1, -1, -1}, 1, 1, {-1, 0, 0}, -1,
+                          -1};
+    if (script.frame == FRAME_NO_DIM) layout.dim = DIM_NONE;
+    if (script.frame == FRAME_TOWN) layout.dim = DIM_TOWN;
+    for (int i = 0; i < 3; ++i) layout.fadeOutPhases[i] = script.closingPhases[i];
+    return layout;
+}
+
+bool Compare(int64_t left, ScriptCompare compare, int64_t right)
+{
+    switch (compare) {
+    case CMP_EQ: return left == right;
+    case CMP_NE: return left != right;
+    case CMP_LT: return left < right;
+    case CMP_LE: return left <= right;
+    case CMP_GT: return left > right;
+    case CMP_GE: return left >= right;
+    }
+    return false;
+}
+
+int SpeakerOf(const ScriptRow& row, int index)
+{
+    if (row.speakers == nullptr) return row.single[0];
+    if (row.speakerCount <= 0) return 0;
+    return row.speakers[index < row.speakerCount ? index : row.speakerCount - 1];
+}
+
+void WriteFlag(CEvent& event, int number, int value)
+{
+    if (number == kOwnFlag) number = event.Number;
+    if (number >= 0 && number < kEventFlags) event.Manager->eventFlags[number] = value;
+}
+
+void WriteFlags(CEvent& event, const FlagWrite* flags, int count)
+{
+    for (int i = 0; i < count; ++i) WriteFlag(event, flags[i].number, flags[i].value);
+}
+
+void ChangeItems(CEvent& event, const ScriptRow& row)
+{
+    for (int i = 0; i < row.itemCount; ++i) {
+        const ScriptItem& item = row.items[i];
+        switch (item.op) {
+        case ITEM_GIVE_ONCE: event.GiveItemOnce(item.item); break;
+        case ITEM_GIVE: event.GiveItem(item.item, item.amount); break;
+        case ITEM_TAKE: event.TakeItem(item.item, item.amount); break;
+        case ITEM_CLEAR: event.ClearItem(item.item); break;
+        case ITEM_OBTAIN:
+            if (ItemStock::IsValidId(item.item)) ItemStock::obtained[item.item] = 1;
+            break;
+        }
+    }
+}
+
+// The end's writes: own flag (unless it went first), the other flags, the recruit, the items.
+void WriteEnd(CEvent& event, const ScriptRow& row)
+{
+    if (row.ownFlag && !row.ownFlagFirst) WriteFlag(event, kOwnFlag, 2);
+    WriteFlags(event, row.flags, row.flagCount);
+    if (row.character != 0) event.JoinRosterMember(row.character);
+    ChangeItems(event, row);
+}
+
+int RunFinish(CEvent& event, const ScriptRow& row)
+{
+    const int f = event.Frame;
+    if (f == 1) {
+        if (row.ownFlag && row.ownFlagFirst) WriteFlag(event, kOwnFlag, 2);
+        event.ClearPortraits();
+        if (row.writesAt == 1) WriteEnd(event, row);
+    }
+    if (f < row.resultAt) return 0;
+    if (row.writesAt != 1) WriteEnd(event, row);
+    return row.result;
+}
+
+const char* ItemName(const CEvent& event, int item)
+{
+    const CItemDatabase* items = event.System != nullptr ? event.System->items : nullptr;
+    const char* name = items != nullptr ? items->GetName(item) : nullptr;
+    return name != nullptr ? name : "";
+}
+
+// The text of a notice: the row's format filled with the item's name, or the event's own text.
+void NoticeText(const CEvent& event, const ScriptRow& row, int phase, char* out, int size)
+{
+    if (row.format != nullptr) {
+        FillItemName(out, size, row.format, ItemName(event, row.item));
+        return;
+    }
+    const char* text = row.step == STEP_ITEM_NOTICE ? GetScriptItemNotice(event.Number, phase)
+                                                    : GetScriptPage(event.Number, phase);
+    FillItemName(out, size, text != nullptr ? text : "", ItemName(event, row.item));
+}
+
+void DrawFade(const CEvent& event, const ScriptFade& fade)
+{
+    if (fade.red < 0 || event.Frame < fade.from) return;
+    SetDrawBlendMode(fade.additive ? DX_BLENDMODE_ADD : DX_BLENDMODE_ALPHA, fade.a + fade.b * event.Frame);
+    DrawBox(0, 0, 800, 600, GetColor(fade.red, fade.green, fade.blue), 1);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+}
+
+// The extras every row may carry, in the order a phase shows them: the fade over the scene,
+// the passing picture, then on their frames the portraits, the flags and the line.
+void RunExtras(CEvent& event, const ScriptRow& row, int phase)
+{
+    const int f = event.Frame;
+    DrawFade(event, row.fade);
+    if (row.picture.image >= 0 && row.picture.image < 128) {
+        DrawGraph(row.picture.x + row.picture.dx * f, row.picture.y + row.picture.dy * f,
+                  event.Images[row.picture.image], 1);
+    }
+    for (int i = 0; i < row.portraitCount; ++i) {
+        const ScriptPortrait& p = row.portraits[i];
+        if (p.phase != phase || p.frame != f) continue;
+        if (p.slot == kAllSlots)
+            event.ClearPortraits();
+        else
+            event.SetPortrait(p.slot, p.id);
+    }
+    if (row.flagFrame != 0 && row.flagFrame == f) WriteFlags(event, row.flags, row.flagCount);
+    if (row.lineFrame != 0 && row.lineFrame == f) {
+        const char* text = GetScriptLine(event.Number, phase);
+        event.SetLine(text != nullptr ? text : "", SpeakerOf(row, (phase - row.phase) / 10));
+    }
+}
+
+// Where the row's phase goes when it completes: the next ten inside a run, else the row's next.
+int NextOf(const ScriptRow& row, int phase)
+{
+    if (phase < row.last) return phase + 10;
+    return row.next == kNextPhase ? phase + 10 : row.next;
+}
+
+void Advance(CEvent& event, int phase)
+{
+    event.Phase = phase;
+    event.Frame = 0;
+}
+
+int RunStep(CEvent& event, const ScriptRow& row, int phase)
+{
+    const int f = event.Frame;
+    switch (row.step) {
+    case STEP_WAIT:
+    case STEP_LINES:
+        break;
+    case STEP_NOTICE_PAGE: {
+        char text[1000];
+        NoticeText(event, row, phase, text, sizeof text);
+        event.DrawNoticePage(text, row.opening, row.dim, row.bound, row.panel);
+        if (event.Phase != phase) event.Phase = NextOf(row, phase);
+        return 0;
+    }
+    case STEP_ITEM_NOTICE: {
+        char text[1000];
+        NoticeText(event, row, row.phase, text, sizeof text);
+        if (event.ShowNotice(row.phase, text, nullptr, nullptr, row.panel, row.bound + 1, row.outFrames, row.outRate))
+            event.Phase = NextOf(row, row.last);
+        return 0;
+    }
+    case STEP_PROMPT: {
+        const char* text = GetScriptPrompt(event.Number, phase);
+        char rows[3][1000] = {};
+        // The question's rows, '@' between them.
+        const char* p = text != nullptr ? text : "";
+        for (int k = 0; k < 3 && *p != '\0'; ++k) {
+            int n = 0;
+            while (p[n] != '\0' && p[n] != '@' && n < 998) n += 1;
+            memcpy(rows[k], p, n);
+            p += n + (p[n] == '@' ? 1 : 0);
+        }
+        const int no = row.next == kNextPhase ? phase + 10 : row.next;
+        return event.RunYesNoPrompt(rows[0], rows[1][0] ? rows[1] : nullptr, rows[2][0] ? rows[2] : nullptr, 1,
+                                    row.yesPhase, no, row.panel);
+    }
+    case STEP_BATTLE:
+        if (event.StartEventBattle(row.music, row.music, row.enemies, row.enemyCount, row.kind,
+                                   NextOf(row, phase) - phase)) {
+            if (row.dialogueOff) event.DialogueOn = 0;
+        }
+        return 0;
+    case STEP_RESUME: {
+        const int value = row.record == RECORD_CONSTANT ? row.recordValue : kRecordAverageLevel;
+        const int bosses[1] = {row.recordEnemy};
+        event.ResumeAfterBattle(bosses, row.record == RECORD_NONE ? 0 : 1, value);
+        if (f == 1 && row.blankLine) event.SetLine(" ", 0);
+        if (row.endsAt > 0 && f > row.endsAt) {
+            WriteFlag(event, kOwnFlag, 2);
+            return 1;
+        }
+        return 0;
+    }
+    case STEP_BANNER: {
+        char line[200];
+        MakeJoinLine(line, sizeof line, row.character);
+        event.DrawJoinBanner(row.phase, line);
+        if (event.Phase == row.phase + 20) event.Phase = NextOf(row, row.last);
+        return 0;
+    }
+    case STEP_FINISH:
+        return RunFinish(event, row);
+    case STEP_HOOK:
+        return row.hook != nullptr ? row.hook(event, row) : 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+CScriptEvent::CScriptEvent(CEventManager* manager, int x, int y, int number, int param, const EventScript& script)
+{
+    Attach(manager, x, y, number, param, script.constants.trigger, script.constants.symbol);
+    Mark = script.constants.mark;
+}
+
+const ScriptRow* FindScriptRow(const EventScript& script, int phase)
+{
+    for (int i = 0; i < script.rowCount; ++i) {
+        const ScriptRow& row = script.rows[i];
+        if (phase < row.phase || phase > row.last) continue;
+        // A run of lines covers its tens only; a two-phase step its two phases.
+        if ((phase - row.phase) % 10 == 0) return &row;
+    }
+    return nullptr;
+}
+
+bool ScriptBranchHolds(const CEvent& event, const ScriptBranch& branch)
+{
+    const CPartyRoster* roster = event.System != nullptr ? event.System->roster : nullptr;
+    int64_t value = 0;
+    switch (branch.test) {
+    case TEST_ALWAYS: return true;
+    case TEST_FLAG:
+        value = branch.subject >= 0 && branch.subject < kEventFlags ? event.Manager->eventFlags[branch.subject] : 0;
+        break;
+    case TEST_ITEM_COUNT: value = ItemStock::GetCount(branch.subject); break;
+    case TEST_RECRUITED:
+        if (roster == nullptr || branch.subject < 1 || branch.subject > 99) return false;
+        value = roster->words[Word::recruitedFlags + branch.subject];
+        break;
+    case TEST_RECRUITED_COUNT:
+        if (roster == nullptr) return false;
+        for (int c = branch.subject < 1 ? 1 : branch.subject; c <= branch.subjectLast && c <= 99; ++c)
+            value += roster->words[Word::recruitedFlags + c] != 0 ? 1 : 0;
+        break;
+    case TEST_BATTLE_COUNT: {
+        const CRosterRecord* record = roster != nullptr ? roster->GetRecord(branch.subject) : nullptr;
+        if (record == nullptr) return false;
+        value = record->battleCount;
+        break;
+    }
+    case TEST_DEFEATED_KINDS:
+        if (roster == nullptr) return false;
+        for (int n = branch.subject < 0 ? 0 : branch.subject; n <= branch.subjectLast && n < kEnemyNumbers; ++n)
+            value += roster->words[Word::DefeatCounts + n] != 0 ? 1 : 0;
+        break;
+    case TEST_MONEY:
+        if (roster == nullptr) return false;
+        value = roster->Get64(Word::money);
+        break;
+    }
+    return Compare(value, branch.compare, branch.value);
+}
+
+int RunScript(CEvent& event, const EventScript& script)
+{
+    const EventLayout layout = LayoutOf(script);
+    event.BeginFrame(layout, script.view, script.layer);
+    const int phase = event.Phase;
+    const ScriptRow* row = FindScriptRow(script, phase);
+    // A phase without a row would hold the game in the event for good: end it instead.
+    if (row == nullptr) return script.frame == FRAME_TOWN ? -1 : 1;
+
+    RunExtras(event, *row, phase);
+    int result = RunStep(event, *row, phase);
+    if (result == 0 && event.Phase == phase) {
+        // The phase's own end: its set frame, or decide after its bound.
+        if (row->endFrame > 0 && event.Frame >= row->endFrame)
+            Advance(event, NextOf(*row, phase));
+        else if (row->bound != kNoDecide &&
+                 (row->step == STEP_WAIT || row->step == STEP_LINES || row->step == STEP_RESUME))
+            event.AdvanceOnConfirm(row->bound + 1, NextOf(*row, phase));
+    }
+    // Branches are tested when the row's last phase completes, in the order written; the step's
+    // own next phase stands when none holds.
+    if (result == 0 && event.Phase != phase && phase == row->last) {
+        for (int i = 0; i < row->branchCount; ++i) {
+            if (!ScriptBranchHolds(event, row->branches[i])) continue;
+            event.Phase = row->branches[i].target;
+            break;
+        }
+    }
+    return event.EndFrame(layout, result);
+}
+
+void MakeJoinLine(char* out, int size, int character)
+{
+    const char* name = GetCharacterFullName(character);
+    if (size <= 0) return;
+    out[0] = '\0';
+    const int nameLength = name != nullptr ? static_cast<int>(strlen(name)) : 0;
+    const int suffixLength = static_cast<int>(strlen(kJoinedSuffix));
+    if (nameLength + suffixLength >= size) return;
+    if (nameLength > 0) memcpy(out, name, nameLength);
+    memcpy(out + nameLength, kJoinedSuffix, suffixLength + 1);
+}
+
+void FillItemName(char* out, int size, const char* format, const char* name)
+{
+    if (size <= 0) return;
+    int n = 0;
+    bool filled = false;
+    for (const char* p = format; *p != '\0' && n < size - 1;) {
+        if (!filled && p[0] == '%' && p[1] == 's') {
+            for (const char* q = name; *q != '\0' && n < size - 1; ++q) out[n++] = *q;
+            filled = true;
+            p += 2;
+            continue;
+        }
+        out[n++] = *p++;
+    }
+    out[n] = '\0';
+}

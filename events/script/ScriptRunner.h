@@ -1,0 +1,636 @@
+// Story events as tables. A story event class is its numbers and one constant script, in the
+// order its entry reads (events/story/0100/CEvent111.cpp in full):
+//
+//   constexpr ScriptRow kRows[] = {
+//       Wait(0, 20),
+//       Lines(10, 180, kSpeakers10, kPortraits10),      // one line per phase 10, 20 ... 180
+//       Battle(190, 220, kBoss),                         // BGM 220; {13, 9002, 1}; kind 1
+//       Resume(200, 9002).LineAt(120).Speaker(1),        // level record of 9002; line on frame 120
+//       ...
+//       Banner(330, 6),                                  // 330 in, 340 out: "Pc06が仲間になった！"
+//       Lines(350, 360, 6),
+//       Finish(370).Recruit(6),                          // own flag 2, recruit 6, result 1
+//   };
+//   const EventScript CEvent111::Script = {.constants = {.trigger = 1, .symbol = 7, .mark = 0},
+//       .frame = FRAME_LABYRINTH, .pictures = kPictures, ..., .closingPhases = {370, -1, -1}, ...};
+//
+// The block header declares the class with DUSK_SCRIPT_EVENT(111) (or _WITH_PARAM), the factory
+// row names Make<CEvent111>, and StoryScripts.cpp lists its Script for the table test.
+// The class's Update is `return RunScript(*this, Script);`: one runner draws the frame layout,
+// finds the row of the current phase and runs it through the shared CEvent steps. A row may
+// also carry, on top of its step, portrait changes at given frames, a full-screen fade, flag
+// writes at a frame, a picture sliding over the scene, and branches: conditions tested in the
+// order written when the phase completes (`IfFlag(111, CMP_EQ, 2, 200)`, ..., `Otherwise(30)`).
+// What no step covers (guest fighters, own views, circles, file writes) is a named hook that a
+// row calls with STEP_HOOK; the hook returns the Update result (0 runs on).
+//
+// Texts are never in the rows: a line of event E in phase P is GetScriptLine(E, P), a notice
+// page GetScriptPage(E, P), a prompt GetScriptPrompt(E, P) and a fixed item notice
+// GetScriptItemNotice(E, P) (events/script/ScriptTexts.h). Cells are not in the classes either:
+// the floor-entry lists place the events.
+#pragma once
+#include <cstdint>
+#include <iterator>
+
+#include "events/CEvent.h"
+
+class CEvent;
+struct ScriptRow;
+
+// A hook does what no step covers; it runs the row's phase and returns the Update result.
+using ScriptHook = int (*)(CEvent& event, const ScriptRow& row);
+// A hook that draws: an own view in place of the labyrinth, or a layer between frame items.
+using ScriptDrawHook = void (*)(CEvent& event);
+
+enum ScriptStep : int {
+    STEP_WAIT,          // nothing but the row's extras; ends on endFrame (20 for "0: 20 frames")
+    STEP_LINES,         // one line per phase from phase to last, each ended by decide
+    STEP_NOTICE_PAGE,   // one page of a system notice, ended by decide
+    STEP_ITEM_NOTICE,   // two phases: in (ended by decide), out (ends by itself)
+    STEP_PROMPT,        // the Yes/No question: Yes to yesPhase, No to next
+    STEP_BATTLE,        // 60 frames of wipe, then the battle scene
+    STEP_RESUME,        // the phase after a won battle
+    STEP_BANNER,        // two phases: the banner of a new companion in, then out
+    STEP_FINISH,        // the end phase: portraits out, flag and item writes, the result
+    STEP_HOOK,          // the row's hook runs the phase
+};
+
+// What a branch tests.
+enum ScriptTest : int {
+    TEST_ALWAYS,
+    TEST_FLAG,             // EventFlag subject
+    TEST_ITEM_COUNT,       // ItemStock count of item subject
+    TEST_RECRUITED,        // recruited mark of character subject
+    TEST_RECRUITED_COUNT,  // number of characters subject..subjectLast whose mark is not 0
+    TEST_BATTLE_COUNT,     // battleCount of the record of character subject
+    TEST_DEFEATED_KINDS,   // number of enemy numbers subject..subjectLast with DefeatCounts not 0
+    TEST_MONEY,            // the party's money
+};
+
+enum ScriptCompare : int { CMP_EQ, CMP_NE, CMP_LT, CMP_LE, CMP_GT, CMP_GE };
+
+struct ScriptBranch {
+    ScriptTest test;
+    int subject;
+    int subjectLast;
+    ScriptCompare compare;
+    int64_t value;
+    int target;  // the phase jumped to when the test holds
+};
+
+constexpr ScriptBranch IfFlag(int flag, ScriptCompare compare, int value, int target)
+{
+    return {TEST_FLAG, flag, flag, compare, value, target};
+}
+constexpr ScriptBranch IfItemCount(int item, ScriptCompare compare, int value, int target)
+{
+    return {TEST_ITEM_COUNT, item, item, compare, value, target};
+}
+constexpr ScriptBranch IfRecruited(int character, ScriptCompare compare, int value, int target)
+{
+    return {TEST_RECRUITED, character, character, compare, value, target};
+}
+constexpr ScriptBranch IfRecruitedCount(int first, int last, ScriptCompare compare, int value, int target)
+{
+    return {TEST_RECRUITED_COUNT, first, last, compare, value, target};
+}
+constexpr ScriptBranch IfBattleCount(int character, ScriptCompare compare, int value, int target)
+{
+    return {TEST_BATTLE_COUNT, character, character, compare, value, target};
+}
+constexpr ScriptBranch IfDefeatedKinds(int first, int last, ScriptCompare compare, int value, int target)
+{
+    return {TEST_DEFEATED_KINDS, first, last, compare, value, target};
+}
+constexpr ScriptBranch IfMoney(ScriptCompare compare, int64_t value, int target)
+{
+    return {TEST_MONEY, 0, 0, compare, value, target};
+}
+constexpr ScriptBranch Otherwise(int target)
+{
+    return {TEST_ALWAYS, 0, 0, CMP_EQ, 0, target};
+}
+
+// Slot value of a portrait change that clears every slot (SetPortraits with twelve zeros).
+constexpr int kAllSlots = -1;
+
+// A portrait change on a frame of a phase: "40: slot 10 = 1" is {40, 10, 1}; "slot 10 = 4 at
+// frame 10" adds the frame.
+struct ScriptPortrait {
+    int phase;
+    int slot;
+    int id;
+    int frame = 1;
+};
+
+// A full-screen box drawn after the scene, alpha a + b x frame passed as computed (the kit
+// clamps it), from frame `from` on.
+struct ScriptFade {
+    int red = -1;  // -1: no fade
+    int green = 0;
+    int blue = 0;
+    int a = 0;
+    int b = 0;
+    int from = 1;
+    int additive = 0;  // flashes add; fades blend
+};
+constexpr ScriptFade Black(int a, int b) { return {0, 0, 0, a, b, 1, 0}; }
+constexpr ScriptFade White(int a, int b) { return {255, 255, 255, a, b, 1, 0}; }
+constexpr ScriptFade Flash(int red, int green, int blue, int a, int b) { return {red, green, blue, a, b, 1, 1}; }
+constexpr ScriptFade From(ScriptFade fade, int frame)
+{
+    fade.from = frame;
+    return fade;
+}
+
+// A picture drawn over the scene at (x + dx f, y + dy f), as a character running past.
+struct ScriptPicture {
+    int image = -1;  // -1: none
+    int x = 0;
+    int dx = 0;
+    int y = 0;
+    int dy = 0;
+};
+
+// An item change of the end, in the order written.
+enum ScriptItemOp : int {
+    ITEM_GIVE_ONCE,  // obtained 1 and count 1, when the count was 0
+    ITEM_GIVE,       // count + amount, obtained 1
+    ITEM_TAKE,       // count - amount
+    ITEM_CLEAR,      // count 0
+    ITEM_OBTAIN,     // obtained 1, the count untouched
+};
+struct ScriptItem {
+    ScriptItemOp op;
+    int item;
+    int amount = 1;
+};
+
+// What ResumeAfterBattle writes into the boss's DefeatCounts entry.
+enum ScriptRecord : int {
+    RECORD_NONE,
+    RECORD_AVERAGE,   // the party's average level
+    RECORD_CONSTANT,  // recordValue (100 in the rematches)
+};
+
+// Value of `next` that means phase + 10.
+constexpr int kNextPhase = -1;
+// Value of `bound` for a phase that decide never ends.
+constexpr int kNoDecide = -1;
+// Flag number that stands for the event's own number.
+constexpr int kOwnFlag = -1;
+
+struct ScriptRow {
+    int phase = 0;
+    int last = 0;  // the last phase of a run of lines; phase for every other step
+    ScriptStep step = STEP_WAIT;
+
+    // Lines: speakers in phase order (one value stands for the whole run), the frame the line is
+    // set on (0: the phase shows no line of its own) and decide's bound (ends once frame > bound).
+    const int* speakers = nullptr;
+    int speakerCount = 0;
+    int lineFrame = 1;
+    int bound = 7;
+    const ScriptPortrait* portraits = nullptr;
+    int portraitCount = 0;
+
+    int endFrame = 0;        // the phase ends by itself on this frame (0: never)
+    int next = kNextPhase;   // where the last phase of the row goes
+    const ScriptBranch* branches = nullptr;
+    int branchCount = 0;
+    ScriptFade fade;
+    ScriptPicture picture;
+    int flagFrame = 0;  // flags written on this frame of the phase (0: none)
+    const FlagWrite* flags = nullptr;
+    int flagCount = 0;
+
+    // Notices and prompts.
+    int opening = 0;      // notice page: the opening page of a run
+    int dim = 1;          // notice page: 0 for "no dim"
+    int item = 0;         // item named by a "%s" format, 0 for a fixed text
+    const char* format = nullptr;
+    int panel = 0;        // image slot of the Alert panel
+    int outRate = 50;     // item notice out: alpha 255 - outRate x frame ...
+    int outFrames = 20;   // ... for outFrames frames
+    int yesPhase = kNextPhase;
+
+    // Battles.
+    int music = 0;
+    const EventEnemy* enemies = nullptr;
+    int enemyCount = 0;
+    int kind = 1;
+    int dialogueOff = 0;
+
+    // Resume after a battle.
+    ScriptRecord record = RECORD_NONE;
+    int recordEnemy = 0;
+    int recordValue = 0;
+    int blankLine = 0;  // the empty box stays on screen
+    int endsAt = 0;     // ends inside the step: own flag 2 and result 1 once frame > endsAt
+
+    // Banner and finish.
+    int character = 0;    // banner: the newcomer; finish: the recruit (0 none)
+    int ownFlag = 1;      // finish: own flag 2 (0 for an end without flags)
+    int ownFlagFirst = 0; // finish: own flag on frame 1, before the portraits are cleared
+    int writesAt = 20;    // finish: frame of the flag, recruit and item writes (1 or 20)
+    const ScriptItem* items = nullptr;
+    int itemCount = 0;
+    int result = 1;
+    int resultAt = 20;
+
+    ScriptHook hook = nullptr;
+
+    // Modifiers: each returns the row with one more detail, so a row reads like its entry.
+    // "line at frame N": set on frame N, ended by decide once the frame exceeds N + 7.
+    constexpr ScriptRow LineAt(int frame) const
+    {
+        ScriptRow r = *this;
+        r.lineFrame = frame;
+        r.bound = frame + 7;
+        return r;
+    }
+    constexpr ScriptRow Speaker(int speaker) const
+    {
+        ScriptRow r = *this;
+        r.single[0] = speaker;
+        r.speakers = nullptr;
+        r.speakerCount = 1;
+        return r;
+    }
+    constexpr ScriptRow Bound(int b) const
+    {
+        ScriptRow r = *this;
+        r.bound = b;
+        return r;
+    }
+    constexpr ScriptRow EndsOn(int frame) const
+    {
+        ScriptRow r = *this;
+        r.endFrame = frame;
+        return r;
+    }
+    constexpr ScriptRow Then(int phase) const
+    {
+        ScriptRow r = *this;
+        r.next = phase;
+        return r;
+    }
+    template <int N>
+    constexpr ScriptRow Portraits(const ScriptPortrait (&list)[N]) const
+    {
+        ScriptRow r = *this;
+        r.portraits = list;
+        r.portraitCount = N;
+        return r;
+    }
+    template <int N>
+    constexpr ScriptRow Branches(const ScriptBranch (&list)[N]) const
+    {
+        ScriptRow r = *this;
+        r.branches = list;
+        r.branchCount = N;
+        return r;
+    }
+    constexpr ScriptRow Fade(ScriptFade f) const
+    {
+        ScriptRow r = *this;
+        r.fade = f;
+        return r;
+    }
+    constexpr ScriptRow Picture(ScriptPicture p) const
+    {
+        ScriptRow r = *this;
+        r.picture = p;
+        return r;
+    }
+    template <int N>
+    constexpr ScriptRow FlagsOn(int frame, const FlagWrite (&list)[N]) const
+    {
+        ScriptRow r = *this;
+        r.flagFrame = frame;
+        r.flags = list;
+        r.flagCount = N;
+        return r;
+    }
+    constexpr ScriptRow DialogueOff() const
+    {
+        ScriptRow r = *this;
+        r.dialogueOff = 1;
+        return r;
+    }
+    constexpr ScriptRow Kind(int k) const
+    {
+        ScriptRow r = *this;
+        r.kind = k;
+        return r;
+    }
+    constexpr ScriptRow BlankLine() const
+    {
+        ScriptRow r = *this;
+        r.blankLine = 1;
+        return r;
+    }
+    constexpr ScriptRow EndsInside() const
+    {
+        ScriptRow r = *this;
+        r.endsAt = 99;
+        r.lineFrame = 0;
+        return r;
+    }
+    constexpr ScriptRow Out(int rate, int frames) const
+    {
+        ScriptRow r = *this;
+        r.outRate = rate;
+        r.outFrames = frames;
+        return r;
+    }
+    constexpr ScriptRow Recruit(int c) const
+    {
+        ScriptRow r = *this;
+        r.character = c;
+        return r;
+    }
+    template <int N>
+    constexpr ScriptRow Writes(const FlagWrite (&list)[N]) const
+    {
+        ScriptRow r = *this;
+        r.flags = list;
+        r.flagCount = N;
+        return r;
+    }
+    template <int N>
+    constexpr ScriptRow Items(const ScriptItem (&list)[N]) const
+    {
+        ScriptRow r = *this;
+        r.items = list;
+        r.itemCount = N;
+        return r;
+    }
+    // "flags at frame 1": the writes on frame 1, the result still from frame 20.
+    constexpr ScriptRow AtFrame1() const
+    {
+        ScriptRow r = *this;
+        r.writesAt = 1;
+        return r;
+    }
+    constexpr ScriptRow OwnFlagFirst() const
+    {
+        ScriptRow r = *this;
+        r.ownFlagFirst = 1;
+        return r;
+    }
+    constexpr ScriptRow Result(int value) const
+    {
+        ScriptRow r = *this;
+        r.result = value;
+        return r;
+    }
+
+    int single[1] = {0};  // the speaker of a row given one speaker directly
+};
+
+// ---- Rows, one per step. Phases are the entry's numbers.
+
+// "0: 20 frames": moves on when the frame reaches n, with no input.
+constexpr ScriptRow Wait(int phase, int frames)
+{
+    ScriptRow r;
+    r.phase = r.last = phase;
+    r.step = STEP_WAIT;
+    r.lineFrame = 0;
+    r.bound = kNoDecide;
+    r.endFrame = frames;
+    return r;
+}
+// A fade or flash of its own phase: the box for `frames` frames, then on.
+constexpr ScriptRow FadeRow(int phase, ScriptFade fade, int frames)
+{
+    return Wait(phase, frames).Fade(fade);
+}
+// "10..180: 18 lines; speakers ...": one line per phase from first to last.
+template <int N>
+constexpr ScriptRow Lines(int first, int last, const int (&speakers)[N])
+{
+    ScriptRow r;
+    r.phase = first;
+    r.last = last;
+    r.step = STEP_LINES;
+    r.speakers = speakers;
+    r.speakerCount = N;
+    return r;
+}
+template <int N, int M>
+constexpr ScriptRow Lines(int first, int last, const int (&speakers)[N], const ScriptPortrait (&portraits)[M])
+{
+    return Lines(first, last, speakers).Portraits(portraits);
+}
+// A run of lines all spoken by one speaker, or a single line.
+constexpr ScriptRow Lines(int first, int last, int speaker)
+{
+    ScriptRow r;
+    r.phase = first;
+    r.last = last;
+    r.step = STEP_LINES;
+    r.speakerCount = 1;
+    r.single[0] = speaker;
+    return r;
+}
+constexpr ScriptRow Line(int phase, int speaker)
+{
+    return Lines(phase, phase, speaker);
+}
+// One page of a system notice; its rows are GetScriptPage(event, phase), '@' between rows.
+constexpr ScriptRow NoticePage(int phase, int opening, int dim, int bound)
+{
+    ScriptRow r;
+    r.phase = r.last = phase;
+    r.step = STEP_NOTICE_PAGE;
+    r.lineFrame = 0;
+    r.opening = opening;
+    r.dim = dim;
+    r.bound = bound;
+    return r;
+}
+// The item notice over phase and phase + 10: a format filled with the item's name ...
+constexpr ScriptRow ItemNotice(int phase, const char* format, int item)
+{
+    ScriptRow r;
+    r.phase = phase;
+    r.last = phase + 10;
+    r.step = STEP_ITEM_NOTICE;
+    r.lineFrame = 0;
+    r.bound = 9;
+    r.format = format;
+    r.item = item;
+    return r;
+}
+// ... or the event's fixed text GetScriptItemNotice(event, phase).
+constexpr ScriptRow ItemNotice(int phase)
+{
+    return ItemNotice(phase, nullptr, 0);
+}
+// The Yes/No question GetScriptPrompt(event, phase): Yes to yesPhase, No (or cancel) to noPhase.
+constexpr ScriptRow Prompt(int phase, int yesPhase, int noPhase)
+{
+    ScriptRow r;
+    r.phase = r.last = phase;
+    r.step = STEP_PROMPT;
+    r.lineFrame = 0;
+    r.bound = kNoDecide;
+    r.yesPhase = yesPhase;
+    r.next = noPhase;
+    return r;
+}
+template <int N>
+constexpr ScriptRow Battle(int phase, int music, const EventEnemy (&enemies)[N])
+{
+    ScriptRow r;
+    r.phase = r.last = phase;
+    r.step = STEP_BATTLE;
+    r.lineFrame = 0;
+    r.bound = kNoDecide;
+    r.music = music;
+    r.enemies = enemies;
+    r.enemyCount = N;
+    return r;
+}
+// The phase after a won battle, with the level record of a boss; the line comes with LineAt.
+constexpr ScriptRow Resume(int phase, int boss)
+{
+    ScriptRow r;
+    r.phase = r.last = phase;
+    r.step = STEP_RESUME;
+    r.lineFrame = 0;
+    r.bound = kNoDecide;
+    r.record = RECORD_AVERAGE;
+    r.recordEnemy = boss;
+    return r;
+}
+constexpr ScriptRow ResumeNoRecord(int phase)
+{
+    ScriptRow r = Resume(phase, 0);
+    r.record = RECORD_NONE;
+    return r;
+}
+constexpr ScriptRow ResumeRecord(int phase, int boss, int value)
+{
+    ScriptRow r = Resume(phase, boss);
+    r.record = RECORD_CONSTANT;
+    r.recordValue = value;
+    return r;
+}
+// The banner over phase and phase + 10: the character's full name + "が仲間になった！".
+constexpr ScriptRow Banner(int phase, int character)
+{
+    ScriptRow r;
+    r.phase = phase;
+    r.last = phase + 10;
+    r.step = STEP_BANNER;
+    r.lineFrame = 0;
+    r.bound = kNoDecide;
+    r.character = character;
+    return r;
+}
+// The end phase: portraits out on frame 1; own flag 2 and the writes on frame 20 (AtFrame1:
+// frame 1); the result from frame 20.
+constexpr ScriptRow Finish(int phase)
+{
+    ScriptRow r;
+    r.phase = r.last = phase;
+    r.step = STEP_FINISH;
+    r.lineFrame = 0;
+    r.bound = kNoDecide;
+    return r;
+}
+// An end that writes nothing, so the event stays armed and fires again.
+constexpr ScriptRow EndWithoutFlags(int phase)
+{
+    ScriptRow r = Finish(phase);
+    r.ownFlag = 0;
+    return r;
+}
+constexpr ScriptRow HookRow(int phase, ScriptHook hook)
+{
+    ScriptRow r;
+    r.phase = r.last = phase;
+    r.step = STEP_HOOK;
+    r.lineFrame = 0;
+    r.bound = kNoDecide;
+    r.hook = hook;
+    return r;
+}
+
+// The frame an event draws under its step.
+enum ScriptFrame : int {
+    FRAME_LABYRINTH,  // labyrinth view, dim, portraits, box; the dim falls in the closing phases
+    FRAME_NO_DIM,     // labyrinth view, portraits, box
+    FRAME_TOWN,       // the town scenes' frame
+};
+
+// The constructor's constants.
+struct ScriptConstants {
+    int trigger;
+    int symbol;
+    int mark;
+};
+
+struct EventScript {
+    ScriptConstants constants;
+    ScriptFrame frame;
+    const EventPicture* pictures;
+    int pictureCount;
+    int closingPhases[3];  // FRAME_LABYRINTH: phases whose dim falls; -1 unused
+    const ScriptRow* rows;
+    int rowCount;
+    ScriptDrawHook view = nullptr;   // an own view drawn in place of the labyrinth
+    ScriptDrawHook layer = nullptr;  // drawn between the dim and the portraits
+};
+
+// A story class in one line of its block's header: the constructor (with or without the
+// placement param) and Update over the class's Script, defined in the class's own file.
+#define DUSK_SCRIPT_EVENT(N)                                                                    \
+    class CEvent##N : public CScriptEvent {                                                     \
+    public:                                                                                     \
+        CEvent##N(CEventManager* manager, int x, int y, int number)                             \
+            : CScriptEvent(manager, x, y, number, 0, Script) {}                                 \
+        int Update() override { return RunScript(*this, Script); }                              \
+        static const EventScript Script;                                                        \
+    };
+// The classes that keep their placement param (the recommended level of an encounter mark).
+#define DUSK_SCRIPT_EVENT_WITH_PARAM(N)                                                         \
+    class CEvent##N : public CScriptEvent {                                                     \
+    public:                                                                                     \
+        CEvent##N(CEventManager* manager, int x, int y, int number, int param)                  \
+            : CScriptEvent(manager, x, y, number, param, Script) {}                             \
+        int Update() override { return RunScript(*this, Script); }                              \
+        static const EventScript Script;                                                        \
+    };
+
+// The formats of the item notices, verbatim.
+inline constexpr const char kItemGotFormat[] = "特殊アイテム「%s」を手に入れた！";
+inline constexpr const char kItemReceivedFormat[] = "特殊アイテム「%s」を貰った！";
+// The ending of every banner line after the newcomer's full name.
+inline constexpr const char kJoinedSuffix[] = "が仲間になった！";
+
+// The base of the story classes: its constructor stores what the script's constants say. It
+// adds no fields; a class adds its constructor, `Update` calling RunScript, and its Script.
+class CScriptEvent : public CEvent {
+protected:
+    CScriptEvent(CEventManager* manager, int x, int y, int number, int param, const EventScript& script);
+};
+// One frame of a script event: the frame layout, then the current phase's row.
+int RunScript(CEvent& event, const EventScript& script);
+
+// The row that runs a phase; nullptr when no row covers it.
+const ScriptRow* FindScriptRow(const EventScript& script, int phase);
+// Whether a branch holds now.
+bool ScriptBranchHolds(const CEvent& event, const ScriptBranch& branch);
+// The banner line of a character into out (full name + "が仲間になった！").
+void MakeJoinLine(char* out, int size, int character);
+// A "%s" format filled with an item's name, without reading the format as printf's.
+void FillItemName(char* out, int size, const char* format, const char* name);
+
+// The story classes by number, for the factory's tests and the table test.
+const EventScript* FindEventScript(int number);
+int EventScriptCount();
+int EventScriptNumber(int index);

@@ -1,0 +1,98 @@
+// What the headless runs of the town share: the town's first story reduced to its flag, the
+// scripted joypad, the saved screenshots, the title's way to a new game and the run of WinMain
+// itself on the generated content.
+#pragma once
+#include <string>
+#include <unistd.h>
+
+#include "Kit.h"
+#include "KitTest.h"
+#include "core/CGameSystem.h"
+#include "core/CTitleScene.h"
+#include "core/WinMain.h"
+#include "core/WinMainTest.h"
+#include "events/CEvent.h"
+#include "events/CEventManager.h"
+#include "events/EventClasses.h"
+#include "tests/tools/ContentTestHelpers.h"
+
+namespace townrun {
+
+// The town's first story: marks itself done and returns to the town.
+struct FirstStory : CEvent {
+    FirstStory(CEventManager* manager, int x, int y, int number, int param)
+    {
+        Attach(manager, x, y, number, param, 1, 0);
+    }
+    int Update() override
+    {
+        Manager->eventFlags[Number] = 2;
+        return -1;
+    }
+};
+
+inline CEvent* MakeFirstStory(CEventManager* manager, int x, int y, int number, int param)
+{
+    return number == 30 ? new FirstStory(manager, x, y, number, param) : nullptr;
+}
+
+// The joypad of the next frame. A press lasts one frame, then one frame of nothing, so every
+// press is a fresh one.
+struct Joypad {
+    int bits = 0;
+    int released = 0;
+
+    void Press(int b)
+    {
+        if (released) {
+            bits = b;
+            released = 0;
+        } else {
+            bits = 0;
+            released = 1;
+        }
+    }
+};
+
+// Saves the back screen as shots/name; 1 when it was written.
+inline int SaveShot(const std::string& shots, const char* name)
+{
+    const std::string path = shots + "/" + name;
+    return KitTest_SavePng(DX_SCREEN_BACK, path.c_str()) == 0 ? 1 : 0;
+}
+
+// The title: past the splash, up to New Game, decide.
+inline void PressTowardsNewGame(const CGameSystem& system, Joypad& pad)
+{
+    if (system.title->titleState == 0) pad.Press(PAD_INPUT_1);
+    else if (system.title->titleState == 1 && system.sceneTimer >= 60) {
+        pad.Press(system.title->menuCursor == 0 ? PAD_INPUT_1 : PAD_INPUT_UP);
+    }
+}
+
+// The glow is the core's and slow under the sanitizers.
+inline void TurnOffScreenEffect(CGameSystem& system)
+{
+    system.screenEffect = 0;
+}
+
+// Runs WinMain in the content folder with the first story standing in for the real one and
+// the given hooks, unpaced and from a clear kit; returns WinMain's result.
+inline int RunWinMain(const std::string& content, const WinMainTestHooks& hooks)
+{
+    content_test::InFolder inGame(content);
+    KitTest_Reset();
+    KitTest_SetPacing(false);
+    KitTest_SetJoypad(0);
+    SetTestEventMaker(MakeFirstStory);
+    WinMain_SetTestHooks(hooks);
+    alarm(1200);
+    const int result = WinMain();
+    alarm(0);
+    WinMain_SetTestHooks({});
+    SetTestEventMaker(nullptr);
+    KitTest_Reset();
+    return result;
+}
+
+}  // namespace townrun
