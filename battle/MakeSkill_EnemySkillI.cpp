@@ -11,6 +11,8 @@ CSpell* NewEnemySkillI(int id, int level, CBattleManager* battle)
     case 20003: return new CSpell_20003(id, level, battle);
     case 20004: return new CSpell_20004(id, level, battle);
     case 20005: return new CSpell_20005(id, level, battle);
+    case 20006: return new CSpell_20006(id, level, battle);
+    case 20007: return new CSpell_20007(id, level, battle);
     case 20008: return new CSpell_20008(id, level, battle);
     case 20009: return new CSpell_20009(id, level, battle);
     case 20010: return new CSpell_20010(id, level, battle);
@@ -30,9 +32,15 @@ CSpell* NewEnemySkillI(int id, int level, CBattleManager* battle)
     case 20024: return new CSpell_20024(id, level, battle);
     case 20025: return new CSpell_20025(id, level, battle);
     case 20026: return new CSpell_20026(id, level, battle);
+    case 20027: return new CSpell_20027(id, level, battle);
     case 20028: return new CSpell_20028(id, level, battle);
+    case 20029: return new CSpell_20029(id, level, battle);
+    case 20030: return new CSpell_20030(id, level, battle);
     case 20031: return new CSpell_20031(id, level, battle);
+    case 20032: return new CSpell_20032(id, level, battle);
     case 20033: return new CSpell_20033(id, level, battle);
+    case 20132: return new CSpell_20132(id, level, battle);
+    case 20133: return new CSpell_20133(id, level, battle);
     default:
         return nullptr;
     }

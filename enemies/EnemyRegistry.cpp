@@ -3,6 +3,8 @@
 
 #include "enemies/0100/FieldEnemies0100.h"
 #include "enemies/0200/FieldEnemies0200.h"
+#include "enemies/0300/FieldEnemies0300.h"
+#include "enemies/0500/FieldEnemies0500.h"
 
 CUnit* NewFieldEnemyClass(CBattleManager* battle, int number, int slot, int tier)
 {
@@ -121,6 +123,40 @@ CUnit* NewFieldEnemyClass(CBattleManager* battle, int number, int slot, int tier
     case 297: return new CEnemy_00297(battle, slot, tier);
     case 298: return new CEnemy_00298(battle, slot, tier);
     case 299: return new CEnemy_00299(battle, slot, tier);
+    case 300: return new CEnemy_00300(battle, slot, tier);
+    case 301: return new CEnemy_00301(battle, slot, tier);
+    case 302: return new CEnemy_00302(battle, slot, tier);
+    case 303: return new CEnemy_00303(battle, slot, tier);
+    case 304: return new CEnemy_00304(battle, slot, tier);
+    case 305: return new CEnemy_00305(battle, slot, tier);
+    case 306: return new CEnemy_00306(battle, slot, tier);
+    case 310: return new CEnemy_00310(battle, slot, tier);
+    case 311: return new CEnemy_00311(battle, slot, tier);
+    case 312: return new CEnemy_00312(battle, slot, tier);
+    case 313: return new CEnemy_00313(battle, slot, tier);
+    case 314: return new CEnemy_00314(battle, slot, tier);
+    case 315: return new CEnemy_00315(battle, slot, tier);
+    case 316: return new CEnemy_00316(battle, slot, tier);
+    case 510: return new CEnemy_00510(battle, slot, tier);
+    case 511: return new CEnemy_00511(battle, slot, tier);
+    case 512: return new CEnemy_00512(battle, slot, tier);
+    case 513: return new CEnemy_00513(battle, slot, tier);
+    case 514: return new CEnemy_00514(battle, slot, tier);
+    case 515: return new CEnemy_00515(battle, slot, tier);
+    case 520: return new CEnemy_00520(battle, slot, tier);
+    case 521: return new CEnemy_00521(battle, slot, tier);
+    case 522: return new CEnemy_00522(battle, slot, tier);
+    case 523: return new CEnemy_00523(battle, slot, tier);
+    case 530: return new CEnemy_00530(battle, slot, tier);
+    case 531: return new CEnemy_00531(battle, slot, tier);
+    case 532: return new CEnemy_00532(battle, slot, tier);
+    case 535: return new CEnemy_00535(battle, slot, tier);
+    case 536: return new CEnemy_00536(battle, slot, tier);
+    case 537: return new CEnemy_00537(battle, slot, tier);
+    case 538: return new CEnemy_00538(battle, slot, tier);
+    case 539: return new CEnemy_00539(battle, slot, tier);
+    case 540: return new CEnemy_00540(battle, slot, tier);
+    case 541: return new CEnemy_00541(battle, slot, tier);
     default: return nullptr;
     }
 }

@@ -5,13 +5,6 @@
 
 namespace {
 
-constexpr ParticleGroup kStreaks = {0, 99};  // 3, 4 speed, 5 x-scale, 6 y-scale (hundredths), 7 amount, 8 stretch
-
-constexpr ParticleBurst kStreakRolls = {
-    kStreaks, RandDown(50, 100), RandDown(50, 100),
-    {Fixed(0), RandDown(-600, 600), Rand(10, 80), Rand(2, 8), Rand(128, 128), Rand(0, 3), Fixed(0)},
-};
-
 void Entries(CSpell& s)
 {
     s.AddEffect(12, 3 * (s.level - 1) + 24, 0, 10000);
@@ -27,10 +20,10 @@ CSpell_00508::CSpell_00508(int id, int level, CBattleManager* battle)
 
 int CSpell_00508::Animate(int frame)
 {
-    return AnimateRisingRings(*this, frame, "bgm1/SE/Spell/20029.wav");
+    return AnimateRisingRings(*this, frame, kRisingStreaks, "bgm1/SE/Spell/20029.wav");
 }
 
-int AnimateRisingRings(CSpell& s, int f, const char* sound)
+int AnimateRisingRings(CSpell& s, int f, const ParticleBurst& streaks, const char* sound)
 {
     if (!s.BeginFrame(f, 50, 20)) return kAnimateDone;
     const int tx = s.GetTargetScreenX();
@@ -40,8 +33,8 @@ int AnimateRisingRings(CSpell& s, int f, const char* sound)
         s.LoadSpellImages({"img1/Spell/034.png", "img1/Spell/035.png"});
         s.LoadSpellSound(0, sound);
     }
-    if (f <= 29) s.SpawnParticles(kStreakRolls, 3, tx * 100, ty * 100);
-    for (SkillParticle p : s.Live(kStreaks)) {
+    if (f <= 29) s.SpawnParticles(streaks, 3, tx * 100, ty * 100);
+    for (SkillParticle p : s.Live(streaks.group)) {
         s.SetBlend(kBlendAdd, p[7]);
         s.DrawTransformed(p[1] / 100, p[2] / 100, p[5] / 100.0, p[6] / 100.0, 0, 0);
         p[0]++;

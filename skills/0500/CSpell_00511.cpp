@@ -20,5 +20,5 @@ CSpell_00511::CSpell_00511(int id, int level, CBattleManager* battle)
 
 int CSpell_00511::Animate(int frame)
 {
-    return AnimateRisingRings(*this, frame, "bgm1/SE/Spell/00511.wav");
+    return AnimateRisingRings(*this, frame, kRisingStreaks, "bgm1/SE/Spell/00511.wav");
 }

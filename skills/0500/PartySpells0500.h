@@ -102,8 +102,14 @@ public:
 
 // 505 and 20219: four orbs home in on the target trailing sparks, then a burst.
 int AnimateHomingOrbs(CSpell& spell, int frame);
-// 508 and 511: streaks rise at the target through four flat rings; only the sound differs.
-int AnimateRisingRings(CSpell& spell, int frame, const char* sound);
+// 508, 511 and 20003: streaks rise at the target through four flat rings; the streaks' pool and
+// rolls and the sound are the caller's.
+int AnimateRisingRings(CSpell& spell, int frame, const ParticleBurst& streaks, const char* sound);
+// The streaks all three cast: words 3, 4 speed, 5 x-scale, 6 y-scale (hundredths), 7 amount, 8 stretch.
+inline constexpr ParticleBurst kRisingStreaks = {
+    {0, 99}, RandDown(50, 100), RandDown(50, 100),
+    {Fixed(0), RandDown(-600, 600), Rand(10, 80), Rand(2, 8), Rand(128, 128), Rand(0, 3), Fixed(0)},
+};
 
 // 515 and 516: five turning rings over twin and core layers, with motes that either fall into
 // the centre and shrink (515) or fly out and grow (516).

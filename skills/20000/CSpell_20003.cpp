@@ -1,4 +1,5 @@
 // The caster hardens itself: its defence rises.
+#include "skills/0500/PartySpells0500.h"
 #include "skills/20000/EnemySkills20000.h"
 
 namespace {
@@ -19,5 +20,5 @@ CSpell_20003::CSpell_20003(int id, int level, CBattleManager* battle)
 
 int CSpell_20003::Animate(int frame)
 {
-    return AnimateRisingStreaks(*this, frame, "bgm1/SE/Spell/20003.wav");
+    return AnimateRisingRings(*this, frame, kRisingStreaks, "bgm1/SE/Spell/20003.wav");
 }

@@ -1,4 +1,5 @@
-// The bodies several enemy skills share: the bolt, the storm, the mist and the rising streaks.
+// The bodies several enemy skills share: the bolt, the storm, the vortex, the mist, the sting and
+// the rising motes.
 #include "Kit.h"
 #include "core/CGameSystem.h"
 #include "skills/20000/EnemySkills20000.h"
@@ -226,35 +227,162 @@ void StepMist(CSpell& s, int f, const MistLook& look)
     }
 }
 
-int AnimateRisingStreaks(CSpell& s, int f, const char* sound)
+// ---- the vortex
+
+namespace {
+
+struct VortexLook {
+    int id;
+    const char* pictures[4];  // slots 1..4: burst, two swirls, ring waves
+};
+
+// Both vortices play the fire one's sound.
+constexpr VortexLook kVortices[] = {
+    {20132, {"img1/Spell/053.png", "img1/Spell/180.png", "img1/Spell/186.png", "img2/Spell/320.png"}},
+    {20133, {"img1/Spell/057.png", "img1/Spell/184.png", "img1/Spell/183.png", "img2/Spell/321.png"}},
+};
+
+constexpr ParticleGroup kVortexSwirl = {0, 99};        // whole pixels; 3 scale, 4 its step, 5 angle, 6 spin, 7 amount, 8 image
+constexpr ParticleGroup kVortexBurst = {1000, 1999};   // 3 heading, 4 speed, 5 scale (thousandths), 6 its step, 7 angle, 8 amount, 9 turn
+constexpr ParticleGroup kVortexWaves = {2000, 2099};   // whole pixels; 3 scale, 4 its step, 5 angle, 6 spin, 7 amount
+
+constexpr ParticleBurst kVortexWaveBurst = {
+    kVortexWaves, Fixed(0), Fixed(0),
+    {Fixed(1), Rand(30, 15), Rand(0, 359), Fixed(0), Rand(80, 40), Fixed(0), Fixed(0)}, 1};
+constexpr ParticleBurst kVortexSwirlBurst = {
+    kVortexSwirl, Fixed(0), Fixed(0),
+    {Fixed(1), Rand(30, 20), Rand(0, 359), RandDown(4, 8), Rand(0, 32), Rand(2, 1), Fixed(0)}, 1};
+constexpr ParticleBurst kVortexBurstBurst = {
+    kVortexBurst, RandDown(460, 120), RandDown(360, 120),
+    {Rand(0, 359), Rand(400, 1200), Fixed(6), Rand(2, 12), Rand(0, 359), Rand(0, 255), RandDown(4, 8)}};
+
+}  // namespace
+
+int AnimateVortex(CSpell& s, int f)
 {
-    static constexpr ParticleGroup kStreaks = {0, 99};  // 3, 4 speed, 5, 6 scales, 7 amount, 8 stretch
-    static constexpr ParticleBurst kStreakBurst = {
-        kStreaks, RandDown(50, 100), RandDown(50, 100),
-        {Fixed(0), RandDown(-600, 600), Rand(10, 80), Rand(2, 8), Rand(128, 128), Rand(0, 3), Fixed(0)}};
-    if (!s.BeginFrame(f, 50, 20)) return kAnimateDone;
+    if (!s.BeginFrame(f, 70, 30)) return kAnimateDone;
+    s.DarkenScreen(f, 140);
+    if (f == 1) {
+        for (const VortexLook& look : kVortices) {
+            if (look.id != s.id) continue;
+            for (int k = 0; k < 4; k++) s.LoadSpellImage(k + 1, look.pictures[k]);
+        }
+        s.LoadSpellSound(0, "bgm2/SE/Spell/20132.wav");
+    }
+    // Waves and swirl turn around the screen centre, not around a unit.
+    if (f <= 38 && f % 2 == 0) s.SpawnParticles(kVortexWaveBurst, 1, 400, 300);
+    for (SkillParticle p : s.Live(kVortexWaves)) {
+        s.SetBlend(kBlendAdd, p[7]);
+        s.DrawSteady(400, 300, p[3] / 100.0, Degrees(p[5]), 4);
+        p[0]++;
+        p[3] += p[4];
+        p[5] += p[6];
+        p[7] -= 8;
+    }
+    if (f <= 38 && f % 2 == 0) s.SpawnParticles(kVortexSwirlBurst, 1, 400, 300);
+    for (SkillParticle p : s.Live(kVortexSwirl)) {
+        s.SetBlend(kBlendAdd, p[7]);
+        s.DrawSteady(400, 300, p[3] / 100.0, Degrees(p[5]), p[8]);
+        p[0]++;
+        p[3] += p[4];
+        p[5] += p[6];
+        p[7] += 3;
+    }
+    // The burst pieces speed up every frame as they fly out.
+    if (f <= 34) s.SpawnParticles(kVortexBurstBurst, 20, 0, 0);
+    for (SkillParticle p : s.Live(kVortexBurst)) {
+        s.SetBlend(kBlendAdd, p[8]);
+        s.DrawSteady(p[1] / 100, p[2] / 100, p[5] / 1000.0, Degrees(p[7]), 1);
+        p[0]++;
+        StepAlong(p[1], p[2], Degrees(p[3]), p[4]);
+        p[5] += p[6];
+        p[7] += 4;
+        p[3] += p[9];
+        p[4] = p[4] * 100 / 94;
+    }
+    int shake = 0;
+    if (f <= 19) {
+        shake = f;
+    } else if (f <= 64) {
+        shake = 20 - (f - 20) / 3;
+    }
+    s.SetShake(shake);
+    s.PlaySoundAt(f, 1);
+    return s.ImpactReached(f);
+}
+
+// ---- the sting
+
+int AnimateSting(CSpell& s, int f, const StingLook& look)
+{
+    static constexpr double kDown = 1.5707961;
+    if (!s.BeginFrame(f, 64, 26)) return kAnimateDone;
     const int tx = s.GetTargetScreenX();
     const int ty = s.GetTargetScreenY();
     s.DarkenScreen(f, 128);
     if (f == 1) {
-        s.LoadSpellImages({"img1/Spell/034.png", "img1/Spell/035.png"});
-        s.LoadSpellSound(0, sound);
+        s.LoadSpellImages({"img1/Spell/118.png", "img1/Spell/119.png", "img1/Spell/114.png", "img1/Spell/113.png",
+                           "img1/Spell/075.png"});
+        s.LoadSpellSound(0, look.sound);
     }
-    if (f <= 29) s.SpawnParticles(kStreakBurst, 3, tx * 100, ty * 100);
-    for (SkillParticle p : s.Live(kStreaks)) {
-        s.SetBlend(kBlendAdd, p[7]);
-        s.DrawTransformed(p[1] / 100, p[2] / 100, p[5] / 100.0, p[6] / 100.0, 0, 0);
+    if (InFrames(f, 7, 16)) {
+        s.SetBlend(kBlendAdd, 510 - 30 * f);
+        s.DrawRotated(tx, ty + 10 * f - 370, 1.5, kDown, 0);
+        s.DrawRotated(tx, ty + 10 * f - 370, 1.5, kDown, 0);
+        s.SetBlend(kBlendAdd, 510 - 30 * f);
+        s.DrawRotated(tx, ty + 35 * f - 665, 0.5, kDown, 1);
+    }
+    if (f >= 20) {
+        const double scale = 3.2 + 0.025 * (f - 20);
+        s.SetBlend(kBlendAdd, 395 - 7 * f);
+        s.DrawStretched(tx, ty, scale, scale / 3, 0, 2);
+        s.DrawStretched(tx, ty, scale, scale / 3, 0, 2);
+    }
+    if (f == 20) s.SpawnParticles(look.splash, 40, tx, ty);
+    for (SkillParticle p : s.Live(look.splash.group)) {
+        s.SetBlend(kBlendAdd, p[8]);
+        s.DrawStretched(p[1], p[2], p[3] / 1000.0, p[5] / 1000.0, Degrees(p[7]), 3);
+        p[0]++;
+        p[3] += p[4];
+        p[5] += p[6];
+        p[8] -= 14;
+        if (p[5] < 0 || p[8] < 0) p[0] = 0;
+    }
+    // Every droplet record starts at once; none is live before.
+    const ParticleGroup& drops = look.droplets.group;
+    if (f == 20) s.SpawnParticles(look.droplets, drops.last - drops.first + 1, tx * 100, ty * 100);
+    for (SkillParticle p : s.Live(drops)) {
+        s.AddSprite(p[6], p[1] / 100, p[2] / 100, p[5] / 100.0, 0, 4);
         p[0]++;
         p[1] += p[3];
         p[2] += p[4];
-        p[6] += p[8] + 1;
-        p[7] -= 10;
+        p[4] -= look.dropletFall;
+        p[6] -= look.dropletFade;
     }
-    for (int k = 0; k < 4; k++) {
-        if (f < 5 + 5 * k) continue;
-        s.SetBlend(kBlendAdd, f <= 14 + 5 * k ? 25 * f - 125 * (k + 1) : 555 + 100 * k - 20 * f);
-        s.DrawTransformed(tx, ty - 20 * (k + 1), 0.6, 0.2, Degrees(18 * f), 1);
-    }
+    s.FlashScreen(f, 20, 29, 240 - 8 * f);
+    s.ShakeScreen(f, 20, 39, (45 - f) / 2);
     s.PlaySoundAt(f, 1);
     return s.ImpactReached(f);
+}
+
+// ---- the rising motes
+
+void StepRisingMotes(CSpell& s, int f, const ParticleGroup& pool, int image)
+{
+    const ParticleBurst motes = {
+        pool, Rand(-70, 140), Rand(-140, 200),
+        {Rand(2400, 600), Rand(2400, 2400), Rand(1000, 1500), Fixed(0), Rand(0, 3599), Rand(-200, 400), Rand(255, 200)},
+        1000};
+    if (f <= 39) s.SpawnParticles(motes, 1, s.GetTargetScreenX() * 1000, s.GetTargetScreenY() * 1000);
+    // A mote shows its random angle in its first frame and the fixed one from then on.
+    for (SkillParticle p : s.Live(pool)) {
+        s.SetBlend(kBlendAdd, p[9]);
+        s.DrawRotated(p[1] / 1000, p[2] / 1000, p[5] / 1000.0, Tenths(p[7]), image);
+        p[0]++;
+        StepAlong(p[1], p[2], Tenths(p[3]), p[4]);
+        p[4] = p[4] * 100 / 102;
+        p[5] = p[5] * 100 / 110;
+        p[7] = p[8];
+        p[9] -= 5;
+    }
 }

@@ -37,8 +37,24 @@ struct MistLook {
     int (*firstStrength)(int w6);  // the added picture's strength from the record's strength
 };
 void StepMist(CSpell& spell, int frame, const MistLook& look);
-// Rising streaks through four flat rings on the target; the sound is the member's.
-int AnimateRisingStreaks(CSpell& spell, int frame, const char* sound);
+// The whole-side vortex: ring waves and a swirl around the screen centre and a burst of
+// pieces that speed up as they fly out. Looks up the member's pictures by the skill id.
+int AnimateVortex(CSpell& spell, int frame);
+// A needle falls on the target, which bursts in a splash and a spray of droplets; the members
+// differ in the sound, the splash, the droplets' pool and rolls and how fast they fall and fade.
+struct StingLook {
+    const char* sound;
+    ParticleBurst splash;    // whole pixels; 3 x scale, 4 its step, 5 y scale, 6 its step, 7 angle, 8 amount
+    ParticleBurst droplets;  // every record of the pool starts at once; 3, 4 speed, 5 scale, 6 amount
+    int dropletFall;         // taken from the y speed each frame
+    int dropletFade;
+};
+int AnimateSting(CSpell& spell, int frame, const StingLook& look);
+// An angle word in tenths of a degree.
+constexpr double Tenths(int angle) { return angle * 0.001745329; }
+// Motes rising from around the target, thousandths of a pixel, one spawned on each of frames
+// 0..39: one item of an Animate.
+void StepRisingMotes(CSpell& spell, int frame, const ParticleGroup& pool, int image);
 
 // ---- the classes
 
@@ -76,6 +92,20 @@ class CSpell_20005 : public CSpell {
 public:
     CSpell_20005(int id, int level, CBattleManager* battle);
     int Animate(int frame) override;
+};
+
+class CSpell_20006 : public CSpell {
+public:
+    CSpell_20006(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20007 : public CSpell {
+public:
+    CSpell_20007(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
 };
 
 class CSpell_20008 : public CSpell {
@@ -207,5 +237,41 @@ public:
 class CSpell_20033 : public CSpell {
 public:
     CSpell_20033(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20027 : public CSpell {
+public:
+    CSpell_20027(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20029 : public CSpell {
+public:
+    CSpell_20029(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20030 : public CSpell {
+public:
+    CSpell_20030(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20032 : public CSpell {
+public:
+    CSpell_20032(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20132 : public CSpell {
+public:
+    CSpell_20132(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20133 : public CSpell {
+public:
+    CSpell_20133(int id, int level, CBattleManager* battle);
     int Animate(int frame) override;
 };

@@ -40,6 +40,8 @@ const RecordCase kRecords[] = {
     {20003, 20, kNature, 0, 0, 0, 0, 0, 0, {0, 0, 0}, 100000, 8000},
     {20004, 0, kNature, 0, 100, 0, 0, 0, 50, {120, 126, 132}, 20, 6000},
     {20005, 3, kNature, 0, 84, 0, 0, 0, 50, {100, 105, 110}, 20, 4800},
+    {20006, 20, kSpirit, 0, 0, 0, 0, 0, 0, {0, 0, 0}, 1000000, 5000},
+    {20007, 20, kSpirit, 0, 0, 0, 0, 0, 0, {0, 0, 0}, 1000000, -1},
     {20008, 3, kCold, 0, 80, 0, 0, 0, 50, {100, 105, 110}, 0, 3600},
     {20009, 0, kWind, 100, 0, 0, 0, 50, 0, {100, 105, 110}, 0, 6000},
     {20010, 0, kFire, 0, 100, 0, 0, 0, 50, {110, 115, 120}, 20, 6000},
@@ -59,9 +61,15 @@ const RecordCase kRecords[] = {
     {20024, 0, kPhys, 0, 100, 0, 0, 0, 50, {100, 105, 110}, 20, 6000},
     {20025, 3, kPhys, 0, 84, 0, 0, 0, 50, {100, 105, 110}, 0, 4800},
     {20026, 3, kWind, 60, 0, 0, 0, 0, 50, {100, 105, 110}, 0, 3200},
+    {20027, 3, kPhys, 100, 0, 0, 0, 50, 0, {100, 105, 110}, 0, 3300},
     {20028, 2, kPhys, 100, 0, 0, 0, 50, 0, {100, 105, 110}, 0, 5400},
+    {20029, 10, kNature, 0, 0, -50, -50, 0, 0, {100, 200, 300}, 1000000, 6000},
+    {20030, 0, kNature, 100, 0, 0, 0, 50, 0, {100, 105, 110}, 0, 6000},
     {20031, 3, kNature, 0, 60, 0, 0, 0, 50, {100, 100, 100}, 0, 3800},
+    {20032, 3, kMagic, 0, 120, 0, 0, 0, 0, {148, 155, 162}, 0, 2400},
     {20033, 3, kNether, 50, 0, 0, 0, 50, 0, {100, 100, 100}, 0, 4000},
+    {20132, 3, kFire, 0, 100, 0, 0, 0, 50, {128, 134, 140}, 0, 2500},
+    {20133, 3, kCold, 0, 100, 0, 0, 0, 50, {128, 134, 140}, 0, 2500},
 };
 
 struct EntryCase {
@@ -74,7 +82,8 @@ const EntryCase kEntries[] = {
     {20002, 1, 0, {18000, 0, 100}},  {20002, 3, 0, {18000, 0, 100}}, {20003, 2, 11, {100, 0, 10000}},
     {20009, 1, 1, {5000, 0, 80}},    {20009, 3, 1, {5000, 0, 80}},   {20026, 2, 4, {20000, 0, 70}},
     {20031, 1, 0, {8000, 0, 100}},   {20031, 2, 0, {8400, 0, 101}},  {20031, 3, 0, {8800, 0, 102}},
-    {20033, 1, 1, {2500, 0, 67}},    {20033, 4, 1, {2500, 0, 70}},
+    {20033, 1, 1, {2500, 0, 67}},    {20033, 4, 1, {2500, 0, 70}},   {20030, 1, 0, {50000, 0, 100}},
+    {20030, 3, 0, {70000, 0, 100}},
 };
 
 TEST_F(EnemySkillTest, RecordsByLevelCostingTheCastersCountAlone)
@@ -139,6 +148,10 @@ TEST_F(EnemySkillTest, AddedEntriesKeepWhatTheCastersAbilitiesLeft)
     EXPECT_EQ(mist->effects[0].amount, 5000 + 8000);
     EXPECT_EQ(mist->effects[0].aux, 100);
     EXPECT_EQ(mist->effects[0].chance, 25 + 100);
+    CSpell* sting = Build(20030, 3);
+    EXPECT_EQ(sting->effects[0].amount, 5000 + 70000);
+    EXPECT_EQ(sting->effects[0].aux, 100);
+    EXPECT_EQ(sting->effects[0].chance, 25 + 100);
     CSpell* pillars = Build(20033, 4);
     EXPECT_EQ(pillars->effects[1].amount, 5000 + 2500);
     EXPECT_EQ(pillars->effects[1].aux, 100);
@@ -147,6 +160,13 @@ TEST_F(EnemySkillTest, AddedEntriesKeepWhatTheCastersAbilitiesLeft)
     CSpell* harden = Build(20003, 1);
     EXPECT_EQ(harden->effects[11].amount, 100);
     EXPECT_EQ(harden->effects[11].chance, 10000);
+}
+
+TEST_F(EnemySkillTest, HealGrowsByAHundredPerLevelFromLevelTwo)
+{
+    for (const auto& [level, power] : {std::pair{1, 100}, {2, 200}, {15, 1500}}) {
+        EXPECT_EQ(BuildByFoe(20029, level)->power, power) << level;
+    }
 }
 
 TEST(EnemySkillNames, PlaceholdersForTheWholeBlockOnly)
@@ -185,6 +205,31 @@ TEST_F(EnemySkillTest, BoltCrossesTheTargetAtFrameThirty)
     EXPECT_EQ(bolt[1], s->GetTargetScreenX() * 100);
 }
 
+TEST_F(EnemySkillTest, VortexBurstSpeedsUpAndItsShakeRisesThenSettles)
+{
+    CSpell* s = BuildByFoe(20133, 1);
+    KitTest_SeedRand(133);
+    const ParticleGroup burst = {1000, 1999};
+    for (int f = 0; f <= 70; f++) {
+        const int before = f >= 1 && f <= 69 ? s->ScratchRecord(burst, 1000)[4] : 0;
+        s->Animate(f);
+        if (f >= 1 && f <= 69) {
+            EXPECT_EQ(s->ScratchRecord(burst, 1000)[4], before * 100 / 94) << f;
+        }
+        const int shake = f <= 19 ? f : f <= 64 ? 20 - (f - 20) / 3 : 0;
+        if (f < 70) {
+            EXPECT_EQ(game->shakeAmplitude, shake) << f;
+        }
+        if (f == 34) {
+            EXPECT_EQ(s->CountLive(burst), 700);  // twenty a frame, none freed
+        }
+        if (f == 38) {
+            EXPECT_EQ(s->CountLive({2000, 2099}), 20);
+        }
+    }
+    EXPECT_EQ(game->shakeAmplitude, 0);
+}
+
 TEST_F(EnemySkillTest, StrikeWithItsOwnSoundCuesBothOnFrameOne)
 {
     BlockContent content("skills-enemy.txt");
@@ -215,6 +260,75 @@ TEST_F(EnemySkillTest, PillarsRaiseTheShakeAndTheFlashWithoutSettingThem)
     EXPECT_EQ(s->scratch[99990], 90);    // 100 drawn, then -10
 }
 
+// ---- the hooks
+
+class EnemySkillHookTest : public EnemySkillTest {
+public:
+    // Runs the battle's impact update for a skill an enemy has just animated on itself.
+    void Impact(int id, int level, int caster = 13)
+    {
+        game->battleAnimation = 1;
+        battle->actorSlot = caster;
+        battle->targetSlot = caster;
+        Build(id, level);
+        battle->impactState = 0;
+        battle->animateResult = 1;
+        battle->UpdateExecution();
+    }
+};
+
+TEST_F(EnemySkillHookTest, ReadyingMakesEveryOtherPresentEnemyActAtOnce)
+{
+    Put(12, 101);
+    Put(15, 101);
+    for (int32_t& g : battle->gauges) g = 1234;
+    Impact(20006, 1);
+    EXPECT_EQ(battle->gauges[12], 10000);
+    EXPECT_EQ(battle->gauges[13], 5000);  // the caster waits: its action value comes after the hook
+    EXPECT_EQ(battle->gauges[15], 10000);
+    EXPECT_EQ(battle->units[14], nullptr);
+    EXPECT_EQ(battle->units[16], nullptr);
+    EXPECT_EQ(battle->gauges[14], 1234);
+    EXPECT_EQ(battle->gauges[16], 1234);
+    EXPECT_EQ(battle->gauges[0], 1234);  // the party is left alone
+}
+
+TEST_F(EnemySkillHookTest, SummonFillsTheEmptyEnemySlotsByLevel)
+{
+    struct Case {
+        int level;
+        int newLevel;  // the unit level of the new enemy 103, 0 for none
+    };
+    // Tier 1 is a level-2 enemy, tier 10 a level-106 one.
+    for (const Case c : {Case{1, 2}, Case{2, 106}, Case{3, 0}, Case{0, 0}}) {
+        for (int slot = kFirstEnemySlot; slot < kBattleSlots; slot++) {
+            DeleteUnit(battle->units[slot]);
+            battle->units[slot] = nullptr;
+            battle->gauges[slot] = 100 * slot;
+        }
+        CUnit* first = Put(12, 101);
+        Put(14, 101);
+        Impact(20007, c.level, 12);
+        EXPECT_EQ(battle->units[12], first) << c.level;
+        EXPECT_EQ(battle->units[14]->unitId, 101) << c.level;
+        for (int slot : {13, 15, 16}) {
+            CUnit* u = battle->units[slot];
+            if (c.newLevel == 0) {
+                EXPECT_EQ(u, nullptr) << c.level << " slot " << slot;
+                continue;
+            }
+            ASSERT_NE(u, nullptr) << c.level << " slot " << slot;
+            EXPECT_EQ(u->unitId, 103) << slot;
+            EXPECT_EQ(u->level, c.newLevel) << slot;
+            EXPECT_EQ(u->slot, slot);
+        }
+        // Action value -1: no gauge moves, the newcomers' slots keep theirs.
+        for (int slot = kFirstEnemySlot; slot < kBattleSlots; slot++) {
+            EXPECT_EQ(battle->gauges[slot], 100 * slot) << c.level << " slot " << slot;
+        }
+    }
+}
+
 // ---- every animation to its end
 
 TEST_F(EnemySkillTest, EveryAnimationRunsToItsEndWithItsListedContent)
@@ -228,12 +342,15 @@ TEST_F(EnemySkillTest, EveryAnimationRunsToItsEndWithItsListedContent)
     auto sharesABody = [](int id) { return id >= 20010 && id <= 20025 && id != 20022; };
     const Case cases[] = {
         {20000, 80, 36, true},  {20001, 66, 25, false}, {20002, 64, 26, true},  {20003, 50, 20, false},
-        {20004, 70, 26, true},  {20005, 70, 30, true},  {20008, 78, 34, false}, {20009, 60, 25, true},
+        {20004, 70, 26, true},  {20005, 70, 30, true},  {20006, 80, 50, false}, {20007, 80, 55, false},
+        {20008, 78, 34, false}, {20009, 60, 25, true},
         {20010, 70, 26, true},  {20011, 70, 30, true},  {20012, 70, 26, true},  {20013, 70, 30, true},
         {20014, 70, 26, true},  {20015, 70, 30, true},  {20016, 70, 26, true},  {20017, 70, 30, true},
         {20018, 70, 26, true},  {20019, 70, 30, true},  {20020, 70, 26, true},  {20021, 70, 30, true},
         {20022, 70, 26, true},  {20023, 70, 30, true},  {20024, 70, 26, true},  {20025, 70, 30, true},
-        {20026, 60, 30, true},  {20028, 66, 32, true},  {20031, 78, 34, false}, {20033, 80, 50, true},
+        {20026, 60, 30, true},  {20027, 60, 20, true},  {20028, 66, 32, true},  {20029, 70, 30, false},
+        {20030, 64, 26, true},  {20031, 78, 34, false}, {20032, 120, 60, false}, {20033, 80, 50, true},
+        {20132, 70, 30, true},  {20133, 70, 30, true},
     };
     BlockContent content("skills-enemy.txt");
     ASSERT_GT(content.listed, 0);
