@@ -188,8 +188,8 @@ void CTitleScene::UpdateLoadFade()
     town->facility = 0;
     town->squareCursor = 0;
     town->frameCounter = 0;
-    town->saveHouseState = 0;
-    town->saveHouseCursor = 0;
+    town->SaveHouseState = 0;
+    town->SaveMenuCursor = 0;
     s.sceneState = SCENE_TOWN;
     FreeSlotListPictures();
 }

@@ -58,7 +58,6 @@ private:
     void DrawParticles();
     void DrawMenuEntries();
     void DrawSlotList();
-    void DrawSlotSummary();
     void DrawConfirm();
     void DrawOptions();
 };

@@ -236,18 +236,14 @@ void CTitleScene::DrawSlotList()
     Blend(DX_BLENDMODE_ALPHA, shown);
     if (tw.SlotHeaderView.used == 0) Tint(128, 128, 128);
     if (listCursor >= 0 && listCursor < 15) DrawGraph(470, 252, pictures[listCursor], 1);
-    DrawSlotSummary();
+    DrawSlotSummary(s, tw.SlotHeaderView, pictures);
     NoTint();
     DrawGraph(0, 0, pictures[14], 1);
     NoBlend();
 }
 
-void CTitleScene::DrawSlotSummary()
+void DrawSlotSummary(CGameSystem& s, const SlotHeader& h, const int* pictures)
 {
-    CGameSystem& s = *system;
-    const SlotHeader& h = town->SlotHeaderView;
-    const int* pictures = town->GuidePictures;
-
     const int T = h.playTime;
     DrawGraph(370, 353, pictures[7], 1);
     const int minutes = T % 3600 / 60;

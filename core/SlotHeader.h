@@ -11,3 +11,10 @@ struct SlotHeader {
     int recruitedCount = 0;
     int achievementsEarned = 0;
 };
+
+class CGameSystem;
+
+// The summary of one slot under the slot pictures, as the title's load list and the save house
+// show it: play time as h:mm:ss, deepest floor, money, battles won, recruited count and
+// achievements earned, with their labels (pictures 7..12 of the slot list set).
+void DrawSlotSummary(CGameSystem& system, const SlotHeader& header, const int* pictures);

@@ -118,6 +118,7 @@ CCampMenu::CCampMenu()
     skillPictures.expBase = LoadGraph("img1/Menu/Skill_ExpBase3.png", 0);
     skillPictures.miniExp = LoadGraph("img1/Menu/Skill_MiniExp2.png", 0);
     skillPictures.levelUp = LoadGraph("img1/Menu/Skill_LevelUp.png", 0);
+    skillPictures.levelUp2 = LoadGraph("img1/Menu/Skill_LevelUp2.png", 0);
     skillPictures.master = LoadGraph("img1/Menu/Skill_Master.png", 0);
     skillPictures.notAvailable = LoadGraph("img1/Menu/Skill_NaN.png", 0);
     for (int k = 0; k < 4; ++k) {

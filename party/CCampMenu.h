@@ -100,6 +100,7 @@ struct CampSkillPictures {
     int expBase;
     int miniExp;
     int levelUp;
+    int levelUp2;  // the training house's purchase flash
     int master;
     int notAvailable;
     int categoryIcons[4];

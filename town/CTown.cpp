@@ -148,6 +148,7 @@ CTown::CTown()
     }
     LoadDivGraph("img3/Town/Base_LNB.png", 8, 1, 8, 603, 84, Base_LNB);
     LoadDivGraph("img3/Town/Base_LNS.png", 8, 1, 8, 300, 37, Base_LNS);
+    LoadTrainingPictures();
     for (int n = 0; n < 9; ++n) {
         char path[48];
         snprintf(path, sizeof path, n < 8 ? "img1/Town/Scl_Other%d.png" : "img3/Town/Scl_Other%d.png", n);
@@ -178,11 +179,11 @@ void CTown::RunFrame()
     case PLACE_LABYRINTH_GATE: DrawLabyrinthGate(); UpdateLabyrinthGate(); break;
     case PLACE_CORRIDOR_GATE: DrawCorridorGate(); UpdateCorridorGate(); break;
     case PLACE_LEVEL_UP_HOUSE: DrawLevelUpHouse(); UpdateLevelUpHouse(); break;
-    case PLACE_TRAINING_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
+    case PLACE_TRAINING_HOUSE: DrawTrainingHouse(); UpdateTrainingHouse(); break;
     case PLACE_PARTY_HOUSE: DrawPartyHouse(); UpdatePartyHouse(); break;
     case PLACE_SHOP: DrawShop(); UpdateShop(); break;
-    case PLACE_RECORDS_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
-    case PLACE_SAVE_HOUSE: DrawPlaceStandIn(); UpdatePlaceStandIn(); break;
+    case PLACE_RECORDS_HOUSE: DrawRecordsHouse(); UpdateRecordsHouse(); break;
+    case PLACE_SAVE_HOUSE: DrawSaveHouse(); UpdateSaveHouse(); break;
     default: break;
     }
 }
@@ -410,6 +411,11 @@ double CTown::RingAngle() const
 
 void CTown::FacilityHeader(int cursorBand)
 {
+    FacilityHeaderWith(CirclePanorama[facility >= 0 && facility <= 8 ? facility : 0], KeeperPortrait, cursorBand);
+}
+
+void CTown::FacilityHeaderWith(int panorama, int keeper, int cursorBand)
+{
     CGameSystem& s = *system;
     const int k = frameCounter;
     if (cursorBand) {
@@ -417,12 +423,12 @@ void CTown::FacilityHeader(int cursorBand)
         DrawGraph(0, 65, CursorBack, 1);
         SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
     }
-    s.DrawSprite(382, 63, CirclePanorama[facility >= 0 && facility <= 8 ? facility : 0], 1, 1);
+    s.DrawSprite(382, 63, panorama, 1, 1);
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, 8 * k);
     SetDrawBright(0, 0, 0);
-    s.DrawSprite(s.Min(12, 3 * k - 78), 6, KeeperPortrait, 1, 1);
+    s.DrawSprite(s.Min(12, 3 * k - 78), 6, keeper, 1, 1);
     SetDrawBright(255, 255, 255);
-    s.DrawSprite(s.Min(0, 2 * k - 60), 0, KeeperPortrait, 1, 1);
+    s.DrawSprite(s.Min(0, 2 * k - 60), 0, keeper, 1, 1);
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, 8 * k);
     s.DrawSprite(s.Max(0, 60 - 2 * k), 0, LocationName, 1, 1);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
@@ -463,9 +469,6 @@ void CTown::UpdatePlaceStandIn()
     case 2:
         if (s.sceneTimer >= 30) {
             placeState = 0;
-            if (facility == PLACE_SAVE_HOUSE) {
-                for (int n = 0; n <= 14; ++n) DeleteGraph(GuidePictures[n], 0);
-            }
             LeavePlace();
         }
         break;

@@ -40,6 +40,7 @@ constexpr int kWarpListSize = 100;
 constexpr int kShopListSize = 200;
 constexpr int kExchangeListSize = 500;
 constexpr int kFavouriteSets = 3;
+constexpr int kDefeatedListSize = 10000;  // one entry per enemy id 0..9999
 // The warp id of the start of floor 1.
 constexpr int kWarpFloorOneStart = 100;
 
@@ -83,6 +84,20 @@ public:
     int Shrine_Lv[19] = {};
 
     // Training house block.
+    int TrainingState = 0;
+    int SubclassMenuOpen = 0;
+    int TrainingMenuCursor = 0;
+    int TrainingListCursor = 0;   // cell 0..13 of the visible page, two a row
+    int TrainingListTopRow = 0;
+    int TrainingRowCursor = 0;    // stat row 0..14, or row of the subclass choices
+    int TrainingFlashFrames = 0;
+    int SubclassChoices[32] = {};
+    int SubclassChoicesLast = 0;
+    int SubclassSkillList[kSubclassOffers] = {};  // filled by BuildSubclassItemList
+    int SubclassSkillLast = 0;
+    int SubclassSkillCursor = 0;
+    int TrainingCharacter = 0;
+    int Lib_ST[18] = {};
 
     // Shop block.
     int ShopMode = 0;  // 1: the menu offers crafting; fixed for the visit
@@ -99,6 +114,14 @@ public:
     // Achievements block.
 
     // Records house block: the pictures the square's announcements share.
+    int RecordsState = 0;
+    int RecordsFrames = 0;  // frames since a grid was opened
+    int RecordsMenuCursor = 0;
+    // (enemy id, defeat count) of every enemy defeated at least once, in rising id order.
+    int DefeatedEnemyList[kDefeatedListSize][2] = {};
+    int DefeatedEnemyLast = -1;
+    int RecordsCursorA = 0;  // compendium: the entry shown; grids: the column
+    int RecordsCursorB = 0;  // grids: the row
     int Scl_Other[9] = {};
     int Scl_KindName[13] = {};
 
@@ -111,12 +134,16 @@ public:
     int WarpScroll = 0;
 
     // Save house block; the title's slot list uses the same storage.
-    int saveHouseState = 0;
-    int saveHouseCursor = 0;
+    int SaveHouseState = 0;
+    int SaveMenuCursor = 0;
+    int SaveSlot = 1;    // 1..5, the slot highlighted in the slot lists
+    int SaveFailed = 0;  // 1 while the result line tells of a save that did not go through
     int GuidePortrait = 0;
     int GuidePictures[21] = {};  // 0..14 loaded on entering, 15..20 by the constructor
     int SlotUsedFlags[6] = {};   // by slot number 1..5
     SlotHeader SlotHeaderView;
+    int ExchangeRowCursor = 0;  // visible row 0..11 of an exchange list
+    int ExchangeScroll = 0;     // index of its first visible row
 
     // Party house block: the stored formations, the only town fields the save files hold.
     int PartyHouseState = 0;
@@ -138,8 +165,6 @@ public:
     int ShopList[kShopListSize] = {};
     CraftRecipe CraftRecipes[kShopListSize] = {};  // row r belongs to ShopList entry r
     int ShopListLast = 0;
-    int SubclassOfferList[kSubclassOffers] = {};
-    int SubclassOfferLast = 0;
     ExchangeEntry ExchangeList[kExchangeListSize] = {};
     int ExchangeLast = 0;
     int StoredFormationCover = 0;  // laid over a favourite formation not registered yet
@@ -180,6 +205,7 @@ public:
     // The layers every place screen starts with.
     void FacilityBackdrop(int secondGradation = 1, int stripe = 1);
     void FacilityHeader(int cursorBand = 1);
+    void FacilityHeaderWith(int panorama, int keeper, int cursorBand = 1);
     // What the shop and the party house share: their nine numbered pictures
     // img1/Town/<name>N.png, the fade in and out at their states 0 and 2, the wrapping menu
     // cursor (true when up or down moved it), the side accessories in the place's colour and
@@ -202,11 +228,29 @@ public:
     void UpdateLevelUpHouse();
     void DrawLevelUpHouse();
 
+    // The training house: stat training, skill reset and subclass learning.
+    void UpdateTrainingHouse();
+    void DrawTrainingHouse();
+    void LoadTrainingPictures();
+
     // The labyrinth gate.
     void UpdateLabyrinthGate();
     void DrawLabyrinthGate();
     void BuildWarpList();
     void WarpToPoint(int warpId);
+    // The save house, with its two exchanges (states 30..49) and the slot screen the
+    // exchanges draw under their lists.
+    void UpdateSaveHouse();
+    void DrawSaveHouse();
+    void DrawSaveHouseScreen(int withFirstPortrait);
+    void UpdateExchange();
+    void DrawExchange();
+    // The Yes and No buttons under the shared yes/no cursor; the chosen one tinted or plain.
+    void DrawYesNoChoice(int tintChosen);
+    // The records house: the enemy compendium and the two achievement grids.
+    void UpdateRecordsHouse();
+    void DrawRecordsHouse();
+    void BuildDefeatedEnemyList();
     // The town's lists: the shop's stock and recipes by category (0 main, 1 sub equipment),
     // the training house's subclass offers, the party house's favourite formations and the
     // save house's two exchanges.

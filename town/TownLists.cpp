@@ -105,15 +105,15 @@ void CTown::BuildCraftRecipes(int category)
 
 void CTown::BuildSubclassItemList(int subclass)
 {
-    for (int& skill : SubclassOfferList) skill = 0;
+    for (int& skill : SubclassSkillList) skill = 0;
     int n = 0;
     for (const SubclassRow& row : kSubclassSkills) {
         if (row.subclass != subclass) continue;
         for (int skill : row.skills) {
-            if (skill != 0) SubclassOfferList[n++] = skill;
+            if (skill != 0) SubclassSkillList[n++] = skill;
         }
     }
-    SubclassOfferLast = n - 1;
+    SubclassSkillLast = n - 1;
 }
 
 void CTown::DrawFormationSlots(int x, int y, int set, int registered)

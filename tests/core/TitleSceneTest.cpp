@@ -238,7 +238,7 @@ TEST_F(Title, NewGameReachesTheTownOneHundredTwentyFramesAfterTheChoice)
     sys().playTime = 5000;
     objects.roster->Set64(Word::money, 777);
     town().facility = 7;
-    town().saveHouseState = 3;
+    town().SaveHouseState = 3;
     Frame(PAD_INPUT_1);
     ASSERT_EQ(title().titleState, 10);
     for (int t = 1; t <= 119; ++t) {
@@ -259,7 +259,7 @@ TEST_F(Title, NewGameReachesTheTownOneHundredTwentyFramesAfterTheChoice)
     EXPECT_EQ(objects.roster->Get64(Word::money), 100);
     EXPECT_EQ(sys().playTime, 0);
     EXPECT_EQ(town().facility, 7);  // the town is left as it was
-    EXPECT_EQ(town().saveHouseState, 3);
+    EXPECT_EQ(town().SaveHouseState, 3);
 }
 
 // Slots for the load tests: 2 a real save, 4 a header that claims a game the slot lacks,
@@ -411,8 +411,8 @@ TEST_F(TitleLoad, YesLoadsTheSlotSixtyFramesLaterAndFreesTheListPictures)
     town().facility = 4;
     town().squareCursor = 2;
     town().frameCounter = 99;
-    town().saveHouseState = 3;
-    town().saveHouseCursor = 1;
+    town().SaveHouseState = 3;
+    town().SaveMenuCursor = 1;
     for (int t = 1; t < 60; ++t) Frame();
     EXPECT_EQ(sys().sceneState, SCENE_TITLE);
     EXPECT_EQ(objects.roster->Get64(Word::money), 1);
@@ -421,8 +421,8 @@ TEST_F(TitleLoad, YesLoadsTheSlotSixtyFramesLaterAndFreesTheListPictures)
     EXPECT_EQ(sys().sceneTimer, 0);
     EXPECT_EQ(objects.roster->Get64(Word::money), 12345);
     EXPECT_EQ(sys().playTime, 3725);
-    const int townFields[5] = {town().facility, town().squareCursor, town().frameCounter, town().saveHouseState,
-                               town().saveHouseCursor};
+    const int townFields[5] = {town().facility, town().squareCursor, town().frameCounter, town().SaveHouseState,
+                               town().SaveMenuCursor};
     for (int v : townFields) EXPECT_EQ(v, 0);
     EXPECT_EQ(Deletes(log).size(), 15u);
     EXPECT_TRUE(Played(log).empty());

@@ -274,17 +274,17 @@ TEST_F(TownLists, ASubclassOffersItsSkillsInTableOrder)
         // Built after a full list, so a shorter one shows it clears what it does not fill.
         town().BuildSubclassItemList(121);
         town().BuildSubclassItemList(c.subclass);
-        EXPECT_EQ(town().SubclassOfferLast, int(c.skills.size()) - 1) << c.subclass;
+        EXPECT_EQ(town().SubclassSkillLast, int(c.skills.size()) - 1) << c.subclass;
         std::vector<int> all = c.skills;
         all.resize(kSubclassOffers, 0);
-        EXPECT_EQ(std::vector<int>(town().SubclassOfferList, town().SubclassOfferList + kSubclassOffers), all)
+        EXPECT_EQ(std::vector<int>(town().SubclassSkillList, town().SubclassSkillList + kSubclassOffers), all)
             << c.subclass;
     }
     int full = 0;
     for (int subclass = 100; subclass <= 122; ++subclass) {
         town().BuildSubclassItemList(subclass);
-        EXPECT_GE(town().SubclassOfferLast, 2) << subclass;
-        full += town().SubclassOfferLast == 7;
+        EXPECT_GE(town().SubclassSkillLast, 2) << subclass;
+        full += town().SubclassSkillLast == 7;
     }
     EXPECT_EQ(full, 6);
 }

@@ -33,8 +33,11 @@ namespace {
 bool TakesInput(const CTown& town)
 {
     switch (town.facility) {
+    case PLACE_TRAINING_HOUSE: return town.TrainingState == 1;
     case PLACE_SHOP: return town.ShopState == 1;
     case PLACE_PARTY_HOUSE: return town.PartyHouseState == 1;
+    case PLACE_RECORDS_HOUSE: return town.RecordsState == 1;
+    case PLACE_SAVE_HOUSE: return town.SaveHouseState == 1;
     case PLACE_LEVEL_UP_HOUSE: return town.LevelUpState == 1;
     default: return town.placeState == 1;
     }
