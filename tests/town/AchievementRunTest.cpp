@@ -21,26 +21,9 @@
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 #include "town/CTown.h"
+#include "tests/town/TownRunSupport.h"
 
 namespace {
-
-// The first story of the town: marks itself done and returns to the town.
-struct FirstStory : CEvent {
-    FirstStory(CEventManager* manager, int x, int y, int number, int param)
-    {
-        Attach(manager, x, y, number, param, 1, 0);
-    }
-    int Update() override
-    {
-        Manager->eventFlags[Number] = 2;
-        return -1;
-    }
-};
-
-CEvent* MakeFirstStory(CEventManager* manager, int x, int y, int number, int param)
-{
-    return number == 30 ? new FirstStory(manager, x, y, number, param) : nullptr;
-}
 
 struct Run {
     static inline std::string shots;
@@ -119,25 +102,11 @@ TEST(AchievementRun, AThousandBattlesAreAnnouncedAndRewardedOnArrival)
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
     Run::shots = partytest::ScreenshotDir();
 
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        SetTestEventMaker(MakeFirstStory);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 1500;
-        hooks.afterStartUp = Run::AfterStartUp;
-        hooks.afterFrame = Run::AfterFrame;
-        WinMain_SetTestHooks(hooks);
-        alarm(1200);
-        result = WinMain();
-        alarm(0);
-        WinMain_SetTestHooks({});
-        SetTestEventMaker(nullptr);
-        KitTest_Reset();
-    }
+    WinMainTestHooks hooks;
+    hooks.frameLimit = 1500;
+    hooks.afterStartUp = Run::AfterStartUp;
+    hooks.afterFrame = Run::AfterFrame;
+    const int result = townrun::RunWinMain(content, hooks);
     ASSERT_EQ(result, 0);
     ASSERT_EQ(Run::step, 3) << "the run stopped early";
     EXPECT_EQ(Run::queuedAtWindow[0], 13);

@@ -20,25 +20,9 @@
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 #include "town/CTown.h"
+#include "tests/town/TownRunSupport.h"
 
 namespace {
-
-struct FirstStory : CEvent {
-    FirstStory(CEventManager* manager, int x, int y, int number, int param)
-    {
-        Attach(manager, x, y, number, param, 1, 0);
-    }
-    int Update() override
-    {
-        Manager->eventFlags[Number] = 2;
-        return -1;
-    }
-};
-
-CEvent* MakeFirstStory(CEventManager* manager, int x, int y, int number, int param)
-{
-    return number == 30 ? new FirstStory(manager, x, y, number, param) : nullptr;
-}
 
 struct Visit {
     static inline std::string shots;
@@ -160,25 +144,11 @@ TEST(LevelUpRun, ANewGameRaisesSharesOutAndUsesAnItem)
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
     Visit::shots = partytest::ScreenshotDir();
 
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        SetTestEventMaker(MakeFirstStory);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 2000;
-        hooks.afterStartUp = Visit::AfterStartUp;
-        hooks.afterFrame = Visit::AfterFrame;
-        WinMain_SetTestHooks(hooks);
-        alarm(1200);
-        result = WinMain();
-        alarm(0);
-        WinMain_SetTestHooks({});
-        SetTestEventMaker(nullptr);
-        KitTest_Reset();
-    }
+    WinMainTestHooks hooks;
+    hooks.frameLimit = 2000;
+    hooks.afterStartUp = Visit::AfterStartUp;
+    hooks.afterFrame = Visit::AfterFrame;
+    const int result = townrun::RunWinMain(content, hooks);
     ASSERT_EQ(result, 0);
     ASSERT_TRUE(Visit::done) << "the run stopped at step " << Visit::step;
     EXPECT_EQ(Visit::levelGain, 2);

@@ -21,28 +21,11 @@
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 #include "town/CTown.h"
+#include "tests/town/TownRunSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The first story of the town: marks itself done and returns to the town.
-struct FirstStory : CEvent {
-    FirstStory(CEventManager* manager, int x, int y, int number, int param)
-    {
-        Attach(manager, x, y, number, param, 1, 0);
-    }
-    int Update() override
-    {
-        Manager->eventFlags[Number] = 2;
-        return -1;
-    }
-};
-
-CEvent* MakeFirstStory(CEventManager* manager, int x, int y, int number, int param)
-{
-    return number == 30 ? new FirstStory(manager, x, y, number, param) : nullptr;
-}
 
 constexpr int64_t kSavedMoney = 4242;
 
@@ -184,25 +167,11 @@ TEST(SaveHouseRun, ANewGameSavesLoadsItBackAndBrowsesTheCompendium)
     fs::copy(slot, keep, fs::copy_options::recursive, ec);
     ASSERT_FALSE(ec) << ec.message();
 
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        SetTestEventMaker(MakeFirstStory);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 1000;
-        hooks.afterStartUp = Run::AfterStartUp;
-        hooks.afterFrame = Run::AfterFrame;
-        WinMain_SetTestHooks(hooks);
-        alarm(900);
-        result = WinMain();
-        alarm(0);
-        WinMain_SetTestHooks({});
-        SetTestEventMaker(nullptr);
-        KitTest_Reset();
-    }
+    WinMainTestHooks hooks;
+    hooks.frameLimit = 1000;
+    hooks.afterStartUp = Run::AfterStartUp;
+    hooks.afterFrame = Run::AfterFrame;
+    const int result = townrun::RunWinMain(content, hooks);
     fs::remove_all(slot, ec);
     fs::rename(keep, slot, ec);
 
