@@ -128,6 +128,42 @@ protected:
         }
         return turn;
     }
+
+    // Ten turns of each class, first with a full action queue (the action is dropped, but the
+    // turn is counted and r drawn first) and then with room for it; `perTurn(number, turn)`
+    // adds a block's own checks on each turn with room.
+    template <typename PerTurn>
+    void RunTenTurnsEach(const std::vector<int>& numbers, PerTurn perTurn)
+    {
+        for (int number : numbers) {
+            SCOPED_TRACE(number);
+            CUnit* u = Build(number, 1, 15);
+            for (ActionQueueEntry& e : battle->queue) e = {10000, 0, 12, 1};
+            for (int turn = 1; turn <= 10; turn++) {
+                KitTest_SetRecording(true);
+                KitTest_ClearLog();
+                u->ChooseAction();
+                const std::vector<std::string> log = KitTest_TakeLog();
+                KitTest_SetRecording(false);
+                size_t first = 0;
+                while (first < log.size() && log[first].rfind("GetRand(", 0) != 0) first++;
+                ASSERT_LT(first, log.size()) << turn;
+                EXPECT_EQ(log[first].rfind("GetRand(99)=", 0), 0u) << turn;
+                EXPECT_EQ(u->aiScratch[99], turn);
+            }
+            for (const ActionQueueEntry& e : battle->queue) {
+                EXPECT_TRUE(e.skillId == 10000 && e.casterSlot == 0 && e.targetSlot == 12 && e.level == 1);
+            }
+            TakeQueue();
+            for (int turn = 11; turn <= 20; turn++) {
+                const Turn t = RunTurn(u);
+                ASSERT_EQ(t.queued.size(), 1u) << turn;
+                EXPECT_EQ(t.queued[0].caster, 15);
+                EXPECT_EQ(u->aiScratch[99], turn);
+                perTurn(number, t);
+            }
+        }
+    }
 };
 
 // The numbers first..last that have a field-enemy class.

@@ -229,33 +229,11 @@ TEST_F(FieldEnemyScript0500, EveryClassRunsTenTurnsWithAndWithoutAFullQueue)
 {
     const std::vector<int> numbers = FieldEnemyClassesIn(500, 599);
     ASSERT_EQ(numbers.size(), 20u);
-    for (int number : numbers) {
-        SCOPED_TRACE(number);
-        CUnit* u = Build(number, 1, 15);
-        for (ActionQueueEntry& e : battle->queue) e = {10000, 0, 12, 1};
-        for (int turn = 1; turn <= 10; turn++) {
-            KitTest_SetRecording(true);
-            KitTest_ClearLog();
-            u->ChooseAction();
-            const std::vector<std::string> draws = CallsOf(KitTest_TakeLog(), "GetRand");
-            KitTest_SetRecording(false);
-            ASSERT_FALSE(draws.empty()) << turn;
-            EXPECT_EQ(draws[0].rfind("GetRand(99)=", 0), 0u) << turn;
-            EXPECT_EQ(u->aiScratch[99], turn);
-        }
-        for (const ActionQueueEntry& e : battle->queue) {
-            EXPECT_TRUE(e.skillId == 10000 && e.casterSlot == 0 && e.targetSlot == 12 && e.level == 1);
-        }
-        TakeQueue();
-        for (int turn = 11; turn <= 20; turn++) {
-            const Turn t = RunTurn(u);
-            ASSERT_EQ(t.queued.size(), 1u) << turn;
-            EXPECT_EQ(t.queued[0].caster, 15);
-            EXPECT_EQ(u->aiScratch[99], turn);
-            const bool twice = number == 513 || number == 515 || number == 539;
-            int draws99 = 0;
-            for (int b : t.drawBounds) draws99 += b == 99;
-            EXPECT_EQ(draws99, twice ? 2 : 1) << turn;
-        }
-    }
+    RunTenTurnsEach(numbers, [](int number, const Turn& t) {
+        // These draw a second number on every turn with room.
+        const bool twice = number == 513 || number == 515 || number == 539;
+        int draws99 = 0;
+        for (int b : t.drawBounds) draws99 += b == 99;
+        EXPECT_EQ(draws99, twice ? 2 : 1);
+    });
 }
