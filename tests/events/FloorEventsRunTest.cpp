@@ -23,6 +23,7 @@
 #include "labyrinth/CLabyrinth.h"
 #include "party/CPartyRoster.h"
 #include "tables/CItemDatabase.h"
+#include "tests/labyrinth/FloorRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 
@@ -83,17 +84,7 @@ struct Run {
 
     static void AtStart(CGameSystem& system)
     {
-        system.screenEffect = 0;
-        CPartyRoster& roster = *system.roster;
-        for (int c = 1; c <= 4; ++c) {
-            roster.words[Word::recruitedFlags + c] = 1;
-            CRosterRecord& r = *roster.GetRecord(c);
-            r.level = 20;
-            r.RecomputeStats(1);
-            roster.words[Word::PartyFormation + c - 1] = c;
-            roster.words[Word::EntryFormation + c - 1] = c;
-        }
-        roster.RefreshPortraits();
+        floorrun::FrontRowOfFour(system, 20);
         // The stories of floors 1 and 2 are told: only the system events are met.
         int* flags = system.events->eventFlags;
         for (int f = 100; f <= 299; ++f) {
@@ -101,12 +92,7 @@ struct Run {
         }
         ItemStock::count[kChestKey] = 1;
         CLabyrinth& lab = *system.labyrinth;
-        system.sceneState = SCENE_LABYRINTH;
-        system.sceneTimer = 0;
-        lab.LabyrinthState = 0;
-        lab.EndlessMode = 0;
-        lab.Floor = 1;
-        lab.LoadFloor(1);
+        floorrun::ArriveOnFloorOne(system);
         lab.PosX = 65;
         lab.PosY = 65;
         lab.Facing = 1;

@@ -21,6 +21,7 @@
 #include "events/CEventManager.h"
 #include "labyrinth/CLabyrinth.h"
 #include "party/CPartyRoster.h"
+#include "tests/labyrinth/FloorRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 
@@ -49,24 +50,9 @@ struct Run {
 
     static void AtStart(CGameSystem& system)
     {
-        system.screenEffect = 0;
-        CPartyRoster& roster = *system.roster;
-        for (int c = 1; c <= 4; ++c) {
-            roster.words[Word::recruitedFlags + c] = 1;
-            CRosterRecord& r = *roster.GetRecord(c);
-            r.level = 40;
-            r.RecomputeStats(1);
-            roster.words[Word::PartyFormation + c - 1] = c;
-            roster.words[Word::EntryFormation + c - 1] = c;
-        }
-        roster.RefreshPortraits();
+        floorrun::FrontRowOfFour(system, 40);
         CLabyrinth& lab = *system.labyrinth;
-        system.sceneState = SCENE_LABYRINTH;
-        system.sceneTimer = 0;
-        lab.LabyrinthState = 0;
-        lab.EndlessMode = 0;
-        lab.Floor = 1;
-        lab.LoadFloor(1);
+        floorrun::ArriveOnFloorOne(system);
         for (const CEvent* e : system.events->placedEvents) {
             if (e != nullptr && e->Number == 1) {
                 stairsX = e->CellX;
