@@ -19,14 +19,14 @@
 #include "tables/CItemDatabase.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
+#include "tests/town/TownRunSupport.h"
 #include "town/CTown.h"
 
 namespace {
 
 struct Run {
     static inline std::string shots;
-    static inline int bits = 0;
-    static inline int released = 0;
+    static inline townrun::Joypad pad;
     static inline int step = 0;
     static inline int shotResults = 0;
     static inline int raisesAfterTraining = 0;
@@ -36,22 +36,8 @@ struct Run {
     static inline int learnedSubclass = -1;
     static inline int tokensLeft = -1;
 
-    // A press lasts one frame, then one frame of nothing, so every press is a fresh one.
-    static void Press(int b)
-    {
-        if (released) {
-            bits = b;
-            released = 0;
-        } else {
-            bits = 0;
-            released = 1;
-        }
-    }
-    static void Shot(const char* name)
-    {
-        const std::string path = shots + "/" + name;
-        shotResults += KitTest_SavePng(DX_SCREEN_BACK, path.c_str()) == 0 ? 1 : 0;
-    }
+    static void Press(int b) { pad.Press(b); }
+    static void Shot(const char* name) { shotResults += townrun::SaveShot(shots, name); }
     static void AfterStartUp(CGameSystem& system)
     {
         system.screenEffect = 0;  // the glow is the core's and slow under the sanitizers
@@ -68,7 +54,7 @@ struct Run {
         CTown& town = *system.town;
         CRosterRecord& first = *system.roster->records[1];
         const int state = town.TrainingState;
-        bits = 0;
+        pad.bits = 0;
         static int lastStep = -1, lastState = -1;
         if (step != lastStep || state != lastState) {
             std::printf("frame %d step %d state %d facility %d square %d\n", frame, step, state, town.facility, town.squareState);
@@ -131,7 +117,7 @@ struct Run {
             break;
         default: break;
         }
-        KitTest_SetJoypad(bits);
+        KitTest_SetJoypad(pad.bits);
         return true;
     }
 };
@@ -142,23 +128,11 @@ TEST(TrainingRun, TrainResetAndLearnASubclass)
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
     Run::shots = partytest::ScreenshotDir();
 
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 400;
-        hooks.afterStartUp = Run::AfterStartUp;
-        hooks.afterFrame = Run::AfterFrame;
-        WinMain_SetTestHooks(hooks);
-        alarm(600);
-        result = WinMain();
-        alarm(0);
-        WinMain_SetTestHooks({});
-        KitTest_Reset();
-    }
+    WinMainTestHooks hooks;
+    hooks.frameLimit = 400;
+    hooks.afterStartUp = Run::AfterStartUp;
+    hooks.afterFrame = Run::AfterFrame;
+    const int result = townrun::RunWinMain(content, hooks);
     ASSERT_EQ(result, 0);
     ASSERT_EQ(Run::step, 6) << "the run stopped early";
     EXPECT_EQ(Run::raisesAfterTraining, 10);
