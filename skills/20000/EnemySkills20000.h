@@ -33,16 +33,22 @@ int AnimateStorm(CSpell& spell, int frame);
 struct MistLook {
     ParticleBurst burst;         // pool, position and words 3..9 of each spawn
     int perFrame;                // records spawned on each of frames 0..29
-    int firstImage;              // slot of the added picture; the alpha one is the next slot
+    int firstImage;              // slot of the added picture
+    int secondImage;             // slot of the alpha one
     int (*firstStrength)(int w6);  // the added picture's strength from the record's strength
 };
 void StepMist(CSpell& spell, int frame, const MistLook& look);
+// The whole mist animation: total 78, impact 34, the veil at 160, the two pictures (slots 0
+// and 1) and the sound loaded on frame 1.
+int AnimateMist(CSpell& spell, int frame, const MistLook& look, const char* const (&pictures)[2], const char* sound);
 // The whole-side vortex: ring waves and a swirl around the screen centre and a burst of
 // pieces that speed up as they fly out. Looks up the member's pictures by the skill id.
 int AnimateVortex(CSpell& spell, int frame);
 // A needle falls on the target, which bursts in a splash and a spray of droplets; the members
 // differ in the sound, the splash, the droplets' pool and rolls and how fast they fall and fade.
 struct StingLook {
+    const char* pictures[5];  // needle, its trail, burst, splash, droplet
+    double needleScale;
     const char* sound;
     ParticleBurst splash;    // whole pixels; 3 x scale, 4 its step, 5 y scale, 6 its step, 7 angle, 8 amount
     ParticleBurst droplets;  // every record of the pool starts at once; 3, 4 speed, 5 scale, 6 amount
@@ -55,6 +61,23 @@ constexpr double Tenths(int angle) { return angle * 0.001745329; }
 // Motes rising from around the target, thousandths of a pixel, one spawned on each of frames
 // 0..39: one item of an Animate.
 void StepRisingMotes(CSpell& spell, int frame, const ParticleGroup& pool, int image);
+// Shards in hundredths of a pixel (words 3 speed, 4 heading in tenths, 5 turn, 6 scale, 7
+// strength): each drawn added at its strength, scale w6 / scaleUnit, then the shard's frame.
+void StepShards(CSpell& spell, const ParticleGroup& group, int image, double scaleUnit = 1000.0);
+// Cuts around the target (words 1, 2 the centre, 3 radius, 4 bearing in degrees, 6 and 7 the
+// x and y scales in hundredths): `spawn` makes one from `cut` first; each is drawn at its orbit
+// position turned to its bearing, and narrows by a sixth a frame.
+void StepOrbitCuts(CSpell& spell, bool spawn, const ParticleBurst& cut, int image);
+// The heal's whole animation: the rising motes of one picture, with the heal's sound.
+int AnimateRisingMotes(CSpell& spell, int frame, const char* picture);
+// The caster heals by a share of its own max HP: its pending change drops by max HP x percent
+// / 100 (64-bit, cut toward zero).
+void HealCasterByPercent(CSpell& spell, int64_t percent);
+// Thin beams rise from below the whole other side and narrow away; the picture and sound are
+// the same for every member.
+int AnimateRisingBeams(CSpell& spell, int frame);
+// Puffs and glints gather on the target, which bursts in a cold blast and sparks.
+int AnimateFrostBurst(CSpell& spell, int frame);
 
 // ---- the classes
 
@@ -264,6 +287,191 @@ public:
     int Animate(int frame) override;
 };
 
+class CSpell_20034 : public CSpell {
+public:
+    CSpell_20034(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20035 : public CSpell {
+public:
+    CSpell_20035(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20036 : public CSpell {
+public:
+    CSpell_20036(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20037 : public CSpell {
+public:
+    CSpell_20037(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20038 : public CSpell {
+public:
+    CSpell_20038(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20039 : public CSpell {
+public:
+    CSpell_20039(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20040 : public CSpell {
+public:
+    CSpell_20040(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20041 : public CSpell {
+public:
+    CSpell_20041(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20042 : public CSpell {
+public:
+    CSpell_20042(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20043 : public CSpell {
+public:
+    CSpell_20043(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20044 : public CSpell {
+public:
+    CSpell_20044(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20045 : public CSpell {
+public:
+    CSpell_20045(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20046 : public CSpell {
+public:
+    CSpell_20046(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20047 : public CSpell {
+public:
+    CSpell_20047(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20048 : public CSpell {
+public:
+    CSpell_20048(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20049 : public CSpell {
+public:
+    CSpell_20049(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20050 : public CSpell {
+public:
+    CSpell_20050(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20051 : public CSpell {
+public:
+    CSpell_20051(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20052 : public CSpell {
+public:
+    CSpell_20052(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20053 : public CSpell {
+public:
+    CSpell_20053(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20054 : public CSpell {
+public:
+    CSpell_20054(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20055 : public CSpell {
+public:
+    CSpell_20055(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20056 : public CSpell {
+public:
+    CSpell_20056(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20057 : public CSpell {
+public:
+    CSpell_20057(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20058 : public CSpell {
+public:
+    CSpell_20058(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20059 : public CSpell {
+public:
+    CSpell_20059(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20060 : public CSpell {
+public:
+    CSpell_20060(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20061 : public CSpell {
+public:
+    CSpell_20061(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20062 : public CSpell {
+public:
+    CSpell_20062(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20131 : public CSpell {
+public:
+    CSpell_20131(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
 class CSpell_20132 : public CSpell {
 public:
     CSpell_20132(int id, int level, CBattleManager* battle);
@@ -273,5 +481,11 @@ public:
 class CSpell_20133 : public CSpell {
 public:
     CSpell_20133(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20134 : public CSpell {
+public:
+    CSpell_20134(int id, int level, CBattleManager* battle);
     int Animate(int frame) override;
 };
