@@ -1,7 +1,8 @@
-// The enemy skills 20000..20033: their records by level, the entries they add on top of the
+// The enemy skills 20000..20062 and 20131..20134: their records by level, the entries they add on top of the
 // caster's abilities, their shared bodies and every animation run to its end on the listed
 // content.
 #include <string>
+#include <vector>
 
 #include "KitTest.h"
 #include "battle/CBattleManager.h"
@@ -68,8 +69,39 @@ const RecordCase kRecords[] = {
     {20031, 3, kNature, 0, 60, 0, 0, 0, 50, {100, 100, 100}, 0, 3800},
     {20032, 3, kMagic, 0, 120, 0, 0, 0, 0, {148, 155, 162}, 0, 2400},
     {20033, 3, kNether, 50, 0, 0, 0, 50, 0, {100, 100, 100}, 0, 4000},
+    {20034, 3, kFire, 10, 0, 0, 0, 100, 0, {100, 105, 110}, 0, 0},
+    {20035, 0, kNature, 100, 0, 0, 0, 25, 0, {100, 105, 110}, 0, 5000},
+    {20036, 3, kWind, 0, 60, 0, 0, 0, 50, {100, 100, 100}, 0, 3800},
+    {20037, 20, kPhys, 0, 0, 0, 0, 0, 0, {0, 0, 0}, 10000, 9000},
+    {20038, 20, kPhys, 0, 0, 0, 0, 0, 0, {0, 0, 0}, 10000000, 2000},
+    {20039, 1, kWind, 100, 0, 0, 0, 50, 0, {150, 157, 164}, 20, 3000},
+    {20040, 0, kNature, 100, 0, 0, 0, 50, 0, {100, 105, 110}, 0, 6000},
+    {20041, 3, kSpirit, 0, 40, 0, 0, 0, 50, {100, 100, 100}, 0, 3000},
+    {20042, 0, kFire, 100, 0, 0, 0, 50, 0, {100, 105, 110}, 0, 6000},
+    {20043, 3, kNature, 33, 0, 0, 0, 50, 0, {100, 105, 110}, 0, 3000},
+    {20044, 0, kNature, 100, 0, 0, 0, 50, 0, {100, 105, 110}, 0, 5000},
+    {20045, 20, kFire, 0, 0, 0, 0, 0, 0, {100, 105, 110}, 10000, -1},
+    {20046, 0, kCold, 110, 0, 0, 0, 50, 0, {124, 124, 124}, 0, 4800},
+    {20047, 0, kNether, 70, 0, 0, 0, 0, 0, {100, 100, 100}, 0, 4000},
+    {20048, 3, kNature, 0, 70, 0, 0, 0, 50, {150, 157, 164}, 0, 3600},
+    {20049, 2, kNature, 66, 0, 0, 0, 50, 0, {166, 166, 166}, 0, 3600},
+    {20050, 0, kCold, 80, 0, 0, 0, 50, 0, {100, 105, 110}, 0, -1},
+    {20051, 20, kSpirit, 0, 0, 0, 0, 0, 0, {0, 0, 0}, 10000, -1},
+    {20052, 20, kNether, 0, 0, 0, 0, 0, 0, {0, 0, 0}, 10000, -1},
+    {20053, 20, kPhys, 0, 0, 0, 0, 0, 0, {0, 0, 0}, 10000, -1},
+    {20054, 0, kCold, 80, 0, 0, 0, 50, 0, {100, 105, 110}, 0, 1000},
+    {20055, 1, kSpirit, 0, 120, 0, 0, 0, 50, {120, 126, 132}, 0, 2500},
+    {20056, 20, kSpirit, 0, 0, 0, 0, 0, 0, {100, 105, 110}, 10000, -1},
+    {20057, 0, kSpirit, 70, 0, 0, 0, 50, 0, {200, 210, 220}, 20, 5500},
+    {20058, 3, kFire, 0, 80, 0, 0, 25, 25, {132, 138, 144}, 0, 4000},
+    {20059, 3, kCold, 0, 60, 0, 0, 25, 25, {200, 210, 220}, 0, 4000},
+    {20060, 3, kWind, 0, 66, 0, 0, 12, 12, {120, 126, 132}, 0, 4000},
+    {20061, 3, kNature, 0, 120, 0, 0, 25, 25, {80, 84, 88}, 0, 4000},
+    {20062, 3, kMagic, 0, 40, 0, 0, 0, 50, {400, 420, 440}, 0, 4000},
+    {20131, 3, kNature, 60, 0, 0, 0, 50, 0, {100, 105, 110}, 0, 3000},
     {20132, 3, kFire, 0, 100, 0, 0, 0, 50, {128, 134, 140}, 0, 2500},
     {20133, 3, kCold, 0, 100, 0, 0, 0, 50, {128, 134, 140}, 0, 2500},
+    {20134, 3, kSpirit, 0, 100, 0, 0, 0, 50, {200, 210, 220}, 30, 1000},
 };
 
 struct EntryCase {
@@ -84,6 +116,17 @@ const EntryCase kEntries[] = {
     {20031, 1, 0, {8000, 0, 100}},   {20031, 2, 0, {8400, 0, 101}},  {20031, 3, 0, {8800, 0, 102}},
     {20033, 1, 1, {2500, 0, 67}},    {20033, 4, 1, {2500, 0, 70}},   {20030, 1, 0, {50000, 0, 100}},
     {20030, 3, 0, {70000, 0, 100}},
+    {20035, 2, 2, {5000, 0, 100}},   {20035, 2, 11, {-50, 0, 100}},  {20035, 2, 13, {-50, 0, 100}},
+    {20036, 1, 1, {4000, 0, 100}},   {20036, 5, 1, {5200, 0, 108}},  {20037, 3, 10, {12, 0, 10000}},
+    {20038, 1, 11, {100, 0, 100}},   {20038, 1, 13, {100, 0, 100}},  {20040, 1, 0, {10000, 0, 100}},
+    {20040, 2, 0, {11000, 0, 100}},  {20041, 1, 5, {4000, 0, 101}},  {20041, 3, 5, {4800, 0, 103}},
+    {20042, 2, 3, {10000, 0, 100}},  {20043, 2, 14, {-33, 0, 100}},  {20043, 2, 2, {6600, 0, 100}},
+    {20044, 1, 1, {25000, 0, 100}},  {20044, 3, 1, {35000, 0, 100}}, {20047, 1, 6, {1000, 0, 88}},
+    {20047, 3, 6, {1000, 0, 90}},    {20048, 3, 11, {-40, 0, 100}},  {20049, 1, 3, {10000, 0, 80}},
+    {20049, 3, 3, {10000, 0, 82}},   {20051, 1, 2, {-1, 0, 10000}},  {20051, 1, 4, {-1, 0, 10000}},
+    {20051, 1, 5, {-1, 0, 10000}},   {20051, 2, 10, {33, 0, 10000}}, {20051, 2, 11, {33, 0, 10000}},
+    {20051, 2, 12, {33, 0, 10000}},  {20051, 2, 13, {33, 0, 10000}}, {20051, 2, 14, {33, 0, 10000}},
+    {20134, 3, 3, {100, 0, 100}},
 };
 
 TEST_F(EnemySkillTest, RecordsByLevelCostingTheCastersCountAlone)
@@ -113,8 +156,9 @@ TEST_F(EnemySkillTest, RecordsByLevelCostingTheCastersCountAlone)
             EXPECT_EQ(s->spreadLow, 90) << what;
             EXPECT_STREQ(s->name, EnemySkillName(c.id)) << what;
             EXPECT_STRNE(s->name, "") << what;
-            // Only the listed entries are written.
+            // Only the listed entries are written; 20055 draws its own (below).
             for (int e = 0; e < kSkillEffectEntries; e++) {
+                if (c.id == 20055 && e >= 10 && e <= 14) continue;
                 bool listed = false;
                 for (const EntryCase& k : kEntries) listed = listed || (k.id == c.id && k.entry == e);
                 if (listed) continue;
@@ -277,6 +321,118 @@ public:
     }
 };
 
+class EnemySkillLandingTest : public EnemySkillTest {
+public:
+    // The battle's impact update for a skill the enemy in `caster` has aimed at `target`; the
+    // hit flags and pending changes are set by `rolled` as the hit rules would have left them.
+    template <typename Rolled>
+    void Land(int id, int level, int caster, int target, Rolled rolled)
+    {
+        game->battleAnimation = 1;
+        battle->actorSlot = caster;
+        battle->targetSlot = target;
+        Build(id, level);
+        rolled();
+        battle->impactState = 0;
+        battle->animateResult = 1;
+        battle->UpdateExecution();
+    }
+};
+
+TEST_F(EnemySkillLandingTest, SelfSacrificeDealsTheCastersHpToEveryHitFrontMember)
+{
+    CUnit* caster = Put(12, 101);
+    caster->hp = 500;
+    battle->gauges[12] = 7777;
+    for (int slot : {0, 1, 2}) Put(slot, slot + 1)->hp = 1000;
+    Land(20034, 3, 12, 0, [&] {
+        const int flags[] = {1, 1, -1, 0};
+        const int64_t pending[] = {40, 50, 60, 0};
+        for (int slot = 0; slot < 4; slot++) {
+            battle->hitFlags[slot] = flags[slot];
+            battle->pendingHp[slot] = pending[slot];
+        }
+    });
+    EXPECT_EQ(battle->pendingHp[0], 500);
+    EXPECT_EQ(battle->pendingHp[1], 500);
+    EXPECT_EQ(battle->pendingHp[2], 60);
+    EXPECT_EQ(battle->pendingHp[3], 0);
+    EXPECT_EQ(battle->units[0]->hp, 500);
+    EXPECT_EQ(battle->units[1]->hp, 500);
+    EXPECT_EQ(caster->hp, 1);
+    EXPECT_EQ(battle->gauges[12], 0);
+}
+
+TEST_F(EnemySkillLandingTest, DrainHealsTheCasterSilentlyByWhatTheBiteTook)
+{
+    struct Case {
+        int level;
+        int64_t dealt;
+        int64_t drained;  // the caster's pending change after the hook, 0 for none
+    };
+    const Case cases[] = {{1, 1000, -1000}, {3, 1000, -1200}, {2, 15, -16}, {3, 0, 0}, {1, -40, 0}};
+    for (const Case& c : cases) {
+        CUnit* caster = Put(13, 101);
+        caster->stats[StatMaxHp] = 5000;
+        caster->hp = 100;
+        Land(20046, c.level, 13, 0, [&] {
+            battle->hitFlags[13] = 0;
+            battle->pendingHp[13] = 0;
+            battle->hitFlags[0] = 1;
+            battle->pendingHp[0] = c.dealt;
+        });
+        EXPECT_EQ(battle->pendingHp[13], c.drained) << c.level << " " << c.dealt;
+        // Flag 100, not 1: the popups show a number only over a flag of exactly 1.
+        EXPECT_EQ(battle->hitFlags[13], c.drained == 0 ? 0 : 100) << c.level << " " << c.dealt;
+        EXPECT_EQ(caster->hp, 100 - c.drained) << c.level << " " << c.dealt;
+    }
+}
+
+TEST_F(EnemySkillLandingTest, HealsTakeTheLevelAsAPercentOfMaxHp)
+{
+    struct Case {
+        int id, level;
+        int64_t maxHp, lowered;
+    };
+    for (const Case& c : {Case{20045, 10, 12345, 1234}, Case{20056, 10, 12345, 1234}, Case{20056, 1, 12345, 123},
+                          Case{20045, 100, 999, 999}}) {
+        CUnit* caster = Put(14, 101);
+        caster->stats[StatMaxHp] = c.maxHp;
+        caster->hp = 1;
+        Land(c.id, c.level, 14, 14, [&] { battle->pendingHp[14] = 5; });
+        EXPECT_EQ(battle->pendingHp[14], 5 - c.lowered) << c.id << " " << c.level;
+    }
+}
+
+TEST_F(EnemySkillLandingTest, ReversalTurnsEachStatLossIntoARaiseTwiceAsLarge)
+{
+    CUnit* caster = Put(12, 101);
+    const int before[] = {-50, -1, 0, 30, -7, 100, -100};
+    for (int k = 0; k < 7; k++) caster->status[10 + k] = {before[k], 3};
+    caster->status[9] = {-50, 0};
+    caster->status[17] = {-50, 0};
+    Land(20052, 1, 12, 12, [] {});
+    const int after[] = {100, 2, 0, 30, 14, 100, 200};
+    for (int k = 0; k < 7; k++) {
+        EXPECT_EQ(caster->status[10 + k].value, after[k]) << 10 + k;
+        EXPECT_EQ(caster->status[10 + k].aux, 3) << 10 + k;
+    }
+    EXPECT_EQ(caster->status[9].value, -50);
+    EXPECT_EQ(caster->status[17].value, -50);
+}
+
+TEST_F(EnemySkillLandingTest, MawHookStaysInertAndBuffsLeaveHpAlone)
+{
+    CUnit* caster = Put(12, 101);
+    caster->hp = 10;
+    Land(20047, 1, 12, 0, [&] {
+        battle->hitFlags[0] = 1;
+        battle->pendingHp[0] = 5000;
+    });
+    EXPECT_EQ(caster->hp, 10);
+    EXPECT_EQ(battle->pendingHp[12], 0);
+}
+
 TEST_F(EnemySkillHookTest, ReadyingMakesEveryOtherPresentEnemyActAtOnce)
 {
     Put(12, 101);
@@ -329,6 +485,82 @@ TEST_F(EnemySkillHookTest, SummonFillsTheEmptyEnemySlotsByLevel)
     }
 }
 
+TEST_F(EnemySkillTest, StatDrawsOfTheRowMagicAreOneInThreeEach)
+{
+    struct Case {
+        int level;
+        std::vector<int> draws;  // entries 10..14 in order; 0 brings the reduction
+        int chance;
+    };
+    const Case cases[] = {
+        {1, {0, 1, 2, 0, 1}, 80}, {5, {0, 0, 0, 0, 0}, 100}, {3, {2, 2, 1, 1, 2}, 90},
+    };
+    for (const Case& c : cases) {
+        KitTest_QueueRand(c.draws);
+        CSpell* s = BuildByFoe(20055, c.level);
+        EXPECT_EQ(KitTest_PendingRand(), 0) << c.level;
+        for (int k = 0; k < 5; k++) {
+            const bool drawn = c.draws[k] == 0;
+            EXPECT_EQ(s->effects[10 + k].amount, drawn ? -25 : 0) << c.level << " entry " << 10 + k;
+            EXPECT_EQ(s->effects[10 + k].chance, drawn ? c.chance : 0) << c.level << " entry " << 10 + k;
+        }
+        EXPECT_EQ(s->effects[15].amount, 0);
+    }
+}
+
+TEST_F(EnemySkillTest, StingsSetEveryDropletRecordAtFrameTwentyFreeOrNot)
+{
+    for (int id : {20030, 20044}) {
+        CSpell* s = BuildByFoe(id, 1);
+        KitTest_SeedRand(id);
+        for (int f = 0; f < 20; f++) s->Animate(f);
+        // Records that stand live or hold leftovers are taken all the same.
+        s->ScratchRecord({0, 99}, 3)[0] = 7;
+        s->ScratchRecord({0, 99}, 60)[0] = 40;
+        s->ScratchRecord({0, 99}, 60)[6] = -999;
+        s->Animate(20);
+        EXPECT_EQ(s->CountLive({0, 99}), 100) << id;
+        for (int r = 0; r < 100; r++) {
+            const int32_t* w = s->ScratchRecord({0, 99}, r);
+            EXPECT_EQ(w[0], 2) << id << " record " << r;  // spawned at 1, drawn once
+            EXPECT_EQ(w[1] - w[3], s->GetTargetScreenX() * 100) << id << " record " << r;  // one step out
+        }
+    }
+}
+
+TEST_F(EnemySkillTest, SilenceMistIsFullAfterFrameNineteen)
+{
+    CSpell* s = BuildByFoe(20041, 1);
+    KitTest_SeedRand(41);
+    for (int f = 0; f <= 18; f++) s->Animate(f);
+    EXPECT_EQ(s->CountLive({0, 99}), 95);
+    s->Animate(19);
+    EXPECT_EQ(s->CountLive({0, 99}), 100);
+    for (int f = 20; f <= 29; f++) {
+        const std::vector<std::string> log = Record([&] { s->Animate(f); });
+        EXPECT_TRUE(Starting(log, "GetRand").empty()) << "frame " << f;
+    }
+}
+
+TEST_F(EnemySkillTest, RisingBeamsGrowTallInWideWordsAndHoldThere)
+{
+    CSpell* s = BuildByFoe(20131, 1);
+    KitTest_SeedRand(131);
+    s->Animate(0);
+    const int32_t* beam = s->ScratchRecord({1200, 1499}, 1200);
+    ASSERT_EQ(beam[0], 2);
+    // 10000 -> 10000 + 10000 x 100 / 94 in the first frame.
+    EXPECT_EQ(beam[5], 20638);
+    int32_t last = beam[5];
+    for (int f = 1; f <= 30 && beam[0] > 0; f++) {
+        s->Animate(f);
+        if (beam[0] == 0) break;
+        EXPECT_GE(beam[5], last) << f;  // never wraps to a negative height
+        last = beam[5];
+    }
+    EXPECT_EQ(last, 2000000);
+}
+
 // ---- every animation to its end
 
 TEST_F(EnemySkillTest, EveryAnimationRunsToItsEndWithItsListedContent)
@@ -351,6 +583,14 @@ TEST_F(EnemySkillTest, EveryAnimationRunsToItsEndWithItsListedContent)
         {20026, 60, 30, true},  {20027, 60, 20, true},  {20028, 66, 32, true},  {20029, 70, 30, false},
         {20030, 64, 26, true},  {20031, 78, 34, false}, {20032, 120, 60, false}, {20033, 80, 50, true},
         {20132, 70, 30, true},  {20133, 70, 30, true},
+        {20034, 85, 40, true},  {20035, 90, 50, false}, {20036, 78, 34, false}, {20037, 60, 30, false},
+        {20038, 60, 30, false}, {20039, 64, 24, true},  {20040, 60, 25, true},  {20041, 78, 34, false},
+        {20042, 60, 25, true},  {20043, 66, 36, true},  {20044, 64, 26, true},  {20045, 70, 30, false},
+        {20046, 60, 24, true},  {20047, 60, 30, false}, {20048, 60, 30, false}, {20049, 58, 16, true},
+        {20050, 65, 25, true},  {20051, 64, 18, false}, {20052, 75, 30, false}, {20053, 120, 60, false},
+        {20054, 65, 25, true},  {20055, 120, 70, false}, {20056, 70, 30, false}, {20057, 60, 20, true},
+        {20058, 60, 30, false}, {20059, 60, 30, true},  {20060, 50, 25, false}, {20061, 60, 30, false},
+        {20062, 80, 50, true},  {20131, 66, 36, true},  {20134, 90, 30, true},
     };
     BlockContent content("skills-enemy.txt");
     ASSERT_GT(content.listed, 0);
