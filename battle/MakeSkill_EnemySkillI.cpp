@@ -91,11 +91,27 @@ CSpell* NewEnemySkillI(int id, int level, CBattleManager* battle)
     case 20083: return new CSpell_20083(id, level, battle);
     case 20084: return new CSpell_20084(id, level, battle);
     case 20085: return new CSpell_20085(id, level, battle);
+    case 20086: return new CSpell_20086(id, level, battle);
+    case 20087: return new CSpell_20087(id, level, battle);
+    case 20088: return new CSpell_20088(id, level, battle);
+    case 20089: return new CSpell_20089(id, level, battle);
+    case 20090: return new CSpell_20090(id, level, battle);
+    case 20091: return new CSpell_20091(id, level, battle);
+    case 20092: return new CSpell_20092(id, level, battle);
+    case 20093: return new CSpell_20093(id, level, battle);
+    case 20094: return new CSpell_20094(id, level, battle);
+    case 20095: return new CSpell_20095(id, level, battle);
+    case 20096: return new CSpell_20096(id, level, battle);
+    case 20097: return new CSpell_20097(id, level, battle);
+    case 20098: return new CSpell_20098(id, level, battle);
+    case 20099: return new CSpell_20099(id, level, battle);
     case 20115: return new CSpell_20115(id, level, battle);
+    case 20123: return new CSpell_20123(id, level, battle);
     case 20131: return new CSpell_20131(id, level, battle);
     case 20132: return new CSpell_20132(id, level, battle);
     case 20133: return new CSpell_20133(id, level, battle);
     case 20134: return new CSpell_20134(id, level, battle);
+    case 20145: return new CSpell_20145(id, level, battle);
     default:
         return nullptr;
     }

@@ -70,7 +70,7 @@ CFieldEnemy::CFieldEnemy(CBattleManager* owner, int battleSlot, int tier, int nu
     // Tier 0 is the compendium's list, which builds and drops units every frame: no file is touched.
     if (tier != 0) {
         char path[256];
-        if (FieldEnemyPicturePath(traits, number, path, sizeof path)) sprite = LoadGraph(path, 0);
+        if (FieldEnemyPicturePath(traits, number, path, sizeof path)) LoadPicture(path);
     }
     shadowScale = traits.shadowScale;
 }

@@ -34,7 +34,8 @@ int CSpell_01330::Animate(int n)
     return AnimateGaleAcrossRow(*this, n, kImages, "bgm1/SE/Spell/20049.wav");
 }
 
-int AnimateGaleAcrossRow(CSpell& s, int n, const char* const (&images)[3], const char* sound)
+int AnimateGaleAcrossRow(CSpell& s, int n, const char* const (&images)[3], const char* sound,
+                         const ParticleRoll& sparkScale)
 {
     static constexpr FlashRamp kFlash[] = {{0, 19, 100, -5}};
     if (!s.BeginFrame(n, 58, 16)) return kAnimateDone;
@@ -50,7 +51,7 @@ int AnimateGaleAcrossRow(CSpell& s, int n, const char* const (&images)[3], const
     if (n < 20) {
         const ParticleBurst trail = {
             kSparks, RandDown(40, 80), Fixed(0),
-            {Rand(400, 800), Rand(0, 3599), RandDown(32, 64), Rand(50, 400), Rand(200, 120), Rand(0, 359), Fixed(0)},
+            {Rand(400, 800), Rand(0, 3599), RandDown(32, 64), sparkScale, Rand(200, 120), Rand(0, 359), Fixed(0)},
         };
         s.SpawnParticles(trail, 8, 70 * n * 100, (ty - 40) * 100);
     }

@@ -205,7 +205,8 @@ struct StanceGlowLook {
 int AnimateStanceGlow(CSpell& spell, int frame, const StanceGlowLook& look);
 // 1330, also the enemies' 20049 with pictures of its own: a sprite crosses the foes' row
 // trailing sparks.
-int AnimateGaleAcrossRow(CSpell& spell, int frame, const char* const (&images)[3], const char* sound);
+int AnimateGaleAcrossRow(CSpell& spell, int frame, const char* const (&images)[3], const char* sound,
+                         const ParticleRoll& sparkScale = Rand(50, 400));
 
 // Only the veil and a sound: the pictures are loaded with the sound and let go unseen.
 struct VeilBody {

@@ -100,12 +100,29 @@ constexpr PartySpellRow kEnemySkillRows[] = {
     {20083, 0, kTargetAllFoes, kElementPhysical, 50, 0, 0, 0, 50, 0, 150, 20, 3000},
     {20084, 0, kTargetAllFoes, kElementWind, 0, 70, 0, 0, 0, 50, 150, 0, 4000},
     {20085, 0, kTargetAllFoes, kElementDark, 0, 100, 0, 0, 0, 50, 120, 0, 1000},
+    // The vanish and the drop, the stage changes of 9202 and the rest of the block.
+    {20086, 0, kTargetOne, kElementWind, 75, 0, 0, 0, 50, 0, 100, 0, 8500},
+    {20087, 0, kTargetSelf, kElementWind, 0, 0, 0, 0, 0, 0, 0, 10000, 5000},
+    {20088, 0, kTargetAllFoes, kElementPhysical, 200, 0, 0, 0, 50, 0, 200, 0, 1000},
+    {20089, 0, kTargetOne, kElementFire, 0, 120, 0, 0, 0, 50, 120, 0, 3500},
+    {20090, 0, kTargetOne, kElementPhysical, 124, 0, 0, 0, 50, 0, 124, 10, 6000},
+    {20091, 0, kTargetOne, kElementMystic, 0, 25, 0, 0, 0, 50, 200, 0, 5500},
+    {20092, 0, kTargetOne, kElementMystic, 0, 66, 0, 0, 0, 50, 200, 0, 5500},
+    {20093, 0, kTargetRowCut, kElementMystic, 0, 120, 0, 0, 0, 25, 80, 0, 3600},
+    {20094, 0, kTargetSelf, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 10000, 8000},
+    {20095, 0, kTargetRowCut, kElementFire, 66, 0, 0, 0, 50, 0, 200, 20, 2500},
+    {20096, 0, kTargetOne, kElementFire, 0, 140, 0, 0, 0, 50, 100, 0, 3000},
+    {20097, 0, kTargetOne, kElementFire, 100, 0, 0, 0, 50, 0, 140, 0, 4000},
+    {20098, 0, kTargetRowCut, kElementMystic, 80, 0, 0, 0, 50, 0, 200, 0, 2400},
+    {20099, 0, kTargetOne, kElementMystic, 100, 0, 0, 0, 25, 0, 100, 0, 5000},
     {20115, 0, kTargetAllFoes, kElementMystic, 0, 150, 0, 0, 0, 50, 150, 0, 500},
+    {20123, 0, kTargetSelf, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 0, 7500},
     {20131, 0, kTargetAllFoes, kNature, 60, 0, 0, 0, 50, 0, 100, 0, 3000},
     // The vortices.
     {20132, 0, kTargetAllFoes, kElementFire, 0, 100, 0, 0, 0, 50, 128, 0, 2500},
     {20133, 0, kTargetAllFoes, kElementCold, 0, 100, 0, 0, 0, 50, 128, 0, 2500},
     {20134, 0, kTargetAllFoes, kElementSpirit, 0, 100, 0, 0, 0, 50, 200, 30, 1000},
+    {20145, 0, kTargetSelf, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 0, 7500},
 };
 
 struct EnemySkillText {

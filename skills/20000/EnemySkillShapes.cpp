@@ -1,5 +1,7 @@
 // The bodies several enemy skills share: the bolt, the storm, the vortex, the mist, the sting,
 // the rising motes, the rising beams and the frost burst.
+#include <cmath>
+
 #include "Kit.h"
 #include "battle/CBattleManager.h"
 #include "core/CGameSystem.h"
@@ -557,6 +559,157 @@ int AnimateFrostBurst(CSpell& s, int f)
     } else {
         s.ShakeScreen(f, 25, 44, (135 - 3 * f) / 2);
     }
+    s.PlaySoundAt(f, 1);
+    return s.ImpactReached(f);
+}
+
+// ---- flying pieces and fangs
+
+void StepFlyingPieces(CSpell& s, const ParticleGroup& group, int image, int slowdown, int fade)
+{
+    for (SkillParticle p : s.Live(group)) {
+        s.SetBlend(kBlendAdd, p[7]);
+        s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 100.0, Degrees(p[6]), image);
+        p[0]++;
+        StepAlong(p[1], p[2], Degrees(p[3]), p[4]);
+        p[4] = p[4] * 100 / slowdown;
+        p[7] -= fade;
+    }
+}
+
+void StepFangs(CSpell& s, int f, const FangLook& look)
+{
+    if (f == 0) {
+        const int tx = s.GetTargetScreenX();
+        const int ty = s.GetTargetScreenY() - look.lift;
+        for (int k = 0; k < 2; k++) {
+            int32_t* w = s.SpawnParticle(look.pool);
+            if (!w) break;
+            w[3] = look.firstDirection + 180 * k;
+            w[4] = -4000;
+            w[5] = 500;
+            w[6] = look.scale;
+            w[7] = 4;
+            w[8] = 0;
+            w[1] = static_cast<int32_t>((tx - 100 * std::cos(Degrees(w[3]))) * 100);
+            w[2] = static_cast<int32_t>((ty - 100 * std::sin(Degrees(w[3]))) * 100);
+        }
+    }
+    // They back away until frame 18, slow to a third, then close in and fade.
+    for (SkillParticle p : s.Live(look.pool)) {
+        s.SetBlend(kBlendAdd, p[8]);
+        s.DrawRotated(p[1] / 100, p[2] / 100, p[6] / 100.0, Degrees(p[3] - 90), 2);
+        s.DrawRotated(p[1] / 100, p[2] / 100, p[6] / 100.0, Degrees(p[3] - 90), 0);
+        p[0]++;
+        p[1] = static_cast<int32_t>(std::cos(Degrees(p[3])) * p[4] + p[1]);
+        p[2] = static_cast<int32_t>(std::sin(Degrees(p[3])) * p[4] + p[2]);
+        if (f < 18) p[6] += p[7];
+        if (f == 18) p[4] /= 3;
+        if (f < 20) {
+            p[8] += 12;
+            p[4] += p[5];
+        } else {
+            p[8] -= 5;
+            p[4] = p[4] * 100 / 110;
+        }
+    }
+}
+
+void DrainTargetDamage(CSpell& s, int extraTenths)
+{
+    const int a = s.battle->actorSlot;
+    const int b = s.battle->targetSlot;
+    if (a < 0 || a >= kBattleSlots || b < 0 || b >= kBattleSlots) return;
+    if (s.battle->pendingHp[b] <= 0) return;
+    // Not 1: the popups show a number only over a flag of exactly 1.
+    s.battle->hitFlags[a] = 100;
+    const int64_t p = -s.battle->pendingHp[b];
+    s.battle->pendingHp[a] = p + (p / 10) * extraTenths;
+}
+
+// ---- drops and splashes
+
+namespace {
+
+constexpr ParticleGroup kDrops = {0, 99};          // 3, 4 velocity, 5 scale (hundredths), 6 amount
+constexpr ParticleGroup kSplashes = {1000, 1499};  // 3, 4 velocity, 5 scale, 6 growth, 7 amount, 8 angle, 9 kind
+
+constexpr ParticleBurst kDrop = {
+    kDrops, RandDown(40, 80), RandDown(-210, 60),
+    {Fixed(0), Fixed(0), Rand(15, 15), Fixed(0), Fixed(0), Fixed(0), Fixed(0)}};
+
+void SpawnSplash(CSpell& s, int x, int y)
+{
+    int32_t* w = s.SpawnParticle(kSplashes);
+    if (!w) return;
+    w[1] = x;
+    w[2] = y;
+    w[3] = 300 - GetRand(600);
+    w[4] = -GetRand(200);
+    w[5] = 20 + GetRand(20);
+    w[6] = 0;
+    w[7] = GetRand(40);
+    w[8] = GetRand(359);
+    w[9] = GetRand(1) == 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int AnimateDropsAndSplashes(CSpell& s, int f, const char* const (&pictures)[2])
+{
+    if (!s.BeginFrame(f, 90, 50)) return kAnimateDone;
+    s.DarkenScreen(f, 160);
+    if (f == 0) {
+        s.LoadSpellImages(pictures);
+        // Every member plays the one sound file, named after 20099.
+        s.LoadSpellSound(0, "bgm2/SE/Spell/20099.wav");
+    }
+    if (f <= 24 && f % 8 == 0) s.SpawnParticles(kDrop, 1, s.GetTargetScreenX() * 100, s.GetTargetScreenY() * 100);
+    // A drop falls for 24 frames, then lies flattened where it landed.
+    for (SkillParticle p : s.Live(kDrops)) {
+        s.SetBlend(kBlendAdd, p[6]);
+        if (p[0] < 24) {
+            s.DrawSteady(p[1] / 100, p[2] / 100, p[5] / 100.0, 0, 0);
+        } else {
+            s.DrawStretched(p[1] / 100, p[2] / 100, p[5] / 33.0, p[5] / 100.0, 0, 0);
+        }
+        p[0]++;
+        if (p[0] < 24) {
+            p[1] += p[3];
+            p[2] += p[4];
+        }
+        p[4] += 100;
+        p[6] += f < 70 ? 15 : -50;
+        if (p[0] == 24) {
+            for (int k = 0; k < 8; k++) SpawnSplash(s, p[1], p[2]);
+        }
+    }
+    for (SkillParticle p : s.Live(kSplashes)) {
+        s.SetBlend(kBlendAdd, p[9] == 0 ? p[7] : p[7] * 2 / 3);
+        s.DrawSteady(p[1] / 100, p[2] / 100, p[5] / 100.0, Degrees(p[8]), 1);
+        p[0]++;
+        p[1] += p[3];
+        p[2] += p[4];
+        p[5] += p[6];
+        p[4] -= 16;
+        p[7] += p[0] < 20 ? 3 : -3;
+    }
+    s.PlaySoundAt(f, 1);
+    return s.ImpactReached(f);
+}
+
+// ---- the white wash
+
+int AnimateWhiteWash(CSpell& s, int f, int seriesFigure)
+{
+    if (!s.BeginFrame(f, 90, 60)) return kAnimateDone;
+    s.DarkenScreen(f, 160);
+    if (f == 0) s.LoadSpellSound(0, "bgm1/SE/Spell/20087.wav");
+    if (f == 60 && seriesFigure > 0) {
+        if (CUnit* caster = s.battle->GetUnit(s.battle->actorSlot)) caster->SwapToSeriesPicture(seriesFigure);
+    }
+    s.FlashScreen(f, 0, 59, 5 * f);
+    s.FlashScreen(f, 60, 89, 300 - 10 * (f - 60));
     s.PlaySoundAt(f, 1);
     return s.ImpactReached(f);
 }

@@ -1,5 +1,5 @@
-// Enemy skills 20000..20085, 20115 and 20131..20134, with the rows, captions and shared bodies
-// that the later enemy-skill blocks extend.
+// Enemy skills 20000..20099, 20115, 20123, 20131..20134 and 20145, with the rows, captions and
+// shared bodies that the later enemy-skill blocks extend.
 #pragma once
 #include "skills/0500/PartySpellRules.h"
 
@@ -81,6 +81,29 @@ void HealCasterByPercent(CSpell& spell, int64_t percent);
 int AnimateRisingBeams(CSpell& spell, int frame);
 // Puffs and glints gather on the target, which bursts in a cold blast and sparks.
 int AnimateFrostBurst(CSpell& spell, int frame);
+// Pieces flying out from where they were born (words 3 heading in degrees, 4 speed, 5 scale in
+// hundredths, 6 angle in degrees, 7 strength): each drawn added, moved, slowed to 100 /
+// slowdown and faded by `fade`; never freed.
+void StepFlyingPieces(CSpell& spell, const ParticleGroup& group, int image, int slowdown, int fade);
+// Two fangs (or claws) that back away from a point and close on it: spawned on frame 0 on
+// either side of the point along `firstDirection` (degrees), drawn with images 2 and 0.
+struct FangLook {
+    ParticleGroup pool;  // 3 heading, 4 speed, 5 pull, 6 scale (hundredths), 7 growth, 8 amount
+    int firstDirection;
+    int scale;
+    int lift;            // the point stands this far above the target
+};
+void StepFangs(CSpell& spell, int frame, const FangLook& look);
+// The caster takes the damage pending on the target, a tenth more for each of `extraTenths`,
+// as its own heal, shown without a number; nothing when no damage is pending there.
+void DrainTargetDamage(CSpell& spell, int extraTenths);
+// Heavy drops fall on the target and splash; the members differ in their two pictures.
+int AnimateDropsAndSplashes(CSpell& spell, int frame, const char* const (&pictures)[2]);
+// The blank picture a vanishing enemy takes.
+constexpr const char* kBlankEnemyPicture = "img1/Enemy/99_空白.png";
+// The caster fades in a white wash and is gone at the impact. With a series figure the caster
+// takes that picture of its series at frame 60.
+int AnimateWhiteWash(CSpell& spell, int frame, int seriesFigure = 0);
 
 // ---- the shapes many blocks share
 
@@ -678,10 +701,105 @@ public:
     int Animate(int frame) override;
 };
 
+class CSpell_20086 : public CSpell {
+public:
+    CSpell_20086(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20087 : public CSpell {
+public:
+    CSpell_20087(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20088 : public CSpell {
+public:
+    CSpell_20088(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20089 : public CSpell {
+public:
+    CSpell_20089(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20090 : public CSpell {
+public:
+    CSpell_20090(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20091 : public CSpell {
+public:
+    CSpell_20091(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20092 : public CSpell {
+public:
+    CSpell_20092(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20093 : public CSpell {
+public:
+    CSpell_20093(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20094 : public CSpell {
+public:
+    CSpell_20094(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20095 : public CSpell {
+public:
+    CSpell_20095(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20096 : public CSpell {
+public:
+    CSpell_20096(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20097 : public CSpell {
+public:
+    CSpell_20097(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20098 : public CSpell {
+public:
+    CSpell_20098(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20099 : public CSpell {
+public:
+    CSpell_20099(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
 class CSpell_20115 : public CSpell {
 public:
     CSpell_20115(int id, int level, CBattleManager* battle);
     int Animate(int frame) override;
+};
+
+class CSpell_20123 : public CSpell {
+public:
+    CSpell_20123(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
 };
 
 class CSpell_20131 : public CSpell {
@@ -706,4 +824,11 @@ class CSpell_20134 : public CSpell {
 public:
     CSpell_20134(int id, int level, CBattleManager* battle);
     int Animate(int frame) override;
+};
+
+class CSpell_20145 : public CSpell {
+public:
+    CSpell_20145(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
 };

@@ -98,10 +98,26 @@ const RecordCase kRecords[] = {
     {20060, 3, kWind, 0, 66, 0, 0, 12, 12, {120, 126, 132}, 0, 4000},
     {20061, 3, kNature, 0, 120, 0, 0, 25, 25, {80, 84, 88}, 0, 4000},
     {20062, 3, kMagic, 0, 40, 0, 0, 0, 50, {400, 420, 440}, 0, 4000},
+    {20086, 0, kWind, 75, 0, 0, 0, 50, 0, {100, 105, 110}, 0, 8500},
+    {20087, 20, kWind, 0, 0, 0, 0, 0, 0, {0, 0, 0}, 10000, 5000},
+    {20088, 3, kPhys, 200, 0, 0, 0, 50, 0, {200, 210, 220}, 0, 1000},
+    {20089, 0, kFire, 0, 120, 0, 0, 0, 50, {120, 126, 132}, 0, 3500},
+    {20090, 0, kPhys, 124, 0, 0, 0, 50, 0, {124, 130, 136}, 10, 6000},
+    {20091, 0, kMagic, 0, 25, 0, 0, 0, 50, {200, 210, 220}, 0, 5500},
+    {20092, 0, kMagic, 0, 66, 0, 0, 0, 50, {200, 210, 220}, 0, 5500},
+    {20093, 2, kMagic, 0, 120, 0, 0, 0, 25, {80, 84, 88}, 0, 3600},
+    {20094, 20, kSpirit, 0, 0, 0, 0, 0, 0, {0, 0, 0}, 10000, 8000},
+    {20095, 2, kFire, 66, 0, 0, 0, 50, 0, {200, 210, 220}, 20, 2500},
+    {20096, 0, kFire, 0, 140, 0, 0, 0, 50, {100, 105, 110}, 0, 3000},
+    {20097, 0, kFire, 100, 0, 0, 0, 50, 0, {140, 147, 154}, 0, 4000},
+    {20098, 2, kMagic, 80, 0, 0, 0, 50, 0, {200, 210, 220}, 0, 2400},
+    {20099, 0, kMagic, 100, 0, 0, 0, 25, 0, {100, 105, 110}, 0, 5000},
+    {20123, 20, kSpirit, 0, 0, 0, 0, 0, 0, {0, 0, 0}, 0, 7500},
     {20131, 3, kNature, 60, 0, 0, 0, 50, 0, {100, 105, 110}, 0, 3000},
     {20132, 3, kFire, 0, 100, 0, 0, 0, 50, {128, 134, 140}, 0, 2500},
     {20133, 3, kCold, 0, 100, 0, 0, 0, 50, {128, 134, 140}, 0, 2500},
     {20134, 3, kSpirit, 0, 100, 0, 0, 0, 50, {200, 210, 220}, 30, 1000},
+    {20145, 20, kSpirit, 0, 0, 0, 0, 0, 0, {0, 0, 0}, 0, 7500},
 };
 
 struct EntryCase {
@@ -127,6 +143,8 @@ const EntryCase kEntries[] = {
     {20051, 1, 5, {-1, 0, 10000}},   {20051, 2, 10, {33, 0, 10000}}, {20051, 2, 11, {33, 0, 10000}},
     {20051, 2, 12, {33, 0, 10000}},  {20051, 2, 13, {33, 0, 10000}}, {20051, 2, 14, {33, 0, 10000}},
     {20134, 3, 3, {100, 0, 100}},
+    {20094, 1, 11, {100, 0, 100}},   {20094, 3, 13, {100, 0, 100}},  {20098, 2, 4, {16000, 0, 100}},
+    {20098, 2, 6, {100, 0, 50}},
 };
 
 TEST_F(EnemySkillTest, RecordsByLevelCostingTheCastersCountAlone)
@@ -204,6 +222,17 @@ TEST_F(EnemySkillTest, AddedEntriesKeepWhatTheCastersAbilitiesLeft)
     CSpell* harden = Build(20003, 1);
     EXPECT_EQ(harden->effects[11].amount, 100);
     EXPECT_EQ(harden->effects[11].chance, 10000);
+}
+
+TEST_F(EnemySkillTest, PowerFarUpTheLevels)
+{
+    struct Case {
+        int id, level, power;
+    };
+    for (const Case c : {Case{20090, 10, 178}, Case{20093, 6, 100}, Case{20088, 3, 220}, Case{20097, 2, 147},
+                         Case{20098, 2, 210}, Case{20087, 9, 0}, Case{20123, 5, 0}}) {
+        EXPECT_EQ(BuildByFoe(c.id, c.level)->power, c.power) << c.id << " level " << c.level;
+    }
 }
 
 TEST_F(EnemySkillTest, HealGrowsByAHundredPerLevelFromLevelTwo)
@@ -433,6 +462,152 @@ TEST_F(EnemySkillLandingTest, MawHookStaysInertAndBuffsLeaveHpAlone)
     EXPECT_EQ(battle->pendingHp[12], 0);
 }
 
+TEST_F(EnemySkillLandingTest, MpHalvingStrikeHalvesOnAHitOnly)
+{
+    struct Case {
+        int flag;
+        int64_t mp, after;
+    };
+    for (const Case c : {Case{1, 7, 3}, Case{1, 1, 0}, Case{1, 100, 50}, Case{-1, 7, 7}, Case{0, 7, 7}}) {
+        CUnit* target = Put(0, 1);
+        target->mp = c.mp;
+        Land(20091, 1, 13, 0, [&] { battle->hitFlags[0] = c.flag; });
+        EXPECT_EQ(target->mp, c.after) << c.flag << " " << c.mp;
+    }
+}
+
+TEST_F(EnemySkillLandingTest, DrainStrikeHealsTheCasterByTheDamageOnly)
+{
+    for (const int64_t dealt : {int64_t(1234), int64_t(0), int64_t(-50)}) {
+        CUnit* caster = Put(13, 101);
+        caster->stats[StatMaxHp] = 5000;
+        caster->hp = 100;
+        Land(20099, 3, 13, 0, [&] {
+            battle->hitFlags[13] = 0;
+            battle->pendingHp[13] = 0;
+            battle->hitFlags[0] = 1;
+            battle->pendingHp[0] = dealt;
+        });
+        // The level adds nothing here, unlike the cold bite.
+        EXPECT_EQ(battle->pendingHp[13], dealt > 0 ? -dealt : 0) << dealt;
+        EXPECT_EQ(battle->hitFlags[13], dealt > 0 ? 100 : 0) << dealt;
+        EXPECT_EQ(caster->hp, dealt > 0 ? 100 + dealt : 100) << dealt;
+    }
+}
+
+TEST_F(EnemySkillLandingTest, SecondStageHealsHalfTheMaxHp)
+{
+    CUnit* caster = Put(12, 101);
+    caster->stats[StatMaxHp] = 999;
+    caster->hp = 100;
+    Land(20123, 1, 12, 12, [&] { battle->pendingHp[12] = 0; });
+    EXPECT_EQ(battle->pendingHp[12], -499);
+    EXPECT_EQ(caster->hp, 599);
+}
+
+TEST_F(EnemySkillLandingTest, ThirdStageSwapsThePictureAndCallsEnemy305IntoEmptySlots)
+{
+    BlockContent content("skills-enemy.txt", "enemies.txt");
+    struct Case {
+        bool taken12, taken14;
+    };
+    for (const Case c : {Case{true, true}, Case{true, false}, Case{false, false}}) {
+        for (int slot = kFirstEnemySlot; slot < kBattleSlots; slot++) {
+            DeleteUnit(battle->units[slot]);
+            battle->units[slot] = nullptr;
+        }
+        CUnit* caster = Put(13, 9202);
+        caster->LoadPicture("img1/Enemy/20_敵92021.png");  // the first of the series, not listed
+        EXPECT_EQ(caster->sprite, -1);
+        CUnit* a = c.taken12 ? Put(12, 101) : nullptr;
+        CUnit* b = c.taken14 ? Put(14, 101) : nullptr;
+        Land(20145, 1, 13, 13, [] {});
+        EXPECT_GT(caster->sprite, 0) << "the third picture of the series is listed";
+        if (a) {
+            EXPECT_EQ(battle->units[12], a);
+        }
+        if (b) {
+            EXPECT_EQ(battle->units[14], b);
+        }
+        for (int slot : {12, 14}) {
+            if ((slot == 12 && a) || (slot == 14 && b)) continue;
+            ASSERT_NE(battle->units[slot], nullptr) << slot;
+            EXPECT_EQ(battle->units[slot]->unitId, 305) << slot;
+        }
+        EXPECT_EQ(battle->units[15], nullptr);
+        EXPECT_EQ(battle->units[16], nullptr);
+    }
+}
+
+TEST_F(EnemySkillTest, SecondStageTakesTheSecondPictureOfTheSeriesAtFrameSixty)
+{
+    BlockContent content("skills-enemy.txt", "enemies.txt");
+    CUnit* caster = Put(13, 9202);
+    caster->LoadPicture("img1/Enemy/20_敵92021.png");
+    battle->actorSlot = 13;
+    battle->targetSlot = 13;
+    CSpell* s = Build(20123, 1);
+    for (int f = 0; f < 60; f++) s->Animate(f);
+    EXPECT_EQ(caster->sprite, -1);
+    const std::vector<std::string> log = Record([&] { EXPECT_EQ(s->Animate(60), 1); });
+    ASSERT_EQ(Starting(log, "LoadGraph(").size(), 1u);
+    EXPECT_NE(Starting(log, "LoadGraph(")[0].find("92022.png"), std::string::npos) << Starting(log, "LoadGraph(")[0];
+    EXPECT_GT(caster->sprite, 0);
+    // Its own name stays the first of the series.
+    EXPECT_STREQ(caster->picturePath, "img1/Enemy/20_敵92021.png");
+}
+
+TEST_F(EnemySkillLandingTest, VanishThenDropGivesEnemy201ItsOwnPictureBack)
+{
+    BlockContent content("skills-enemy.txt", "enemies.txt");
+    battle->CreateEnemy(13, 201, 1);
+    CUnit* caster = battle->units[13];
+    ASSERT_NE(caster, nullptr);
+    EXPECT_STREQ(caster->picturePath, "img1/Enemy/10_敵201.png");
+    const int own = caster->sprite;
+    ASSERT_GT(own, 0);
+    auto count = [](const std::vector<std::string>& log, const std::string& what) {
+        int n = 0;
+        for (const std::string& line : log) n += line.rfind(what, 0) == 0;
+        return n;
+    };
+    // The vanish: the own picture let go once, the blank loaded in its place.
+    std::vector<std::string> log = Record([&] { Land(20087, 1, 13, 13, [] {}); });
+    const int blank = caster->sprite;
+    EXPECT_GT(blank, 0);
+    EXPECT_EQ(count(log, "DeleteGraph(" + std::to_string(own) + ", 0)"), 1);
+    ASSERT_EQ(Starting(log, "LoadGraph(").size(), 1u);
+    EXPECT_NE(Starting(log, "LoadGraph(")[0].find("99_"), std::string::npos) << Starting(log, "LoadGraph(")[0];
+    // The drop: the blank let go, the own picture loaded again from its path.
+    log = Record([&] { Land(20088, 1, 13, 0, [] {}); });
+    EXPECT_EQ(count(log, "DeleteGraph(" + std::to_string(blank) + ", 0)"), 1);
+    ASSERT_EQ(Starting(log, "LoadGraph(").size(), 1u);
+    EXPECT_NE(Starting(log, "LoadGraph(")[0].find("10_"), std::string::npos) << Starting(log, "LoadGraph(")[0];
+    const int back = caster->sprite;
+    EXPECT_GT(back, 0);
+    EXPECT_EQ(count(log, "DeleteGraph(" + std::to_string(own) + ", 0)"), 0);
+    // Deleting the unit lets go of the picture it holds now, and of nothing else.
+    log = Record([&] {
+        DeleteUnit(battle->units[13]);
+        battle->units[13] = nullptr;
+    });
+    ASSERT_EQ(Starting(log, "DeleteGraph(").size(), 1u);
+    EXPECT_EQ(Starting(log, "DeleteGraph(")[0], "DeleteGraph(" + std::to_string(back) + ", 0)");
+}
+
+TEST_F(EnemySkillLandingTest, APictureThatFailsToLoadIsHeldAsMinusOne)
+{
+    CUnit* u = Put(12, 101);
+    u->LoadPicture("img1/Enemy/no such picture.png");
+    EXPECT_EQ(u->sprite, -1);
+    // A name outside the series rule gives no file to look for.
+    u->SwapToSeriesPicture(2);
+    EXPECT_EQ(u->sprite, -1);
+    const std::vector<std::string> log = Record([&] { u->SwapPicture(""); });
+    EXPECT_TRUE(Starting(log, "DeleteGraph(").empty());
+    EXPECT_EQ(u->sprite, -1);
+}
+
 TEST_F(EnemySkillHookTest, ReadyingMakesEveryOtherPresentEnemyActAtOnce)
 {
     Put(12, 101);
@@ -561,6 +736,24 @@ TEST_F(EnemySkillTest, RisingBeamsGrowTallInWideWordsAndHoldThere)
     EXPECT_EQ(last, 2000000);
 }
 
+TEST_F(EnemySkillTest, MeteorsTakeRecordsZeroToTwoTwiceForSixteenDrawsEach)
+{
+    CSpell* s = BuildByFoe(20096, 1);
+    KitTest_SeedRand(96);
+    const ParticleGroup meteors = {0, 99};
+    for (int f = 0; f < 88; f++) {
+        s->Animate(f);
+        // Meteor k is born on frame 6k into record k mod 3 and is drawn on frames 6k..6k + 15.
+        for (int r = 0; r < 100; r++) {
+            int age = 0;
+            for (int k = 0; k < 6; k++) {
+                if (k % 3 == r && f >= 6 * k && f < 6 * k + 15) age = f - 6 * k + 2;
+            }
+            ASSERT_EQ(s->ScratchRecord(meteors, r)[0], age) << "frame " << f << " record " << r;
+        }
+    }
+}
+
 // ---- every animation to its end
 
 TEST_F(EnemySkillTest, EveryAnimationRunsToItsEndWithItsListedContent)
@@ -591,6 +784,10 @@ TEST_F(EnemySkillTest, EveryAnimationRunsToItsEndWithItsListedContent)
         {20054, 65, 25, true},  {20055, 120, 70, false}, {20056, 70, 30, false}, {20057, 60, 20, true},
         {20058, 60, 30, false}, {20059, 60, 30, true},  {20060, 50, 25, false}, {20061, 60, 30, false},
         {20062, 80, 50, true},  {20131, 66, 36, true},  {20134, 90, 30, true},
+        {20086, 60, 24, true},  {20087, 90, 60, false}, {20088, 70, 30, true},  {20089, 60, 30, true},
+        {20090, 60, 20, true},  {20091, 60, 30, false}, {20092, 60, 30, true},  {20093, 58, 16, true},
+        {20094, 50, 20, false}, {20095, 60, 30, false}, {20096, 88, 50, true},  {20097, 60, 24, true},
+        {20098, 60, 30, true},  {20099, 90, 50, false}, {20123, 90, 60, false}, {20145, 90, 60, false},
     };
     BlockContent content("skills-enemy.txt");
     ASSERT_GT(content.listed, 0);

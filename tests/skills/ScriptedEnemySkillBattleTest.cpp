@@ -213,4 +213,91 @@ TEST(ScriptedEnemySkillBattle, FallenEnemy9042ComesBackAndHealsATenth)
     EXPECT_EQ(battle->gauges[13], 20000);  // the heal keeps the gauge the revival gave
 }
 
+// Enemy 201's own picture, from the field enemies' manifest, as a bright square, and the blank
+// it vanishes into as a picture with nothing on it.
+void WriteVanishingPictures(const fs::path& game)
+{
+    std::ifstream manifest(content_test::SourceDir() / "tools" / "content" / "enemies.txt");
+    std::string line;
+    while (std::getline(manifest, line)) {
+        std::istringstream words(line);
+        std::string path;
+        if (!(words >> path) || path.find("10_") == std::string::npos || path.find("201.png") == std::string::npos) {
+            continue;
+        }
+        fs::create_directories((game / path).parent_path());
+        const int own = KitTest_MakePicture(96, 96, 0xFFE0C060u);
+        ASSERT_EQ(KitTest_SavePng(own, (game / path).string().c_str()), 0);
+        DeleteGraph(own, 0);
+    }
+    std::ifstream skills(content_test::SourceDir() / "tools" / "content" / "skills-enemy.txt");
+    while (std::getline(skills, line)) {
+        std::istringstream words(line);
+        std::string path;
+        if (!(words >> path) || path.find("Enemy/99_") == std::string::npos) continue;
+        const int blank = KitTest_MakePicture(96, 96, 0x00000000u);
+        ASSERT_EQ(KitTest_SavePng(blank, (game / path).string().c_str()), 0);
+        DeleteGraph(blank, 0);
+    }
+}
+
+TEST(ScriptedEnemySkillBattle, Enemy201VanishesAndDropsBackIntoSight)
+{
+    const std::string shots = ScreenshotDir();
+    content_test::TempDir game;
+    WriteBlockGlows(game.path(), 16);
+    WriteVanishingPictures(game.path());
+    content_test::InFolder inGame(game.path());
+    World w(false);
+    auto battle = MakeBattleIn(w);
+    PlainFieldWithThree(w);
+    battle->BuildPartyUnits();
+    for (int slot = 0; slot < 3; ++slot) {
+        ASSERT_NE(battle->units[slot], nullptr) << slot;
+        battle->units[slot]->stats[StatMaxHp] = 1000000;
+        battle->units[slot]->hp = 1000000;
+    }
+    battle->CreateEnemy(12, 201, 1);
+    CUnit& e = *battle->units[12];
+    ASSERT_GT(e.sprite, 0);
+    battle->phase = 1;
+    // The middle of the enemy's square, where its picture stands.
+    auto enemyLight = [] { return Brightness(KitTest_GetPixel(DX_SCREEN_BACK, 150, 360) & 0xFFFFFFu); };
+
+    // Turn 1 is the vanish on itself, turn 2 the drop on the party.
+    e.ChooseAction();
+    ASSERT_EQ(battle->queue[0].skillId, 20087);
+    EXPECT_EQ(e.stats[StatEvasion], 128);
+    RunQueued(w, *battle, [](int) {});
+    const int blank = e.sprite;
+    EXPECT_GT(blank, 0);
+    EXPECT_STREQ(e.picturePath, "img1/Enemy/10_敵201.png");
+
+    e.ChooseAction();
+    ASSERT_EQ(battle->queue[0].skillId, 20088);
+    int blankLight = 0;
+    int ownLight = 0;
+    RunQueued(w, *battle, [&](int f) {
+        if (f == 29) blankLight = enemyLight();
+        if (f == 30) {
+            // The caster is still blank as it lands, under the landing's full white flash; its
+            // picture is back from the next frame.
+            EXPECT_EQ(e.sprite, blank);
+            ASSERT_EQ(KitTest_SavePng(DX_SCREEN_BACK, (shots + "/enemyskill_20088_landing.png").c_str()), 0);
+        }
+        if (f == 31) {
+            EXPECT_NE(e.sprite, blank);
+            EXPECT_GT(e.sprite, 0);
+        }
+        if (f == 50) {
+            ownLight = enemyLight();
+            ASSERT_EQ(KitTest_SavePng(DX_SCREEN_BACK, (shots + "/enemyskill_20088_after.png").c_str()), 0);
+        }
+    });
+    // Frames 29 and 50 draw no flash: the square shows again where only the veil was.
+    EXPECT_GT(ownLight, blankLight);
+    EXPECT_EQ(battle->currentSkill->id, 20088);
+    EXPECT_EQ(battle->gauges[12], 1000);
+}
+
 }  // namespace
