@@ -1,7 +1,5 @@
 #include "enemies/CBossEnemy.h"
 
-#include "battle/CBattleManager.h"
-
 CBossEnemy::CBossEnemy(CBattleManager* owner, int battleSlot, int tier, int number, const FieldEnemyRow* rows,
                        int rowCount, const FieldEnemyTraits& traits)
     : CFieldEnemy(owner, battleSlot, tier, number, rows, rowCount, traits, true)
@@ -54,9 +52,4 @@ bool CBossEnemy::OnceBelow(int word, int percent)
 bool CBossEnemy::IsHpAbovePercent(int percent) const
 {
     return hp > stats[StatMaxHp] * percent / 100;
-}
-
-CUnit* CBossEnemy::UnitIn(int battleSlot) const
-{
-    return battle->GetUnit(battleSlot);
 }

@@ -63,7 +63,6 @@ protected:
     bool OnceBelow(int word, int percent);
     // HP strictly above max HP x N / 100 (64-bit product, truncated).
     bool IsHpAbovePercent(int percent) const;
-    // The unit of another battle slot, nullptr when the slot is empty, for scripts that read a
-    // partner's words or write its resistances.
-    CUnit* UnitIn(int battleSlot) const;
+    // Standing enemies are counted with EnemySlotsHeld; a partner's words and resistances are
+    // reached through battle->GetUnit(slot).
 };
