@@ -31,7 +31,7 @@ int CSpell_20046::Animate(int f)
     }
     if (f >= 20) AddSprite(600 - 10 * f, tx, ty - 40, 2.0, 0, 2);
     if (f == 20) SpawnParticles(kShard, 50, tx * 100, ty * 100);
-    StepShards(*this, kShards, 1);
+    StepShardLayer(*this, kShards, 1);
     StepFangs(*this, f, kFangs);
     FlashScreen(f, 20, 34, 280 - 8 * f);
     ShakeScreen(f, 20, 39, 40 - f);

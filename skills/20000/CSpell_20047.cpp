@@ -41,7 +41,7 @@ int CSpell_20047::Animate(int f)
             {Rand(400, 800), Rand(0, 3599), RandDown(32, 64), Rand(50, 400), Rand(200, 120), Fixed(0), Fixed(0)}};
         SpawnParticles(shard, 3, tx * 100, ty * 100);
     }
-    StepShards(*this, kShards, 0);
+    StepShardLayer(*this, kShards, 0);
     PlaySoundAt(f, 1);
     return ImpactReached(f);
 }

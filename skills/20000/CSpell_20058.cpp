@@ -37,7 +37,7 @@ int CSpell_20058::Animate(int f)
         SpawnParticles(left, 3, 2000 * f, ty * 100);
         SpawnParticles(right, 3, -2000 * f, ty * 100);
     }
-    StepShards(*this, kFlames, 0, 3000.0);
+    StepShardLayer(*this, kFlames, 0, 3000.0);
     if (f <= 40) SpawnParticles(kEmber, 5, 0, 0);
     for (SkillParticle p : Live(kEmbers)) {
         SetBlend(kBlendAdd, p[6]);

@@ -33,7 +33,7 @@ int CSpell_20061::Animate(int f)
             {Rand(400, 800), Rand(0, 3599), RandDown(32, 64), Rand(50, 400), Rand(200, 120), Fixed(0), Fixed(0)}};
         SpawnParticles(leaf, 3, 40000, 28000);
     }
-    StepShards(*this, kLeaves, 0);
+    StepShardLayer(*this, kLeaves, 0);
     PlaySoundAt(f, 1);
     return ImpactReached(f);
 }

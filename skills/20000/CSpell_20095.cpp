@@ -34,7 +34,7 @@ int CSpell_20095::Animate(int f)
         SetBlend(kBlendAlpha, p[7]);
         DrawRotated(p[1] / 100, p[2] / 100, p[6] / 1000.0, 0, 0);
     }
-    StepShards(*this, kEmbers, 1);
+    StepShardLayer(*this, kEmbers, 1);
     PlaySoundAt(f, 1);
     return ImpactReached(f);
 }

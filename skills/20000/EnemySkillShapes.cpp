@@ -253,7 +253,7 @@ int AnimateMist(CSpell& s, int f, const MistLook& look, const char* const (&pict
 
 // ---- shards and cuts
 
-void StepShards(CSpell& s, const ParticleGroup& group, int image, double scaleUnit)
+void StepShardLayer(CSpell& s, const ParticleGroup& group, int image, double scaleUnit)
 {
     for (SkillParticle p : s.Live(group)) {
         s.SetBlend(kBlendAdd, p[7]);

@@ -66,7 +66,7 @@ constexpr double Tenths(int angle) { return angle * 0.001745329; }
 void StepRisingMotes(CSpell& spell, int frame, const ParticleGroup& pool, int image);
 // Shards in hundredths of a pixel (words 3 speed, 4 heading in tenths, 5 turn, 6 scale, 7
 // strength): each drawn added at its strength, scale w6 / scaleUnit, then the shard's frame.
-void StepShards(CSpell& spell, const ParticleGroup& group, int image, double scaleUnit = 1000.0);
+void StepShardLayer(CSpell& spell, const ParticleGroup& group, int image, double scaleUnit = 1000.0);
 // Cuts around the target (words 1, 2 the centre, 3 radius, 4 bearing in degrees, 6 and 7 the
 // x and y scales in hundredths): `spawn` makes one from `cut` first; each is drawn at its orbit
 // position turned to its bearing, and narrows by a sixth a frame.
