@@ -83,12 +83,14 @@ protected:
     }
     bool Open(int x, int y) const { return x >= 0 && x < 128 && y >= 0 && y < 128 && lab->TerrainGrid[x][y] > 0; }
     // Every cell reached from (x0, y0) by steps onto open cells that no armed blocker holds,
-    // and by the wind of a crossing stepped onto from behind it (once its story is done).
+    // and by the wind of a crossing stepped onto from behind it (once its story is done). The
+    // cells of `stops` are reached but walked no further: no event need be crossed to reach another.
     struct Carry {
         int fromX, fromY, toX, toY;
     };
     std::vector<std::vector<bool>> Reach(int x0, int y0, const std::vector<std::vector<bool>>& blocked,
-                                         const std::vector<Carry>& carries = {}) const
+                                         const std::vector<Carry>& carries = {},
+                                         const std::vector<std::vector<bool>>* stops = nullptr) const
     {
         std::vector<std::vector<bool>> seen(128, std::vector<bool>(128, false));
         if (!Open(x0, y0)) return seen;
@@ -96,6 +98,7 @@ protected:
         seen[x0][y0] = true;
         constexpr int dx[4] = {0, 1, 0, -1}, dy[4] = {-1, 0, 1, 0};
         for (size_t i = 0; i < open.size(); ++i) {
+            if (stops != nullptr && (*stops)[open[i].first][open[i].second] && i > 0) continue;
             for (const Carry& c : carries) {
                 if (c.fromX != open[i].first || c.fromY != open[i].second || seen[c.toX][c.toY]) continue;
                 seen[c.toX][c.toY] = true;
@@ -115,7 +118,7 @@ protected:
     std::unique_ptr<CLabyrinth> lab;
 };
 
-TEST_F(FloorMaps, EveryCellOfEveryFloorIsReachedPastItsBlockers)
+TEST_F(FloorMaps, EveryCellOfEveryFloorIsReachedPastItsBlockersAndOtherEvents)
 {
     std::string error;
     ASSERT_TRUE(WriteFloorMaps(".", error)) << error;
@@ -161,7 +164,10 @@ TEST_F(FloorMaps, EveryCellOfEveryFloorIsReachedPastItsBlockers)
             if (e.trigger == 3 || EventBlocksItsCell(e.number)) blocked[e.x][e.y] = true;
         }
         ASSERT_FALSE(arrivals[number].empty());
-        const auto seen = Reach(arrivals[number][0].first, arrivals[number][0].second, blocked, carries);
+        std::vector<std::vector<bool>> stops(128, std::vector<bool>(128, false));
+        for (const PlacedEvent& e : placed[floor]) stops[e.x][e.y] = e.number != 21;
+        for (const auto& [x, y] : arrivals[number]) stops[x][y] = false;
+        const auto seen = Reach(arrivals[number][0].first, arrivals[number][0].second, blocked, carries, &stops);
         auto reached = [&](int x, int y) { return x >= 0 && x < 128 && y >= 0 && y < 128 && seen[x][y]; };
         // A blocker is reached when the party can stand beside it and face it.
         auto faced = [&](int x, int y) { return reached(x, y - 1) || reached(x + 1, y) || reached(x, y + 1) || reached(x - 1, y); };

@@ -155,17 +155,18 @@ struct Grid {
     std::vector<char> open = std::vector<char>(kCells, 0);       // walkable
     std::vector<char> reached = std::vector<char>(kCells, 0);    // joined to the anchor
     std::vector<char> blocker = std::vector<char>(kCells, 0);    // a blocking event's cell
+    std::vector<char> stop = std::vector<char>(kCells, 0);       // an event's cell that no way runs through
     std::vector<char> forbidden = std::vector<char>(kCells, 0);  // never carved through
     std::vector<std::pair<int, int>> carries;  // a crossing's approach cell and where the wind puts the party
 };
 
 // Joins to the reached network every open cell that touches it, from the given cells on;
-// blockers are reached (faced) but lead nowhere.
+// blockers (faced) and the cells of other events are reached but lead nowhere.
 void Spread(Grid& g, std::vector<int> queue)
 {
     for (size_t i = 0; i < queue.size(); ++i) {
         const int k = queue[i];
-        if (g.blocker[k]) continue;
+        if (g.blocker[k] || g.stop[k]) continue;
         for (const auto& [from, to] : g.carries) {
             if (from == k && !g.reached[to]) {
                 g.reached[to] = 1;
@@ -185,7 +186,7 @@ void Spread(Grid& g, std::vector<int> queue)
 }
 
 // A cell a corridor may run through on its way (not its end).
-bool Passable(const Grid& g, int k) { return !g.blocker[k] && !g.forbidden[k]; }
+bool Passable(const Grid& g, int k) { return !g.blocker[k] && !g.stop[k] && !g.forbidden[k]; }
 
 // An L-shaped run from `from` to `to` (along the row first, or the column first) when every
 // cell between is one a corridor may take.
@@ -217,7 +218,7 @@ bool CarveToNearest(Grid& g, Wanted wanted)
     std::vector<int> from(kCells, -1);
     std::vector<int> queue;
     for (int k = 0; k < kCells; ++k) {
-        if (g.reached[k] && !g.blocker[k]) {
+        if (g.reached[k] && !g.blocker[k] && !g.stop[k]) {
             from[k] = k;
             queue.push_back(k);
         }
@@ -310,7 +311,8 @@ const std::vector<int>& GeneratedFloors()
 FloorNeeds NeedsOfFloor(int floor)
 {
     const int number = FloorNumber(floor);
-    FloorNeeds needs{floor, {}, {}, {}, {}, {}, {}};
+    FloorNeeds needs;
+    needs.floor = floor;
     for (const Cell& c : ArrivalsByFloor()[number]) AddCell(needs.arrivals, c);
     if (floor == kRestFloor) {
         for (const Cell& c : kRestFloorCells) AddCell(needs.cells, c);
@@ -326,6 +328,9 @@ FloorNeeds NeedsOfFloor(int floor)
     }
     for (const Placed& p : placed) {
         if (!HasCell(needs.blockers, p.cell)) AddCell(needs.cells, p.cell);
+        if (!HasCell(needs.blockers, p.cell) && !HasCell(needs.arrivals, p.cell) && p.number != kCrossingEvent) {
+            AddCell(needs.stops, p.cell);
+        }
         EventDestination to{};
         if (FindEventDestination(p.number, p.param, number, p.cell.x, p.cell.y, &to) && to.floor == number) {
             AddCell(needs.cells, {to.x, to.y});
@@ -374,6 +379,7 @@ std::vector<std::string> MakeFloorTerrain(int floor, std::vector<std::string>* u
 
     Grid g;
     for (const Cell& c : needs.blockers) g.blocker[Key(c)] = 1;
+    for (const Cell& c : needs.stops) g.stop[Key(c)] = 1;
     for (const Cell& c : needs.keepRock) g.forbidden[Key(c)] = 1;
     for (const FloorCrossing& c : needs.crossings) {
         for (int i = 1; i < c.length; ++i) g.forbidden[Key({c.from.x + c.dx * i, c.from.y + c.dy * i})] = 1;
@@ -414,7 +420,7 @@ std::vector<std::string> MakeFloorTerrain(int floor, std::vector<std::string>* u
     for (int r = 0; r < regions; ++r) {
         EncounterRegionCells(number, r, region.data());
         bool met = false;
-        for (int k = 0; k < kCells && !met; ++k) met = g.reached[k] && !g.blocker[k] && region[k];
+        for (int k = 0; k < kCells && !met; ++k) met = g.reached[k] && !g.blocker[k] && !g.stop[k] && region[k];
         if (!met && !CarveToNearest(g, [&](int k) { return region[k] != 0; }) && unmet != nullptr) {
             unmet->push_back("encounter region " + std::to_string(r) + " has no ground");
         }
