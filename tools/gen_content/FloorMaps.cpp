@@ -80,7 +80,7 @@ struct Placed {
 // Every event a floor (210: floor 21's later form) places, in both the state of a fresh game
 // (every guard's flag 0) and with every guard's flag done (chests emptied, passages opened,
 // checkpoints used, floor 1's hole opened); floor 21 keeps its form in both.
-std::vector<Placed> PlacedEvents(int floor)
+std::vector<Placed> PlaceEvents(int floor)
 {
     std::vector<Placed> out;
     if (floor == kRestFloor) return out;
@@ -95,6 +95,18 @@ std::vector<Placed> PlacedEvents(int floor)
     }
     events->PlaceFloorEvents(0);  // deletes them
     return out;
+}
+
+// The placements of each floor, made once.
+const std::vector<Placed>& PlacedEvents(int floor)
+{
+    static std::vector<std::vector<Placed>> byFloor(kLaterFloor21 + 1);
+    static std::vector<char> made(kLaterFloor21 + 1, 0);
+    if (!made[floor]) {
+        byFloor[floor] = PlaceEvents(floor);
+        made[floor] = 1;
+    }
+    return byFloor[floor];
 }
 
 // Where the party arrives on each floor number from the events of every floor and from the
@@ -154,6 +166,8 @@ void FindCrossings(const std::vector<Placed>& placed, FloorNeeds& needs)
 struct Grid {
     std::vector<char> open = std::vector<char>(kCells, 0);       // walkable
     std::vector<char> reached = std::vector<char>(kCells, 0);    // joined to the anchor
+    std::vector<int> reachedList;                                // the same cells, in the order joined
+    std::vector<int> from = std::vector<int>(kCells, -1);       // the search's way back, -1 between searches
     std::vector<char> blocker = std::vector<char>(kCells, 0);    // a blocking event's cell
     std::vector<char> stop = std::vector<char>(kCells, 0);       // an event's cell that no way runs through
     std::vector<char> forbidden = std::vector<char>(kCells, 0);  // never carved through
@@ -170,6 +184,7 @@ void Spread(Grid& g, std::vector<int> queue)
         for (const auto& [from, to] : g.carries) {
             if (from == k && !g.reached[to]) {
                 g.reached[to] = 1;
+                g.reachedList.push_back(to);
                 queue.push_back(to);
             }
         }
@@ -180,6 +195,7 @@ void Spread(Grid& g, std::vector<int> queue)
             const int n = next[d];
             if (!ok[d] || g.reached[n] || !g.open[n]) continue;
             g.reached[n] = 1;
+            g.reachedList.push_back(n);
             queue.push_back(n);
         }
     }
@@ -215,10 +231,10 @@ bool TryL(Grid& g, Cell from, Cell to, bool rowFirst, std::vector<int>& carved)
 template <class Wanted>
 bool CarveToNearest(Grid& g, Wanted wanted)
 {
-    std::vector<int> from(kCells, -1);
+    std::vector<int>& from = g.from;
     std::vector<int> queue;
-    for (int k = 0; k < kCells; ++k) {
-        if (g.reached[k] && !g.blocker[k] && !g.stop[k]) {
+    for (int k : g.reachedList) {
+        if (!g.blocker[k] && !g.stop[k]) {
             from[k] = k;
             queue.push_back(k);
         }
@@ -240,20 +256,25 @@ bool CarveToNearest(Grid& g, Wanted wanted)
             else queue.push_back(n);
         }
     }
-    if (target < 0) return false;
-    // The reached cell the search came from.
-    int source = from[target];
-    while (from[source] != source) source = from[source];
     std::vector<int> carved;
-    if (!TryL(g, CellOfKey(source), CellOfKey(target), true, carved) &&
-        !TryL(g, CellOfKey(source), CellOfKey(target), false, carved)) {
-        for (int k = target; k != source; k = from[k]) carved.push_back(k);
+    if (target >= 0) {
+        // The reached cell the search came from.
+        int source = from[target];
+        while (from[source] != source) source = from[source];
+        if (!TryL(g, CellOfKey(source), CellOfKey(target), true, carved) &&
+            !TryL(g, CellOfKey(source), CellOfKey(target), false, carved)) {
+            for (int k = target; k != source; k = from[k]) carved.push_back(k);
+        }
+        from[target] = -1;
     }
+    for (int k : queue) from[k] = -1;
+    if (target < 0) return false;
     std::vector<int> fresh;
     for (int k : carved) {
         g.open[k] = 1;
         if (!g.reached[k]) {
             g.reached[k] = 1;
+            g.reachedList.push_back(k);
             fresh.push_back(k);
         }
     }
@@ -322,7 +343,7 @@ FloorNeeds NeedsOfFloor(int floor)
     int hx = 0, hy = 0;
     for (int i = 0; FindFieldBossHome(number, i, &hx, &hy); ++i) AddCell(needs.cells, {hx, hy});
 
-    const std::vector<Placed> placed = PlacedEvents(floor);
+    const std::vector<Placed>& placed = PlacedEvents(floor);
     for (const Placed& p : placed) {
         if (p.trigger == 3 || EventBlocksItsCell(p.number)) AddCell(needs.blockers, p.cell);
     }
@@ -410,6 +431,7 @@ std::vector<std::string> MakeFloorTerrain(int floor, std::vector<std::string>* u
 
     const int anchor = Key(needs.cells[0]);
     g.reached[anchor] = 1;
+    g.reachedList.push_back(anchor);
     Spread(g, {anchor});
     // Every cell to reach, the nearest first.
     while (CarveToNearest(g, [&](int k) { return required[k] != 0; })) {
