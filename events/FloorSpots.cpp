@@ -1,7 +1,9 @@
 // Where the rows of the placement lists that carry no cell of their own stand, one list per
-// floor, indexed by the rows' Spot(n). Rows that share a spot stand on one cell. These are
-// cells set out in rooms around the floor's arrival cell, clear of every cell the lists, the
-// passages and the stairs fix; the floor maps join each of them to the arrival cell.
+// floor, indexed by the rows' Spot(n). Rows that share a spot stand on one cell. A story scene,
+// a switch, a gate or a seal stands where its floor's story puts it; stairs stand one step
+// behind the cell their way back arrives on; the rest (teleporter pads, drops, the seals and
+// exits the story does not place) stand near the floor's arrival cell, clear of every other
+// cell. The floor maps join each of them to the arrival cell.
 #include <iterator>
 
 #include "events/FloorPlacement.h"
