@@ -31,6 +31,21 @@ CSpell* NewPartySpellI(int id, int level, CBattleManager* battle)
     case 535: return new CSpell_00535(id, level, battle);
     case 536: return new CSpell_00536(id, level, battle);
     case 537: return new CSpell_00537(id, level, battle);
+    case 540: return new CSpell_00540(id, level, battle);
+    case 541: return new CSpell_00541(id, level, battle);
+    case 542: return new CSpell_00542(id, level, battle);
+    case 543: return new CSpell_00543(id, level, battle);
+    case 545: return new CSpell_00545(id, level, battle);
+    case 546: return new CSpell_00546(id, level, battle);
+    case 547: return new CSpell_00547(id, level, battle);
+    case 548: return new CSpell_00548(id, level, battle);
+    case 550: return new CSpell_00550(id, level, battle);
+    case 551: return new CSpell_00551(id, level, battle);
+    case 552: return new CSpell_00552(id, level, battle);
+    case 553: return new CSpell_00553(id, level, battle);
+    case 555: return new CSpell_00555(id, level, battle);
+    case 556: return new CSpell_00556(id, level, battle);
+    case 557: return new CSpell_00557(id, level, battle);
     case 20219: return new CSpell_20219(id, level, battle);
     default:
         return nullptr;

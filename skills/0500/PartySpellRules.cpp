@@ -38,6 +38,20 @@ constexpr PartySpellRow kPartySpellRows[] = {
     {535, 3, kTargetOne, kElementMystic, 0, 180, 0, 0, 0, 50, 180, 0, 6600},
     {536, 3, kTargetAllFoes, kElementDark, 0, 100, 0, 0, 0, 0, 100, 0, 6000},
     {537, 6, kTargetAllAllies, kElementDark, 0, -33, 0, 0, 0, 0, 100, 10000, 4000},
+    {540, 3, kTargetOne, kElementCold, 80, 80, 0, 0, 50, 0, 160, 0, 5300},
+    {541, 6, kTargetAllFoes, kElementCold, 200, 0, 0, 0, 50, 0, 112, 0, 3800},
+    {542, 5, kTargetAllFoes, kElementCold, 80, 80, 0, 0, 50, 0, 120, 0, 4600},
+    {543, 5, kTargetSelf, kElementCold, 0, 0, 0, 0, 0, 0, 0, 100000, 7000},
+    {545, 3, kTargetOne, kElementNature, 0, 120, 0, 60, 0, 50, 140, 0, 7000},
+    {546, 10, kTargetAllFoes, kElementNature, 0, 160, 0, 72, 0, 50, 160, 0, 5500},
+    {548, 3, kTargetOneAlly, kElementNature, 0, 0, 0, 0, 0, 0, 0, 10000000, 7000},
+    {550, 3, kTargetOne, kElementPhysical, 148, 0, 0, 0, 50, 0, 132, 0, 5800},
+    {551, 5, kTargetRow, kElementCold, 100, 0, 0, 0, 50, 0, 180, 0, 5400},
+    {552, 6, kTargetAllFoes, kElementSpirit, 0, 200, 0, 0, 0, 50, 200, 0, 4000},
+    {553, 6, kTargetOne, kElementSpirit, 170, 0, 0, 0, 50, 0, 150, 0, 4000},
+    {555, 2, kTargetOne, kElementPhysical, 125, 0, 0, 0, 50, 0, 125, 0, 8800},
+    {556, 3, kTargetRow, kElementFire, 125, 0, 0, 0, 50, 0, 250, 0, 6600},
+    {557, 4, kTargetSelf, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 1000000, 9500},
     {20219, 2, kTargetOne, kElementMystic, 0, 90, 0, 0, 0, 50, 164, 0, 6000},
 };
 
@@ -63,6 +77,15 @@ constexpr PartySpellFoeRow kPartySpellFoeRows[] = {
     {535, kKeepTargetKind, 0, 150, 0, 0, 0, 50, 150, 0, 5000},
     {536, kKeepTargetKind, 0, 80, 0, 0, 0, 0, 100, 0, 6000},
     {537, kKeepTargetKind, -250, -250, 0, 0, 0, 0, 250, 0, 3000},
+    {540, kKeepTargetKind, 60, 60, 0, 0, 50, 0, 128, 0, 5300},
+    {541, kKeepTargetKind, 75, 0, 0, 0, 50, 0, 75, 0, 2400},
+    {542, kKeepTargetKind, 66, 0, 0, 0, 50, 0, 200, 0, 3600},
+    {545, kKeepTargetKind, 0, 120, 0, 0, 0, 50, 140, 0, 6000},
+    {546, kKeepTargetKind, 0, 160, 0, 0, 0, 50, 160, 0, 4500},
+    {550, kKeepTargetKind, 110, 0, 0, 0, 50, 0, 110, 0, 5800},
+    {551, kTargetRowCut, 90, 0, 0, 0, 50, 0, 110, 0, 4000},
+    {552, kKeepTargetKind, 0, 100, 0, 0, 0, 50, 120, 0, 0},
+    {553, kKeepTargetKind, 140, 0, 0, 0, 50, 0, 128, 10, 2000},
 };
 
 void ApplyFoeUse(CSpell& s, const PartySpellFoeRow& row, const PartySpellPlan& plan)
@@ -179,4 +202,9 @@ void ScaleFearedDamage(CSpell& s)
             unit->status[4].aux = 0;
         }
     }
+}
+
+void SetMagicByAbility400(CSpell& s)
+{
+    if (s.ActorAbilityLevel(174) >= 1) s.magicCoef = s.ActorAbilityLevel(400) * 10;
 }

@@ -133,4 +133,10 @@ TEST(PartySpellScreenshot, FearedFoeUnderTheApparitionsOf531)
     });
 }
 
+TEST(PartySpellScreenshot, ColumnAndStreaksOf552OverThreeFoes)
+{
+    KitTest_SeedRand(552);
+    CastAndKeepFrame(552, 13, 3, 90, "party_spell_552_column.png", [](World&, CBattleManager&) {});
+}
+
 }  // namespace
