@@ -46,6 +46,21 @@ CSpell* NewPartySpellI(int id, int level, CBattleManager* battle)
     case 555: return new CSpell_00555(id, level, battle);
     case 556: return new CSpell_00556(id, level, battle);
     case 557: return new CSpell_00557(id, level, battle);
+    case 560: return new CSpell_00560(id, level, battle);
+    case 561: return new CSpell_00561(id, level, battle);
+    case 562: return new CSpell_00562(id, level, battle);
+    case 563: return new CSpell_00563(id, level, battle);
+    case 565: return new CSpell_00565(id, level, battle);
+    case 566: return new CSpell_00566(id, level, battle);
+    case 567: return new CSpell_00567(id, level, battle);
+    case 568: return new CSpell_00568(id, level, battle);
+    case 570: return new CSpell_00570(id, level, battle);
+    case 571: return new CSpell_00571(id, level, battle);
+    case 572: return new CSpell_00572(id, level, battle);
+    case 575: return new CSpell_00575(id, level, battle);
+    case 576: return new CSpell_00576(id, level, battle);
+    case 577: return new CSpell_00577(id, level, battle);
+    case 578: return new CSpell_00578(id, level, battle);
     case 20219: return new CSpell_20219(id, level, battle);
     default:
         return nullptr;

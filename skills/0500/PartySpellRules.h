@@ -82,3 +82,6 @@ void ScaleFearedDamage(CSpell& spell);
 // With ability 174 the blow also draws on magic, by ten times the level of ability 400 (none
 // while 400 is unlearned).
 void SetMagicByAbility400(CSpell& spell);
+// Ability 490 of the caster: one charge more on its status 99, which the damage rule spends
+// once five are stored.
+void ChargeByAbility490(CSpell& spell);

@@ -45,14 +45,14 @@ void DrawSpinningLayer(CSpell& s, int f, int amount, int x, int y, int slot)
     angle += (f / 2 + 20) * (f / 2 + 20) / 20 + 1;
 }
 
-int32_t* SpawnDriftMote(CSpell& s, const ParticleGroup& group, int f, bool late)
+int32_t* SpawnDriftMote(CSpell& s, const ParticleGroup& group, int f, const LateMoteScale* late)
 {
     int32_t* p = s.SpawnParticle(group);
     if (!p) return nullptr;
     if (late) {
         p[1] = 40000 + 500 * f - GetRand(1000 * f);
         p[2] = 28000 + 500 * f - GetRand(1000 * f);
-        p[3] = (10 + GetRand(290)) * (100 + 2 * f) / 100;
+        p[3] = (late->base + GetRand(late->range)) * (late->k0 + late->k1 * f) / 100;
         p[4] = 10;
     } else {
         p[1] = 46000 + 100 * f - GetRand(12000 + 200 * f);
@@ -264,14 +264,15 @@ void SpawnDebris(CSpell& s, const ParticleGroup& group, int count, int centreX, 
     s.SpawnParticles(debris, count, centreX * 100, centreY * 100);
 }
 
-void SpawnDriftTrail(CSpell& s, const ParticleGroup& group, int count, int x, int y, int push, int pushHeading)
+void SpawnDriftTrail(CSpell& s, const ParticleGroup& group, int count, int x, int y, int push, int pushHeading,
+                     int speedRange)
 {
     for (int n = 0; n < count; n++) {
         int32_t* t = s.SpawnParticle(group);
         if (!t) return;
         t[1] = x;
         t[2] = y;
-        t[3] = 400 + GetRand(2000);
+        t[3] = 400 + GetRand(speedRange);
         t[4] = GetRand(359);
         t[5] = 120 + GetRand(240);
         t[6] = 200 + GetRand(150);
@@ -280,7 +281,7 @@ void SpawnDriftTrail(CSpell& s, const ParticleGroup& group, int count, int x, in
     }
 }
 
-void UpdateDriftTrail(CSpell& s, const ParticleGroup& group, int slot, int pushDen)
+void UpdateDriftTrail(CSpell& s, const ParticleGroup& group, int slot, int pushDen, int freeBelow)
 {
     for (SkillParticle p : s.Live(group)) {
         s.AddSprite(p[6], p[1] / 100, p[2] / 100, p[5] / 1000.0, 0, slot);
@@ -290,5 +291,77 @@ void UpdateDriftTrail(CSpell& s, const ParticleGroup& group, int slot, int pushD
         p[3] = p[3] * 100 / 110;
         p[5] = p[5] * 100 / 105;
         p[7] = p[7] * 100 / pushDen;
+        if (p[5] < freeBelow) p[0] = 0;
+    }
+}
+
+// ---- the shared pieces of 566..568
+
+void DrawDoubleRing(CSpell& s, int f, const DoubleRing& ring)
+{
+    s.SetBlend(kBlendAdd, ring.fadeFrom > 0 && f >= ring.fadeFrom ? 255 - 25 * (f - ring.fadeFrom) : 12 * f);
+    s.DrawTransformed(ring.x, ring.y, 1.0, 0.33, Degrees(2 * f), 0);
+    if (f >= ring.outerFrom) {
+        const double scale = ring.outerScale + 0.012 * (f - ring.outerFrom);
+        s.SetBlend(kBlendAdd, 255 - 6 * (f - ring.outerFrom));
+        s.DrawTransformed(ring.x, ring.y, scale, scale / 3, Degrees(2 * f), 0);
+    }
+    s.ResetBlend();
+}
+
+void RunMoteColumn(CSpell& s, int f, int centreX, int centreY)
+{
+    if (f <= 30 && f % 4 == 0) {
+        if (int32_t* p = s.SpawnParticle(kColumnMotes)) {
+            const int j = static_cast<int>(p - s.scratch) / 10;
+            const double at = Degrees(45 * j - 90);
+            p[1] = static_cast<int32_t>(std::cos(at) * 18000 + centreX);
+            p[2] = static_cast<int32_t>(std::sin(at) * 6000 + centreY);
+            p[3] = 150;
+        }
+    }
+    for (SkillParticle p : s.Live(kColumnMotes)) {
+        s.AddSprite(255, p[1] / 100, p[2] / 100, p[3] / 1000.0, 0, 1);
+        p[0]++;
+        if (f > 85) continue;
+        int32_t* wisp = s.SpawnParticle(kColumnWisps);
+        if (!wisp) continue;
+        wisp[1] = p[1] + 1600 - GetRand(3200);
+        wisp[2] = p[2] + 2000 - GetRand(6000);
+        wisp[3] = GetRand(240) - 240;
+        wisp[4] = 30 + GetRand(70);
+        // The wisps thin out as the column fades.
+        if (f >= 40) wisp[4] = (280 - 2 * f) * wisp[4] / 100;
+        wisp[5] = 100 + GetRand(100);
+    }
+    for (SkillParticle p : s.Live(kColumnWisps)) {
+        s.AddSprite(255, p[1] / 100, p[2] / 100, p[4] / 1000.0, 0, 1);
+        p[0]++;
+        p[2] += p[3];
+        p[3] = p[3] * 100 / 105;
+        p[4] = p[4] * 100 / 110;
+        p[5] -= 10;
+        if (p[5] < 0) p[0] = 0;
+    }
+}
+
+void SpawnSparkFan(CSpell& s, const ParticleRoll& x, const ParticleRoll& y, int originX, int originY)
+{
+    const ParticleBurst fan = {
+        kFanSparks, x, y,
+        {Rand(0, 359), Rand(6000, 10000), Rand(3, 50), Rand(0, 359), Rand(500, 300), Fixed(0), Fixed(0)},
+    };
+    s.SpawnParticles(fan, 50, originX, originY);
+}
+
+void UpdateSparkFan(CSpell& s, int slot)
+{
+    for (SkillParticle p : s.Live(kFanSparks)) {
+        s.SetBlend(kBlendAlpha, p[7]);
+        s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 100.0, Degrees(p[6]), slot);
+        p[0]++;
+        StepAlong(p[1], p[2], Degrees(p[3]), p[4]);
+        p[4] = p[4] * 100 / 180;
+        p[7] -= 15;
     }
 }

@@ -1,4 +1,4 @@
-// Party spells of roster characters 1 to 12 (500..557) and the enemy-use 20219, with the
+// Party spells of roster characters 1 to 16 (500..578) and the enemy-use 20219, with the
 // bodies and shapes several classes of the block share. 520 and 521 are declared with the
 // battle code that holds their impact hook.
 #pragma once
@@ -242,6 +242,104 @@ public:
     int Animate(int frame) override;
 };
 
+class CSpell_00560 : public CSpell {
+public:
+    CSpell_00560(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00561 : public CSpell {
+public:
+    CSpell_00561(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00562 : public CSpell {
+public:
+    CSpell_00562(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00563 : public CSpell {
+public:
+    CSpell_00563(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00565 : public CSpell {
+public:
+    CSpell_00565(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00566 : public CSpell {
+public:
+    CSpell_00566(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00567 : public CSpell {
+public:
+    CSpell_00567(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00568 : public CSpell {
+public:
+    CSpell_00568(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00570 : public CSpell {
+public:
+    CSpell_00570(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00571 : public CSpell {
+public:
+    CSpell_00571(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00572 : public CSpell {
+public:
+    CSpell_00572(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00575 : public CSpell {
+public:
+    CSpell_00575(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00576 : public CSpell {
+public:
+    CSpell_00576(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00577 : public CSpell {
+public:
+    CSpell_00577(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00578 : public CSpell {
+public:
+    CSpell_00578(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
 class CSpell_20219 : public CSpell {
 public:
     CSpell_20219(int id, int level, CBattleManager* battle);
@@ -318,9 +416,14 @@ void UpdateRain(CSpell& spell, int amount, double yDiv, int slot);
 // w99999 (thousandths), its angle in w99998 (tenths of a degree).
 void DrawSpinningLayer(CSpell& spell, int frame, int amount, int x, int y, int slot);
 
-// A mote of 530 and 531 drifting out of the middle of the field: words 3 scale (thousandths),
-// 4 its growth, 5 heading, 6 speed, 7 amount. The late ones scatter wider and grow faster.
-int32_t* SpawnDriftMote(CSpell& spell, const ParticleGroup& group, int frame, bool late);
+// A mote of 530, 531 and 561 drifting out of the middle of the field: words 3 scale
+// (thousandths), 4 its growth, 5 heading, 6 speed, 7 amount. The late ones (a scale law given)
+// scatter wider and grow faster: scale (base + GetRand(range)) x (k0 + k1 x frame) / 100.
+struct LateMoteScale {
+    int base, range, k0, k1;
+};
+inline constexpr LateMoteScale kScatteredMotes = {10, 290, 100, 2};
+int32_t* SpawnDriftMote(CSpell& spell, const ParticleGroup& group, int frame, const LateMoteScale* late);
 
 // ---- shapes of 540..557
 
@@ -376,8 +479,10 @@ void SpawnDebris(CSpell& spell, const ParticleGroup& group, int count, int centr
 // The trails of 551's head and 556's fireballs: words 3 speed, 4 heading, 5 scale
 // (thousandths), 6 amount, 7 and 8 the push of their maker, which dies down by 100 / pushDen a
 // frame while their own speed slows by a tenth.
-void SpawnDriftTrail(CSpell& spell, const ParticleGroup& group, int count, int x, int y, int push, int pushHeading);
-void UpdateDriftTrail(CSpell& spell, const ParticleGroup& group, int slot, int pushDen);
+void SpawnDriftTrail(CSpell& spell, const ParticleGroup& group, int count, int x, int y, int push, int pushHeading,
+                     int speedRange = 2000);
+// A trail piece is freed once its scale word falls below `freeBelow` (never for -1).
+void UpdateDriftTrail(CSpell& spell, const ParticleGroup& group, int slot, int pushDen, int freeBelow = -1);
 
 // 557's body, which 563 plays too: sparks rise from the target through four rings stacked
 // above it.
@@ -388,3 +493,57 @@ struct RisingSparksLook {
     bool shakes;
 };
 int AnimateRisingSparksAndRings(CSpell& spell, int frame, const RisingSparksLook& look);
+
+// ---- shapes of 560..578
+
+// The chance in 100 that 565 triples its strike: 20, 6 for each fallen member, a third of
+// the caster's lost HP in percent, 8 against two or more foes, 2 for each ailment or lowered
+// stat on the party's side and 4 for each on the struck foe; half as much again with ability
+// 402.
+int TriplingChance(const CSpell& spell);
+
+// The double ring of 566..568 (picture 0): the inner one brightens from the start and fades
+// from `fadeFrom` (never when 0); the outer one opens from `outerFrom` at `outerScale`.
+struct DoubleRing {
+    int x, y;
+    int fadeFrom;
+    int outerFrom;
+    double outerScale;
+};
+void DrawDoubleRing(CSpell& spell, int frame, const DoubleRing& ring);
+
+// The column of 566..568 (picture 1): eight motes on a flat ellipse round the centre
+// (hundredths), each sending up a wisp a frame. Motes 0..99, wisps 100..999.
+inline constexpr ParticleGroup kColumnMotes = {0, 99};
+inline constexpr ParticleGroup kColumnWisps = {100, 999};
+void RunMoteColumn(CSpell& spell, int frame, int centreX, int centreY);
+
+// The spark fan of 566 and 568: fifty sparks flung hard from a point, each drawn under the
+// alpha blend it leaves set. Words 3 heading, 4 speed, 5 scale, 6 angle, 7 amount.
+inline constexpr ParticleGroup kFanSparks = {1100, 1199};
+void SpawnSparkFan(CSpell& spell, const ParticleRoll& x, const ParticleRoll& y, int originX, int originY);
+void UpdateSparkFan(CSpell& spell, int slot);
+
+// 570 and 571: motes swirl round the target over two turning discs while mist rises. The wide
+// look (571) spawns its swirl at once, widens its discs and mist and opens with a flash.
+struct PoisonSwirlLook {
+    const char* sound;
+    bool wide;
+};
+int AnimatePoisonSwirl(CSpell& spell, int frame, const PoisonSwirlLook& look);
+
+// 530 and 561: two rings of blades turn in the middle of the field among drifting motes and a
+// widening halo of rings, then the outer blades stand up as pillars while shards burst out.
+struct BladeRingLook {
+    const char* pictures[5];  // motes, blades, pillars, halo, shards
+    const char* sound;
+    int pillarFade;           // per frame of age past 50
+    double pillarTall;
+    double pillarShort;
+    int shardDiv;             // the shards' amount is their word 7 over this
+    LateMoteScale lateMote;
+    int haloScale;            // thousandths at the start
+    int haloLateGrowth;       // percent a frame from the impact on
+    bool flash;
+};
+int AnimateBladeRings(CSpell& spell, int frame, const BladeRingLook& look);
