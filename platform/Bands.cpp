@@ -142,12 +142,12 @@ void SetDrawThreads(int n)
     Threads() = std::clamp(n, 1, kMaxThreads);
 }
 
-void ForEachBand(int begin, int end, int threads, BandFn band, void* ctx)
+void ForEachBand(int begin, int end, int threads, int minRows, BandFn band, void* ctx)
 {
     threads = std::min(threads, kMaxThreads);
     // A few bands a thread, so a thread that starts late finds work left and a slow band does
     // not hold the others up.
-    const int bands = std::min(end - begin, 3 * threads);
+    const int bands = std::min((end - begin) / std::max(minRows, 1), 3 * threads);
     if (threads <= 1 || bands <= 1) {
         band(ctx, begin, end);
         return;

@@ -10,16 +10,17 @@ namespace kit {
 int DrawThreads();
 void SetDrawThreads(int n);
 
-// Calls band(ctx, lo, hi) for contiguous bands covering [begin, end), on up to `threads` drawing
-// threads at once (this one among them), and returns when every band is done. band must touch
-// only its own rows.
+// Calls band(ctx, lo, hi) for contiguous bands covering [begin, end), none shorter than minRows
+// unless the range is, on up to `threads` drawing threads at once (this one among them), and
+// returns when every band is done. band must touch only its own rows.
 using BandFn = void (*)(void* ctx, int lo, int hi);
-void ForEachBand(int begin, int end, int threads, BandFn band, void* ctx);
+void ForEachBand(int begin, int end, int threads, int minRows, BandFn band, void* ctx);
 
 // Runs f(lo, hi) over the bands of [begin, end) when the work is large enough to be worth the
-// threads (pixels: what the whole draw touches), else once on this thread.
+// threads (pixels: what the whole draw touches), else once on this thread. A band costing a fixed
+// number of rows more than its own (a blur reading rows around it) asks for taller bands.
 template <typename F>
-void RowBands(int begin, int end, long long pixels, const F& f)
+void RowBands(int begin, int end, long long pixels, const F& f, int minRows = 8)
 {
     constexpr long long kWorthSplitting = 24 * 1024;
     const int threads = DrawThreads();
@@ -28,7 +29,7 @@ void RowBands(int begin, int end, long long pixels, const F& f)
         return;
     }
     ForEachBand(
-        begin, end, threads, [](void* ctx, int lo, int hi) { (*static_cast<const F*>(ctx))(lo, hi); },
+        begin, end, threads, minRows, [](void* ctx, int lo, int hi) { (*static_cast<const F*>(ctx))(lo, hi); },
         const_cast<F*>(&f));
 }
 
