@@ -245,6 +245,7 @@ HeaviestFrame FindHeaviestFrame(BattleScene& scene)
     std::vector<int> ids;
     for (int id = 1; id < 2000; ++id) ids.push_back(id);
     for (int id = 10000; id < 10100; ++id) ids.push_back(id);
+    for (int id = 20000; id < 20300; ++id) ids.push_back(id);
     std::vector<int32_t> before(kSkillScratchWords);
     CBattleManager& battle = *scene.battle;
     for (int id : ids) {
