@@ -8,6 +8,8 @@
 #include "events/EventClasses.h"
 #include "events/story/0100/Story0100.h"
 #include "events/story/0200/Story0200.h"
+#include "events/story/0300/Story0300.h"
+#include "events/story/0400/Story0400.h"
 #include "events/system/SystemEvents.h"
 
 namespace {
@@ -142,23 +144,23 @@ constexpr EventClass kEventClasses[] = {
     {218, kWithoutParam, Make<CEvent218>},
     {219, kWithoutParam, Make<CEvent219>},
     {220, kWithoutParam, Make<CEvent220>},
-    {300, kWithoutParam, nullptr},
-    {310, kWithoutParam, nullptr},
-    {311, kWithParam, nullptr},
-    {312, kWithoutParam, nullptr},
-    {313, kWithoutParam, nullptr},
-    {314, kWithoutParam, nullptr},
-    {315, kWithoutParam, nullptr},
-    {316, kWithoutParam, nullptr},
-    {317, kWithParam, nullptr},
-    {318, kWithoutParam, nullptr},
+    {300, kWithoutParam, Make<CEvent300>},
+    {310, kWithoutParam, Make<CEvent310>},
+    {311, kWithParam, Make<CEvent311>},
+    {312, kWithoutParam, Make<CEvent312>},
+    {313, kWithoutParam, Make<CEvent313>},
+    {314, kWithoutParam, Make<CEvent314>},
+    {315, kWithoutParam, Make<CEvent315>},
+    {316, kWithoutParam, Make<CEvent316>},
+    {317, kWithParam, Make<CEvent317>},
+    {318, kWithoutParam, Make<CEvent318>},
     {319, kWithParam, nullptr},
     {320, kWithParam, nullptr},
     {321, kWithoutParam, nullptr},
-    {322, kWithoutParam, nullptr},
-    {323, kWithoutParam, nullptr},
-    {324, kWithoutParam, nullptr},
-    {325, kWithoutParam, nullptr},
+    {322, kWithoutParam, Make<CEvent322>},
+    {323, kWithoutParam, Make<CEvent323>},
+    {324, kWithoutParam, Make<CEvent324>},
+    {325, kWithoutParam, Make<CEvent325>},
     {326, kWithoutParam, nullptr},
     {327, kWithParam, nullptr},
     {400, kWithoutParam, nullptr},
@@ -174,10 +176,10 @@ constexpr EventClass kEventClasses[] = {
     {420, kWithoutParam, nullptr},
     {421, kWithoutParam, nullptr},
     {422, kWithoutParam, nullptr},
-    {424, kWithoutParam, nullptr},
-    {425, kWithoutParam, nullptr},
-    {426, kWithoutParam, nullptr},
-    {427, kWithoutParam, nullptr},
+    {424, kWithoutParam, Make<CEvent424>},
+    {425, kWithoutParam, Make<CEvent425>},
+    {426, kWithoutParam, Make<CEvent426>},
+    {427, kWithoutParam, Make<CEvent427>},
     {428, kWithParam, nullptr},
 
     // Floors 5..10

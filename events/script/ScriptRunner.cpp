@@ -171,7 +171,11 @@ void RunExtras(CEvent& event, const ScriptRow& row, int phase)
         else
             event.SetPortrait(p.slot, p.id);
     }
-    if (row.flagFrame != 0 && row.flagFrame == f) WriteFlags(event, row.flags, row.flagCount);
+    if (row.flagFrame != 0 && row.flagFrame == f) {
+        WriteFlags(event, row.flags, row.flagCount);
+        // A row that is not the end gives or takes its items with its flags.
+        if (row.step != STEP_FINISH) ChangeItems(event, row);
+    }
     if (row.lineFrame != 0 && row.lineFrame == f) {
         const bool second = row.textIf.target >= 0 && ScriptBranchHolds(event, row.textIf);
         const char* text = GetScriptLine(event.Number, second ? row.textIf.target : phase);

@@ -2,6 +2,7 @@
 #include "events/script/ScriptRunner.h"
 #include "events/story/0100/Story0100.h"
 #include "events/story/0200/Story0200.h"
+#include "events/story/0300/Story0300.h"
 
 namespace {
 
@@ -46,6 +47,16 @@ const ScriptEntry kScripts[] = {
     {218, &CEvent218::Script},
     {219, &CEvent219::Script},
     {220, &CEvent220::Script},
+    {300, &CEvent300::Script},
+    {310, &CEvent310::Script},
+    {311, &CEvent311::Script},
+    {312, &CEvent312::Script},
+    {313, &CEvent313::Script},
+    {314, &CEvent314::Script},
+    {315, &CEvent315::Script},
+    {316, &CEvent316::Script},
+    {317, &CEvent317::Script},
+    {318, &CEvent318::Script},
 };
 
 }  // namespace
