@@ -47,13 +47,16 @@ TEST_F(Floor3Events, EveryClassRunsToItsEnd)
         {316, 0, 0, 90, {{316, 1}}},
         {317, 11, 1, 400, {{317, 2}}},
         {318, 0, 0, 80, {{318, 1}}},
+        {321, 0, 0, 60, {{321, 1}, {612, 0}}},
+        {326, 0, 0, 210, {{326, 1}}},
+        {327, 113, 1, 20, {{327, 2}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         memset(events->eventFlags, 0, sizeof events->eventFlags);
         events->eventFlags[c.number] = 1;
         ScriptDriver run = Start(c.number, c.param);
-        EXPECT_EQ(Running().Trigger, 1);
+        EXPECT_EQ(Running().Trigger, c.number == 326 ? 3 : 1);
         EXPECT_EQ(Running().Param, EventTakesParam(c.number) ? c.param : 0);
         EXPECT_EQ(RunToEnd(run), c.battles);
         EXPECT_EQ(run.last.result, 1);
@@ -212,6 +215,56 @@ TEST_F(Floor3Events, Event311SendsPc12OffAndFightsFiveEnemies)
         EXPECT_EQ(battle->units[12 + i]->unitId, ids[i]);
     }
     EXPECT_EQ(Running().DialogueOn, 0);
+}
+
+TEST_F(Floor3Events, Event321TakesOneItem28AndArms612)
+{
+    ItemStock::count[28] = 2;
+    ItemStock::obtained[28] = 0;
+    events->eventFlags[321] = 1;
+    ScriptDriver run = Start(321);
+    RunToEnd(run);
+    EXPECT_EQ(run.last.phase, 310);
+    EXPECT_EQ(ItemStock::count[28], 1);
+    EXPECT_EQ(ItemStock::obtained[28], 0);
+    EXPECT_EQ(run.Flag(321), 2);
+    EXPECT_EQ(run.Flag(612), 1);
+}
+
+// The blocker's branch for Pc09 needs her mark to be exactly 1.
+TEST_F(Floor3Events, Event326BlocksItsCellAndHearsPc09OnlyWithHerMarkAt1)
+{
+    for (int mark : {0, 1, 2}) {
+        SCOPED_TRACE(mark);
+        roster->words[Word::recruitedFlags + 9] = mark;
+        events->eventFlags[326] = 1;
+        ScriptDriver run = Start(326);
+        EXPECT_EQ(Running().Trigger, 3);
+        EXPECT_EQ(Running().Symbol, 13);
+        EXPECT_EQ(Running().Mark, 1);
+        run.skip = true;
+        const std::vector<int> phases = run.Run(3000);
+        EXPECT_EQ(std::count(phases.begin(), phases.end(), 100), mark == 1 ? 1 : 0);
+        EXPECT_EQ(phases.back(), 210);
+        EXPECT_EQ(run.Flag(326), 1);
+    }
+}
+
+TEST_F(Floor3Events, Event327RecordsAHundredAndEndsOnFrame100WithoutInput)
+{
+    events->eventFlags[327] = 1;
+    ScriptDriver run = Start(327, 113);
+    run.Run(200, ScriptDriver::Never);
+    ASSERT_EQ(system->sceneState, SCENE_BATTLE);
+    EXPECT_EQ(battle->savedEnemies[1], 9302);
+    WinBattle();
+    roster->words[Word::DefeatCounts + 9302] = 1;
+    run.Run(200, ScriptDriver::Never);
+    EXPECT_EQ(run.last.result, 1);
+    EXPECT_EQ(run.last.frame, 100);
+    EXPECT_EQ(run.Calls(), 80 + 100);
+    EXPECT_EQ(roster->words[Word::DefeatCounts + 9302], 100);
+    EXPECT_EQ(run.Flag(327), 2);
 }
 
 TEST_F(Floor3Events, Event313SqueezesIn11And151To157)
