@@ -155,7 +155,7 @@ constexpr EventClass kEventClasses[] = {
     {317, kWithParam, Make<CEvent317>},
     {318, kWithoutParam, Make<CEvent318>},
     {319, kWithParam, nullptr},
-    {320, kWithParam, nullptr},
+    {320, kWithParam, Make<CEvent320>},
     {321, kWithoutParam, Make<CEvent321>},
     {322, kWithoutParam, Make<CEvent322>},
     {323, kWithoutParam, Make<CEvent323>},

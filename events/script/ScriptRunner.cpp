@@ -178,8 +178,9 @@ void RunExtras(CEvent& event, const ScriptRow& row, int phase)
     }
     if (row.lineFrame != 0 && row.lineFrame == f) {
         const bool second = row.textIf.target >= 0 && ScriptBranchHolds(event, row.textIf);
-        const char* text = GetScriptLine(event.Number, second ? row.textIf.target : phase);
-        event.SetLine(text != nullptr ? text : "", SpeakerOf(row, (phase - row.phase) / 10));
+        const int turn = row.turns > 1 ? event.Work[kScriptTurnWork] : 0;
+        const char* text = GetScriptLine(event.Number, second ? row.textIf.target : phase + turn);
+        event.SetLine(text != nullptr ? text : "", SpeakerOf(row, row.turns > 1 ? turn : (phase - row.phase) / 10));
     }
 }
 
@@ -414,6 +415,17 @@ int RunScript(CEvent& event, const EventScript& script)
         else if (row->bound != kNoDecide &&
                  (row->step == STEP_WAIT || row->step == STEP_LINES || row->step == STEP_RESUME))
             event.AdvanceOnConfirm(row->bound + 1, NextOf(*row, phase));
+        // Lines in turn: every decide but the last brings the next line in the same phase.
+        if (row->turns > 1 && event.Phase != phase) {
+            int& turn = event.Work[kScriptTurnWork];
+            if (turn < row->turns - 1) {
+                turn += 1;
+                event.Phase = phase;
+                event.Frame = 0;
+            } else {
+                turn = 0;
+            }
+        }
     }
     if (result == 0 && event.Phase != phase && phase == row->last) {
         if (row->clearOnAdvance & CLEAR_PORTRAITS) event.ClearPortraits();

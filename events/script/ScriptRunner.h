@@ -221,6 +221,9 @@ enum ScriptClear : int {
     CLEAR_DIALOGUE = 2,   // the message box goes
 };
 
+// The work int that counts the lines already shown in a phase of lines in turn.
+constexpr int kScriptTurnWork = 9999;
+
 // Value of `next` that means phase + 10.
 constexpr int kNextPhase = -1;
 // Value of `bound` for a phase that decide never ends.
@@ -253,6 +256,7 @@ struct ScriptRow {
     const ScriptFade* flashes = nullptr;  // a schedule of boxes drawn over the pictures
     int flashCount = 0;
     int clearOnAdvance = 0;  // ScriptClear bits
+    int turns = 1;           // lines shown in turn in the one phase (keys phase, phase + 1 ...)
     // A line with a second text: while the test holds, the text is the line keyed target.
     ScriptBranch textIf = {TEST_ALWAYS, 0, 0, CMP_EQ, 0, -1};
     int flagFrame = 0;  // flags written on this frame of the phase (0: none)
@@ -379,6 +383,18 @@ struct ScriptRow {
         ScriptRow r = *this;
         r.flashes = list;
         r.flashCount = N;
+        return r;
+    }
+    // The phase shows its lines in turn, one per speaker; each closes on decide after its own
+    // bound (the frame counter restarts for the next), the last one moves the phase on. The
+    // texts are keyed phase, phase + 1 ...
+    template <int N>
+    constexpr ScriptRow InTurn(const int (&list)[N]) const
+    {
+        ScriptRow r = *this;
+        r.speakers = list;
+        r.speakerCount = N;
+        r.turns = N;
         return r;
     }
     constexpr ScriptRow ClearOnAdvance(int what) const

@@ -6,6 +6,7 @@
 
 #include "events/EventClasses.h"
 #include "events/script/ScriptRunner.h"
+#include "events/script/ScriptTexts.h"
 #include "events/story/0300/Story0300.h"
 #include "party/CUnit.h"
 #include "tables/CRosterRecord.h"
@@ -47,6 +48,7 @@ TEST_F(Floor3Events, EveryClassRunsToItsEnd)
         {316, 0, 0, 90, {{316, 1}}},
         {317, 11, 1, 400, {{317, 2}}},
         {318, 0, 0, 80, {{318, 1}}},
+        {320, 9, 1, 300, {{320, 2}}},
         {321, 0, 0, 60, {{321, 1}, {612, 0}}},
         {326, 0, 0, 210, {{326, 1}}},
         {327, 113, 1, 20, {{327, 2}}},
@@ -215,6 +217,35 @@ TEST_F(Floor3Events, Event311SendsPc12OffAndFightsFiveEnemies)
         EXPECT_EQ(battle->units[12 + i]->unitId, ids[i]);
     }
     EXPECT_EQ(Running().DialogueOn, 0);
+}
+
+// Phase 70 holds two lines: each closes on decide after its own frame 7, the phase stays 70.
+TEST_F(Floor3Events, Event320ShowsTwoLinesInTurnInPhase70)
+{
+    events->eventFlags[320] = 1;
+    ScriptDriver run = Start(320, 9);
+    run.skip = true;
+    run.RunUntil(70);
+    ASSERT_EQ(Running().Phase, 70);
+    run.skip = false;
+    struct Turn {
+        int speaker;
+        int key;
+    };
+    for (const Turn& t : {Turn{2, 70}, Turn{11, 71}}) {
+        SCOPED_TRACE(t.key);
+        Call first = run.Step(true);
+        EXPECT_EQ(first.frame, 1);
+        EXPECT_EQ(Running().Speaker, t.speaker);
+        EXPECT_STREQ(Running().Text, GetScriptLine(320, t.key));
+        for (int f = 2; f <= 7; ++f) ASSERT_EQ(run.Step(true).phase, 70) << f;
+        Call closing = run.Step(true);
+        EXPECT_EQ(closing.frame, 0);
+        EXPECT_EQ(closing.phase, t.key == 70 ? 70 : 80);
+    }
+    RunToEnd(run);
+    EXPECT_EQ(run.Flag(320), 2);
+    EXPECT_EQ(roster->words[Word::recruitedFlags + 11], 1);
 }
 
 TEST_F(Floor3Events, Event321TakesOneItem28AndArms612)
