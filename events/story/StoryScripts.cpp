@@ -3,6 +3,7 @@
 #include "events/story/0100/Story0100.h"
 #include "events/story/0200/Story0200.h"
 #include "events/story/0300/Story0300.h"
+#include "events/story/0400/Story0400.h"
 
 namespace {
 
@@ -61,6 +62,10 @@ const ScriptEntry kScripts[] = {
     {321, &CEvent321::Script},
     {326, &CEvent326::Script},
     {327, &CEvent327::Script},
+    {400, &CEvent400::Script},
+    {410, &CEvent410::Script},
+    {411, &CEvent411::Script},
+    {412, &CEvent412::Script},
 };
 
 }  // namespace
