@@ -253,8 +253,8 @@ int RunStep(CEvent& event, const ScriptRow& row, int phase)
     case STEP_BANNER: {
         char line[200];
         MakeJoinLine(line, sizeof line, row.character);
-        event.DrawJoinBanner(row.phase, line, nullptr, row.bannerBar, row.bannerPlate);
-        if (event.Phase == row.phase + 20) event.Phase = NextOf(row, row.last);
+        event.DrawJoinBanner(row.phase, line, nullptr, row.bannerBar, row.bannerPlate, row.bannerStep);
+        if (event.Phase == row.phase + 2 * row.bannerStep) event.Phase = NextOf(row, row.last);
         return 0;
     }
     case STEP_FINISH:
@@ -347,7 +347,7 @@ const ScriptRow* FindScriptRow(const EventScript& script, int phase)
         const ScriptRow& row = script.rows[i];
         if (phase < row.phase || phase > row.last) continue;
         // A run of lines covers its tens only; a two-phase step its two phases.
-        if ((phase - row.phase) % 10 == 0) return &row;
+        if ((phase - row.phase) % 10 == 0 || (row.step == STEP_BANNER && phase == row.last)) return &row;
     }
     return nullptr;
 }

@@ -301,6 +301,7 @@ struct ScriptRow {
     int gateWriteCount = 0;
     int bannerBar = 1;    // banner: image slots of its bar ...
     int bannerPlate = 2;  // ... and its plate
+    int bannerStep = 10;  // banner: the out phase is phase + bannerStep
     int result = 1;
     int resultAt = 20;
 
@@ -433,6 +434,14 @@ struct ScriptRow {
     {
         ScriptRow r = *this;
         r.panel = slot;
+        return r;
+    }
+    // A banner whose out phase follows its in phase by 1 (802, 803), not by 10.
+    constexpr ScriptRow StepsOfOne() const
+    {
+        ScriptRow r = *this;
+        r.bannerStep = 1;
+        r.last = r.phase + 1;
         return r;
     }
     constexpr ScriptRow BannerPictures(int bar, int plate) const

@@ -66,6 +66,15 @@ const ScriptEntry kScripts[] = {
     {410, &CEvent410::Script},
     {411, &CEvent411::Script},
     {412, &CEvent412::Script},
+    {415, &CEvent415::Script},
+    {416, &CEvent416::Script},
+    {417, &CEvent417::Script},
+    {418, &CEvent418::Script},
+    {419, &CEvent419::Script},
+    {420, &CEvent420::Script},
+    {421, &CEvent421::Script},
+    {422, &CEvent422::Script},
+    {428, &CEvent428::Script},
 };
 
 }  // namespace
