@@ -111,9 +111,10 @@ public:
     // ---- Script steps shared by the event classes
     // Steps 1..6 of every frame: first-call loading, Frame + 1, background, dim, portraits, box.
     void BeginFrame(const EventLayout& layout);
-    // The same with an own view drawn in place of the background and a layer drawn between the
-    // dim and the portraits (either nullptr for none).
-    void BeginFrame(const EventLayout& layout, void (*view)(CEvent&), void (*layer)(CEvent&));
+    // The same with an own view drawn in place of the background, a layer drawn between the dim
+    // and the portraits, and one between the portraits and the message box (any nullptr for none).
+    void BeginFrame(const EventLayout& layout, void (*view)(CEvent&), void (*layer)(CEvent&),
+                    void (*underBox)(CEvent&) = nullptr);
     // Step 8 and the result: town scenes fade to black in their closing phase.
     int EndFrame(const EventLayout& layout, int result);
     void LoadEventPictures(const EventLayout& layout);

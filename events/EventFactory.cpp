@@ -167,7 +167,7 @@ constexpr EventClass kEventClasses[] = {
     {410, kWithoutParam, Make<CEvent410>},
     {411, kWithoutParam, Make<CEvent411>},
     {412, kWithParam, Make<CEvent412>},
-    {413, kWithParam, nullptr},
+    {413, kWithParam, Make<CEvent413>},
     {415, kWithParam, Make<CEvent415>},
     {416, kWithoutParam, Make<CEvent416>},
     {417, kWithoutParam, Make<CEvent417>},

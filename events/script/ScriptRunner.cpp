@@ -398,7 +398,7 @@ int RunScript(CEvent& event, const EventScript& script)
         event.BeginFrame(layout, DrawOwnView, DimOwnView);
         g_ownView = nullptr;
     } else {
-        event.BeginFrame(layout, script.view, script.layer);
+        event.BeginFrame(layout, script.view, script.layer, script.underBox);
     }
     const int phase = event.Phase;
     const ScriptRow* row = FindScriptRow(script, phase);

@@ -760,6 +760,7 @@ struct EventScript {
     ScriptDrawHook view = nullptr;   // an own view drawn in place of the labyrinth
     ScriptDrawHook layer = nullptr;  // drawn between the dim and the portraits
     const ScriptOwnView* ownView = nullptr;  // FRAME_OWN_VIEW
+    ScriptDrawHook underBox = nullptr;       // drawn between the portraits and the message box
 };
 
 // A story class in one line of its block's header: the constructor (with or without the

@@ -66,6 +66,7 @@ const ScriptEntry kScripts[] = {
     {410, &CEvent410::Script},
     {411, &CEvent411::Script},
     {412, &CEvent412::Script},
+    {413, &CEvent413::Script},
     {415, &CEvent415::Script},
     {416, &CEvent416::Script},
     {417, &CEvent417::Script},

@@ -1,5 +1,5 @@
 // Floor 4, events 400..428: the arrival talk (400), Pc18's two stages by the kinds of enemy
-// defeated (410, 411), the boss of 412, the boss of 415 with the antidote's second ingredient,
+// defeated (410, 411), the bosses of 412 and 413, the boss of 415 with the antidote's second ingredient,
 // item 823 (416), four talks (417..419, 421), Pc12's battle-count scene (420), Pc25's recruit
 // test (422), the gate switch group (424..427), whose switch seals and opens the two gates B,
 // and the silent rematch (428).
@@ -11,6 +11,7 @@ DUSK_SCRIPT_EVENT(400)
 DUSK_SCRIPT_EVENT(410)
 DUSK_SCRIPT_EVENT(411)
 DUSK_SCRIPT_EVENT_WITH_PARAM(412)
+DUSK_SCRIPT_EVENT_WITH_PARAM(413)
 DUSK_SCRIPT_EVENT_WITH_PARAM(415)
 DUSK_SCRIPT_EVENT(416)
 DUSK_SCRIPT_EVENT(417)

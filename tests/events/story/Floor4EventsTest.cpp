@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Kit.h"
 #include "events/EventClasses.h"
 #include "events/script/ScriptRunner.h"
 #include "events/story/0400/Story0400.h"
@@ -43,6 +44,7 @@ TEST_F(Floor4Events, EveryClassRunsToItsEnd)
         {410, 0, 0, 320, {{410, 2}, {411, 1}}},
         {411, 0, 0, 30, {{411, 1}}},
         {412, 14, 1, 340, {{412, 2}, {710, 1}}},
+        {413, 17, 1, 340, {{413, 2}, {513, 0}}},
         {415, 15, 1, 400, {{415, 2}}},
         {416, 0, 0, 130, {{416, 2}, {510, 0}}},
         {417, 0, 0, 210, {{417, 2}}},
@@ -280,6 +282,49 @@ TEST_F(Floor4Events, Event428RecordsAHundredAndEndsOnFrame100WithoutInput)
     EXPECT_EQ(run.last.frame, 100);
     EXPECT_EQ(roster->words[Word::DefeatCounts + 9303], 100);
     EXPECT_EQ(run.Flag(428), 2);
+}
+
+// Red then orange behind the box; with 220 done the end arms 513 on its frame 1.
+TEST_F(Floor4Events, Event413WashesTheSceneRedAndOrangeAndOpensTheGateWith220)
+{
+    events->eventFlags[413] = 1;
+    events->eventFlags[220] = 2;
+    ScriptDriver run = Start(413, 17);
+    run.skip = true;
+    run.Run(5000);
+    ASSERT_EQ(system->sceneState, SCENE_BATTLE);
+    EXPECT_EQ(battle->savedEnemies[1], 9042);
+    EXPECT_EQ(system->currentBgm, 220);
+    WinBattle();
+    struct Case {
+        int phase;
+        int red;
+        int orange;
+    };
+    const std::string redBox = "DrawBox(0, 0, 800, 600, " + std::to_string(GetColor(255, 0, 0)) + ", 1)";
+    const std::string orangeBox = "DrawBox(0, 0, 800, 600, " + std::to_string(GetColor(255, 200, 0)) + ", 1)";
+    for (const Case& c : {Case{230, 80, 120}, Case{240, 160, 255}, Case{250, 120, 195}}) {
+        SCOPED_TRACE(c.phase);
+        run.RunUntil(c.phase);
+        ASSERT_EQ(Running().Phase, c.phase);
+        Running().Frame = 9;
+        run.record = true;
+        Call call = run.Step();
+        run.record = false;
+        const auto at = std::find(call.log.begin(), call.log.end(), redBox);
+        ASSERT_NE(at, call.log.end());
+        // Each box comes with its colour query.
+        ASSERT_GE(at - call.log.begin(), 2);
+        ASSERT_GT(call.log.end() - at, 3);
+        EXPECT_EQ(at[-2], "SetDrawBlendMode(1, " + std::to_string(c.red) + ")");
+        EXPECT_EQ(at[1], "SetDrawBlendMode(1, " + std::to_string(c.orange) + ")");
+        EXPECT_EQ(at[3], orangeBox);
+    }
+    run.RunUntil(340);
+    run.skip = false;
+    run.Step();
+    EXPECT_EQ(run.Flag(413), 2);
+    EXPECT_EQ(run.Flag(513), 1);
 }
 
 }  // namespace
