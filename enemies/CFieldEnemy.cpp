@@ -73,7 +73,7 @@ CFieldEnemy::CFieldEnemy(CBattleManager* owner, int battleSlot, int tier, int nu
     // A class without a prefix picks its picture itself.
     if (tier != 0 && traits.picturePrefix) {
         char path[256];
-        if (FieldEnemyPicturePath(traits, number, path, sizeof path)) sprite = LoadGraph(path, 0);
+        if (FieldEnemyPicturePath(traits, number, path, sizeof path)) LoadPicture(path);
     }
     shadowScale = traits.shadowScale;
 }
