@@ -14,13 +14,6 @@ namespace {
 
 class EnemySkill20100Test : public SkillFixture {
 public:
-    CSpell* BuildByFoe(int id, int level = 1)
-    {
-        battle->actorSlot = 13;
-        battle->targetSlot = 0;
-        return Build(id, level);
-    }
-
     // Runs the battle's impact update for a skill an enemy has just animated; the hit flags
     // and pending changes are the test's.
     void Impact(int id, int caster, int target, int level = 1)
@@ -378,11 +371,7 @@ TEST_F(EnemySkill20100Test, ShrinkingRingPassesZeroAndTheEffectEndsAtItsTotal)
 
 TEST_F(EnemySkill20100Test, EveryAnimationRunsToItsEndWithItsListedContent)
 {
-    struct Case {
-        int id, total, impact;
-        bool shakes;
-    };
-    const Case cases[] = {
+    const AnimationRun cases[] = {
         {20100, 60, 20, true},  {20101, 90, 60, false},  {20102, 90, 50, true},   {20103, 60, 30, false},
         {20104, 80, 40, false}, {20105, 60, 24, true},   {20106, 80, 30, true},   {20107, 90, 45, true},
         {20108, 75, 40, false}, {20109, 70, 30, false},  {20110, 80, 30, false},  {20111, 60, 30, true},
@@ -392,28 +381,7 @@ TEST_F(EnemySkill20100Test, EveryAnimationRunsToItsEndWithItsListedContent)
     };
     BlockContent content("skills-enemy.txt");
     KitTest_SeedRand(2100);
-    for (const Case& c : cases) {
-        CSpell* s = BuildByFoe(c.id, 2);
-        ASSERT_NE(s, nullptr) << c.id;
-        int shakes = 0;
-        for (int f = 0; f < c.total; f++) {
-            ASSERT_EQ(s->Animate(f), f >= c.impact ? 1 : 0) << c.id << " frame " << f;
-            if (game->shakeAmplitude != 0) shakes++;
-            if (f == 1) {
-                for (int h : s->images) EXPECT_NE(h, -1) << c.id;
-                EXPECT_GT(s->sounds[0], 0) << c.id;
-            }
-        }
-        EXPECT_EQ(s->totalFrames, c.total) << c.id;
-        EXPECT_EQ(s->impactFrame, c.impact) << c.id;
-        EXPECT_EQ(shakes > 0, c.shakes) << c.id;
-        EXPECT_EQ(game->shakeAmplitude, 0) << c.id;
-        EXPECT_EQ(s->Animate(c.total), 2) << c.id;
-        for (int h : s->images) ASSERT_EQ(h, 0) << c.id;
-        for (int h : s->sounds) ASSERT_EQ(h, 0) << c.id;
-        const std::vector<std::string> log = Record([&] { EXPECT_EQ(s->Animate(c.total + 40), 2) << c.id; });
-        EXPECT_TRUE(log.empty()) << c.id << " " << (log.empty() ? "" : log[0]);
-    }
+    for (const AnimationRun& c : cases) PlayToItsEnd(c);
 }
 
 }  // namespace

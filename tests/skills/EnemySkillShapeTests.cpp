@@ -14,14 +14,6 @@ namespace {
 
 class EnemyShapeTest : public SkillFixture {
 public:
-    // Builds the skill as the enemy in slot 13 casts it at the party's slot 0.
-    CSpell* BuildByFoe(int id, int level = 1)
-    {
-        battle->actorSlot = 13;
-        battle->targetSlot = 0;
-        return Build(id, level);
-    }
-
     // Runs the battle's impact update for a skill an enemy has just animated.
     void Impact(int id, int caster, int target)
     {
@@ -334,11 +326,7 @@ TEST_F(EnemyShapeTest, RemakingReplacesTheFirstEnemyStanding)
 
 TEST_F(EnemyShapeTest, EveryAnimationRunsToItsEndWithItsListedContent)
 {
-    struct Case {
-        int id, total, impact;
-        bool shakes;
-    };
-    const Case cases[] = {
+    const AnimationRun cases[] = {
         {20063, 60, 30, true},  {20064, 60, 30, true},  {20065, 60, 30, true},   {20066, 60, 30, true},
         {20067, 60, 30, true},  {20068, 78, 34, false}, {20069, 78, 34, false},  {20070, 78, 34, false},
         {20071, 80, 40, false}, {20072, 50, 15, false}, {20073, 50, 15, false},  {20074, 70, 30, false},
@@ -349,28 +337,7 @@ TEST_F(EnemyShapeTest, EveryAnimationRunsToItsEndWithItsListedContent)
     BlockContent content("skills-enemy.txt");
     ASSERT_GT(content.listed, 0);
     KitTest_SeedRand(2063);
-    for (const Case& c : cases) {
-        CSpell* s = BuildByFoe(c.id, 2);
-        ASSERT_NE(s, nullptr) << c.id;
-        int shakes = 0;
-        for (int f = 0; f < c.total; f++) {
-            ASSERT_EQ(s->Animate(f), f >= c.impact ? 1 : 0) << c.id << " frame " << f;
-            if (game->shakeAmplitude != 0) shakes++;
-            if (f == 1) {
-                for (int h : s->images) EXPECT_NE(h, -1) << c.id;
-                EXPECT_GT(s->sounds[0], 0) << c.id;
-            }
-        }
-        EXPECT_EQ(s->totalFrames, c.total) << c.id;
-        EXPECT_EQ(s->impactFrame, c.impact) << c.id;
-        EXPECT_EQ(shakes > 0, c.shakes) << c.id;
-        EXPECT_EQ(game->shakeAmplitude, 0) << c.id;
-        EXPECT_EQ(s->Animate(c.total), 2) << c.id;
-        for (int h : s->images) ASSERT_EQ(h, 0) << c.id;
-        for (int h : s->sounds) ASSERT_EQ(h, 0) << c.id;
-        const std::vector<std::string> log = Record([&] { EXPECT_EQ(s->Animate(c.total + 40), 2) << c.id; });
-        EXPECT_TRUE(log.empty()) << c.id << " " << (log.empty() ? "" : log[0]);
-    }
+    for (const AnimationRun& c : cases) PlayToItsEnd(c);
 }
 
 }  // namespace

@@ -12,16 +12,7 @@
 
 namespace {
 
-class EnemySkillTest : public SkillFixture {
-public:
-    // Builds the skill as the enemy in slot 13 casts it at the party's slot 0.
-    CSpell* BuildByFoe(int id, int level)
-    {
-        battle->actorSlot = 13;
-        battle->targetSlot = 0;
-        return Build(id, level);
-    }
-};
+using EnemySkillTest = SkillFixture;
 
 struct RecordCase {
     int id;

@@ -39,6 +39,46 @@ public:
         return battle->currentSkill;
     }
 
+    // Builds the skill as the enemy in slot 13 casts it at the party's slot 0.
+    CSpell* BuildByFoe(int id, int level = 1)
+    {
+        battle->actorSlot = 13;
+        battle->targetSlot = 0;
+        return Build(id, level);
+    }
+
+    // One animation cast by the foe at level 2 and played to its end: it reports 0 before its
+    // impact frame and 1 from it, loads all its pictures and a sound on frame 1, shakes the
+    // screen or not, leaves no shake, says 2 at its total and after, releases what it loaded,
+    // and calls the kit no more once it is done.
+    struct AnimationRun {
+        int id, total, impact;
+        bool shakes;
+    };
+    void PlayToItsEnd(const AnimationRun& c)
+    {
+        CSpell* s = BuildByFoe(c.id, 2);
+        ASSERT_NE(s, nullptr) << c.id;
+        int shakes = 0;
+        for (int f = 0; f < c.total; f++) {
+            ASSERT_EQ(s->Animate(f), f >= c.impact ? 1 : 0) << c.id << " frame " << f;
+            if (game->shakeAmplitude != 0) shakes++;
+            if (f == 1) {
+                for (int h : s->images) EXPECT_NE(h, -1) << c.id;
+                EXPECT_GT(s->sounds[0], 0) << c.id;
+            }
+        }
+        EXPECT_EQ(s->totalFrames, c.total) << c.id;
+        EXPECT_EQ(s->impactFrame, c.impact) << c.id;
+        EXPECT_EQ(shakes > 0, c.shakes) << c.id;
+        EXPECT_EQ(game->shakeAmplitude, 0) << c.id;
+        EXPECT_EQ(s->Animate(c.total), 2) << c.id;
+        for (int h : s->images) ASSERT_EQ(h, 0) << c.id;
+        for (int h : s->sounds) ASSERT_EQ(h, 0) << c.id;
+        const std::vector<std::string> log = Record([&] { EXPECT_EQ(s->Animate(c.total + 40), 2) << c.id; });
+        EXPECT_TRUE(log.empty()) << c.id << " " << (log.empty() ? "" : log[0]);
+    }
+
     std::vector<std::string> Record(const std::function<void()>& body)
     {
         KitTest_ClearLog();
