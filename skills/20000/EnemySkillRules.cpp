@@ -46,6 +46,31 @@ constexpr PartySpellRow kEnemySkillRows[] = {
     {20031, 0, kTargetAllFoes, kNature, 0, 60, 0, 0, 0, 50, 100, 0, 3800},
     {20032, 0, kTargetAllFoes, kElementMystic, 0, 120, 0, 0, 0, 0, 148, 0, 2400},
     {20033, 0, kTargetAllFoes, kElementDark, 50, 0, 0, 0, 50, 0, 100, 0, 4000},
+    // The second file's first block.
+    {20063, 0, kTargetAllFoes, kElementFire, 0, 50, 0, 0, 0, 50, 100, 0, 5500},
+    {20064, 0, kTargetAllFoes, kElementCold, 0, 50, 0, 0, 0, 50, 100, 0, 5500},
+    {20065, 0, kTargetAllFoes, kElementMystic, 0, 50, 0, 0, 0, 50, 100, 0, 5500},
+    {20066, 0, kTargetAllFoes, kNature, 0, 50, 0, 0, 0, 50, 100, 0, 5000},
+    {20067, 0, kTargetAllFoes, kElementWind, 0, 50, 0, 0, 0, 50, 100, 0, 5000},
+    {20068, 0, kTargetAllFoes, kElementFire, 0, 60, 0, 0, 0, 50, 100, 0, 3800},
+    {20069, 0, kTargetAllFoes, kElementCold, 0, 60, 0, 0, 0, 50, 100, 0, 3800},
+    {20070, 0, kTargetAllFoes, kElementMystic, 0, 60, 0, 0, 0, 50, 100, 0, 3800},
+    {20071, 0, kTargetAllAllies, kNature, 0, 0, 0, 0, 0, 0, 0, 10000, -1},
+    {20072, 0, kTargetAllFoes, kNature, 0, 60, 0, 0, 0, 50, 100, 0, 4000},
+    {20073, 0, kTargetAllFoes, kElementWind, 0, 60, 0, 0, 0, 50, 100, 0, 3800},
+    {20074, 0, kTargetOne, kElementDark, 0, 100, 0, 0, 0, 50, 100, 0, 4200},
+    {20075, 0, kTargetAllFoes, kNature, 0, 50, 0, 0, 0, 50, 100, 0, 7000},
+    {20076, 0, kTargetOne, kElementPhysical, 50, 0, 0, 0, 50, 0, 300, 0, 5000},
+    {20077, 0, kTargetAllFoes, kNature, 0, 0, 0, 0, 0, 0, 0, 0, -1},
+    {20078, 0, kTargetAllFoes, kNature, 33, 0, 0, 0, 50, 0, 100, 0, 5000},
+    {20079, 0, kTargetAllAllies, kNature, -100, -100, 0, 0, 0, 0, 100, 10000, 6600},
+    {20080, 0, kTargetSelf, kNature, 0, 0, 0, 0, 0, 0, 0, 10000, 7500},
+    {20081, 0, kTargetAllFoes, kNature, 0, 0, 0, 0, 0, 0, 0, 10000, 0},
+    {20082, 0, kTargetSelf, kElementWind, -150, -150, 0, 0, 0, 0, 0, 10000, 7000},
+    {20083, 0, kTargetAllFoes, kElementPhysical, 50, 0, 0, 0, 50, 0, 150, 20, 3000},
+    {20084, 0, kTargetAllFoes, kElementWind, 0, 70, 0, 0, 0, 50, 150, 0, 4000},
+    {20085, 0, kTargetAllFoes, kElementDark, 0, 100, 0, 0, 0, 50, 120, 0, 1000},
+    {20115, 0, kTargetAllFoes, kElementMystic, 0, 150, 0, 0, 0, 50, 150, 0, 500},
     // The vortices.
     {20132, 0, kTargetAllFoes, kElementFire, 0, 100, 0, 0, 0, 50, 128, 0, 2500},
     {20133, 0, kTargetAllFoes, kElementCold, 0, 100, 0, 0, 0, 50, 128, 0, 2500},
@@ -106,6 +131,95 @@ constexpr EnemySkillText kEnemySkillNames[] = {
     {20225, "敵技20225"}, {20226, "敵技20226"},
 };
 
+// What a few classes pay on top of the caster's count.
+struct EnemySkillCostExtra {
+    int id;
+    int extra;
+};
+constexpr EnemySkillCostExtra kEnemySkillCostExtras[] = {
+    {20143, 7}, {20195, 3}, {20196, 3}, {20209, 3}, {20212, 6}, {20225, 4},
+};
+
+// The classes whose power stays at its base at every level.
+constexpr int kEnemySkillsWithoutLevelRule[] = {
+    20063, 20064, 20065, 20066, 20067, 20068, 20069, 20070, 20074, 20076, 20083, 20107,
+    20175, 20176, 20180, 20181, 20183, 20189, 20190, 20216, 20217,
+};
+
+// Cost 0, no level rule and no abilities: the caster's state never touches these records.
+constexpr int kBareEnemySkills[] = {20216, 20217};
+
+// Effect entries the classes add after the caster's abilities, one row per entry: amount and
+// chance are base + per level x L, added to what the abilities left unless the row sets them.
+struct EnemySkillEntryRow {
+    int id;
+    int entry;
+    int amount, amountPerLevel;
+    int chance, chancePerLevel;
+    bool setsAmount, setsChance;
+};
+constexpr EnemySkillEntryRow kEnemySkillEntryRows[] = {
+    {20063, 10, -40, 0, 99, 1, false, false},
+    {20064, 11, -40, 0, 99, 1, false, false},
+    {20065, 12, -40, 0, 99, 1, false, false},
+    {20066, 13, -40, 0, 99, 1, false, false},
+    {20067, 14, -40, 0, 99, 1, false, false},
+    {20068, 3, 100, 0, 99, 1, false, false},
+    {20069, 2, 10000, 0, 99, 1, false, false},
+    {20070, 3, 30000, 0, 99, 1, false, false},
+    {20071, 10, 16, 0, 100, 0, false, false},
+    {20071, 11, 16, 0, 100, 0, false, false},
+    {20071, 12, 16, 0, 100, 0, false, false},
+    {20071, 13, 16, 0, 100, 0, false, false},
+    {20071, 14, 16, 0, 100, 0, false, false},
+    {20072, 0, 6000, 2000, 100, 0, false, false},
+    {20073, 1, 3000, 1000, 100, 0, false, false},
+    {20074, 6, 100, 0, 80, 1, false, false},
+    {20075, 11, -50, 0, 100, 0, false, false},
+    {20075, 13, -50, 0, 100, 0, false, false},
+    {20076, 1, 7000, 1000, 100, 0, false, false},
+    {20077, 10, -16, 0, 100, 0, false, false},
+    {20077, 11, -16, 0, 100, 0, false, false},
+    {20077, 12, -16, 0, 100, 0, false, false},
+    {20077, 13, -16, 0, 100, 0, false, false},
+    {20077, 14, -16, 0, 100, 0, false, false},
+    {20078, 14, -50, 0, 100, 0, false, false},
+    {20082, 11, 100, 0, 100, 0, false, false},
+    {20082, 13, 100, 0, 100, 0, false, false},
+    {20082, 14, 100, 0, 100, 0, false, false},
+    {20085, 0, 6600, 0, 66, 0, false, false},
+    {20085, 1, 3300, 0, 66, 0, false, false},
+    {20085, 2, 6600, 0, 66, 0, false, false},
+    {20085, 3, 100, 0, 66, 0, false, false},
+};
+
+template <int N>
+bool Listed(const int (&ids)[N], int id)
+{
+    for (int listed : ids) {
+        if (listed == id) return true;
+    }
+    return false;
+}
+
+void TableEntries(CSpell& s)
+{
+    for (const EnemySkillEntryRow& r : kEnemySkillEntryRows) {
+        if (r.id != s.id) continue;
+        SkillEffectEntry& e = s.effects[r.entry];
+        const int amount = r.amount + r.amountPerLevel * s.level;
+        const int chance = r.chance + r.chancePerLevel * s.level;
+        e.amount = r.setsAmount ? amount : e.amount + amount;
+        e.chance = r.setsChance ? chance : e.chance + chance;
+    }
+}
+
+void AttackByLevel(CSpell& s)
+{
+    // The row's coefficient is the level-1 value; it grows by one per level.
+    s.attackCoef += s.level - 1;
+}
+
 void HundredPerLevel(CSpell& s)
 {
     if (s.level >= 2) s.power = 100 * s.level;
@@ -131,11 +245,24 @@ const char* EnemySkillName(int id)
 
 void FillEnemySkill(CSpell& s, int id, int level, CBattleManager* battle, void (*entries)(CSpell&), EnemyPowerRule rule)
 {
+    const PartySpellRow* found = FindEnemySkillRow(id);
+    PartySpellRow row = found ? *found : PartySpellRow{};
+    for (const EnemySkillCostExtra& c : kEnemySkillCostExtras) {
+        if (c.id == id) row.baseCost += c.extra;
+    }
+    if (Listed(kEnemySkillsWithoutLevelRule, id) && rule == EnemyPowerRule::kStandard) rule = EnemyPowerRule::kFixed;
     PartySpellPlan plan;
-    plan.entries = entries;
+    plan.entries = entries ? entries : TableEntries;
     plan.caption = EnemySkillName(id);
-    plan.row = FindEnemySkillRow(id);
+    plan.row = found ? &row : nullptr;
     plan.levelRule = rule == EnemyPowerRule::kStandard;
     if (rule == EnemyPowerRule::kHundredPerLevel) plan.ownLevelRule = HundredPerLevel;
+    if (rule == EnemyPowerRule::kAttackByLevel) plan.ownLevelRule = AttackByLevel;
+    if (Listed(kBareEnemySkills, id)) {
+        plan.countsSurcharge = false;
+        plan.appliesAbilities = false;
+        plan.levelRule = false;
+        plan.ownLevelRule = nullptr;
+    }
     FillPartySpell(s, id, level, battle, plan);
 }

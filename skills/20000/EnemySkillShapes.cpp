@@ -211,10 +211,17 @@ void StepMist(CSpell& s, int f, const MistLook& look)
 {
     if (f <= 29) s.SpawnParticles(look.burst, look.perFrame, 0, s.GetTargetScreenY() * 100);
     for (SkillParticle p : s.Live(look.burst.group)) {
+        const int second = look.secondStrength ? look.secondStrength(p[6]) : p[6] / 2;
+        if (look.secondUnder) {
+            s.SetBlend(kBlendAlpha, second);
+            s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 140.0, Degrees(p[9]), look.firstImage + 1);
+        }
         s.SetBlend(kBlendAdd, look.firstStrength(p[6]));
         s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 90.0, Degrees(p[9]), look.firstImage);
-        s.SetBlend(kBlendAlpha, p[6] / 2);
-        s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 140.0, Degrees(p[9]), look.firstImage + 1);
+        if (!look.secondUnder) {
+            s.SetBlend(kBlendAlpha, second);
+            s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 140.0, Degrees(p[9]), look.firstImage + 1);
+        }
         p[0]++;
         StepAlong(p[1], p[2], Degrees(p[4]), p[3]);
         p[3] = p[3] * 95 / 100;
@@ -369,20 +376,7 @@ int AnimateSting(CSpell& s, int f, const StingLook& look)
 
 void StepRisingMotes(CSpell& s, int f, const ParticleGroup& pool, int image)
 {
-    const ParticleBurst motes = {
-        pool, Rand(-70, 140), Rand(-140, 200),
-        {Rand(2400, 600), Rand(2400, 2400), Rand(1000, 1500), Fixed(0), Rand(0, 3599), Rand(-200, 400), Rand(255, 200)},
-        1000};
-    if (f <= 39) s.SpawnParticles(motes, 1, s.GetTargetScreenX() * 1000, s.GetTargetScreenY() * 1000);
-    // A mote shows its random angle in its first frame and the fixed one from then on.
-    for (SkillParticle p : s.Live(pool)) {
-        s.SetBlend(kBlendAdd, p[9]);
-        s.DrawRotated(p[1] / 1000, p[2] / 1000, p[5] / 1000.0, Tenths(p[7]), image);
-        p[0]++;
-        StepAlong(p[1], p[2], Tenths(p[3]), p[4]);
-        p[4] = p[4] * 100 / 102;
-        p[5] = p[5] * 100 / 110;
-        p[7] = p[8];
-        p[9] -= 5;
-    }
+    const MoteBirth motes = {pool, 0, 39, 1, Rand(-70, 140), Rand(-140, 200), Rand(2400, 2400), Rand(1000, 1500)};
+    SpawnMotes(s, f, motes, s.GetTargetScreenX(), s.GetTargetScreenY());
+    StepMotes(s, pool, image);
 }

@@ -39,7 +39,8 @@ TEST(ScriptedEnemySkillBattle, BoltThenStormOfEnemy107)
         std::string path;
         if (!(words >> path) || path[0] == '#' || path.find(".png") == std::string::npos) continue;
         fs::create_directories((game.path() / path).parent_path());
-        WriteGlow(game.path() / path, 16, 0x40C040u + (tint++ % 4) * 0x302010u);
+        // Each step keeps every channel within its byte, so no tint carries into red.
+        WriteGlow(game.path() / path, 16, 0x40C040u + (tint++ % 4) * 0x101008u);
     }
     content_test::InFolder inGame(game.path());
     World w(false);
