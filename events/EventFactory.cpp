@@ -8,6 +8,7 @@
 #include "events/EventClasses.h"
 #include "events/story/0100/Story0100.h"
 #include "events/system/SystemEvents.h"
+#include "events/town/TownEvents.h"
 
 namespace {
 
@@ -101,8 +102,8 @@ constexpr EventClass kEventClasses[] = {
     {62, kWithoutParam, nullptr},
     {63, kWithoutParam, nullptr},
     {64, kWithoutParam, nullptr},
-    {65, kWithoutParam, nullptr},
-    {66, kWithoutParam, nullptr},
+    {65, kWithoutParam, Make<CEvent65>},
+    {66, kWithoutParam, Make<CEvent66>},
     {67, kWithoutParam, nullptr},
 
     // Floors 1..4

@@ -1,6 +1,7 @@
 // The story classes by number with their scripts: one row per class, in number order.
 #include "events/script/ScriptRunner.h"
 #include "events/story/0100/Story0100.h"
+#include "events/town/TownEvents.h"
 
 namespace {
 
@@ -10,6 +11,8 @@ struct ScriptEntry {
 };
 
 const ScriptEntry kScripts[] = {
+    {65, &CEvent65::Script},
+    {66, &CEvent66::Script},
     {100, &CEvent100::Script},
     {110, &CEvent110::Script},
     {111, &CEvent111::Script},
