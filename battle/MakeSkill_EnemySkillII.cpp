@@ -1,11 +1,33 @@
 // Enemy skills 20100..20226 not kept with the first block: one case per skill class.
 #include "battle/Factories.h"
+#include "skills/20100/EnemySkills20100.h"
 
 CSpell* NewEnemySkillII(int id, int level, CBattleManager* battle)
 {
-    (void)level;
-    (void)battle;
     switch (id) {
+    case 20100: return new CSpell_20100(id, level, battle);
+    case 20101: return new CSpell_20101(id, level, battle);
+    case 20102: return new CSpell_20102(id, level, battle);
+    case 20103: return new CSpell_20103(id, level, battle);
+    case 20104: return new CSpell_20104(id, level, battle);
+    case 20105: return new CSpell_20105(id, level, battle);
+    case 20106: return new CSpell_20106(id, level, battle);
+    case 20107: return new CSpell_20107(id, level, battle);
+    case 20108: return new CSpell_20108(id, level, battle);
+    case 20109: return new CSpell_20109(id, level, battle);
+    case 20110: return new CSpell_20110(id, level, battle);
+    case 20111: return new CSpell_20111(id, level, battle);
+    case 20112: return new CSpell_20112(id, level, battle);
+    case 20113: return new CSpell_20113(id, level, battle);
+    case 20116: return new CSpell_20116(id, level, battle);
+    case 20117: return new CSpell_20117(id, level, battle);
+    case 20118: return new CSpell_20118(id, level, battle);
+    case 20119: return new CSpell_20119(id, level, battle);
+    case 20121: return new CSpell_20121(id, level, battle);
+    case 20122: return new CSpell_20122(id, level, battle);
+    case 20124: return new CSpell_20124(id, level, battle);
+    case 20125: return new CSpell_20125(id, level, battle);
+    case 20136: return new CSpell_20136(id, level, battle);
     default:
         return nullptr;
     }

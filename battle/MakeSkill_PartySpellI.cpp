@@ -19,6 +19,18 @@ CSpell* NewPartySpellI(int id, int level, CBattleManager* battle)
     case 516: return new CSpell_00516(id, level, battle);
     case 517: return new CSpell_00517(id, level, battle);
     case 518: return new CSpell_00518(id, level, battle);
+    case 520: return new CSpell_00520(id, level, battle);
+    case 521: return new CSpell_00521(id, level, battle);
+    case 525: return new CSpell_00525(id, level, battle);
+    case 526: return new CSpell_00526(id, level, battle);
+    case 527: return new CSpell_00527(id, level, battle);
+    case 528: return new CSpell_00528(id, level, battle);
+    case 530: return new CSpell_00530(id, level, battle);
+    case 531: return new CSpell_00531(id, level, battle);
+    case 532: return new CSpell_00532(id, level, battle);
+    case 535: return new CSpell_00535(id, level, battle);
+    case 536: return new CSpell_00536(id, level, battle);
+    case 537: return new CSpell_00537(id, level, battle);
     case 20219: return new CSpell_20219(id, level, battle);
     default:
         return nullptr;

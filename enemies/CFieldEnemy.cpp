@@ -5,21 +5,23 @@
 #include "Kit.h"
 #include "battle/CBattleManager.h"
 
+bool TierClaims(TierTest test, int32_t rowTier, int tier)
+{
+    return (test == kTierUpTo && tier <= rowTier) || (test == kTierOnly && tier == rowTier) ||
+           (test == kTierFrom && tier >= rowTier);
+}
+
 const FieldEnemyRow* PickFieldEnemyRow(const FieldEnemyRow* rows, int rowCount, int tier)
 {
     for (int i = 0; i < rowCount; i++) {
-        const FieldEnemyRow& row = rows[i];
-        const bool takes = (row.test == kTierUpTo && tier <= row.tier) ||
-                           (row.test == kTierOnly && tier == row.tier) ||
-                           (row.test == kTierFrom && tier >= row.tier);
-        if (takes) return &row;
+        if (TierClaims(rows[i].test, rows[i].tier, tier)) return &rows[i];
     }
     return nullptr;
 }
 
 bool FieldEnemyPicturePath(const FieldEnemyTraits& traits, int number, char* out, size_t size)
 {
-    const int n = std::snprintf(out, size, "%s%s.png", traits.picturePrefix, FieldEnemyPictureName(number));
+    const int n = std::snprintf(out, size, "%s%s.png", traits.picturePrefix, EnemyPictureName(number));
     return n >= 0 && size_t(n) < size;
 }
 
@@ -32,7 +34,7 @@ CFieldEnemy::CFieldEnemy(CBattleManager* owner, int battleSlot, int tier, int nu
     side = 1;
     unitId = number;
     slot = battleSlot;
-    SetName(FieldEnemyName(number));
+    SetName(EnemyName(number));
     hpRegenRate = 0;
     mpRegen = 0;
     bossFlag = 0;

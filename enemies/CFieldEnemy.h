@@ -59,15 +59,18 @@ constexpr uint32_t RaceBits(Index... index)
     return (0u | ... | (1u << index));
 }
 
+// Whether a row of that test and tier claims the tier.
+bool TierClaims(TierTest test, int32_t rowTier, int tier);
+
 // The row a tier takes, nullptr when no row claims it.
 const FieldEnemyRow* PickFieldEnemyRow(const FieldEnemyRow* rows, int rowCount, int tier);
 
-// Display name of a field enemy (placeholder text, Shift-JIS); "" for an unknown number.
-const char* FieldEnemyName(int number);
+// Display name of an enemy (placeholder text, Shift-JIS); "" for an unknown number.
+const char* EnemyName(int number);
 
-// The name part of a field enemy's picture file: its display name, unless the enemy has a
-// picture name of its own.
-const char* FieldEnemyPictureName(int number);
+// The name part of an enemy's picture file: its display name, unless the enemy has a picture
+// name of its own.
+const char* EnemyPictureName(int number);
 
 // The picture file: prefix + picture name + ".png". False when it does not fit the buffer.
 bool FieldEnemyPicturePath(const FieldEnemyTraits& traits, int number, char* out, size_t size);

@@ -175,8 +175,9 @@ public:
     // value; count 0 writes none), the floor music back, and an optional first line at Frame 120.
     void ResumeAfterBattle(const int* bosses, int bossCount, int record, const char* line = nullptr, int speaker = 0,
                            PortraitChange portrait = kNoPortrait);
-    // The banner of a new companion over two phases, the first of them firstPhase.
-    void DrawJoinBanner(int firstPhase, const char* line1, const char* line2 = nullptr);
+    // The banner of a new companion over two phases, the first of them firstPhase; its bar and
+    // plate are the pictures of image entries bar and plate.
+    void DrawJoinBanner(int firstPhase, const char* line1, const char* line2 = nullptr, int bar = 1, int plate = 2);
     void JoinRosterMember(int character);
 
 protected:

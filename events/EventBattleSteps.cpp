@@ -68,8 +68,10 @@ void CEvent::ResumeAfterBattle(const int* bosses, int bossCount, int record, con
     ShowLine(120, line, speaker, portrait);
 }
 
-void CEvent::DrawJoinBanner(int firstPhase, const char* line1, const char* line2)
+void CEvent::DrawJoinBanner(int firstPhase, const char* line1, const char* line2, int bar, int plate)
 {
+    if (bar < 0 || bar >= 128) bar = 1;
+    if (plate < 0 || plate >= 128) plate = 2;
     const int f = Frame;
     const int* tint = Labyrinth->FloorTint;
     const bool opening = Phase == firstPhase;
@@ -79,7 +81,7 @@ void CEvent::DrawJoinBanner(int firstPhase, const char* line1, const char* line2
 
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, opening ? 6 * f - 100 : 255 - 6 * f);
     SetDrawBright(tint[0], tint[1], tint[2]);
-    DrawRotaGraph(400, 261, 1.0, 0.0, Images[2], 1, 0);
+    DrawRotaGraph(400, 261, 1.0, 0.0, Images[plate], 1, 0);
     SetDrawBright(255, 255, 255);
 
     // The two bands come together over 40 frames and slide apart as the banner leaves.
@@ -93,8 +95,8 @@ void CEvent::DrawJoinBanner(int firstPhase, const char* line1, const char* line2
         upperX = 400 + f;
         lowerX = 400 - f;
     }
-    DrawRotaGraph(upperX, 200, 1.0, 0.0, Images[1], 1, 0);
-    DrawRotaGraph(lowerX, 322, 1.0, kUpsideDown, Images[1], 1, 0);
+    DrawRotaGraph(upperX, 200, 1.0, 0.0, Images[bar], 1, 0);
+    DrawRotaGraph(lowerX, 322, 1.0, kUpsideDown, Images[bar], 1, 0);
 
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, opening ? 6 * f - 50 : 255 - 6 * f);
     DrawBannerLine(System, line1, 250);

@@ -8,7 +8,11 @@
 #include "core/CGameSystem.h"
 #include "events/CEventManager.h"
 #include "events/script/ScriptTexts.h"
+#include "labyrinth/CLabyrinth.h"
+#include "labyrinth/LabyrinthScreen.h"
 #include "party/CPartyRoster.h"
+#include "party/PartyDrawing.h"
+#include "town/CTown.h"
 #include "tables/CItemDatabase.h"
 #include "tables/CRosterRecord.h"
 
@@ -21,6 +25,7 @@ EventLayout LayoutOf(const EventScript& script)
                           -1};
     if (script.frame == FRAME_NO_DIM) layout.dim = DIM_NONE;
     if (script.frame == FRAME_TOWN) layout.dim = DIM_TOWN;
+    if (script.frame == FRAME_OWN_VIEW) layout.dim = DIM_NONE;  // the own view dims by its own table
     for (int i = 0; i < 3; ++i) layout.fadeOutPhases[i] = script.closingPhases[i];
     return layout;
 }
@@ -68,6 +73,7 @@ void ChangeItems(CEvent& event, const ScriptRow& row)
         case ITEM_OBTAIN:
             if (ItemStock::IsValidId(item.item)) ItemStock::obtained[item.item] = 1;
             break;
+        case ITEM_SET: event.GiveItemSet(item.item); break;
         }
     }
 }
@@ -77,6 +83,13 @@ void WriteEnd(CEvent& event, const ScriptRow& row)
 {
     if (row.ownFlag && !row.ownFlagFirst) WriteFlag(event, kOwnFlag, 2);
     WriteFlags(event, row.flags, row.flagCount);
+    // A gate across floors opens with whichever of its events ends last, each testing after
+    // writing its own flag.
+    if (row.gateWriteCount > 0) {
+        bool open = true;
+        for (int i = 0; i < row.gateCount; ++i) open = open && ScriptBranchHolds(event, row.gate[i]);
+        if (open) WriteFlags(event, row.gateWrites, row.gateWriteCount);
+    }
     if (row.character != 0) event.JoinRosterMember(row.character);
     ChangeItems(event, row);
 }
@@ -116,21 +129,40 @@ void NoticeText(const CEvent& event, const ScriptRow& row, int phase, char* out,
 void DrawFade(const CEvent& event, const ScriptFade& fade)
 {
     if (fade.red < 0 || event.Frame < fade.from) return;
+    if (fade.to > 0 && event.Frame > fade.to) return;
     SetDrawBlendMode(fade.additive ? DX_BLENDMODE_ADD : DX_BLENDMODE_ALPHA, fade.a + fade.b * event.Frame);
     DrawBox(0, 0, 800, 600, GetColor(fade.red, fade.green, fade.blue), 1);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
 }
 
+void DrawPicture(const CEvent& event, const ScriptPicture& picture)
+{
+    if (picture.image < 0 || picture.image >= 128) return;
+    const int f = event.Frame;
+    int x = picture.x + picture.dx * f;
+    if (picture.xStop != kNoStop) x = picture.dx >= 0 ? (x < picture.xStop ? x : picture.xStop)
+                                                      : (x > picture.xStop ? x : picture.xStop);
+    const int y = picture.y + picture.dy * f;
+    if (picture.blend != PICTURE_PLAIN)
+        SetDrawBlendMode(picture.blend == PICTURE_ADDITIVE ? DX_BLENDMODE_ADD : DX_BLENDMODE_ALPHA,
+                         picture.a + picture.b * f);
+    if (picture.centred)
+        DrawRotaGraph(x, y, 1.0, 0.0, event.Images[picture.image], 1);
+    else
+        DrawGraph(x, y, event.Images[picture.image], 1);
+    if (picture.blend != PICTURE_PLAIN) SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+}
+
 // The extras every row may carry, in the order a phase shows them: the fade over the scene,
-// the passing picture, then on their frames the portraits, the flags and the line.
+// the pictures, the flashes over them, then on their frames the portraits, the flags and the
+// line.
 void RunExtras(CEvent& event, const ScriptRow& row, int phase)
 {
     const int f = event.Frame;
     DrawFade(event, row.fade);
-    if (row.picture.image >= 0 && row.picture.image < 128) {
-        DrawGraph(row.picture.x + row.picture.dx * f, row.picture.y + row.picture.dy * f,
-                  event.Images[row.picture.image], 1);
-    }
+    DrawPicture(event, row.picture);
+    for (int i = 0; i < row.pictureCount; ++i) DrawPicture(event, row.pictures[i]);
+    for (int i = 0; i < row.flashCount; ++i) DrawFade(event, row.flashes[i]);
     for (int i = 0; i < row.portraitCount; ++i) {
         const ScriptPortrait& p = row.portraits[i];
         if (p.phase != phase || p.frame != f) continue;
@@ -141,7 +173,8 @@ void RunExtras(CEvent& event, const ScriptRow& row, int phase)
     }
     if (row.flagFrame != 0 && row.flagFrame == f) WriteFlags(event, row.flags, row.flagCount);
     if (row.lineFrame != 0 && row.lineFrame == f) {
-        const char* text = GetScriptLine(event.Number, phase);
+        const bool second = row.textIf.target >= 0 && ScriptBranchHolds(event, row.textIf);
+        const char* text = GetScriptLine(event.Number, second ? row.textIf.target : phase);
         event.SetLine(text != nullptr ? text : "", SpeakerOf(row, (phase - row.phase) / 10));
     }
 }
@@ -215,7 +248,7 @@ int RunStep(CEvent& event, const ScriptRow& row, int phase)
     case STEP_BANNER: {
         char line[200];
         MakeJoinLine(line, sizeof line, row.character);
-        event.DrawJoinBanner(row.phase, line);
+        event.DrawJoinBanner(row.phase, line, nullptr, row.bannerBar, row.bannerPlate);
         if (event.Phase == row.phase + 20) event.Phase = NextOf(row, row.last);
         return 0;
     }
@@ -227,7 +260,75 @@ int RunStep(CEvent& event, const ScriptRow& row, int phase)
     return 0;
 }
 
+// The own view of the script running this frame, for the two drawing hooks below; the game
+// runs one event at a time on one thread.
+const ScriptOwnView* g_ownView = nullptr;
+
+// The labyrinth's layers in its own order, with the event's caption and without the minimap.
+void DrawOwnView(CEvent& event)
+{
+    CLabyrinth* lab = event.Labyrinth;
+    if (lab == nullptr || g_ownView == nullptr) return;
+    const int* tint = lab->FloorTint;
+    SetDrawBright(tint[0], tint[1], tint[2]);
+    DrawGraph(0, 0, lab->pictures.Back[0], 1);
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 255);
+    DrawGraph(0, 0, lab->pictures.Back[1], 1);
+    SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
+    DrawGraph(0, 0, lab->pictures.Back[1], 1);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    SetDrawBright(255, 255, 255);
+    DimScreen(160);
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 128);
+    DrawRotaGraph(400, 300, 1.0, 0.0, lab->pictures.GridBase, 1);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    lab->DrawView(0, 0);
+    lab->DrawAmbience(event.System != nullptr ? event.System->sceneTimer : 0);
+    if (lab->roster != nullptr) DrawFrontRowBar(*lab->roster, tint[0], tint[1], tint[2]);
+    if (event.System != nullptr) {
+        event.System->DrawSprite(0, 0, lab->town != nullptr ? lab->town->UpperAccessory : 0, 1, 1);
+        const char* caption = g_ownView->captionFloor > 0 ? labscreen::FloorCaption(g_ownView->captionFloor)
+                                                          : GetScriptCaption(event.Number);
+        DrawFormatStringToHandle(8, 14, GetColor(255, 255, 255), event.System->font16, "%s",
+                                 caption != nullptr ? caption : "");
+    }
+}
+
+void DimOwnView(CEvent& event)
+{
+    if (g_ownView == nullptr) return;
+    const int alpha = OwnViewDim(*g_ownView, event.Phase, event.Frame);
+    if (alpha != 0) DimScreen(alpha);
+}
+
+void DrawOwnViewIcon(CEvent& event, const ScriptOwnView& view)
+{
+    if (!OwnViewShowsIcon(view, event.Phase, event.Frame) || view.icon < 0 || view.icon >= 128) return;
+    const bool fading = event.Phase == view.fadePhase;
+    if (fading) SetDrawBlendMode(DX_BLENDMODE_ALPHA, 255 - view.fadeRate * event.Frame);
+    DrawRotaGraph(view.iconX, view.iconY, 1.0, 0.0, event.Images[view.icon], 1);
+    if (fading) SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+}
+
 }  // namespace
+
+int OwnViewDim(const ScriptOwnView& view, int phase, int frame)
+{
+    for (int i = 0; i < view.dimCount; ++i) {
+        const ScriptViewDim& d = view.dims[i];
+        if (phase < d.first || phase > d.last) continue;
+        const int alpha = d.a + d.b * frame;
+        return alpha < d.cap ? alpha : d.cap;
+    }
+    return 200;
+}
+
+bool OwnViewShowsIcon(const ScriptOwnView& view, int phase, int frame)
+{
+    // Twice in and out, then it stays.
+    if (phase == view.blinkPhase) return frame < 20 || (frame >= 40 && frame < 60) || frame >= 80;
+    return (phase >= view.steadyFirst && phase <= view.steadyLast) || phase == view.fadePhase;
+}
 
 CScriptEvent::CScriptEvent(CEventManager* manager, int x, int y, int number, int param, const EventScript& script)
 {
@@ -262,7 +363,7 @@ bool ScriptBranchHolds(const CEvent& event, const ScriptBranch& branch)
         break;
     case TEST_RECRUITED_COUNT:
         if (roster == nullptr) return false;
-        for (int c = branch.subject < 1 ? 1 : branch.subject; c <= branch.subjectLast && c <= 99; ++c)
+        for (int c = branch.subject < 0 ? 0 : branch.subject; c <= branch.subjectLast && c <= 99; ++c)
             value += roster->words[Word::recruitedFlags + c] != 0 ? 1 : 0;
         break;
     case TEST_BATTLE_COUNT: {
@@ -287,12 +388,19 @@ bool ScriptBranchHolds(const CEvent& event, const ScriptBranch& branch)
 int RunScript(CEvent& event, const EventScript& script)
 {
     const EventLayout layout = LayoutOf(script);
-    event.BeginFrame(layout, script.view, script.layer);
+    if (script.frame == FRAME_OWN_VIEW && script.ownView != nullptr) {
+        g_ownView = script.ownView;
+        event.BeginFrame(layout, DrawOwnView, DimOwnView);
+        g_ownView = nullptr;
+    } else {
+        event.BeginFrame(layout, script.view, script.layer);
+    }
     const int phase = event.Phase;
     const ScriptRow* row = FindScriptRow(script, phase);
     // A phase without a row would hold the game in the event for good: end it instead.
     if (row == nullptr) return script.frame == FRAME_TOWN ? -1 : 1;
 
+    if (script.frame == FRAME_OWN_VIEW && script.ownView != nullptr) DrawOwnViewIcon(event, *script.ownView);
     RunExtras(event, *row, phase);
     int result = RunStep(event, *row, phase);
     if (result == 0 && event.Phase == phase) {
@@ -302,6 +410,10 @@ int RunScript(CEvent& event, const EventScript& script)
         else if (row->bound != kNoDecide &&
                  (row->step == STEP_WAIT || row->step == STEP_LINES || row->step == STEP_RESUME))
             event.AdvanceOnConfirm(row->bound + 1, NextOf(*row, phase));
+    }
+    if (result == 0 && event.Phase != phase && phase == row->last) {
+        if (row->clearOnAdvance & CLEAR_PORTRAITS) event.ClearPortraits();
+        if (row->clearOnAdvance & CLEAR_DIALOGUE) event.DialogueOn = 0;
     }
     // Branches are tested when the row's last phase completes, in the order written; the step's
     // own next phase stands when none holds.

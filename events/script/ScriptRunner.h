@@ -133,24 +133,65 @@ struct ScriptFade {
     int b = 0;
     int from = 1;
     int additive = 0;  // flashes add; fades blend
+    int to = 0;        // the last frame drawn (0: to the phase's end)
 };
-constexpr ScriptFade Black(int a, int b) { return {0, 0, 0, a, b, 1, 0}; }
-constexpr ScriptFade White(int a, int b) { return {255, 255, 255, a, b, 1, 0}; }
-constexpr ScriptFade Flash(int red, int green, int blue, int a, int b) { return {red, green, blue, a, b, 1, 1}; }
+constexpr ScriptFade Black(int a, int b) { return {0, 0, 0, a, b, 1, 0, 0}; }
+constexpr ScriptFade White(int a, int b) { return {255, 255, 255, a, b, 1, 0, 0}; }
+constexpr ScriptFade Flash(int red, int green, int blue, int a, int b) { return {red, green, blue, a, b, 1, 1, 0}; }
 constexpr ScriptFade From(ScriptFade fade, int frame)
 {
     fade.from = frame;
     return fade;
 }
+// The box only on frames first..last: one flash of a schedule.
+constexpr ScriptFade Frames(ScriptFade fade, int first, int last)
+{
+    fade.from = first;
+    fade.to = last;
+    return fade;
+}
 
-// A picture drawn over the scene at (x + dx f, y + dy f), as a character running past.
+// How a picture is laid over the scene.
+enum ScriptPictureBlend : int {
+    PICTURE_PLAIN,     // drawn as it is
+    PICTURE_ALPHA,     // under alpha blend a + b x frame
+    PICTURE_ADDITIVE,  // under additive blend a + b x frame
+};
+// Value of xStop for a picture that never stops.
+constexpr int kNoStop = -100000;
+
+// A picture drawn over the scene at (x + dx f, y + dy f), as a character running past; with
+// xStop it slides in and stops there. Centred pictures are placed by their centre.
 struct ScriptPicture {
     int image = -1;  // -1: none
     int x = 0;
     int dx = 0;
     int y = 0;
     int dy = 0;
+    int xStop = kNoStop;
+    int centred = 0;
+    ScriptPictureBlend blend = PICTURE_PLAIN;
+    int a = 255;
+    int b = 0;
 };
+// A picture that slides in along x from x to stop, one pixel a frame, fading in at 6 a frame.
+constexpr ScriptPicture SlideIn(int image, int x, int stop, int y, int centred, int alphaRate = 6)
+{
+    return {image, x, 1, y, 0, stop, centred, PICTURE_ALPHA, 0, alphaRate};
+}
+// A picture held still at (x, y).
+constexpr ScriptPicture Held(int image, int x, int y, int centred)
+{
+    return {image, x, 0, y, 0, kNoStop, centred, PICTURE_PLAIN, 255, 0};
+}
+// A held picture fading out under alpha a + b x frame.
+constexpr ScriptPicture Fading(ScriptPicture picture, int a, int b)
+{
+    picture.blend = PICTURE_ALPHA;
+    picture.a = a;
+    picture.b = b;
+    return picture;
+}
 
 // An item change of the end, in the order written.
 enum ScriptItemOp : int {
@@ -159,6 +200,7 @@ enum ScriptItemOp : int {
     ITEM_TAKE,       // count - amount
     ITEM_CLEAR,      // count 0
     ITEM_OBTAIN,     // obtained 1, the count untouched
+    ITEM_SET,        // count 1 and obtained 1, whatever the count was
 };
 struct ScriptItem {
     ScriptItemOp op;
@@ -171,6 +213,12 @@ enum ScriptRecord : int {
     RECORD_NONE,
     RECORD_AVERAGE,   // the party's average level
     RECORD_CONSTANT,  // recordValue (100 in the rematches)
+};
+
+// What a row clears in the call on which its last phase completes.
+enum ScriptClear : int {
+    CLEAR_PORTRAITS = 1,  // every portrait fades out
+    CLEAR_DIALOGUE = 2,   // the message box goes
 };
 
 // Value of `next` that means phase + 10.
@@ -200,6 +248,13 @@ struct ScriptRow {
     int branchCount = 0;
     ScriptFade fade;
     ScriptPicture picture;
+    const ScriptPicture* pictures = nullptr;  // more pictures, drawn after `picture`
+    int pictureCount = 0;
+    const ScriptFade* flashes = nullptr;  // a schedule of boxes drawn over the pictures
+    int flashCount = 0;
+    int clearOnAdvance = 0;  // ScriptClear bits
+    // A line with a second text: while the test holds, the text is the line keyed target.
+    ScriptBranch textIf = {TEST_ALWAYS, 0, 0, CMP_EQ, 0, -1};
     int flagFrame = 0;  // flags written on this frame of the phase (0: none)
     const FlagWrite* flags = nullptr;
     int flagCount = 0;
@@ -235,6 +290,13 @@ struct ScriptRow {
     int writesAt = 20;    // finish: frame of the flag, recruit and item writes (1 or 20)
     const ScriptItem* items = nullptr;
     int itemCount = 0;
+    // Flags written by the end only while every test of the gate holds (after the own flag).
+    const ScriptBranch* gate = nullptr;
+    int gateCount = 0;
+    const FlagWrite* gateWrites = nullptr;
+    int gateWriteCount = 0;
+    int bannerBar = 1;    // banner: image slots of its bar ...
+    int bannerPlate = 2;  // ... and its plate
     int result = 1;
     int resultAt = 20;
 
@@ -301,6 +363,67 @@ struct ScriptRow {
     {
         ScriptRow r = *this;
         r.picture = p;
+        return r;
+    }
+    template <int N>
+    constexpr ScriptRow Pictures(const ScriptPicture (&list)[N]) const
+    {
+        ScriptRow r = *this;
+        r.pictures = list;
+        r.pictureCount = N;
+        return r;
+    }
+    template <int N>
+    constexpr ScriptRow Flashes(const ScriptFade (&list)[N]) const
+    {
+        ScriptRow r = *this;
+        r.flashes = list;
+        r.flashCount = N;
+        return r;
+    }
+    constexpr ScriptRow ClearOnAdvance(int what) const
+    {
+        ScriptRow r = *this;
+        r.clearOnAdvance = what;
+        return r;
+    }
+    // The line's second text, keyed branch.target, while the branch holds on the line's frame.
+    constexpr ScriptRow TextIf(ScriptBranch branch) const
+    {
+        ScriptRow r = *this;
+        r.textIf = branch;
+        return r;
+    }
+    // A notice page whose single row is a format filled with an item's name.
+    constexpr ScriptRow Names(const char* f, int itemId) const
+    {
+        ScriptRow r = *this;
+        r.format = f;
+        r.item = itemId;
+        return r;
+    }
+    template <int N, int M>
+    constexpr ScriptRow WritesWhen(const ScriptBranch (&all)[N], const FlagWrite (&writes)[M]) const
+    {
+        ScriptRow r = *this;
+        r.gate = all;
+        r.gateCount = N;
+        r.gateWrites = writes;
+        r.gateWriteCount = M;
+        return r;
+    }
+    // The Alert panel of a notice from image slot `slot`.
+    constexpr ScriptRow Panel(int slot) const
+    {
+        ScriptRow r = *this;
+        r.panel = slot;
+        return r;
+    }
+    constexpr ScriptRow BannerPictures(int bar, int plate) const
+    {
+        ScriptRow r = *this;
+        r.bannerBar = bar;
+        r.bannerPlate = plate;
         return r;
     }
     template <int N>
@@ -565,6 +688,33 @@ enum ScriptFrame : int {
     FRAME_LABYRINTH,  // labyrinth view, dim, portraits, box; the dim falls in the closing phases
     FRAME_NO_DIM,     // labyrinth view, portraits, box
     FRAME_TOWN,       // the town scenes' frame
+    FRAME_OWN_VIEW,   // the labyrinth's layers drawn by the event (ScriptOwnView), no minimap
+};
+
+// The dim of an own view over phases first..last: alpha min(cap, a + b x frame).
+struct ScriptViewDim {
+    int first;
+    int last;
+    int a;
+    int b;
+    int cap = 100000;
+};
+
+// An own view: the labyrinth's backdrop, grid, view, ambience, party bar and top frame under
+// the event's own caption, without the minimap, so that a map symbol can be pointed at; a boss
+// icon blinks in, stays, then fades, and the dim follows the scene rather than the dialogue.
+struct ScriptOwnView {
+    int captionFloor;  // the caption the labyrinth shows for this floor; 0: the event's own caption
+    int icon;          // image slot of the icon
+    int iconX;         // its centre
+    int iconY;
+    int blinkPhase;    // drawn on frames 1..19, 40..59 and from 80 on
+    int steadyFirst;   // drawn on every frame of these phases
+    int steadyLast;
+    int fadePhase;     // drawn under alpha 255 - fadeRate x frame
+    int fadeRate;
+    const ScriptViewDim* dims;  // phases not listed dim at 200
+    int dimCount;
 };
 
 // The constructor's constants.
@@ -584,6 +734,7 @@ struct EventScript {
     int rowCount;
     ScriptDrawHook view = nullptr;   // an own view drawn in place of the labyrinth
     ScriptDrawHook layer = nullptr;  // drawn between the dim and the portraits
+    const ScriptOwnView* ownView = nullptr;  // FRAME_OWN_VIEW
 };
 
 // A story class in one line of its block's header: the constructor (with or without the
@@ -629,6 +780,10 @@ bool ScriptBranchHolds(const CEvent& event, const ScriptBranch& branch);
 void MakeJoinLine(char* out, int size, int character);
 // A "%s" format filled with an item's name, without reading the format as printf's.
 void FillItemName(char* out, int size, const char* format, const char* name);
+// The dim an own view draws in a phase on a frame.
+int OwnViewDim(const ScriptOwnView& view, int phase, int frame);
+// Whether an own view shows its icon in a phase on a frame.
+bool OwnViewShowsIcon(const ScriptOwnView& view, int phase, int frame);
 
 // The story classes by number, for the factory's tests and the table test.
 const EventScript* FindEventScript(int number);

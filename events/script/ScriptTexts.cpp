@@ -9,6 +9,8 @@ extern const ScriptText kStoryPrompts[];
 extern const int kStoryPromptCount;
 extern const ScriptText kStoryItemNotices[];
 extern const int kStoryItemNoticeCount;
+extern const ScriptText kStoryCaptions[];
+extern const int kStoryCaptionCount;
 
 namespace {
 
@@ -29,6 +31,7 @@ const ScriptText* ScriptTextTable(int kind, int* count)
     case TEXTS_PAGES: *count = kStoryPageCount; return kStoryPages;
     case TEXTS_PROMPTS: *count = kStoryPromptCount; return kStoryPrompts;
     case TEXTS_ITEM_NOTICES: *count = kStoryItemNoticeCount; return kStoryItemNotices;
+    case TEXTS_CAPTIONS: *count = kStoryCaptionCount; return kStoryCaptions;
     default: *count = 0; return nullptr;
     }
 }
@@ -51,4 +54,9 @@ const char* GetScriptPrompt(int event, int phase)
 const char* GetScriptItemNotice(int event, int phase)
 {
     return Find(kStoryItemNotices, kStoryItemNoticeCount, event, phase);
+}
+
+const char* GetScriptCaption(int event)
+{
+    return Find(kStoryCaptions, kStoryCaptionCount, event, 0);
 }

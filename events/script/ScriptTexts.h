@@ -18,6 +18,16 @@ const char* GetScriptPrompt(int event, int phase);
 // The fixed text of an item notice (a "%s" takes the row's item name).
 const char* GetScriptItemNotice(int event, int phase);
 
+// The caption an event's own view shows in place of the floor's name (keyed phase 0).
+const char* GetScriptCaption(int event);
+
 // The tables themselves, for the table test.
-enum ScriptTextKind : int { TEXTS_LINES, TEXTS_PAGES, TEXTS_PROMPTS, TEXTS_ITEM_NOTICES, SCRIPT_TEXT_KINDS };
+enum ScriptTextKind : int {
+    TEXTS_LINES,
+    TEXTS_PAGES,
+    TEXTS_PROMPTS,
+    TEXTS_ITEM_NOTICES,
+    TEXTS_CAPTIONS,
+    SCRIPT_TEXT_KINDS
+};
 const ScriptText* ScriptTextTable(int kind, int* count);

@@ -1,6 +1,7 @@
 // The story classes by number with their scripts: one row per class, in number order.
 #include "events/script/ScriptRunner.h"
 #include "events/story/0100/Story0100.h"
+#include "events/story/0200/Story0200.h"
 #include "events/town/TownEvents.h"
 
 namespace {
@@ -23,6 +24,31 @@ const ScriptEntry kScripts[] = {
     {116, &CEvent116::Script},
     {117, &CEvent117::Script},
     {118, &CEvent118::Script},
+    {119, &CEvent119::Script},
+    {120, &CEvent120::Script},
+    {121, &CEvent121::Script},
+    {122, &CEvent122::Script},
+    {123, &CEvent123::Script},
+    {124, &CEvent124::Script},
+    {125, &CEvent125::Script},
+    {127, &CEvent127::Script},
+    {130, &CEvent130::Script},
+    {131, &CEvent131::Script},
+    {132, &CEvent132::Script},
+    {133, &CEvent133::Script},
+    {134, &CEvent134::Script},
+    {200, &CEvent200::Script},
+    {210, &CEvent210::Script},
+    {211, &CEvent211::Script},
+    {212, &CEvent212::Script},
+    {213, &CEvent213::Script},
+    {214, &CEvent214::Script},
+    {215, &CEvent215::Script},
+    {216, &CEvent216::Script},
+    {217, &CEvent217::Script},
+    {218, &CEvent218::Script},
+    {219, &CEvent219::Script},
+    {220, &CEvent220::Script},
 };
 
 }  // namespace

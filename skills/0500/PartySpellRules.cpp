@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "Kit.h"
 #include "battle/CBattleManager.h"
 #include "party/CUnit.h"
 
@@ -25,6 +26,18 @@ constexpr PartySpellRow kPartySpellRows[] = {
     {516, 5, kTargetAllFoes, kElementSpirit, 0, 128, 0, 0, 0, 50, 128, 0, 5120},
     {517, 5, kTargetAllAllies, kElementPhysical, 0, 0, 0, 0, 0, 0, 0, 100000, 6000},
     {518, 5, kTargetAllAllies, kElementPhysical, 0, 0, 0, 0, 0, 0, 0, 100000, 6000},
+    {520, 3, kTargetOne, kElementPhysical, 150, 0, 0, 0, 50, 0, 150, 0, 6000},
+    {521, 4, kTargetAllFoes, kElementWind, 112, 0, 0, 0, 50, 0, 180, 0, 5000},
+    {525, 4, kTargetOne, kElementPhysical, 140, 0, 0, 0, 50, 0, 140, 0, 5670},
+    {526, 10, kTargetOne, kElementPhysical, 180, 0, 0, 0, 50, 0, 140, 0, 1800},
+    {527, 11, kTargetAllFoes, kElementWind, 128, 0, 0, 0, 50, 0, 180, 0, 5600},
+    {528, 9, kTargetAllFoes, kElementNature, 100, 0, 0, 0, 50, 0, 200, 0, 4000},
+    {530, 5, kTargetAllFoes, kElementNature, 110, 0, 0, 0, 50, 0, 140, 0, 4200},
+    {531, 4, kTargetOne, kElementDark, 160, 0, 0, 0, 50, 0, 160, 0, 5950},
+    {532, 3, kTargetRow, kElementCold, 125, 0, 0, 0, 50, 0, 150, 0, 6620},
+    {535, 3, kTargetOne, kElementMystic, 0, 180, 0, 0, 0, 50, 180, 0, 6600},
+    {536, 3, kTargetAllFoes, kElementDark, 0, 100, 0, 0, 0, 0, 100, 0, 6000},
+    {537, 6, kTargetAllAllies, kElementDark, 0, -33, 0, 0, 0, 0, 100, 10000, 4000},
     {20219, 2, kTargetOne, kElementMystic, 0, 90, 0, 0, 0, 50, 164, 0, 6000},
 };
 
@@ -39,6 +52,17 @@ constexpr PartySpellFoeRow kPartySpellFoeRows[] = {
     {506, kKeepTargetKind, 0, 75, 0, 0, 0, 50, 150, 0, 3000},
     {515, kKeepTargetKind, 0, 80, 0, 0, 50, 0, 132, 0, 4400},
     {516, kKeepTargetKind, 0, 80, 0, 0, 0, 50, 132, 0, 4400},
+    {520, kKeepTargetKind, 100, 0, 0, 0, 50, 0, 600, 0, 2500},
+    {525, kKeepTargetKind, 110, 0, 0, 0, 50, 0, 130, 10, 5500},
+    {526, kKeepTargetKind, 150, 0, 0, 0, 50, 0, 150, 10, 3600},
+    {527, kKeepTargetKind, 100, 0, 0, 0, 50, 0, 200, 10, 2500},
+    {528, kKeepTargetKind, 80, 0, 0, 0, 50, 0, 120, 10, 4000},
+    {530, kKeepTargetKind, 40, 0, 0, 0, 0, 0, 100, 0, 4000},
+    {531, kKeepTargetKind, 100, 0, 0, 0, 50, 0, 250, 0, 5000},
+    {532, kKeepTargetKind, 66, 0, 0, 0, 0, 0, 100, 0, 6600},
+    {535, kKeepTargetKind, 0, 150, 0, 0, 0, 50, 150, 0, 5000},
+    {536, kKeepTargetKind, 0, 80, 0, 0, 0, 0, 100, 0, 6000},
+    {537, kKeepTargetKind, -250, -250, 0, 0, 0, 0, 250, 0, 3000},
 };
 
 void ApplyFoeUse(CSpell& s, const PartySpellFoeRow& row, const PartySpellPlan& plan)
@@ -135,6 +159,24 @@ void CountStance(CSpell& s, int raised, int other)
             mine -= 1;
         } else {
             theirs -= 1;
+        }
+    }
+}
+
+void ScaleFearedDamage(CSpell& s)
+{
+    if (!s.battle) return;
+    const int64_t k = s.battle->GetAbilityLevel(s.battle->actorSlot, 392);
+    if (k <= 0) return;
+    for (int slot = 0; slot < kBattleSlots; slot++) {
+        CUnit* unit = s.battle->GetUnit(slot);
+        if (!unit) continue;
+        int64_t& pending = s.battle->pendingHp[slot];
+        if (pending <= 0 || unit->status[4].value < 1) continue;
+        pending += pending * k / 10;
+        if (GetRand(99) < 2 * k) {
+            unit->status[4].value = 0;
+            unit->status[4].aux = 0;
         }
     }
 }

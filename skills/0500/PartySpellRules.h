@@ -76,3 +76,6 @@ void AddBonusDamage(CSpell& spell);
 // its abilities 474 and 481: the other count gives way first. A party caster without 474 counts
 // nothing; an enemy caster counts without a bound.
 void CountStance(CSpell& spell, int raised, int other);
+// Ability 392 of the caster: every unit already in fear takes (10 x level) % more of a positive
+// pending damage (64-bit), then loses its fear and its aux on a roll below 2 x level in 100.
+void ScaleFearedDamage(CSpell& spell);

@@ -387,7 +387,7 @@ TEST_F(CommandMenu, AMemberWithoutSpellsCannotOpenTheList)
 
 TEST_F(CommandMenu, ASpellOfNoClassCannotBeConfirmed)
 {
-    GiveAbility(10, 520, 1);
+    GiveAbility(10, 522, 1);  // 522..524 never have a class
     battle->menuCursor = 1;
     Input({5});
     EXPECT_EQ(battle->menuState, 20);

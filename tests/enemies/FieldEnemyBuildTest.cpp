@@ -62,7 +62,7 @@ TEST_F(FieldEnemyBuild, TierRuleOf101)
         EXPECT_EQ(u->mp, 0);
         EXPECT_EQ(u->tp, 0);
         EXPECT_EQ(u->shadowScale, 50);
-        EXPECT_STREQ(u->name, FieldEnemyName(101));
+        EXPECT_STREQ(u->name, EnemyName(101));
         for (int w = 0; w < kAiScratchWords; w++) EXPECT_EQ(u->aiScratch[w], 0) << w;
         for (const UnitStatus& s : u->status) EXPECT_TRUE(s.value == 0 && s.aux == 0);
     }
@@ -91,7 +91,7 @@ TEST_F(FieldEnemyBuild, TierWithoutRowKeepsTraitsAndZeroesTheRow)
         EXPECT_EQ(u->money, 0);
         EXPECT_EQ(u->level, 0);
         EXPECT_EQ(u->stats[StatMaxHp], 0);
-        EXPECT_STREQ(u->name, FieldEnemyName(c.number));
+        EXPECT_STREQ(u->name, EnemyName(c.number));
         EXPECT_NE(u->name[0], '\0');
         EXPECT_EQ(u->shadowScale, c.shadowScale);
         EXPECT_EQ(u->drops[0].itemId, c.firstDropItem);
@@ -197,14 +197,14 @@ TEST_F(FieldEnemyBuild, PictureNamesApartFromTheUnitName)
     const Case cases[] = {{191, "敵105"}, {264, "敵264図"}, {268, "敵268図"}, {269, "敵269図"}, {190, "敵190"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
-        EXPECT_STREQ(FieldEnemyPictureName(c.number), c.picture);
+        EXPECT_STREQ(EnemyPictureName(c.number), c.picture);
         CUnit* u = Build(c.number, 1);
-        EXPECT_STREQ(u->name, FieldEnemyName(c.number));
+        EXPECT_STREQ(u->name, EnemyName(c.number));
     }
-    EXPECT_STRNE(FieldEnemyName(191), FieldEnemyName(105));
-    EXPECT_STREQ(FieldEnemyName(264), "敵264");
-    EXPECT_STREQ(FieldEnemyPictureName(105), FieldEnemyName(105));
-    EXPECT_STREQ(FieldEnemyPictureName(999), "");
+    EXPECT_STRNE(EnemyName(191), EnemyName(105));
+    EXPECT_STREQ(EnemyName(264), "敵264");
+    EXPECT_STREQ(EnemyPictureName(105), EnemyName(105));
+    EXPECT_STREQ(EnemyPictureName(999), "");
 }
 
 TEST_F(FieldEnemyBuild, ResistancesAndDropsOf104)

@@ -1,5 +1,6 @@
 // A battle manager with four party members in the front row, enemy units built straight from
-// the field-enemy registry, and helpers to read the recorded kit calls and the action queue.
+// a family's maker (the field-enemy registry unless a test picks another), and helpers to read
+// the recorded kit calls and the action queue.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -50,9 +51,13 @@ public:
 constexpr int kMode0Bound = 102;
 constexpr int kMode1Bound = 79;
 
+// Builds the enemy class of a number with (battle, slot, tier); nullptr for a number it lacks.
+using EnemyMaker = CUnit* (*)(CBattleManager* battle, int number, int slot, int tier);
+
 class FieldEnemyFixture : public ::testing::Test {
 protected:
     std::unique_ptr<CBattleManager> battle;
+    EnemyMaker maker = NewFieldEnemyClass;
 
     void SetUp() override
     {
@@ -76,7 +81,7 @@ protected:
     {
         DeleteUnit(battle->units[slot]);
         battle->units[slot] = nullptr;
-        CUnit* u = NewFieldEnemyClass(battle.get(), number, slot, tier);
+        CUnit* u = maker(battle.get(), number, slot, tier);
         battle->units[slot] = u;
         return u;
     }
@@ -131,13 +136,14 @@ protected:
 
     // Ten turns of each class, first with a full action queue (the action is dropped, but the
     // turn is counted and r drawn first) and then with room for it; `perTurn(number, turn)`
-    // adds a block's own checks on each turn with room.
+    // adds a block's own checks on each turn with room. The unit starts at hpPercent of its HP.
     template <typename PerTurn>
-    void RunTenTurnsEach(const std::vector<int>& numbers, PerTurn perTurn)
+    void RunTenTurnsEach(const std::vector<int>& numbers, PerTurn perTurn, int hpPercent = 100)
     {
         for (int number : numbers) {
-            SCOPED_TRACE(number);
+            SCOPED_TRACE(testing::Message() << number << " at " << hpPercent << " % HP");
             CUnit* u = Build(number, 1, 15);
+            u->hp = u->stats[StatMaxHp] * hpPercent / 100;
             for (ActionQueueEntry& e : battle->queue) e = {10000, 0, 12, 1};
             for (int turn = 1; turn <= 10; turn++) {
                 KitTest_SetRecording(true);
@@ -166,12 +172,12 @@ protected:
     }
 };
 
-// The numbers first..last that have a field-enemy class.
-inline std::vector<int> FieldEnemyClassesIn(int first, int last)
+// The numbers first..last that have a class in a family (the field enemies by default).
+inline std::vector<int> FieldEnemyClassesIn(int first, int last, EnemyMaker maker = NewFieldEnemyClass)
 {
     std::vector<int> numbers;
     for (int n = first; n <= last; n++) {
-        CUnit* u = NewFieldEnemyClass(nullptr, n, 12, 0);
+        CUnit* u = maker(nullptr, n, 12, 0);
         if (u) numbers.push_back(n);
         DeleteUnit(u);
     }

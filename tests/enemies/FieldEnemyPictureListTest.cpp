@@ -1,4 +1,4 @@
-// Every field enemy's picture is in the content manifest, so the generated content has it.
+// Every field enemy's and boss's picture is in the content manifest, so the generated content has it.
 #include <gtest/gtest.h>
 #include <iconv.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FieldEnemyFixture.h"
+#include "battle/Factories.h"
 #include "enemies/CFieldEnemy.h"
 
 using namespace enemy_test;
@@ -65,8 +66,13 @@ TEST_F(FieldEnemyPictures, EveryLoadedPictureIsListed)
     ASSERT_FALSE(listed.empty()) << "tools/content/enemies.txt not found under DUSK_SOURCE_DIR";
     const std::vector<int> numbers = FieldEnemyClassesIn(1, 999);
     ASSERT_GE(numbers.size(), 36u + 78u);
-    for (int number : numbers) {
+    const std::vector<int> bosses = FieldEnemyClassesIn(8000, 9999, NewBossEnemy);
+    ASSERT_GE(bosses.size(), 23u);
+    std::vector<int> all = numbers;
+    all.insert(all.end(), bosses.begin(), bosses.end());
+    for (int number : all) {
         SCOPED_TRACE(number);
+        maker = number < 1000 ? NewFieldEnemyClass : NewBossEnemy;
         CUnit* u = nullptr;
         std::vector<std::string> log = BuildRecorded(number, 1, &u);
         ASSERT_NE(u, nullptr);

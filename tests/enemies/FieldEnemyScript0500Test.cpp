@@ -210,7 +210,7 @@ TEST_F(FieldEnemyScript0500, TierTwoRowsAndPictures)
     const std::vector<std::string> log = BuildRecorded(535, 1, &u);
     const std::vector<std::string> loads = CallsOf(log, "LoadGraph");
     ASSERT_EQ(loads.size(), 1u);
-    const std::string path = std::string("img3/Enemy/48+_") + FieldEnemyName(535) + ".png";
+    const std::string path = std::string("img3/Enemy/48+_") + EnemyName(535) + ".png";
     EXPECT_NE(loads[0].find("\"" + path + "\""), std::string::npos) << loads[0];
 
     // 539: every element 100, ailments 33 but instant death 77, debuffs 33, one drop.

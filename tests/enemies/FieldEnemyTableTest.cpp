@@ -538,7 +538,7 @@ TEST_F(FieldEnemyTable, TierChainsBeyondTheFirstRow)
             EXPECT_EQ(u->stats[StatMaxHp], c.hp);
         }
         // Whatever the row, the traits and the picture are there.
-        EXPECT_STREQ(u->name, FieldEnemyName(c.number));
+        EXPECT_STREQ(u->name, EnemyName(c.number));
         EXPECT_EQ(u->drops[0].itemId, DropsOf(c.number)->drops[0].itemId);
         EXPECT_EQ(CallsOf(log, "LoadGraph").size(), 1u);
         EXPECT_NE(u->sprite, 0);

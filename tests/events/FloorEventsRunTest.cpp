@@ -1,8 +1,10 @@
 // A headless run of the real frame loop with the generated content: the party tours the
 // system events of floors 1 and 2 as a player meets them. It opens the hidden passage and
 // uses the opened passage both ways, opens a chest and (with a key) a locked chest, climbs the
-// stairs to floor 2, sets a checkpoint there and goes back down. The harness puts the party
-// next to each event and steps it on; random battles are held off by emptying the gauge.
+// stairs to floor 2, sets a checkpoint there, meets two story scenes of floor 2 (Pc09's own
+// view of the floor with its boss icon, and the boss battle of 212 and the line after it) and
+// goes back down. The harness puts the party next to each event and steps it on; random
+// battles are held off by emptying the gauge.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -23,6 +25,8 @@
 #include "labyrinth/CLabyrinth.h"
 #include "party/CPartyRoster.h"
 #include "tables/CItemDatabase.h"
+#include "battle/CBattleManager.h"
+#include "tests/events/script/ScriptDriver.h"
 #include "tests/labyrinth/FloorRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
@@ -41,6 +45,10 @@ struct Visit {
     const char* shot;
     int shotFrame;
     bool toggle;  // the prompt opens on No: left before decide
+    // A story scene: its screenshot is taken on this phase and frame of the script, and decide
+    // waits until then (0: a system event, shot by shotFrame).
+    int storyPhase = 0;
+    int storyFrame = 0;
 };
 
 // Filled in at start-up: the stairs stand on floor spots.
@@ -48,6 +56,8 @@ std::vector<Visit> Tour()
 {
     const Cell* up = FindFloorSpot(1, 1);
     const Cell* down = FindFloorSpot(2, 1);
+    const Cell* pc09 = FindFloorSpot(2, 6);
+    const Cell* boss = FindFloorSpot(2, 8);
     return {
         {1, 60, 65, 5, "passage_narration", 30, false},
         {1, 62, 65, 6, nullptr, 0, false},
@@ -56,6 +66,8 @@ std::vector<Visit> Tour()
         {1, 48, 86, 4, "locked_chest_key_prompt", 75, true},
         {1, up ? up->x : -1, up ? up->y : -1, 1, "stairs_prompt", 25, false},
         {2, 79, 60, 10, "checkpoint_notice", 150, false},
+        {2, pc09 ? pc09->x : -1, pc09 ? pc09->y : -1, 210, "story_event210_icon", 0, false, 160, 30},
+        {2, boss ? boss->x : -1, boss ? boss->y : -1, 212, "story_event212_resume_line", 0, false, 170, 160},
         {2, down ? down->x : -1, down ? down->y : -1, 2, nullptr, 0, false},
     };
 }
@@ -72,6 +84,7 @@ struct Run {
     static inline int arrivalShot = -2;
     static inline int shotResults = 0;
     static inline int shotsTaken = 0;
+    static inline int battles = 0;
 
     static void Log(CGameSystem& system, const char* what)
     {
@@ -85,11 +98,14 @@ struct Run {
     static void AtStart(CGameSystem& system)
     {
         floorrun::FrontRowOfFour(system, 20);
-        // The stories of floors 1 and 2 are told: only the system events are met.
+        // The stories of floors 1 and 2 are told: only the system events are met ...
         int* flags = system.events->eventFlags;
         for (int f = 100; f <= 299; ++f) {
             if (f != 128 && f != 129 && f != 199 && f != 184 && f != 201) flags[f] = 2;
         }
+        // ... but two scenes of floor 2, met on the way.
+        flags[210] = 1;
+        flags[212] = 1;
         ItemStock::count[kChestKey] = 1;
         CLabyrinth& lab = *system.labyrinth;
         floorrun::ArriveOnFloorOne(system);
@@ -129,7 +145,33 @@ struct Run {
     static void Steer(CGameSystem& system, int frame)
     {
         SteerPad(system, frame);
+        SteerStory(system);
         KitTest_SetJoypad(padBits);
+    }
+
+    // A story scene is read at a player's quickest: frames on which its script does nothing
+    // are passed over, decide comes every other frame, and its boss, whose class may not have
+    // landed, is beaten as soon as the battle's start is over.
+    static void SteerStory(CGameSystem& system)
+    {
+        if (stage != 2 || visit >= tour.size() || tour[visit].storyPhase == 0) return;
+        const Visit& v = tour[visit];
+        CBattleManager& battle = *system.battle;
+        if (system.sceneState == SCENE_BATTLE) {
+            if (battle.phase == 1) {
+                battle.phase = 10;
+                battle.victoryState = 0;
+                system.sceneTimer = 0;
+                battles += 1;
+            }
+            padBits = eventFrames % 2 == 1 && system.sceneTimer >= 2 ? PAD_INPUT_1 : 0;
+            return;
+        }
+        CEvent* running = system.events->runningEvent;
+        if (system.sceneState != SCENE_EVENT || running == nullptr) return;
+        const bool waiting = running->Phase == v.storyPhase && running->Frame < v.storyFrame + 2;
+        if (!waiting) scripttest::SkipToNextCue(*running);
+        padBits = eventFrames % 2 == 1 && !waiting ? PAD_INPUT_1 : 0;
     }
 
     static void SteerPad(CGameSystem& system, int)
@@ -198,7 +240,11 @@ struct Run {
         }
         if (stage == 2) {
             eventFrames += 1;
-            if (v.shot != nullptr && eventFrames == v.shotFrame) Shot(v.shot);
+            if (v.shot != nullptr && v.storyPhase == 0 && eventFrames == v.shotFrame) Shot(v.shot);
+            if (v.storyPhase != 0 && running != nullptr && running->Phase == v.storyPhase &&
+                running->Frame == v.storyFrame && system.sceneState == SCENE_EVENT) {
+                Shot(v.shot);
+            }
             if (running == nullptr) {
                 char what[64];
                 snprintf(what, sizeof what, "event %d ends after %d frames", eventNumber, eventFrames);
@@ -232,7 +278,8 @@ TEST(FloorEventsRun, ThePartyToursTheSystemEventsOfFloorsOneAndTwo)
     Run::log.clear();
     Run::visit = 0;
     Run::stage = 0;
-    for (const Visit& v : Run::tour) ASSERT_GE(v.x, 0) << "a stairs spot is missing";
+    Run::battles = 0;
+    for (const Visit& v : Run::tour) ASSERT_GE(v.x, 0) << "a spot is missing";
 
     int result = -1;
     {
@@ -241,7 +288,7 @@ TEST(FloorEventsRun, ThePartyToursTheSystemEventsOfFloorsOneAndTwo)
         KitTest_SetPacing(false);
         KitTest_SetJoypad(0);
         WinMainTestHooks hooks;
-        hooks.frameLimit = 6000;
+        hooks.frameLimit = 8000;
         hooks.afterStartUp = Run::AtStart;
         hooks.beforeScene = Run::Steer;
         hooks.afterFrame = [](CGameSystem& system, int frame) {
@@ -253,6 +300,11 @@ TEST(FloorEventsRun, ThePartyToursTheSystemEventsOfFloorsOneAndTwo)
                                    std::to_string(system.events->eventFlags[184]) + ", checkpoint " +
                                    std::to_string(system.events->eventFlags[201]) + ", keys " +
                                    std::to_string(ItemStock::count[kChestKey]));
+                Run::log.push_back("story: 210 " + std::to_string(system.events->eventFlags[210]) + ", Pc09 " +
+                                   std::to_string(system.roster->words[Word::recruitedFlags + 9]) + ", 212 " +
+                                   std::to_string(system.events->eventFlags[212]) + ", 213 " +
+                                   std::to_string(system.events->eventFlags[213]) + ", battles " +
+                                   std::to_string(Run::battles));
             }
             return more;
         };
@@ -286,16 +338,21 @@ TEST(FloorEventsRun, ThePartyToursTheSystemEventsOfFloorsOneAndTwo)
         "event 1 ends after 73 frames: floor 2, cell (84, 60), facing 8",
         "event 10 starts: floor 2, cell (79, 60)",
         "event 10 ends after 157 frames: floor 2, cell (79, 60)",
+        "event 210 starts: floor 2, cell (45, 52)",
+        "event 210 ends after 126 frames: floor 2, cell (45, 52)",
+        "event 212 starts: floor 2, cell (36, 49)",
+        "event 212 ends after 350 frames: floor 2, cell (36, 49)",
         "event 2 starts: floor 2",
         "event 2 ends after 73 frames: floor 1, cell (71, 65)",
         "tour over",
         "flags: passage 2, chest 2, locked chest 2, checkpoint 2, keys 0",
+        "story: 210 2, Pc09 1, 212 2, 213 1, battles 1",
     };
     ASSERT_EQ(Run::log.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(Run::log[i].rfind(expected[i], 0), 0u) << Run::log[i];
     }
-    EXPECT_EQ(Run::shotsTaken, 6);
+    EXPECT_EQ(Run::shotsTaken, 8);
     EXPECT_EQ(Run::shotResults, 0);
 }
 

@@ -1,5 +1,5 @@
-// A party member casts 501 at three foes through the battle's own frame loop, drawn with the
-// generated placeholder pictures; the frame of its impact is kept as a screenshot.
+// Party members cast spells at three foes through the battle's own frame loop, drawn with the
+// generated placeholder pictures; a striking frame of each is kept as a screenshot.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -83,6 +83,54 @@ TEST(PartySpellScreenshot, StarfallOverThreeFoesAtItsImpact)
         for (int y = 200; y < 420; y += 20) lit += Brightness(KitTest_GetPixel(DX_SCREEN_BACK, x, y) & 0xFFFFFFu) > 120;
     }
     EXPECT_GT(lit, 20);
+}
+
+// Three standing foes and members 1 to 3 built for battle in the generated content; `ready`
+// adjusts the roster and units before the cast; the frame `shotFrame` of the cast is saved.
+template <typename Ready>
+void CastAndKeepFrame(int skill, int target, int level, int shotFrame, const char* file, Ready ready)
+{
+    const std::string shots = ScreenshotDir();
+    const std::string content = GeneratedContent();
+    ASSERT_FALSE(content.empty()) << "the content generator did not run";
+    content_test::InFolder inContent(content);
+    World w(false);
+    auto battle = MakeBattleIn(w);
+    FirstFloorWithThree(w);
+    battle->BuildPartyUnits();
+    ASSERT_NE(battle->units[0], nullptr);
+    battle->units[0]->mp = battle->units[0]->stats[StatMaxMp] = 200;
+    battle->units[0]->stats[StatAccuracy] = 100;
+    const char* pictures[3] = {"img1/Enemy/01_敵101.png", "img1/Enemy/01_敵102.png", "img1/Enemy/01_敵103.png"};
+    for (int k = 0; k < 3; ++k) battle->units[12 + k] = new StandingFoe(battle.get(), 12 + k, pictures[k]);
+    ready(w, *battle);
+    SetDrawScreen(DX_SCREEN_BACK);
+    bool saved = false;
+    RunOneAction(w, *battle, skill, 0, target, level, [&](int frame) {
+        ASSERT_EQ(battle->currentSkill->id, skill);
+        if (frame != shotFrame) return;
+        ASSERT_EQ(KitTest_SavePng(DX_SCREEN_BACK, (shots + "/" + file).c_str()), 0);
+        saved = true;
+    });
+    EXPECT_TRUE(saved) << skill << " never reached frame " << shotFrame;
+}
+
+TEST(PartySpellScreenshot, FearedFoeUnderTheApparitionsOf531)
+{
+    KitTest_SeedRand(531);
+    CastAndKeepFrame(531, 13, 3, 70, "party_spell_531_apparitions.png", [](World& w, CBattleManager& battle) {
+        CRosterRecord& caster = w.Record(w.Formation(0));
+        for (SkillSlot& slot : caster.skills) {
+            if (slot.id == 0) {
+                slot = {392, 5};
+                break;
+            }
+        }
+        battle.units[13]->status[4].value = 20000;
+        battle.units[13]->status[4].aux = 3;
+        // Every cut and apparition is drawn: one frame must show the burst over the foe.
+        ASSERT_EQ(battle.GetAbilityLevel(0, 392), 5);
+    });
 }
 
 }  // namespace

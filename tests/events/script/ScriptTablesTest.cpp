@@ -71,12 +71,19 @@ TEST_F(ScriptTables, EveryRegisteredScriptIsWholeAndItsTextsAndPicturesExist)
                                                             row.step == STEP_RESUME);
                 if (hasLine) {
                     EXPECT_TRUE(ValidText(GetScriptLine(number, phase))) << "line " << phase;
+                    if (row.textIf.target >= 0) {
+                        EXPECT_TRUE(ValidText(GetScriptLine(number, row.textIf.target))) << "line " << row.textIf.target;
+                    }
                 }
             }
             if (row.step == STEP_ITEM_NOTICE && row.format == nullptr) {
                 EXPECT_TRUE(ValidText(GetScriptItemNotice(number, row.phase))) << "item notice " << row.phase;
             }
             if (row.step == STEP_NOTICE_PAGE && row.format == nullptr) {
+                int rows = 1;
+                const char* page = GetScriptPage(number, row.phase);
+                for (const char* p = page; p != nullptr && *p != '\0'; ++p) rows += *p == '@' ? 1 : 0;
+                EXPECT_LE(rows, 4) << "page " << row.phase;
                 EXPECT_TRUE(ValidText(GetScriptPage(number, row.phase))) << "page " << row.phase;
             }
             if (row.step == STEP_PROMPT) {
@@ -90,6 +97,12 @@ TEST_F(ScriptTables, EveryRegisteredScriptIsWholeAndItsTextsAndPicturesExist)
                 MakeJoinLine(line, sizeof line, row.character);
                 EXPECT_TRUE(ValidText(line));
                 EXPECT_GT(strlen(line), strlen(kJoinedSuffix));
+            }
+        }
+        if (script->frame == FRAME_OWN_VIEW) {
+            ASSERT_NE(script->ownView, nullptr);
+            if (script->ownView->captionFloor == 0) {
+                EXPECT_TRUE(ValidText(GetScriptCaption(number)));
             }
         }
         for (int p = 0; p < script->pictureCount; ++p) {

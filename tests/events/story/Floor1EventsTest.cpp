@@ -9,6 +9,7 @@
 #include "events/story/0100/Story0100.h"
 #include "tests/events/EventWorld.h"
 #include "tests/events/script/ScriptDriver.h"
+#include "tests/events/story/StoryEventsFixture.h"
 
 namespace {
 
@@ -16,38 +17,7 @@ using scripttest::Call;
 using scripttest::Only;
 using scripttest::ScriptDriver;
 
-class Floor1Events : public eventtest::EventWorld {
-public:
-    void SetUp() override
-    {
-        EventWorld::SetUp();
-        memset(ItemStock::count, 0, sizeof ItemStock::count);
-        memset(ItemStock::obtained, 0, sizeof ItemStock::obtained);
-        labyrinth->Floor = 1;
-        for (int slot = 0; slot < 12; ++slot) roster->words[Word::PartyFormation + slot] = slot < 4 ? slot + 1 : 0;
-        for (int c = 1; c <= 4; ++c) roster->words[Word::recruitedFlags + c] = 1;
-    }
-    void TearDown() override
-    {
-        memset(ItemStock::count, 0, sizeof ItemStock::count);
-        memset(ItemStock::obtained, 0, sizeof ItemStock::obtained);
-        EventWorld::TearDown();
-    }
-    // Starts the event as the labyrinth does and returns a driver on it.
-    ScriptDriver Start(int number, int param = 0)
-    {
-        system->sceneState = SCENE_EVENT;
-        events->StartEvent(number, 65, 53, param);
-        return ScriptDriver(system.get(), events->runningEvent);
-    }
-    CEvent& Running() { return *events->runningEvent; }
-    // The battle scene's victory, as far as the event sees it: back in scene 4.
-    void WinBattle()
-    {
-        battle->Reset();
-        system->sceneState = SCENE_EVENT;
-    }
-};
+class Floor1Events : public storytest::StoryEvents {};
 
 TEST_F(Floor1Events, Event111HandsOverToTheBossAndResumesWithTheLevelRecord)
 {

@@ -1,6 +1,7 @@
 // A headless run of the real frame loop: a new game goes through the labyrinth gate to floor 1,
 // where event 100 plays on the arrival; then, with the first quest done, event 111 starts from
-// its placed slot, hands over to its battle, is won and plays to its banner and its end.
+// its placed slot and hands over to its battle against boss 9002, which is fought through the
+// command menu and won, and the event plays to its banner and its end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
 #include "labyrinth/CLabyrinth.h"
+#include "party/CUnit.h"
 #include "party/CPartyRoster.h"
 #include "tests/events/script/ScriptDriver.h"
 #include "tests/party/PartyTestSupport.h"
@@ -33,6 +35,10 @@ struct StoryRun {
     static inline int step = 0;
     static inline int shotResults = 0;
     static inline int recruited = 0;
+    static inline int bossNumber = 0;
+    static inline int bossPicture = 0;
+    static inline int bossTurns = 0;
+    static inline bool bossGone = false;
 
     static void Mark(const std::string& what, int frame) { milestones.push_back(what + " @" + std::to_string(frame)); }
     // A press lasts one frame, then one frame of nothing, so every press is a fresh one.
@@ -50,13 +56,22 @@ struct StoryRun {
     static void AfterStartUp(CGameSystem& system) { system.screenEffect = 0; }
     static void BeforeScene(CGameSystem& system, int frame)
     {
-        // The boss has no class of its own yet: the battle is won as soon as its start is over.
-        if (step == 5 && system.sceneState == SCENE_BATTLE && system.battle->phase == 1) {
-            system.battle->phase = 10;
-            system.battle->victoryState = 0;
-            system.sceneTimer = 0;
-            Mark("battle won", frame);
-            step = 6;
+        if (step != 5 || system.sceneState != SCENE_BATTLE) return;
+        CUnit* boss = system.battle->units[13];
+        if (boss == nullptr) return;
+        if (bossNumber == 0) {
+            bossNumber = boss->unitId;
+            bossPicture = boss->sprite;
+            Mark("boss " + std::to_string(boss->unitId) + " with " + std::to_string(boss->hp) + " HP", frame);
+        }
+        // A new party cannot wear down the boss's 3580 HP in a test's time: once the boss has
+        // played its first turn it is left at 1 HP, and the party's attack ends the fight.
+        if (boss->aiScratch[99] > bossTurns) {
+            bossTurns = boss->aiScratch[99];
+            if (bossTurns == 1) {
+                Mark("boss turn 1", frame);
+                boss->hp = 1;
+            }
         }
     }
     static bool AfterFrame(CGameSystem& system, int frame)
@@ -126,7 +141,18 @@ struct StoryRun {
                 Press(PAD_INPUT_1);
             }
             break;
-        case 5: break;
+        case 5:  // the battle: the command menu takes the first command and the first target
+            if (system.sceneState != SCENE_BATTLE) break;
+            if (system.battle->phase == 1 && bossTurns == 1 && shotResults == 1) {
+                Shot("story_event111_boss.png");
+            } else if (system.battle->phase == 2) {
+                Press(PAD_INPUT_1);
+            } else if (system.battle->phase == 10) {
+                bossGone = system.battle->units[13] == nullptr;
+                Mark("battle won", frame);
+                step = 6;
+            }
+            break;
         case 6:  // the victory screen, back to the event, on to the banner
             if (system.sceneState == SCENE_BATTLE) {
                 Press(system.sceneTimer >= 2 ? PAD_INPUT_1 : 0);
@@ -189,7 +215,11 @@ TEST(Floor1StoryRun, Event100PlaysOnArrivalAndEvent111ThroughItsBattleAndBanner)
     for (const std::string& m : StoryRun::milestones) std::printf("%s\n", m.c_str());
     ASSERT_EQ(StoryRun::step, 7) << "the run stopped early";
     EXPECT_EQ(StoryRun::recruited, 1);
-    EXPECT_EQ(StoryRun::shotResults, 2);
+    EXPECT_EQ(StoryRun::bossNumber, 9002);
+    EXPECT_GT(StoryRun::bossPicture, 0);
+    EXPECT_GE(StoryRun::bossTurns, 1);
+    EXPECT_TRUE(StoryRun::bossGone);
+    EXPECT_EQ(StoryRun::shotResults, 3);
 }
 
 }  // namespace

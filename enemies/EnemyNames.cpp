@@ -1,11 +1,12 @@
-// Display names of the field enemies, also the name part of their picture files unless an
-// enemy has a picture name of its own. Placeholder texts until the real names are written in;
-// the pictures in tools/content/enemies.txt follow them.
+// Display names of the enemies, also the name part of their picture files unless an enemy has a
+// picture name of its own. Placeholder texts until the real names are written in; the pictures
+// in tools/content/enemies.txt follow them. A picture name goes into a file path, so no name may
+// hold a Shift-JIS character whose second byte is 0x5C (a path separator on the game's system).
 #include "enemies/CFieldEnemy.h"
 
 namespace {
 
-struct FieldEnemyNameEntry {
+struct EnemyNameEntry {
     int number;
     const char* name;
     const char* picture = nullptr;  // nullptr: the picture is named after the display name
@@ -13,8 +14,10 @@ struct FieldEnemyNameEntry {
 
 // 191 shares its picture with 105 while keeping a name of its own.
 constexpr const char kName105[] = "敵105";
+// 9030 and 9037 are one boss at two strengths: one name, one picture.
+constexpr const char kName9030[] = "ボス9030";
 
-constexpr FieldEnemyNameEntry kFieldEnemyNames[] = {
+constexpr EnemyNameEntry kEnemyNames[] = {
     {101, "敵101"},
     {102, "敵102"},
     {103, "敵103"},
@@ -163,11 +166,34 @@ constexpr FieldEnemyNameEntry kFieldEnemyNames[] = {
     {539, "敵539"},
     {540, "敵540"},
     {541, "敵541"},
+    {8001, "ボス8001"},
+    {8002, "ボス8002"},
+    {8040, "ボス8040"},
+    {8060, "ボス8060"},
+    {8061, "ボス8061"},
+    {8070, "ボス8070"},
+    {8090, "ボス8090"},
+    {8100, "ボス8100"},
+    {8101, "ボス8101", "ボス8101像"},
+    {8150, "ボス8150"},
+    {8160, "ボス8160"},
+    {8170, "ボス8170", "ボス8170像"},
+    {9001, "ボス9001"},
+    {9002, "ボス9002"},
+    {9003, "ボス9003"},
+    {9004, "ボス9004"},
+    {9030, kName9030},
+    {9031, "ボス9031"},
+    {9032, "ボス9032"},
+    {9037, kName9030},
+    {9040, "ボス9040"},
+    {9041, "ボス9041"},
+    {9042, "ボス9042"},
 };
 
-const FieldEnemyNameEntry* FindFieldEnemy(int number)
+const EnemyNameEntry* FindEnemy(int number)
 {
-    for (const FieldEnemyNameEntry& e : kFieldEnemyNames) {
+    for (const EnemyNameEntry& e : kEnemyNames) {
         if (e.number == number) return &e;
     }
     return nullptr;
@@ -175,15 +201,15 @@ const FieldEnemyNameEntry* FindFieldEnemy(int number)
 
 }  // namespace
 
-const char* FieldEnemyName(int number)
+const char* EnemyName(int number)
 {
-    const FieldEnemyNameEntry* e = FindFieldEnemy(number);
+    const EnemyNameEntry* e = FindEnemy(number);
     return e ? e->name : "";
 }
 
-const char* FieldEnemyPictureName(int number)
+const char* EnemyPictureName(int number)
 {
-    const FieldEnemyNameEntry* e = FindFieldEnemy(number);
+    const EnemyNameEntry* e = FindEnemy(number);
     if (!e) return "";
     return e->picture ? e->picture : e->name;
 }
