@@ -147,8 +147,10 @@ public:
     int AnimateFlashOnly(int frame, const char* sound);
     // The plain attack's strike at the target, shared by the attack actions with their own three
     // pictures: a shrinking ring, a burst of thirty sparks, a flash and a shake. A skill with a
-    // sound of its own plays it from slot 0 and the strike's sound from slot 1, both on frame 1.
-    int AnimateStrike(int frame, const char* const (&pictures)[3], const char* ownSound = nullptr);
+    // sound of its own plays it from slot 0 and the strike's sound from slot 1, both on frame 1;
+    // with `strikeSound` false it plays its own alone. `hold` is the veil's.
+    int AnimateStrike(int frame, const char* const (&pictures)[3], const char* ownSound = nullptr, int hold = 100,
+                      bool strikeSound = true);
 
     // ---- impact effects of passives that ride on particular skills
     void RaiseActorAttackChangeByPassive385();

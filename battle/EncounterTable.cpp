@@ -2,6 +2,7 @@
 // and the weighted lottery that places them in the enemy slots.
 #include "Kit.h"
 #include "battle/CBattleManager.h"
+#include "battle/EncounterRegions.h"
 #include "labyrinth/CLabyrinth.h"
 #include "party/CUnit.h"
 
@@ -353,6 +354,50 @@ int FloorEnemyCount(int floor, int x, int y)
 }
 
 }  // namespace
+
+namespace {
+
+// Region `index` of the floor as a row and the rectangle within it (-1: the row's whole region).
+bool FindEncounterRegion(int floor, int index, const Row** row, int* rect)
+{
+    for (const Row& r : kRows) {
+        if (r.floor != floor) continue;
+        const bool byRects = r.region.mode == kInside && r.region.count > 0;
+        const bool whole = r.region.mode != kInside;
+        const int parts = byRects ? r.region.count : (whole ? 1 : 0);
+        if (index < parts) {
+            *row = &r;
+            *rect = byRects ? index : -1;
+            return true;
+        }
+        index -= parts;
+    }
+    return false;
+}
+
+}  // namespace
+
+int EncounterRegionCount(int floor)
+{
+    int count = 0;
+    const Row* row = nullptr;
+    int rect = 0;
+    while (FindEncounterRegion(floor, count, &row, &rect)) count++;
+    return count;
+}
+
+void EncounterRegionCells(int floor, int region, char* cells)
+{
+    const Row* row = nullptr;
+    int rect = 0;
+    const bool found = FindEncounterRegion(floor, region, &row, &rect);
+    for (int y = 0; y < kFloorSize; y++) {
+        for (int x = 0; x < kFloorSize; x++) {
+            const bool in = found && (rect >= 0 ? Contains(row->region.rects[rect], x, y) : Holds(row->region, x, y));
+            cells[y * kFloorSize + x] = in ? 1 : 0;
+        }
+    }
+}
 
 void CBattleManager::AddToEncounterPool(int enemy, int copies, int tier)
 {

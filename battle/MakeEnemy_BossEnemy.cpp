@@ -2,6 +2,8 @@
 #include "battle/Factories.h"
 #include "enemies/8000/Bosses8000.h"
 #include "enemies/9000/Bosses9000.h"
+#include "enemies/9100/Bosses9100.h"
+#include "enemies/9200/Bosses9200.h"
 
 CUnit* NewBossEnemy(CBattleManager* battle, int number, int slot, int tier)
 {
@@ -29,6 +31,44 @@ CUnit* NewBossEnemy(CBattleManager* battle, int number, int slot, int tier)
     case 9040: return new CEnemy_09040(battle, slot, tier);
     case 9041: return new CEnemy_09041(battle, slot, tier);
     case 9042: return new CEnemy_09042(battle, slot, tier);
+    case 9050: return new CEnemy_09050(battle, slot, tier);
+    case 9051: return new CEnemy_09051(battle, slot, tier);
+    case 9060: return new CEnemy_09060(battle, slot, tier);
+    case 9061: return new CEnemy_09061(battle, slot, tier);
+    case 9070: return new CEnemy_09070(battle, slot, tier);
+    case 9071: return new CEnemy_09071(battle, slot, tier);
+    case 9072: return new CEnemy_09072(battle, slot, tier);
+    case 9073: return new CEnemy_09073(battle, slot, tier);
+    case 9074: return new CEnemy_09074(battle, slot, tier);
+    case 9075: return new CEnemy_09075(battle, slot, tier);
+    case 9076: return new CEnemy_09076(battle, slot, tier);
+    case 9077: return new CEnemy_09077(battle, slot, tier);
+    case 9078: return new CEnemy_09078(battle, slot, tier);
+    case 9079: return new CEnemy_09079(battle, slot, tier);
+    case 9080: return new CEnemy_09080(battle, slot, tier);
+    case 9081: return new CEnemy_09081(battle, slot, tier);
+    case 9090: return new CEnemy_09090(battle, slot, tier);
+    case 9091: return new CEnemy_09091(battle, slot, tier);
+    case 9094: return new CEnemy_09094(battle, slot, tier);
+    case 9100: return new CEnemy_09100(battle, slot, tier);
+    case 9101: return new CEnemy_09101(battle, slot, tier);
+    case 9120: return new CEnemy_09120(battle, slot, tier);
+    case 9121: return new CEnemy_09121(battle, slot, tier);
+    case 9122: return new CEnemy_09122(battle, slot, tier);
+    case 9123: return new CEnemy_09123(battle, slot, tier);
+    case 9124: return new CEnemy_09124(battle, slot, tier);
+    case 9130: return new CEnemy_09130(battle, slot, tier);
+    case 9140: return new CEnemy_09140(battle, slot, tier);
+    case 9141: return new CEnemy_09141(battle, slot, tier);
+    case 9150: return new CEnemy_09150(battle, slot, tier);
+    case 9151: return new CEnemy_09151(battle, slot, tier);
+    case 9160: return new CEnemy_09160(battle, slot, tier);
+    case 9180: return new CEnemy_09180(battle, slot, tier);
+    case 9181: return new CEnemy_09181(battle, slot, tier);
+    case 9182: return new CEnemy_09182(battle, slot, tier);
+    case 9200: return new CEnemy_09200(battle, slot, tier);
+    case 9201: return new CEnemy_09201(battle, slot, tier);
+    case 9202: return new CEnemy_09202(battle, slot, tier);
     default:
         return nullptr;
     }

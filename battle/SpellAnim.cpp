@@ -72,6 +72,17 @@ int32_t GrowHeld(int32_t word, int64_t k, int64_t d, int64_t bound)
     return HoldGrowth(word * k / d, bound);
 }
 
+void StepShard(SkillParticle p)
+{
+    p[0]++;
+    StepAlong(p[1], p[2], TenthDegrees(p[4]), p[3]);
+    p[3] = p[3] * 100 / 110;
+    p[4] += p[5];
+    p[6] = p[6] * 100 / 105;
+    p[7] -= 5;
+    if (p[7] < 0) p[0] = 0;
+}
+
 int OrbitX(int centreX, int radius, double angle)
 {
     return static_cast<int>(centreX + std::cos(angle) * radius);
@@ -289,7 +300,8 @@ int CSpell::AnimateFlashOnly(int frame, const char* sound)
     return ImpactReached(frame);
 }
 
-int CSpell::AnimateStrike(int frame, const char* const (&pictures)[3], const char* ownSound)
+int CSpell::AnimateStrike(int frame, const char* const (&pictures)[3], const char* ownSound, int hold,
+                          bool strikeSound)
 {
     static constexpr ParticleGroup kSparks = {0, 99};
     static constexpr ParticleBurst kSparkBurst = {
@@ -299,12 +311,12 @@ int CSpell::AnimateStrike(int frame, const char* const (&pictures)[3], const cha
     if (!BeginFrame(f, 60, 25)) return kAnimateDone;
     const int x = GetTargetScreenX();
     const int y = GetTargetScreenY();
-    DarkenScreen(f, 100);
+    DarkenScreen(f, hold);
     if (f == 1) {
         LoadSpellImages(pictures);
         if (ownSound) {
             LoadSpellSound(0, ownSound);
-            LoadSpellSound(1, "bgm1/SE/Spell/10000.wav");
+            if (strikeSound) LoadSpellSound(1, "bgm1/SE/Spell/10000.wav");
         } else {
             LoadSpellSound(0, "bgm1/SE/Spell/10000.wav");
         }
@@ -328,6 +340,6 @@ int CSpell::AnimateStrike(int frame, const char* const (&pictures)[3], const cha
     FlashScreen(f, 20, 29, 240 - 8 * f);
     ShakeScreen(f, 20, 39, (40 - f) / 2);
     PlaySoundAt(f, 1);
-    if (ownSound) PlaySoundAt(f, 1, 1);
+    if (ownSound && strikeSound) PlaySoundAt(f, 1, 1);
     return ImpactReached(f);
 }

@@ -107,6 +107,10 @@ private:
 // Moves a point along a direction (radians): each product of the cosine or sine with the speed
 // is cut toward zero before it is added.
 void StepAlong(int32_t& x, int32_t& y, double angle, int speed);
+// The shard's frame: a record of words 3 speed, 4 heading (tenths of a degree), 5 turn,
+// 6 scale, 7 strength ages by one, steps along its heading, slows, turns, shrinks and fades,
+// and is freed once its strength is below 0.
+void StepShard(SkillParticle p);
 // A word that grows by a factor every frame would pass 32 bits while it is still drawn: the
 // step is taken in 64 bits and the result held within -bound..bound, a size the caller picks
 // so that the held word already covers the screen (or keeps its sprite off it).

@@ -1,5 +1,8 @@
 #include "enemies/CBossEnemy.h"
 
+#include "Kit.h"
+#include "battle/CBattleManager.h"
+
 CBossEnemy::CBossEnemy(CBattleManager* owner, int battleSlot, int tier, int number, const FieldEnemyRow* rows,
                        int rowCount, const FieldEnemyTraits& traits)
     : CFieldEnemy(owner, battleSlot, tier, number, rows, rowCount, traits, true)
@@ -52,4 +55,75 @@ bool CBossEnemy::OnceBelow(int word, int percent)
 bool CBossEnemy::IsHpAbovePercent(int percent) const
 {
     return hp > stats[StatMaxHp] * percent / 100;
+}
+
+bool CBossEnemy::SlotHeld(int battleSlot) const
+{
+    return battle->GetUnit(battleSlot) != nullptr;
+}
+
+void CBossEnemy::UseOnSlot(int skillId, int target, int level)
+{
+    battle->QueueAction(skillId, slot, target, level);
+}
+
+void CBossEnemy::WriteStats(const StatWrite* writes, int count)
+{
+    for (int i = 0; i < count; i++) stats[writes[i].stat] = writes[i].value;
+}
+
+void CBossEnemy::GrowStat(int stat, int64_t by)
+{
+    stats[stat] += by;
+}
+
+void CBossEnemy::LowerStat(int stat, int64_t by, int64_t floor)
+{
+    stats[stat] -= by;
+    if (stats[stat] < floor) stats[stat] = floor;
+}
+
+bool CBossEnemy::AnyStatusAtLeast(std::initializer_list<int> entries, int value) const
+{
+    for (int e : entries) {
+        if (status[e].value >= value) return true;
+    }
+    return false;
+}
+
+bool CBossEnemy::AnyStatusBelow(int first, int last, int value) const
+{
+    for (int e = first; e <= last; e++) {
+        if (status[e].value < value) return true;
+    }
+    return false;
+}
+
+int CBossEnemy::StatusSum(int first, int last) const
+{
+    int sum = 0;
+    for (int e = first; e <= last; e++) sum += status[e].value;
+    return sum;
+}
+
+int CBossEnemy::FrontSlotBuffedBy(int total) const
+{
+    for (int s = 0; s < kFrontSlots; s++) {
+        const CUnit* u = battle->GetUnit(s);
+        if (!u) continue;
+        int raised = 0;
+        for (int e = 10; e <= 14; e++) {
+            if (u->status[e].value >= 1) raised += u->status[e].value;
+        }
+        if (raised >= total) return s;
+    }
+    return -1;
+}
+
+void CBossEnemy::LoadPictureFrom(const char* prefix)
+{
+    FieldEnemyTraits where = {};
+    where.picturePrefix = prefix;
+    char path[256];
+    if (FieldEnemyPicturePath(where, unitId, path, sizeof path)) sprite = LoadGraph(path, 0);
 }

@@ -2,6 +2,8 @@
 // corridor enemies): the field-enemy frame with the boss flag up, plus the steps their longer
 // scripts are told in. A class is its stat rows by tier, its traits and its ChooseAction.
 #pragma once
+#include <initializer_list>
+
 #include "enemies/CFieldEnemy.h"
 
 // Target of a scripted action that the unit aims at itself rather than at a picked slot.
@@ -14,6 +16,12 @@ struct ChanceAction {
     int skillId;
     int mode;  // PickTarget mode, or kOnSelf
     int level = 1;
+};
+
+// A value a script writes into one of its own stats, for the rest of the battle.
+struct StatWrite {
+    int stat;
+    int64_t value;
 };
 
 // Ailment resistances of a class whose resistances change with its tier; the rows are tried in
@@ -65,4 +73,31 @@ protected:
     bool IsHpAbovePercent(int percent) const;
     // Standing enemies are counted with EnemySlotsHeld; a partner's words and resistances are
     // reached through battle->GetUnit(slot).
+    bool SlotHeld(int battleSlot) const;
+    // The skill aimed at a slot of the script's own choosing (a partner, a summoner).
+    void UseOnSlot(int skillId, int target, int level = 1);
+
+    // Scripts that rewrite their own stats: the write counts at once, before the queued action
+    // runs, and lasts the battle.
+    template <int N>
+    void WriteStats(const StatWrite (&writes)[N])
+    {
+        WriteStats(writes, N);
+    }
+    void WriteStats(const StatWrite* writes, int count);
+    void GrowStat(int stat, int64_t by);
+    // Lowers a stat by `by`, never below `floor`.
+    void LowerStat(int stat, int64_t by, int64_t floor);
+
+    // Tests of the unit's own status entries (stat changes 10..16, ailments 0..6).
+    bool AnyStatusAtLeast(std::initializer_list<int> entries, int value) const;
+    bool AnyStatusBelow(int first, int last, int value) const;
+    int StatusSum(int first, int last) const;
+    // The first occupied front slot whose raised stats (entries 10..14 at 1 or more) add up to
+    // `total` or more; -1 when none does.
+    int FrontSlotBuffedBy(int total) const;
+
+    // Loads the picture from a prefix of the class's choosing, for classes whose picture
+    // follows their tier (their traits name none).
+    void LoadPictureFrom(const char* prefix);
 };

@@ -70,9 +70,10 @@ CFieldEnemy::CFieldEnemy(CBattleManager* owner, int battleSlot, int tier, int nu
     }
 
     // Tier 0 is the compendium's list, which builds and drops units every frame: no file is touched.
-    if (tier != 0) {
+    // A class without a prefix picks its picture itself.
+    if (tier != 0 && traits.picturePrefix) {
         char path[256];
-        if (FieldEnemyPicturePath(traits, number, path, sizeof path)) sprite = LoadGraph(path, 0);
+        if (FieldEnemyPicturePath(traits, number, path, sizeof path)) LoadPicture(path);
     }
     shadowScale = traits.shadowScale;
 }

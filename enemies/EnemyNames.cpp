@@ -16,6 +16,9 @@ struct EnemyNameEntry {
 constexpr const char kName105[] = "敵105";
 // 9030 and 9037 are one boss at two strengths: one name, one picture.
 constexpr const char kName9030[] = "ボス9030";
+// 9061, 9094 and 9123 are one foe met three times: one name, and 9094 shows the pictures of the
+// other two.
+constexpr const char kName9061[] = "ボス9061";
 
 constexpr EnemyNameEntry kEnemyNames[] = {
     {101, "敵101"},
@@ -189,6 +192,45 @@ constexpr EnemyNameEntry kEnemyNames[] = {
     {9040, "ボス9040"},
     {9041, "ボス9041"},
     {9042, "ボス9042"},
+    {9050, "ボス9050"},
+    {9051, "ボス9051"},
+    {9060, "ボス9060"},
+    {9061, kName9061},
+    {9070, "ボス9070"},
+    {9071, "ボス9071"},
+    {9072, "ボス9072"},
+    {9073, "ボス9073"},
+    {9074, "ボス9074"},
+    {9075, "ボス9075"},
+    {9076, "ボス9076"},
+    {9077, "ボス9077"},
+    {9078, "ボス9078"},
+    {9079, "ボス9079"},
+    {9080, "ボス9080", "ボス9080像"},
+    {9081, "ボス9081"},
+    {9090, "ボス9090"},
+    {9091, "ボス9091"},
+    {9094, kName9061},
+    {9100, "ボス9100"},
+    {9101, "ボス9101"},
+    {9120, "ボス9120"},
+    {9121, "ボス9121"},
+    {9122, "ボス9122"},
+    {9123, kName9061},
+    {9124, "ボス9124"},
+    {9130, "ボス9130"},
+    {9140, "ボス9140"},
+    {9141, "ボス9141"},
+    {9150, "ボス9150"},
+    {9151, "ボス9151"},
+    {9160, "ボス9160"},
+    {9180, "ボス9180"},
+    {9181, "ボス9181"},
+    {9182, "ボス9182"},
+    {9200, "ボス9200"},
+    {9201, "ボス9201"},
+    // The first of its three forms; its form skills load the pictures ending in 2 and 3.
+    {9202, "ボス9202", "ボス9202" "1"},
 };
 
 const EnemyNameEntry* FindEnemy(int number)

@@ -111,9 +111,10 @@ public:
     // ---- Script steps shared by the event classes
     // Steps 1..6 of every frame: first-call loading, Frame + 1, background, dim, portraits, box.
     void BeginFrame(const EventLayout& layout);
-    // The same with an own view drawn in place of the background and a layer drawn between the
-    // dim and the portraits (either nullptr for none).
-    void BeginFrame(const EventLayout& layout, void (*view)(CEvent&), void (*layer)(CEvent&));
+    // The same with an own view drawn in place of the background, a layer drawn between the dim
+    // and the portraits, and one between the portraits and the message box (any nullptr for none).
+    void BeginFrame(const EventLayout& layout, void (*view)(CEvent&), void (*layer)(CEvent&),
+                    void (*underBox)(CEvent&) = nullptr);
     // Step 8 and the result: town scenes fade to black in their closing phase.
     int EndFrame(const EventLayout& layout, int result);
     void LoadEventPictures(const EventLayout& layout);
@@ -175,9 +176,10 @@ public:
     // value; count 0 writes none), the floor music back, and an optional first line at Frame 120.
     void ResumeAfterBattle(const int* bosses, int bossCount, int record, const char* line = nullptr, int speaker = 0,
                            PortraitChange portrait = kNoPortrait);
-    // The banner of a new companion over two phases, the first of them firstPhase; its bar and
-    // plate are the pictures of image entries bar and plate.
-    void DrawJoinBanner(int firstPhase, const char* line1, const char* line2 = nullptr, int bar = 1, int plate = 2);
+    // The banner of a new companion over two phases, the first of them firstPhase and the second
+    // step after it; its bar and plate are the pictures of image entries bar and plate.
+    void DrawJoinBanner(int firstPhase, const char* line1, const char* line2 = nullptr, int bar = 1, int plate = 2,
+                        int step = 10);
     void JoinRosterMember(int character);
 
 protected:

@@ -68,14 +68,14 @@ void CEvent::ResumeAfterBattle(const int* bosses, int bossCount, int record, con
     ShowLine(120, line, speaker, portrait);
 }
 
-void CEvent::DrawJoinBanner(int firstPhase, const char* line1, const char* line2, int bar, int plate)
+void CEvent::DrawJoinBanner(int firstPhase, const char* line1, const char* line2, int bar, int plate, int step)
 {
     if (bar < 0 || bar >= 128) bar = 1;
     if (plate < 0 || plate >= 128) plate = 2;
     const int f = Frame;
     const int* tint = Labyrinth->FloorTint;
     const bool opening = Phase == firstPhase;
-    if (!opening && Phase != firstPhase + 10) return;
+    if (!opening && Phase != firstPhase + step) return;
 
     DimScreen(opening ? System->Min(5 * f, 175) : 175 - 3 * f);
 
@@ -104,9 +104,9 @@ void CEvent::DrawJoinBanner(int firstPhase, const char* line1, const char* line2
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
 
     if (opening) {
-        AdvanceOnConfirm(120, firstPhase + 10);
+        AdvanceOnConfirm(120, firstPhase + step);
     } else if (f >= 80) {
-        Phase = firstPhase + 20;
+        Phase = firstPhase + 2 * step;
         Frame = 0;
     }
 }

@@ -199,7 +199,8 @@ void CEvent::BeginFrame(const EventLayout& layout)
     BeginFrame(layout, nullptr, nullptr);
 }
 
-void CEvent::BeginFrame(const EventLayout& layout, void (*view)(CEvent&), void (*layer)(CEvent&))
+void CEvent::BeginFrame(const EventLayout& layout, void (*view)(CEvent&), void (*layer)(CEvent&),
+                        void (*underBox)(CEvent&))
 {
     if (Phase == 0 && Frame == 0) LoadEventPictures(layout);
     Frame += 1;
@@ -233,6 +234,7 @@ void CEvent::BeginFrame(const EventLayout& layout, void (*view)(CEvent&), void (
 
     if (!layout.drawsDialogue) return;
     DrawPortraits();
+    if (underBox != nullptr) underBox(*this);
     if (DialogueOn == 1) {
         const int* tint = Tint(*this);
         DrawMessageBox(tint[0], tint[1], tint[2]);

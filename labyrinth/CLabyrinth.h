@@ -208,3 +208,6 @@ public:
     // developer's tool that the game never calls.
     void WriteTestMaze(int width, int height);
 };
+
+// The home cell of the floor's index-th field boss (0, 1 ...); false past the last.
+bool FindFieldBossHome(int floor, int index, int* x, int* y);

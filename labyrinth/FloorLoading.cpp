@@ -69,6 +69,21 @@ constexpr FieldBossRow kFieldBosses[] = {
     {17, 0, 170, 8170, 1, 55, 95, 40, 1},
 };
 
+}  // namespace
+
+bool FindFieldBossHome(int floor, int index, int* x, int* y)
+{
+    for (const FieldBossRow& b : kFieldBosses) {
+        if (b.floor != floor || index-- > 0) continue;
+        *x = b.x;
+        *y = b.y;
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
 // The marker of floor 6 answers to the story, not to its cooldown.
 constexpr int kStoryFieldBoss = 61;
 constexpr int kStoryFieldBossFlag = 619;

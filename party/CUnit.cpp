@@ -1,6 +1,7 @@
 #include "party/CUnit.h"
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include "Kit.h"
@@ -29,6 +30,7 @@ CUnit::CUnit()
     for (int32_t& w : aiScratch) w = 0;
     for (UnitStatus& s : status) s = {0, 0};
     sprite = 0;
+    picturePath[0] = '\0';
     shadowScale = 0;
     exp = 0;
     money = 0;
@@ -36,7 +38,7 @@ CUnit::CUnit()
 
 CUnit::~CUnit()
 {
-    if (sprite != 0) {
+    if (sprite != 0 && sprite != -1) {
         DeleteGraph(sprite, 0);
         sprite = 0;
     }
@@ -49,6 +51,29 @@ void CUnit::ChooseAction()
 void DeleteUnit(CUnit* unit)
 {
     delete unit;
+}
+
+void CUnit::LoadPicture(const char* path)
+{
+    std::snprintf(picturePath, sizeof picturePath, "%s", path ? path : "");
+    SwapPicture(picturePath);
+}
+
+void CUnit::SwapPicture(const char* path)
+{
+    if (sprite != 0 && sprite != -1) DeleteGraph(sprite, 0);
+    sprite = path && path[0] != '\0' ? LoadGraph(path, 0) : -1;
+}
+
+void CUnit::SwapToSeriesPicture(int figure)
+{
+    char path[kPicturePathBytes];
+    const size_t n = std::strlen(picturePath);
+    const bool inSeries = n >= 5 && std::strcmp(picturePath + n - 4, ".png") == 0 && picturePath[n - 5] == '1' &&
+                          figure >= 0 && figure <= 9;
+    std::snprintf(path, sizeof path, "%s", inSeries ? picturePath : "");
+    if (inSeries) path[n - 5] = static_cast<char>('0' + figure);
+    SwapPicture(path);
 }
 
 void CUnit::SetName(const char* text)

@@ -28,6 +28,7 @@ constexpr int kDropSlots = 8;
 constexpr int kAiScratchWords = 100;
 constexpr int kStatusEntries = 200;
 constexpr int kNameBytes = 128;
+constexpr int kPicturePathBytes = 256;
 
 // One entry of UnitStatusTable: ailment strength, stat change in percent or a special state.
 struct UnitStatus {
@@ -59,7 +60,8 @@ public:
     DropSlot drops[kDropSlots];
     int32_t aiScratch[kAiScratchWords];
     UnitStatus status[kStatusEntries];
-    int32_t sprite;       // kit image handle, 0 = none
+    int32_t sprite;       // kit image handle, 0 = none, -1 = a load that failed
+    char picturePath[kPicturePathBytes];  // the picture the unit was built with, "" for none
     int32_t shadowScale;  // percent
     int32_t exp;
     int32_t money;
@@ -79,6 +81,15 @@ public:
     // Helpers for the enemy scripts.
     bool IsHpBelowPercent(int percent) const;
     void SetName(const char* text);
+
+    // The battle picture. LoadPicture keeps the path as the unit's own and loads it; every later
+    // change goes through SwapPicture, which releases the held handle first and keeps -1 from a
+    // failed load, so the unit never holds a released handle.
+    void LoadPicture(const char* path);
+    void SwapPicture(const char* path);
+    // The picture of the unit's series whose name ends in `figure` where its own ends in 1
+    // ("20_x1.png" -> "20_x2.png"); -1 when its own name does not end so.
+    void SwapToSeriesPicture(int figure);
 };
 
 // Frees a unit of any class; events, enemy skills and the compendium use it too.

@@ -171,11 +171,16 @@ void RunExtras(CEvent& event, const ScriptRow& row, int phase)
         else
             event.SetPortrait(p.slot, p.id);
     }
-    if (row.flagFrame != 0 && row.flagFrame == f) WriteFlags(event, row.flags, row.flagCount);
+    if (row.flagFrame != 0 && row.flagFrame == f) {
+        WriteFlags(event, row.flags, row.flagCount);
+        // A row that is not the end gives or takes its items with its flags.
+        if (row.step != STEP_FINISH) ChangeItems(event, row);
+    }
     if (row.lineFrame != 0 && row.lineFrame == f) {
         const bool second = row.textIf.target >= 0 && ScriptBranchHolds(event, row.textIf);
-        const char* text = GetScriptLine(event.Number, second ? row.textIf.target : phase);
-        event.SetLine(text != nullptr ? text : "", SpeakerOf(row, (phase - row.phase) / 10));
+        const int turn = row.turns > 1 ? event.Work[kScriptTurnWork] : 0;
+        const char* text = GetScriptLine(event.Number, second ? row.textIf.target : phase + turn);
+        event.SetLine(text != nullptr ? text : "", SpeakerOf(row, row.turns > 1 ? turn : (phase - row.phase) / 10));
     }
 }
 
@@ -248,8 +253,8 @@ int RunStep(CEvent& event, const ScriptRow& row, int phase)
     case STEP_BANNER: {
         char line[200];
         MakeJoinLine(line, sizeof line, row.character);
-        event.DrawJoinBanner(row.phase, line, nullptr, row.bannerBar, row.bannerPlate);
-        if (event.Phase == row.phase + 20) event.Phase = NextOf(row, row.last);
+        event.DrawJoinBanner(row.phase, line, nullptr, row.bannerBar, row.bannerPlate, row.bannerStep);
+        if (event.Phase == row.phase + 2 * row.bannerStep) event.Phase = NextOf(row, row.last);
         return 0;
     }
     case STEP_FINISH:
@@ -342,7 +347,7 @@ const ScriptRow* FindScriptRow(const EventScript& script, int phase)
         const ScriptRow& row = script.rows[i];
         if (phase < row.phase || phase > row.last) continue;
         // A run of lines covers its tens only; a two-phase step its two phases.
-        if ((phase - row.phase) % 10 == 0) return &row;
+        if ((phase - row.phase) % 10 == 0 || (row.step == STEP_BANNER && phase == row.last)) return &row;
     }
     return nullptr;
 }
@@ -393,7 +398,7 @@ int RunScript(CEvent& event, const EventScript& script)
         event.BeginFrame(layout, DrawOwnView, DimOwnView);
         g_ownView = nullptr;
     } else {
-        event.BeginFrame(layout, script.view, script.layer);
+        event.BeginFrame(layout, script.view, script.layer, script.underBox);
     }
     const int phase = event.Phase;
     const ScriptRow* row = FindScriptRow(script, phase);
@@ -410,6 +415,17 @@ int RunScript(CEvent& event, const EventScript& script)
         else if (row->bound != kNoDecide &&
                  (row->step == STEP_WAIT || row->step == STEP_LINES || row->step == STEP_RESUME))
             event.AdvanceOnConfirm(row->bound + 1, NextOf(*row, phase));
+        // Lines in turn: every decide but the last brings the next line in the same phase.
+        if (row->turns > 1 && event.Phase != phase) {
+            int& turn = event.Work[kScriptTurnWork];
+            if (turn < row->turns - 1) {
+                turn += 1;
+                event.Phase = phase;
+                event.Frame = 0;
+            } else {
+                turn = 0;
+            }
+        }
     }
     if (result == 0 && event.Phase != phase && phase == row->last) {
         if (row->clearOnAdvance & CLEAR_PORTRAITS) event.ClearPortraits();

@@ -221,6 +221,9 @@ enum ScriptClear : int {
     CLEAR_DIALOGUE = 2,   // the message box goes
 };
 
+// The work int that counts the lines already shown in a phase of lines in turn.
+constexpr int kScriptTurnWork = 9999;
+
 // Value of `next` that means phase + 10.
 constexpr int kNextPhase = -1;
 // Value of `bound` for a phase that decide never ends.
@@ -253,6 +256,7 @@ struct ScriptRow {
     const ScriptFade* flashes = nullptr;  // a schedule of boxes drawn over the pictures
     int flashCount = 0;
     int clearOnAdvance = 0;  // ScriptClear bits
+    int turns = 1;           // lines shown in turn in the one phase (keys phase, phase + 1 ...)
     // A line with a second text: while the test holds, the text is the line keyed target.
     ScriptBranch textIf = {TEST_ALWAYS, 0, 0, CMP_EQ, 0, -1};
     int flagFrame = 0;  // flags written on this frame of the phase (0: none)
@@ -297,6 +301,7 @@ struct ScriptRow {
     int gateWriteCount = 0;
     int bannerBar = 1;    // banner: image slots of its bar ...
     int bannerPlate = 2;  // ... and its plate
+    int bannerStep = 10;  // banner: the out phase is phase + bannerStep
     int result = 1;
     int resultAt = 20;
 
@@ -381,6 +386,18 @@ struct ScriptRow {
         r.flashCount = N;
         return r;
     }
+    // The phase shows its lines in turn, one per speaker; each closes on decide after its own
+    // bound (the frame counter restarts for the next), the last one moves the phase on. The
+    // texts are keyed phase, phase + 1 ...
+    template <int N>
+    constexpr ScriptRow InTurn(const int (&list)[N]) const
+    {
+        ScriptRow r = *this;
+        r.speakers = list;
+        r.speakerCount = N;
+        r.turns = N;
+        return r;
+    }
     constexpr ScriptRow ClearOnAdvance(int what) const
     {
         ScriptRow r = *this;
@@ -417,6 +434,14 @@ struct ScriptRow {
     {
         ScriptRow r = *this;
         r.panel = slot;
+        return r;
+    }
+    // A banner whose out phase follows its in phase by 1 (802, 803), not by 10.
+    constexpr ScriptRow StepsOfOne() const
+    {
+        ScriptRow r = *this;
+        r.bannerStep = 1;
+        r.last = r.phase + 1;
         return r;
     }
     constexpr ScriptRow BannerPictures(int bar, int plate) const
@@ -735,6 +760,7 @@ struct EventScript {
     ScriptDrawHook view = nullptr;   // an own view drawn in place of the labyrinth
     ScriptDrawHook layer = nullptr;  // drawn between the dim and the portraits
     const ScriptOwnView* ownView = nullptr;  // FRAME_OWN_VIEW
+    ScriptDrawHook underBox = nullptr;       // drawn between the portraits and the message box
 };
 
 // A story class in one line of its block's header: the constructor (with or without the

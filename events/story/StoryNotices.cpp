@@ -39,6 +39,8 @@ const ScriptText kStoryItemNotices[] = {
     // "%s" takes the row's item: here item 820, handed over to Pc19.
     {116, 140, "特殊アイテム「%s」をPc19に手渡した。"},
     {120, 160, "特殊アイテム818を手に入れた！"},
+    {316, 240, "特殊アイテム826をPc15に手渡した。"},
+    {317, 160, "特殊アイテム824を手に入れた！"},
 };
 const int kStoryItemNoticeCount = sizeof kStoryItemNotices / sizeof kStoryItemNotices[0];
 

@@ -2,6 +2,8 @@
 #include "events/script/ScriptRunner.h"
 #include "events/story/0100/Story0100.h"
 #include "events/story/0200/Story0200.h"
+#include "events/story/0300/Story0300.h"
+#include "events/story/0400/Story0400.h"
 #include "events/town/TownEvents.h"
 
 namespace {
@@ -49,6 +51,34 @@ const ScriptEntry kScripts[] = {
     {218, &CEvent218::Script},
     {219, &CEvent219::Script},
     {220, &CEvent220::Script},
+    {300, &CEvent300::Script},
+    {310, &CEvent310::Script},
+    {311, &CEvent311::Script},
+    {312, &CEvent312::Script},
+    {313, &CEvent313::Script},
+    {314, &CEvent314::Script},
+    {315, &CEvent315::Script},
+    {316, &CEvent316::Script},
+    {317, &CEvent317::Script},
+    {318, &CEvent318::Script},
+    {320, &CEvent320::Script},
+    {321, &CEvent321::Script},
+    {326, &CEvent326::Script},
+    {327, &CEvent327::Script},
+    {400, &CEvent400::Script},
+    {410, &CEvent410::Script},
+    {411, &CEvent411::Script},
+    {412, &CEvent412::Script},
+    {413, &CEvent413::Script},
+    {415, &CEvent415::Script},
+    {416, &CEvent416::Script},
+    {417, &CEvent417::Script},
+    {418, &CEvent418::Script},
+    {419, &CEvent419::Script},
+    {420, &CEvent420::Script},
+    {421, &CEvent421::Script},
+    {422, &CEvent422::Script},
+    {428, &CEvent428::Script},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Teleporter: carries the party to a fixed cell of the same floor and reveals the map there.
+#include "events/system/EventDestinations.h"
 #include "events/system/SystemEvents.h"
 #include "labyrinth/CLabyrinth.h"
 
@@ -106,15 +107,18 @@ constexpr Destination kDestinations[] = {
 constexpr EventPicture kPictures[] = {{0, "img1/Event/Alert.png"}};
 constexpr EventLayout kLayout = {DIM_NONE, kPictures, 1, {-1, -1, -1}, 1, 1, {-1, 0, 0}, -1, -1};
 
-const Destination* FindDestination(int param)
+}  // namespace
+
+bool FindTeleporterDestination(int param, int* x, int* y)
 {
     for (const Destination& d : kDestinations) {
-        if (d.param == param) return &d;
+        if (d.param != param) continue;
+        *x = d.x;
+        *y = d.y;
+        return true;
     }
-    return nullptr;
+    return false;
 }
-
-}  // namespace
 
 CEvent12::CEvent12(CEventManager* manager, int x, int y, int number, int param)
 {
@@ -130,10 +134,7 @@ int CEvent12::Update()
         if (Frame < 60) return 0;
         Phase = 10;
         Frame = 0;
-        if (const Destination* d = FindDestination(Param)) {
-            Labyrinth->PosX = d->x;
-            Labyrinth->PosY = d->y;
-        }
+        FindTeleporterDestination(Param, &Labyrinth->PosX, &Labyrinth->PosY);
         Labyrinth->RevealAround(Labyrinth->PosX, Labyrinth->PosY);
         return 0;
     case 10:

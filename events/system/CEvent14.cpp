@@ -1,5 +1,6 @@
 // Floor drop: the floor gives way and the party falls to the floor below.
 #include "core/CGameSystem.h"
+#include "events/system/EventDestinations.h"
 #include "events/system/SystemEvents.h"
 #include "labyrinth/CLabyrinth.h"
 
@@ -14,6 +15,13 @@ constexpr int kDropToCentre = 1701;
 
 }  // namespace
 
+void DropLanding(int param, int* x, int* y)
+{
+    if (param != kDropToCentre) return;
+    *x = 60;
+    *y = 65;
+}
+
 CEvent14::CEvent14(CEventManager* manager, int x, int y, int number, int param)
 {
     Attach(manager, x, y, number, param, 1, 15);
@@ -27,10 +35,7 @@ int CEvent14::Update()
 
     CLabyrinth* labyrinth = Labyrinth;
     if (labyrinth->EndlessMode == 0) labyrinth->WriteAutomap(labyrinth->Floor);
-    if (Param == kDropToCentre) {
-        labyrinth->PosX = 60;
-        labyrinth->PosY = 65;
-    }
+    DropLanding(Param, &labyrinth->PosX, &labyrinth->PosY);
     labyrinth->Floor -= 1;
     labyrinth->LoadFloor(labyrinth->Floor);
     labyrinth->LabyrinthState = 0;

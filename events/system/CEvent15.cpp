@@ -47,6 +47,11 @@ constexpr const char* kQuestion = "飛び込んでみますか？";
 
 }  // namespace
 
+const StairRow* FindPitDestination(int code)
+{
+    return FindStair(kPits, code);
+}
+
 CEvent15::CEvent15(CEventManager* manager, int x, int y, int number, int param)
 {
     Attach(manager, x, y, number, param, 2, 20);
@@ -80,7 +85,7 @@ int CEvent15::Update()
             Frame = 0;
             return 0;
         }
-        return TakeFloorExit(*this, FindStair(kPits, Param), false);
+        return TakeFloorExit(*this, FindPitDestination(Param), false);
     case 100: {
         DrawPromptAtRest(GetEventText(TEXT_PIT_PROMPT), kQuestion, nullptr, 0);
         bool altarLeft = false;

@@ -28,6 +28,11 @@ constexpr const char* kQuestion = "上の階層に移動しますか？";
 
 }  // namespace
 
+const StairRow* FindUpdraftDestination(int code)
+{
+    return FindStair(kUpdrafts, code);
+}
+
 CEvent16::CEvent16(CEventManager* manager, int x, int y, int number, int param)
 {
     Attach(manager, x, y, number, param, 2, 21);
@@ -41,5 +46,5 @@ int CEvent16::Update()
     DrawPromptAtRest(GetEventText(TEXT_UPDRAFT_PROMPT), kQuestion, nullptr, 1);
     DimScreen(5 * Frame);
     if (Frame < 60) return 0;
-    return TakeFloorExit(*this, FindStair(kUpdrafts, Param), false);
+    return TakeFloorExit(*this, FindUpdraftDestination(Param), false);
 }

@@ -5,6 +5,7 @@
 #include "events/CEventManager.h"
 #include "events/EventTexts.h"
 #include "events/FloorPlacement.h"
+#include "events/system/EventDestinations.h"
 #include "labyrinth/CLabyrinth.h"
 
 namespace {
@@ -81,6 +82,28 @@ const Landing* FindOpened(int param)
     }
     return nullptr;
 }
+
+}  // namespace
+
+bool FindHiddenPassageLanding(int param, int* x, int* y)
+{
+    const PassageLandings* row = FindHidden(param, false);
+    if (row == nullptr) return false;
+    *x = row->hidden.x;
+    *y = row->hidden.y;
+    return true;
+}
+
+bool FindOpenedPassageLanding(int param, int* x, int* y)
+{
+    const Landing* end = FindOpened(param);
+    if (end == nullptr) return false;
+    *x = end->x;
+    *y = end->y;
+    return true;
+}
+
+namespace {
 
 void MoveParty(CEvent& event, int x, int y)
 {

@@ -170,9 +170,14 @@ constexpr EventLayout kLayout = {DIM_NONE, kPictures, 1, {-1, -1, -1}, 0, 1, {-1
 
 }  // namespace
 
+const StairRow* FindStairDestination(bool up, int code)
+{
+    return up ? FindStair(kStairsUp, code) : FindStair(kStairsDown, code);
+}
+
 int RunStairs(CEvent& event, bool up)
 {
-    const StairRow* row = up ? FindStair(kStairsUp, event.Param) : FindStair(kStairsDown, event.Param);
+    const StairRow* row = FindStairDestination(up, event.Param);
     const char* question = up ? "上の階層に移動しますか？" : "下の階層に移動しますか？";
     event.BeginFrame(kLayout);
     if (event.Phase == 0) return event.RunYesNoPrompt(question);

@@ -27,6 +27,11 @@ const StairRow* FindStair(const StairRow (&table)[N], int code)
     return nullptr;
 }
 
+// The rows of the stairs up (or down), pit and updraft tables for a code; nullptr without one.
+const StairRow* FindStairDestination(bool up, int code);
+const StairRow* FindPitDestination(int code);
+const StairRow* FindUpdraftDestination(int code);
+
 // The move at the end of the fade: the automap of the floor left (not in the corridor), the
 // row's floor, cell and facing (no row: the same floor again, on the same cell), the floor
 // entered and its surroundings revealed. armStory lets a first climb to floors 4 and 7 arm their

@@ -43,20 +43,10 @@ void SpawnGust(CSpell& s, int f)
     p[8] = 2 * f + 100;
 }
 
-void MoveGusts(CSpell& s)
+// A gust is done once it has risen above the top of the screen.
+bool RisenAway(SkillParticle gust)
 {
-    for (SkillParticle p : s.Live(kGusts)) {
-        for (int half = 0; half < 2; half++) {
-            StepAlong(p[1], p[2], TenthDegrees(p[3]), p[4]);
-            p[3] += p[7];
-            p[5] += p[7];
-            int32_t* t = s.SpawnParticle(kTrails);
-            if (!t) continue;
-            for (int k = 1; k <= 6; k++) t[k] = p[k];
-            t[7] = p[8];
-        }
-        if (p[2] < -10000) p[0] = 0;
-    }
+    return gust[2] < -10000;
 }
 
 }  // namespace
@@ -75,7 +65,7 @@ int CSpell_00527::Animate(int f)
         LoadSpellSound(0, "bgm1/SE/Spell/00527.wav");
     }
     if (f <= 39 && f % 3 == 0) SpawnGust(*this, f);
-    MoveGusts(*this);
+    SweepHeads(*this, kGusts, kTrails, RisenAway);
     if (InFrames(f, 8, 39) && f % 4 == 0) {
         const int px = 100 + GetRand(600);
         const int py = 160 + GetRand(340);
@@ -85,15 +75,7 @@ int CSpell_00527::Animate(int f)
     }
     UpdateSparks(*this, kSparks, {.slot = 3, .fade = 14, .amountDiv = 2});
     UpdateCuts(*this, kCuts, {.slot = 2, .unit = 1, .amountDiv = 2});
-    for (SkillParticle p : Live(kTrails)) {
-        AlphaSprite(p[7], p[1] / 100, p[2] / 100, p[6] / 100.0, TenthDegrees(p[5]), 1);
-    }
-    for (SkillParticle p : Live(kTrails)) {
-        AddSprite(p[7] / 2, p[1] / 100, p[2] / 100, p[6] / 100.0, TenthDegrees(p[5]), 0);
-        p[0]++;
-        p[7] = p[7] * 100 / 108 - 2;
-        if (p[7] < 10) p[0] = 0;
-    }
+    DrawSweepTrails(*this, kTrails, 1);
     if (f <= 39) {
         SetShake(20);
     } else {

@@ -45,7 +45,7 @@ void SpawnApparition(CSpell& s, int tx, int ty)
     p[4] = GetRand(359);
 }
 
-void SpawnSpirit(CSpell& s, int f, bool late)
+void SpawnSpirit(CSpell& s, int f, const LateMoteScale* late)
 {
     int32_t* p = SpawnDriftMote(s, kSpirits, f, late);
     if (!p) return;
@@ -127,9 +127,9 @@ int CSpell_00531::Animate(int f)
         AlphaSprite(400 - 10 * (f - 60), tx, ty - 40, 1.0, 0, 5);
     }
     if (f <= 59) {
-        SpawnSpirit(*this, f, false);
+        SpawnSpirit(*this, f, nullptr);
     } else if (f <= 84) {
-        for (int n = 0; n < 5; n++) SpawnSpirit(*this, f, true);
+        for (int n = 0; n < 5; n++) SpawnSpirit(*this, f, &kScatteredMotes);
     }
     for (SkillParticle p : Live(kSpirits)) {
         AddSprite(p[7], p[1] / 100, p[2] / 100, p[3] / 1000.0, Degrees(p[8]), f < 60 ? 10 : 9);

@@ -38,6 +38,35 @@ constexpr PartySpellRow kPartySpellRows[] = {
     {535, 3, kTargetOne, kElementMystic, 0, 180, 0, 0, 0, 50, 180, 0, 6600},
     {536, 3, kTargetAllFoes, kElementDark, 0, 100, 0, 0, 0, 0, 100, 0, 6000},
     {537, 6, kTargetAllAllies, kElementDark, 0, -33, 0, 0, 0, 0, 100, 10000, 4000},
+    {540, 3, kTargetOne, kElementCold, 80, 80, 0, 0, 50, 0, 160, 0, 5300},
+    {541, 6, kTargetAllFoes, kElementCold, 200, 0, 0, 0, 50, 0, 112, 0, 3800},
+    {542, 5, kTargetAllFoes, kElementCold, 80, 80, 0, 0, 50, 0, 120, 0, 4600},
+    {543, 5, kTargetSelf, kElementCold, 0, 0, 0, 0, 0, 0, 0, 100000, 7000},
+    {545, 3, kTargetOne, kElementNature, 0, 120, 0, 60, 0, 50, 140, 0, 7000},
+    {546, 10, kTargetAllFoes, kElementNature, 0, 160, 0, 72, 0, 50, 160, 0, 5500},
+    {548, 3, kTargetOneAlly, kElementNature, 0, 0, 0, 0, 0, 0, 0, 10000000, 7000},
+    {550, 3, kTargetOne, kElementPhysical, 148, 0, 0, 0, 50, 0, 132, 0, 5800},
+    {551, 5, kTargetRow, kElementCold, 100, 0, 0, 0, 50, 0, 180, 0, 5400},
+    {552, 6, kTargetAllFoes, kElementSpirit, 0, 200, 0, 0, 0, 50, 200, 0, 4000},
+    {553, 6, kTargetOne, kElementSpirit, 170, 0, 0, 0, 50, 0, 150, 0, 4000},
+    {555, 2, kTargetOne, kElementPhysical, 125, 0, 0, 0, 50, 0, 125, 0, 8800},
+    {556, 3, kTargetRow, kElementFire, 125, 0, 0, 0, 50, 0, 250, 0, 6600},
+    {557, 4, kTargetSelf, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 1000000, 9500},
+    {560, 4, kTargetAllFoes, kElementCold, 110, 0, 0, 0, 50, 0, 190, 0, 5000},
+    {561, 4, kTargetAllFoes, kElementNature, 140, 0, 0, 0, 50, 0, 140, 0, 4000},
+    {562, 15, kTargetOne, kElementPhysical, 250, 0, 0, 0, 50, 0, 250, 0, 0},
+    {563, 2, kTargetSelf, kElementPhysical, 0, 0, 0, 0, 0, 0, 0, 1000000, 8320},
+    {565, 5, kTargetOne, kElementPhysical, 140, 0, 0, 0, 50, 0, 140, 0, 5500},
+    {566, 3, kTargetOne, kElementDark, 100, 0, 0, 0, 50, 0, 200, 0, 6500},
+    {567, 4, kTargetAllFoes, kElementDark, 128, 0, 0, 0, 50, 0, 164, 0, 4800},
+    {568, 6, kTargetAllFoes, kElementDark, 250, 0, 0, 0, 50, 0, 250, 0, 3200},
+    {570, 3, kTargetOne, kElementNature, 150, 0, 0, 0, 50, 0, 100, 0, 6000},
+    {571, 4, kTargetAllFoes, kElementNature, 128, 0, 0, 0, 50, 0, 164, 0, 4800},
+    {572, 6, kTargetAllFoes, kElementNature, 135, 0, 0, 0, 50, 0, 135, 0, 3600},
+    {575, 4, kTargetAllFoes, kElementMystic, 0, 120, 0, 0, 0, 50, 148, 0, 4000},
+    {576, 7, kTargetAllFoes, kElementSpirit, 0, 110, 0, 0, 0, 50, 150, 0, 3200},
+    {577, 5, kTargetAllFoes, kElementNature, 0, 140, 0, 0, 0, 50, 132, 0, 3700},
+    {578, 8, kTargetAllFoes, kElementSpirit, 0, 178, 0, 0, 0, 50, 178, 0, 1500},
     {20219, 2, kTargetOne, kElementMystic, 0, 90, 0, 0, 0, 50, 164, 0, 6000},
 };
 
@@ -63,6 +92,25 @@ constexpr PartySpellFoeRow kPartySpellFoeRows[] = {
     {535, kKeepTargetKind, 0, 150, 0, 0, 0, 50, 150, 0, 5000},
     {536, kKeepTargetKind, 0, 80, 0, 0, 0, 0, 100, 0, 6000},
     {537, kKeepTargetKind, -250, -250, 0, 0, 0, 0, 250, 0, 3000},
+    {540, kKeepTargetKind, 60, 60, 0, 0, 50, 0, 128, 0, 5300},
+    {541, kKeepTargetKind, 75, 0, 0, 0, 50, 0, 75, 0, 2400},
+    {542, kKeepTargetKind, 66, 0, 0, 0, 50, 0, 200, 0, 3600},
+    {545, kKeepTargetKind, 0, 120, 0, 0, 0, 50, 140, 0, 6000},
+    {546, kKeepTargetKind, 0, 160, 0, 0, 0, 50, 160, 0, 4500},
+    {550, kKeepTargetKind, 110, 0, 0, 0, 50, 0, 110, 0, 5800},
+    {551, kTargetRowCut, 90, 0, 0, 0, 50, 0, 110, 0, 4000},
+    {552, kKeepTargetKind, 0, 100, 0, 0, 0, 50, 120, 0, 0},
+    {553, kKeepTargetKind, 140, 0, 0, 0, 50, 0, 128, 10, 2000},
+    {560, kKeepTargetKind, 66, 0, 0, 0, 50, 0, 150, 0, 5000},
+    {561, kKeepTargetKind, 80, 0, 0, 0, 50, 0, 100, 0, 4000},
+    {567, kKeepTargetKind, 100, 0, 0, 0, 50, 0, 100, 0, 4800},
+    {570, kKeepTargetKind, 100, 0, 0, 0, 50, 0, 100, 0, 5000},
+    {571, kKeepTargetKind, 60, 0, 0, 0, 50, 0, 120, 0, 3800},
+    {572, kKeepTargetKind, 24, 0, 0, 0, 50, 0, 640, 48, 2400},
+    {575, kKeepTargetKind, 0, 75, 0, 0, 0, 50, 150, 10, 4000},
+    {576, kKeepTargetKind, 0, 100, 0, 0, 0, 50, 100, 10, 3200},
+    {577, kKeepTargetKind, 0, 112, 0, 0, 0, 50, 112, 10, 3700},
+    {578, kKeepTargetKind, 0, 160, 0, 0, 0, 50, 160, 10, 0},
 };
 
 void ApplyFoeUse(CSpell& s, const PartySpellFoeRow& row, const PartySpellPlan& plan)
@@ -179,4 +227,15 @@ void ScaleFearedDamage(CSpell& s)
             unit->status[4].aux = 0;
         }
     }
+}
+
+void SetMagicByAbility400(CSpell& s)
+{
+    if (s.ActorAbilityLevel(174) >= 1) s.magicCoef = s.ActorAbilityLevel(400) * 10;
+}
+
+void ChargeByAbility490(CSpell& s)
+{
+    CUnit* caster = s.Actor();
+    if (caster && s.ActorAbilityLevel(490) >= 1) caster->status[99].value += 1;
 }

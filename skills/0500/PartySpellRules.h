@@ -79,3 +79,9 @@ void CountStance(CSpell& spell, int raised, int other);
 // Ability 392 of the caster: every unit already in fear takes (10 x level) % more of a positive
 // pending damage (64-bit), then loses its fear and its aux on a roll below 2 x level in 100.
 void ScaleFearedDamage(CSpell& spell);
+// With ability 174 the blow also draws on magic, by ten times the level of ability 400 (none
+// while 400 is unlearned).
+void SetMagicByAbility400(CSpell& spell);
+// Ability 490 of the caster: one charge more on its status 99, which the damage rule spends
+// once five are stored.
+void ChargeByAbility490(CSpell& spell);

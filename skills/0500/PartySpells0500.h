@@ -1,4 +1,4 @@
-// Party spells of roster characters 1 to 8 (500..537) and the enemy-use 20219, with the
+// Party spells of roster characters 1 to 16 (500..578) and the enemy-use 20219, with the
 // bodies and shapes several classes of the block share. 520 and 521 are declared with the
 // battle code that holds their impact hook.
 #pragma once
@@ -158,6 +158,188 @@ public:
     void OnImpact() override;
 };
 
+class CSpell_00540 : public CSpell {
+public:
+    CSpell_00540(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00541 : public CSpell {
+public:
+    CSpell_00541(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00542 : public CSpell {
+public:
+    CSpell_00542(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00543 : public CSpell {
+public:
+    CSpell_00543(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00545 : public CSpell {
+public:
+    CSpell_00545(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00546 : public CSpell {
+public:
+    CSpell_00546(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00548 : public CSpell {
+public:
+    CSpell_00548(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00550 : public CSpell {
+public:
+    CSpell_00550(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00551 : public CSpell {
+public:
+    CSpell_00551(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00552 : public CSpell {
+public:
+    CSpell_00552(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00553 : public CSpell {
+public:
+    CSpell_00553(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00555 : public CSpell {
+public:
+    CSpell_00555(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00556 : public CSpell {
+public:
+    CSpell_00556(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00557 : public CSpell {
+public:
+    CSpell_00557(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00560 : public CSpell {
+public:
+    CSpell_00560(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00561 : public CSpell {
+public:
+    CSpell_00561(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00562 : public CSpell {
+public:
+    CSpell_00562(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00563 : public CSpell {
+public:
+    CSpell_00563(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00565 : public CSpell {
+public:
+    CSpell_00565(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00566 : public CSpell {
+public:
+    CSpell_00566(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00567 : public CSpell {
+public:
+    CSpell_00567(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00568 : public CSpell {
+public:
+    CSpell_00568(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00570 : public CSpell {
+public:
+    CSpell_00570(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00571 : public CSpell {
+public:
+    CSpell_00571(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00572 : public CSpell {
+public:
+    CSpell_00572(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00575 : public CSpell {
+public:
+    CSpell_00575(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00576 : public CSpell {
+public:
+    CSpell_00576(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00577 : public CSpell {
+public:
+    CSpell_00577(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00578 : public CSpell {
+public:
+    CSpell_00578(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
 class CSpell_20219 : public CSpell {
 public:
     CSpell_20219(int id, int level, CBattleManager* battle);
@@ -234,6 +416,134 @@ void UpdateRain(CSpell& spell, int amount, double yDiv, int slot);
 // w99999 (thousandths), its angle in w99998 (tenths of a degree).
 void DrawSpinningLayer(CSpell& spell, int frame, int amount, int x, int y, int slot);
 
-// A mote of 530 and 531 drifting out of the middle of the field: words 3 scale (thousandths),
-// 4 its growth, 5 heading, 6 speed, 7 amount. The late ones scatter wider and grow faster.
-int32_t* SpawnDriftMote(CSpell& spell, const ParticleGroup& group, int frame, bool late);
+// A mote of 530, 531 and 561 drifting out of the middle of the field: words 3 scale
+// (thousandths), 4 its growth, 5 heading, 6 speed, 7 amount. The late ones (a scale law given)
+// scatter wider and grow faster: scale (base + GetRand(range)) x (k0 + k1 x frame) / 100.
+struct LateMoteScale {
+    int base, range, k0, k1;
+};
+inline constexpr LateMoteScale kScatteredMotes = {10, 290, 100, 2};
+int32_t* SpawnDriftMote(CSpell& spell, const ParticleGroup& group, int frame, const LateMoteScale* late);
+
+// ---- shapes of 540..557
+
+// Once every second frame of its life a record's spin in word 7 eases one step toward 0.
+void EaseSpinOnEvenAge(SkillParticle p);
+
+// The ice sprays of 540 and 541 (20-word records): words 3 speed, 4 heading, 5 size, 6 angle,
+// 7 spin, 9 picture. The angle word is passed as the scale too, so a flake swells and shrinks
+// as it turns; the size word is never drawn.
+// Speed base + GetRand(2400); the centre in hundredths.
+void SpawnSpray(CSpell& spell, const ParticleGroup& group, int count, int speedBase, int centreX, int centreY);
+void UpdateSpray(CSpell& spell, const ParticleGroup& group, int amount);
+
+// The crystals of 541 and 542 flung from the middle of the field (20-word records): words 3
+// speed, 4 heading, 5 size, 6 angle, 7 spin, 8 amount, 9 picture. The faster they are born the
+// later in the cast. Drawn, they keep a slant tied to their size rather than their angle, curve
+// as they slow, and are freed once faded.
+void SpawnCrystals(CSpell& spell, const ParticleGroup& group, int frame, int count, int amount);
+void UpdateCrystals(CSpell& spell, const ParticleGroup& group);
+
+// The sparks of 545 and 546 (20-word records 0..199): each circles a small orbit round the
+// centre while its wide outer orbit closes in. Words 3, 4 inner radius and angle, 5, 6 outer
+// radius and angle, 7 scale, 8 angle, 9 spin, 10 picture (0 or 1), 11, 12 the
+// two angle steps, 13 the outer radius's divisor, 14 odd or even, 15 a fading amount, 16 its step.
+inline constexpr ParticleGroup kOrbitSparks = {0, 199, 20};
+int32_t* SpawnOrbitSpark(CSpell& spell, int centreX, int centreY, int scaleBase, int scaleRange);
+void UpdateOrbitSparks(CSpell& spell, int frame);
+int OrbitSparkCentreX(SkillParticle spark);  // the point of the inner orbit, in hundredths
+int OrbitSparkCentreY(SkillParticle spark);
+
+// The motes of 548 closing in on the target and brightening: words 3 radius, 4 angle, 5 scale,
+// 6 shrink rate, 7 amount, 8 angle, 9 spin.
+void UpdateClosingMotes(CSpell& spell, const ParticleGroup& group, int slot);
+
+// The spark burst of 550..553 (20-word records 2000..2099): words 3 speed, 4 heading, 5 size,
+// 6 angle, 7 spin. The angle word is passed as the scale too, as with the ice sprays.
+inline constexpr ParticleGroup kBurstSparks = {2000, 2099, 20};
+void SpawnSparkBurst(CSpell& spell, int count, int centreX, int centreY);
+void UpdateSparkBurst(CSpell& spell, const ParticleGroup& group, int amount, int slot);
+
+// Heads that sweep the field on circles of one radius, never drawn themselves, two steps a
+// frame each leaving a trail record (words 1..6 copied, 7 the head's trail amount). Head words:
+// 3 heading and 5 drawn angle (tenths), 4 speed, 6 trail scale, 7 turn per step, 8 trail amount.
+// A head is freed once `gone` says it has left the field. 527's gusts and 553's scythes.
+void SweepHeads(CSpell& spell, const ParticleGroup& heads, const ParticleGroup& trails, bool (*gone)(SkillParticle));
+// The trails: a shadow drawn `shadowDraws` times from picture 1, then a glow from picture 0 that
+// fades by 8 % and 2 a frame and is freed below 10.
+void DrawSweepTrails(CSpell& spell, const ParticleGroup& trails, int shadowDraws);
+// The debris of 550 and 553 round a centre (pixels): words 3 heading, 4 speed, 5 scale,
+// 6 angle, 7 amount, drawn and moved by UpdateSparks.
+void SpawnDebris(CSpell& spell, const ParticleGroup& group, int count, int centreX, int centreY);
+
+// The trails of 551's head and 556's fireballs: words 3 speed, 4 heading, 5 scale
+// (thousandths), 6 amount, 7 and 8 the push of their maker, which dies down by 100 / pushDen a
+// frame while their own speed slows by a tenth.
+void SpawnDriftTrail(CSpell& spell, const ParticleGroup& group, int count, int x, int y, int push, int pushHeading,
+                     int speedRange = 2000);
+// A trail piece is freed once its scale word falls below `freeBelow` (never for -1).
+void UpdateDriftTrail(CSpell& spell, const ParticleGroup& group, int slot, int pushDen, int freeBelow = -1);
+
+// 557's body, which 563 plays too: sparks rise from the target through four rings stacked
+// above it.
+struct RisingSparksLook {
+    const char* pictures[2];  // the sparks, the rings
+    const char* sound;
+    double sparkAngle;        // radians
+    bool shakes;
+};
+int AnimateRisingSparksAndRings(CSpell& spell, int frame, const RisingSparksLook& look);
+
+// ---- shapes of 560..578
+
+// The chance in 100 that 565 triples its strike: 20, 6 for each fallen member, a third of
+// the caster's lost HP in percent, 8 against two or more foes, 2 for each ailment or lowered
+// stat on the party's side and 4 for each on the struck foe; half as much again with ability
+// 402.
+int TriplingChance(const CSpell& spell);
+
+// The double ring of 566..568 (picture 0): the inner one brightens from the start and fades
+// from `fadeFrom` (never when 0); the outer one opens from `outerFrom` at `outerScale`.
+struct DoubleRing {
+    int x, y;
+    int fadeFrom;
+    int outerFrom;
+    double outerScale;
+};
+void DrawDoubleRing(CSpell& spell, int frame, const DoubleRing& ring);
+
+// The column of 566..568 (picture 1): eight motes on a flat ellipse round the centre
+// (hundredths), each sending up a wisp a frame. Motes 0..99, wisps 100..999.
+inline constexpr ParticleGroup kColumnMotes = {0, 99};
+inline constexpr ParticleGroup kColumnWisps = {100, 999};
+void RunMoteColumn(CSpell& spell, int frame, int centreX, int centreY);
+
+// The spark fan of 566 and 568: fifty sparks flung hard from a point, each drawn under the
+// alpha blend it leaves set. Words 3 heading, 4 speed, 5 scale, 6 angle, 7 amount.
+inline constexpr ParticleGroup kFanSparks = {1100, 1199};
+void SpawnSparkFan(CSpell& spell, const ParticleRoll& x, const ParticleRoll& y, int originX, int originY);
+void UpdateSparkFan(CSpell& spell, int slot);
+
+// 570 and 571: motes swirl round the target over two turning discs while mist rises. The wide
+// look (571) spawns its swirl at once, widens its discs and mist and opens with a flash.
+struct PoisonSwirlLook {
+    const char* sound;
+    bool wide;
+};
+int AnimatePoisonSwirl(CSpell& spell, int frame, const PoisonSwirlLook& look);
+
+// 530 and 561: two rings of blades turn in the middle of the field among drifting motes and a
+// widening halo of rings, then the outer blades stand up as pillars while shards burst out.
+struct BladeRingLook {
+    const char* pictures[5];  // motes, blades, pillars, halo, shards
+    const char* sound;
+    int pillarFade;           // per frame of age past 50
+    double pillarTall;
+    double pillarShort;
+    int shardDiv;             // the shards' amount is their word 7 over this
+    LateMoteScale lateMote;
+    int haloScale;            // thousandths at the start
+    int haloLateGrowth;       // percent a frame from the impact on
+    bool flash;
+};
+int AnimateBladeRings(CSpell& spell, int frame, const BladeRingLook& look);

@@ -44,56 +44,61 @@ CSpell_01320::CSpell_01320(int id, int level, CBattleManager* battle)
 
 int CSpell_01320::Animate(int n)
 {
+    return AnimateSweepingCut(*this, n);
+}
+
+int AnimateSweepingCut(CSpell& s, int n)
+{
     static constexpr FlashRamp kFlash[] = {{20, 39, 240, -6}};
-    if (!BeginFrame(n, 64, 24)) return kAnimateDone;
-    const int ty = GetTargetScreenY();
-    DarkenScreen(n, kSubSpellVeil);
+    if (!s.BeginFrame(n, 64, 24)) return kAnimateDone;
+    const int ty = s.GetTargetScreenY();
+    s.DarkenScreen(n, kSubSpellVeil);
     if (n == 0) {
-        LoadSpellImages({"img1/Spell/236.png", "img1/Spell/057.png", "img1/Spell/055.png", "img1/Spell/060.png",
+        s.LoadSpellImages({"img1/Spell/236.png", "img1/Spell/057.png", "img1/Spell/055.png", "img1/Spell/060.png",
                          "img1/Spell/182.png"});
-        LoadSpellSound(0, "bgm1/SE/Spell/20039.wav");
+        s.LoadSpellSound(0, "bgm1/SE/Spell/20039.wav");
     }
-    SetBlend(kBlendAdd, n < 20 ? 25 * n : 1360 - 28 * n);
-    DrawStretched(400, ty - 40, 2.0, n < 20 ? 0.02 * n : 0.02 * n + 3, 0, 0);
+    s.SetBlend(kBlendAdd, n < 20 ? 25 * n : 1360 - 28 * n);
+    s.DrawStretched(400, ty - 40, 2.0, n < 20 ? 0.02 * n : 0.02 * n + 3, 0, 0);
     if (n >= 20 && n <= 25) {
         const int cx = 120 * (n - 20) + 170 - GetRand(100);
         const int cy = ty - GetRand(80);
-        SpawnStreaks(*this, kStreaks, kStreakRolls, 30, cx, cy);
-        if (int32_t* g = SpawnParticle(kGlows)) {
+        SpawnStreaks(s, kStreaks, kStreakRolls, 30, cx, cy);
+        if (int32_t* g = s.SpawnParticle(kGlows)) {
             g[1] = cx;
             g[2] = cy;
             g[3] = 100;
             g[4] = 200;
         }
-        SpawnParticles(kShardBurst, 12, cx * 100, cy * 100);
+        s.SpawnParticles(kShardBurst, 12, cx * 100, cy * 100);
     }
-    UpdateStreaks(*this, kStreaks, 2);
-    for (SkillParticle p : Live(kGlows)) {
-        SetBlend(kBlendAdd, p[4]);
-        DrawRotated(p[1], p[2], p[3] / 100.0, 0, 3);
+    UpdateStreaks(s, kStreaks, 2);
+    for (SkillParticle p : s.Live(kGlows)) {
+        s.SetBlend(kBlendAdd, p[4]);
+        s.DrawRotated(p[1], p[2], p[3] / 100.0, 0, 3);
         p[0]++;
         p[4] -= 7;
     }
-    for (SkillParticle p : Live(kShards)) {
-        SetBlend(kBlendAdd, p[7]);
-        DrawRotated(p[1] / 100, p[2] / 100, p[5] / 100.0, Degrees(p[6]), 4);
+    for (SkillParticle p : s.Live(kShards)) {
+        s.SetBlend(kBlendAdd, p[7]);
+        s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 100.0, Degrees(p[6]), 4);
         p[0]++;
         StepAlong(p[1], p[2], Degrees(p[3]), p[4]);
         p[4] = p[4] * 100 / 120;
         p[7] -= 15;
     }
-    if (n >= 20 && n <= 24) SpawnParticles(kBandBurst, 2, 0, ty * 100);
-    for (SkillParticle p : Live(kBands)) {
-        SetBlend(kBlendAdd, p[5]);
-        DrawStretched(p[1] / 100, p[2] / 100, p[3] / 1000.0, p[4] / 1000.0, 0, 1);
+    if (n >= 20 && n <= 24) s.SpawnParticles(kBandBurst, 2, 0, ty * 100);
+    for (SkillParticle p : s.Live(kBands)) {
+        s.SetBlend(kBlendAdd, p[5]);
+        s.DrawStretched(p[1] / 100, p[2] / 100, p[3] / 1000.0, p[4] / 1000.0, 0, 1);
         p[0]++;
         p[3] = WidenBand(p[3]);
         p[4] -= 4;
         if (p[4] < 0) p[0] = 0;
     }
-    ResetBlend();
-    FlashScreen(n, kFlash);
-    ShakeScreen(n, 20, 39, 40 - n);
-    PlaySoundAt(n, 1);
-    return ImpactReached(n);
+    s.ResetBlend();
+    s.FlashScreen(n, kFlash);
+    s.ShakeScreen(n, 20, 39, 40 - n);
+    s.PlaySoundAt(n, 1);
+    return s.ImpactReached(n);
 }

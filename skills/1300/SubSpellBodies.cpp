@@ -234,3 +234,30 @@ int AnimateDriftingPuffs(CSpell& s, int n, const char* const (&images)[2], const
     s.PlaySoundAt(n, 1);
     return s.ImpactReached(n);
 }
+
+// ---- 1301
+
+int AnimateStanceGlow(CSpell& s, int n, const StanceGlowLook& look)
+{
+    static constexpr FlashRamp kFlash[] = {{20, 34, 210, -6}};
+    if (!s.BeginFrame(n, 60, look.impact)) return kAnimateDone;
+    const int px = s.GetTargetScreenX();
+    const int py = s.GetTargetScreenY() - 40;
+    s.DarkenScreen(n, kSubSpellVeil);
+    if (n == 1) {
+        for (int k = 0; k < 4; k++) {
+            if (look.images[k]) s.LoadSpellImage(k, look.images[k]);
+        }
+        s.LoadSpellSound(0, look.sound);
+    }
+    if (n < 20) {
+        s.AddSprite(16 * n, px, py, 0.02 * n + 1, 0, 1);
+    } else {
+        if (look.halo) s.AddSprite(365 - 7 * n, px, py, 0.01 * n + 0.66, 0, 1);
+        s.AddSprite(750 - 15 * n, px, py, look.halo ? 1.0 : 0.66, 0, 0);
+        s.AddSprite(640 - 16 * n, px, py, 0.05 * (n - 20) + 1.6, 0, 2);
+    }
+    s.FlashScreen(n, kFlash);
+    s.PlaySoundAt(n, 1);
+    return s.ImpactReached(n);
+}

@@ -190,6 +190,24 @@ int32_t WidenBand(int32_t xScale);
 
 // ---- bodies shared by several sub-spells
 
+// 1320, also the enemies' 20039: a cut point runs along the foes' row throwing streaks, a glow
+// and shards while bands widen across the screen.
+int AnimateSweepingCut(CSpell& spell, int frame);
+// 1301, also the enemies' 20037 and 20038: a glow swells on the caster, then a core and a
+// widening ring, with a flash. With `halo` a third, slowly growing sprite (image 1) comes
+// first and the core is drawn at full size.
+struct StanceGlowLook {
+    int impact;
+    const char* images[4];  // nullptr where none is loaded
+    const char* sound;
+    bool halo;
+};
+int AnimateStanceGlow(CSpell& spell, int frame, const StanceGlowLook& look);
+// 1330, also the enemies' 20049 with pictures of its own: a sprite crosses the foes' row
+// trailing sparks.
+int AnimateGaleAcrossRow(CSpell& spell, int frame, const char* const (&images)[3], const char* sound,
+                         const ParticleRoll& sparkScale = Rand(50, 400));
+
 // Only the veil and a sound: the pictures are loaded with the sound and let go unseen.
 struct VeilBody {
     int total;

@@ -4,6 +4,8 @@
 namespace {
 
 constexpr StingLook kLook = {
+    {"img1/Spell/118.png", "img1/Spell/119.png", "img1/Spell/114.png", "img1/Spell/113.png", "img1/Spell/075.png"},
+    1.5,
     "bgm1/SE/Spell/20002.wav",
     {{100, 199}, Fixed(0), Fixed(0),
      {Rand(100, 240), Rand(2, 10), Rand(600, 400), RandDown(-32, 32), Rand(0, 180), Rand(400, 200), Fixed(0)}, 1},

@@ -12,7 +12,7 @@ int TwoThirds(int w6)
 constexpr MistLook kWisps = {
     {{0, 99}, Rand(50, 750), RandDown(100, 200),
      {Rand(400, 400), Rand(0, 359), Rand(40, 40), Fixed(0), Rand(4, 2), Fixed(0), Rand(0, 359)}},
-    2, 0, TwoThirds};
+    2, 0, 1, TwoThirds};
 
 }  // namespace
 

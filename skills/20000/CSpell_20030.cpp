@@ -5,6 +5,8 @@
 namespace {
 
 constexpr StingLook kLook = {
+    {"img1/Spell/118.png", "img1/Spell/119.png", "img1/Spell/114.png", "img1/Spell/113.png", "img1/Spell/075.png"},
+    1.5,
     "bgm1/SE/Spell/20030.wav",
     {{100, 199}, Fixed(0), Fixed(0),
      {Rand(160, 320), Rand(3, 15), Rand(600, 400), RandDown(-24, 24), Rand(0, 180), Rand(400, 36), Fixed(0)}, 1},

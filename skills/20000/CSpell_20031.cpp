@@ -17,7 +17,7 @@ int TwoThirds(int w6)
 constexpr MistLook kMist = {
     {{0, 99}, Rand(50, 750), RandDown(100, 200),
      {Rand(400, 400), Rand(0, 359), Rand(10, 60), Fixed(0), Rand(4, 2), Fixed(0), Rand(0, 359)}},
-    4, 0, TwoThirds};
+    4, 0, 1, TwoThirds};
 
 }  // namespace
 
@@ -28,13 +28,5 @@ CSpell_20031::CSpell_20031(int id, int level, CBattleManager* battle)
 
 int CSpell_20031::Animate(int f)
 {
-    if (!BeginFrame(f, 78, 34)) return kAnimateDone;
-    DarkenScreen(f, 160);
-    if (f == 1) {
-        LoadSpellImages({"img1/Spell/084.png", "img1/Spell/176.png"});
-        LoadSpellSound(0, "bgm1/SE/Spell/20031.wav");
-    }
-    StepMist(*this, f, kMist);
-    PlaySoundAt(f, 1);
-    return ImpactReached(f);
+    return AnimateMist(*this, f, kMist, {"img1/Spell/084.png", "img1/Spell/176.png"}, "bgm1/SE/Spell/20031.wav");
 }

@@ -1,7 +1,11 @@
-// The bodies several enemy skills share: the bolt, the storm, the vortex, the mist, the sting and
-// the rising motes.
+// The bodies several enemy skills share: the bolt, the storm, the vortex, the mist, the sting,
+// the rising motes, the rising beams and the frost burst.
+#include <cmath>
+
 #include "Kit.h"
+#include "battle/CBattleManager.h"
 #include "core/CGameSystem.h"
+#include "party/CUnit.h"
 #include "skills/20000/EnemySkills20000.h"
 
 namespace {
@@ -214,13 +218,13 @@ void StepMist(CSpell& s, int f, const MistLook& look)
         const int second = look.secondStrength ? look.secondStrength(p[6]) : p[6] / 2;
         if (look.secondUnder) {
             s.SetBlend(kBlendAlpha, second);
-            s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 140.0, Degrees(p[9]), look.firstImage + 1);
+            s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 140.0, Degrees(p[9]), look.secondImage);
         }
         s.SetBlend(kBlendAdd, look.firstStrength(p[6]));
         s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 90.0, Degrees(p[9]), look.firstImage);
         if (!look.secondUnder) {
             s.SetBlend(kBlendAlpha, second);
-            s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 140.0, Degrees(p[9]), look.firstImage + 1);
+            s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 140.0, Degrees(p[9]), look.secondImage);
         }
         p[0]++;
         StepAlong(p[1], p[2], Degrees(p[4]), p[3]);
@@ -231,6 +235,43 @@ void StepMist(CSpell& s, int f, const MistLook& look)
             p[6] -= p[7] / 2;
         }
         if (p[8] == 0 && p[6] >= 90) p[8] = 1;
+    }
+}
+
+int AnimateMist(CSpell& s, int f, const MistLook& look, const char* const (&pictures)[2], const char* sound)
+{
+    if (!s.BeginFrame(f, 78, 34)) return kAnimateDone;
+    s.DarkenScreen(f, 160);
+    if (f == 1) {
+        s.LoadSpellImages(pictures);
+        s.LoadSpellSound(0, sound);
+    }
+    StepMist(s, f, look);
+    s.PlaySoundAt(f, 1);
+    return s.ImpactReached(f);
+}
+
+// ---- shards and cuts
+
+void StepShardLayer(CSpell& s, const ParticleGroup& group, int image, double scaleUnit)
+{
+    for (SkillParticle p : s.Live(group)) {
+        s.SetBlend(kBlendAdd, p[7]);
+        s.DrawRotated(p[1] / 100, p[2] / 100, p[6] / scaleUnit, 0, image);
+        StepShard(p);
+    }
+}
+
+void StepOrbitCuts(CSpell& s, bool spawn, const ParticleBurst& cut, int image)
+{
+    if (spawn) s.SpawnParticles(cut, 1, s.GetTargetScreenX() * 100, s.GetTargetScreenY() * 100);
+    for (SkillParticle p : s.Live(cut.group)) {
+        const double bearing = Degrees(p[4]);
+        s.SetBlend(kBlendAdd, 255);
+        s.DrawStretched(OrbitX(p[1], p[3], bearing) / 100, OrbitY(p[2], p[3], bearing) / 100, p[6] / 100.0,
+                        p[7] / 100.0, bearing, image);
+        p[0]++;
+        p[6] = p[6] * 100 / 120;
     }
 }
 
@@ -328,14 +369,13 @@ int AnimateSting(CSpell& s, int f, const StingLook& look)
     const int ty = s.GetTargetScreenY();
     s.DarkenScreen(f, 128);
     if (f == 1) {
-        s.LoadSpellImages({"img1/Spell/118.png", "img1/Spell/119.png", "img1/Spell/114.png", "img1/Spell/113.png",
-                           "img1/Spell/075.png"});
+        s.LoadSpellImages(look.pictures);
         s.LoadSpellSound(0, look.sound);
     }
     if (InFrames(f, 7, 16)) {
         s.SetBlend(kBlendAdd, 510 - 30 * f);
-        s.DrawRotated(tx, ty + 10 * f - 370, 1.5, kDown, 0);
-        s.DrawRotated(tx, ty + 10 * f - 370, 1.5, kDown, 0);
+        s.DrawRotated(tx, ty + 10 * f - 370, look.needleScale, kDown, 0);
+        s.DrawRotated(tx, ty + 10 * f - 370, look.needleScale, kDown, 0);
         s.SetBlend(kBlendAdd, 510 - 30 * f);
         s.DrawRotated(tx, ty + 35 * f - 665, 0.5, kDown, 1);
     }
@@ -355,9 +395,12 @@ int AnimateSting(CSpell& s, int f, const StingLook& look)
         p[8] -= 14;
         if (p[5] < 0 || p[8] < 0) p[0] = 0;
     }
-    // Every droplet record starts at once; none is live before.
+    // Every droplet record starts at once, whether it was free or not.
     const ParticleGroup& drops = look.droplets.group;
-    if (f == 20) s.SpawnParticles(look.droplets, drops.last - drops.first + 1, tx * 100, ty * 100);
+    if (f == 20) {
+        for (SkillParticle p : s.Live(drops)) p[0] = 0;
+        s.SpawnParticles(look.droplets, drops.last - drops.first + 1, tx * 100, ty * 100);
+    }
     for (SkillParticle p : s.Live(drops)) {
         s.AddSprite(p[6], p[1] / 100, p[2] / 100, p[5] / 100.0, 0, 4);
         p[0]++;
@@ -379,4 +422,294 @@ void StepRisingMotes(CSpell& s, int f, const ParticleGroup& pool, int image)
     const MoteBirth motes = {pool, 0, 39, 1, Rand(-70, 140), Rand(-140, 200), Rand(2400, 2400), Rand(1000, 1500)};
     SpawnMotes(s, f, motes, s.GetTargetScreenX(), s.GetTargetScreenY());
     StepMotes(s, pool, image);
+}
+
+int AnimateRisingMotes(CSpell& s, int f, const char* picture)
+{
+    if (!s.BeginFrame(f, 70, 30)) return kAnimateDone;
+    s.DarkenScreen(f, 160);
+    if (f == 0) {
+        s.LoadSpellImage(0, picture);
+        s.LoadSpellSound(0, "bgm1/SE/Spell/20029.wav");
+    }
+    StepRisingMotes(s, f, {0, 199}, 0);
+    s.PlaySoundAt(f, 1);
+    return s.ImpactReached(f);
+}
+
+void HealCasterByPercent(CSpell& s, int64_t percent)
+{
+    const int slot = s.battle->actorSlot;
+    const CUnit* caster = s.battle->GetUnit(slot);
+    if (!caster) return;
+    s.battle->pendingHp[slot] -= caster->stats[StatMaxHp] * percent / 100;
+}
+
+// ---- the rising beams
+
+namespace {
+
+// A beam's height more than doubles every frame; held here it already spans the screen many
+// times over from any point of it, and a taller one would only overflow.
+constexpr int64_t kBeamHeightCap = 2000000;
+
+}  // namespace
+
+int AnimateRisingBeams(CSpell& s, int f)
+{
+    static constexpr ParticleGroup kBeams = {1200, 1499};  // 3 y speed, 4 x scale, 5 y scale, 6 amount, 7 drift
+    static constexpr ParticleBurst kBeam = {
+        kBeams, Rand(0, 800), Fixed(300),
+        {Fixed(0), Rand(60, 80), Fixed(10000), Rand(100, 300), RandDown(160, 320), Fixed(0), Fixed(0)}};
+    if (!s.BeginFrame(f, 66, 36)) return kAnimateDone;
+    s.DarkenScreen(f, 160);
+    if (f == 0) {
+        s.LoadSpellImage(0, "img1/Spell/053.png");
+        s.LoadSpellSound(0, "bgm1/SE/Spell/20043.wav");
+    }
+    if (f <= 50 && f % 2 == 0) s.SpawnParticles(kBeam, 1, 0, 0);
+    for (SkillParticle p : s.Live(kBeams)) {
+        s.SetBlend(kBlendAdd, p[6]);
+        s.DrawStretched(p[1] / 100, p[2] / 100, p[4] / 1000.0, p[5] / 1000.0, 0, 0);
+        p[0]++;
+        p[2] += p[3];
+        p[4] -= 4;
+        p[6] -= 10;
+        p[5] = HoldGrowth(p[5] + int64_t(p[5]) * 100 / 94, kBeamHeightCap);
+        p[2] += p[7];
+        if (p[4] < 0) p[0] = 0;
+    }
+    s.ShakeScreen(f, 0, 49, 10);
+    s.PlaySoundAt(f, 1);
+    return s.ImpactReached(f);
+}
+
+// ---- the frost burst
+
+int AnimateFrostBurst(CSpell& s, int f)
+{
+    static constexpr ParticleGroup kPuffs = {0, 99};     // 3 scale (hundredths), 4 growth, 5 amount
+    static constexpr ParticleGroup kGlints = {100, 199};  // 1, 2 centre; 3 radius, 4 bearing, 5 scale, 6 shrink, 7, 8 amount
+    static constexpr ParticleGroup kSparks = {1000, 1099};  // 3 heading, 4 speed, 5 scale, 6 angle, 7 amount
+    static constexpr ParticleBurst kPuff = {
+        kPuffs, RandDown(120, 240), RandDown(90, 240), {Rand(50, 50), Fixed(5), Fixed(300), Fixed(0), Fixed(0), Fixed(0), Fixed(0)}};
+    static constexpr ParticleBurst kGlint = {
+        kGlints, Fixed(0), Fixed(0),
+        {Rand(20000, 20000), Rand(0, 359), Rand(300, 400), Rand(2, 4), Fixed(1), Rand(120, 60), Fixed(0)}};
+    static constexpr ParticleBurst kSpark = {
+        kSparks, RandDown(30, 60), RandDown(30, 60),
+        {Rand(0, 359), Rand(2000, 4000), Rand(5, 50), Rand(0, 359), Rand(300, 200), Fixed(0), Fixed(0)}};
+    if (!s.BeginFrame(f, 65, 25)) return kAnimateDone;
+    const int tx = s.GetTargetScreenX();
+    const int ty = s.GetTargetScreenY();
+    s.DarkenScreen(f, 160);
+    if (f == 0) {
+        s.LoadSpellImage(1, "img1/Spell/062.png");
+        s.LoadSpellImage(2, "img1/Spell/060.png");
+        s.LoadSpellImage(3, "img1/Spell/057.png");
+        s.LoadSpellImage(4, "img1/Spell/182.png");
+        s.LoadSpellSound(0, "bgm1/SE/Spell/20050.wav");
+    }
+    if (f <= 20 && f % 3 == 0) s.SpawnParticles(kPuff, 1, tx * 100, ty * 100);
+    for (SkillParticle p : s.Live(kPuffs)) {
+        s.SetBlend(kBlendAdd, p[5]);
+        s.DrawRotated(p[1] / 100, p[2] / 100, p[3] / 100.0, 0, 1);
+        p[0]++;
+        p[3] += p[4];
+        p[5] -= 20;
+        if (p[5] < 0) p[0] = 0;
+    }
+    // The glints close on the target and stop, unseen, where the blast begins.
+    if (f <= 19) s.SpawnParticles(kGlint, 1, tx * 100, ty * 100);
+    if (f < 35) {
+        for (SkillParticle p : s.Live(kGlints)) {
+            const double bearing = Degrees(p[4]);
+            s.SetBlend(kBlendAdd, p[7]);
+            s.DrawRotated(OrbitX(p[1], p[3], bearing) / 100, OrbitY(p[2], p[3], bearing) / 100, p[5] / 1000.0, 0, 3);
+            p[0]++;
+            p[3] = p[3] * 100 / (p[6] + 100);
+            p[5] = p[5] * 100 / (p[6] + 100);
+            p[7] += 6;
+            if (f == 29) p[7] = p[8];
+        }
+    }
+    if (f == 25) s.SpawnParticles(kSpark, 50, tx * 100, ty * 100);
+    for (SkillParticle p : s.Live(kSparks)) {
+        s.SetBlend(kBlendAdd, p[7] / 2);
+        s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 100.0, Degrees(p[6]), 4);
+        s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 100.0, Degrees(p[6]), 2);
+        p[0]++;
+        StepAlong(p[1], p[2], Degrees(p[3]), p[4]);
+        p[4] = p[4] * 100 / 120;
+        p[7] -= 15;
+    }
+    if (InFrames(f, 10, 24)) {
+        const int k = f - 10;
+        s.SetBlend(kBlendAdd, 12 * k);
+        s.DrawRotated(tx, ty - 40, 1.5 + 0.08 * k, 0, 2);
+        s.SetBlend(kBlendAdd, 6 * k);
+        s.DrawRotated(tx, ty - 40, 20 - k, 0, 1);
+    }
+    if (f >= 25) {
+        s.SetBlend(kBlendAdd, 550 - 10 * f);
+        s.DrawRotated(tx, ty - 40, 3.2 + 0.04 * (f - 25), 0, 1);
+    }
+    if (f <= 14) {
+        s.SetShake(4);
+    } else {
+        s.ShakeScreen(f, 25, 44, (135 - 3 * f) / 2);
+    }
+    s.PlaySoundAt(f, 1);
+    return s.ImpactReached(f);
+}
+
+// ---- flying pieces and fangs
+
+void StepFlyingPieces(CSpell& s, const ParticleGroup& group, int image, int slowdown, int fade)
+{
+    for (SkillParticle p : s.Live(group)) {
+        s.SetBlend(kBlendAdd, p[7]);
+        s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 100.0, Degrees(p[6]), image);
+        p[0]++;
+        StepAlong(p[1], p[2], Degrees(p[3]), p[4]);
+        p[4] = p[4] * 100 / slowdown;
+        p[7] -= fade;
+    }
+}
+
+void StepFangs(CSpell& s, int f, const FangLook& look)
+{
+    if (f == 0) {
+        const int tx = s.GetTargetScreenX();
+        const int ty = s.GetTargetScreenY() - look.lift;
+        for (int k = 0; k < 2; k++) {
+            int32_t* w = s.SpawnParticle(look.pool);
+            if (!w) break;
+            w[3] = look.firstDirection + 180 * k;
+            w[4] = -4000;
+            w[5] = 500;
+            w[6] = look.scale;
+            w[7] = 4;
+            w[8] = 0;
+            w[1] = static_cast<int32_t>((tx - 100 * std::cos(Degrees(w[3]))) * 100);
+            w[2] = static_cast<int32_t>((ty - 100 * std::sin(Degrees(w[3]))) * 100);
+        }
+    }
+    // They back away until frame 18, slow to a third, then close in and fade.
+    for (SkillParticle p : s.Live(look.pool)) {
+        s.SetBlend(kBlendAdd, p[8]);
+        s.DrawRotated(p[1] / 100, p[2] / 100, p[6] / 100.0, Degrees(p[3] - 90), 2);
+        s.DrawRotated(p[1] / 100, p[2] / 100, p[6] / 100.0, Degrees(p[3] - 90), 0);
+        p[0]++;
+        p[1] = static_cast<int32_t>(std::cos(Degrees(p[3])) * p[4] + p[1]);
+        p[2] = static_cast<int32_t>(std::sin(Degrees(p[3])) * p[4] + p[2]);
+        if (f < 18) p[6] += p[7];
+        if (f == 18) p[4] /= 3;
+        if (f < 20) {
+            p[8] += 12;
+            p[4] += p[5];
+        } else {
+            p[8] -= 5;
+            p[4] = p[4] * 100 / 110;
+        }
+    }
+}
+
+void DrainTargetDamage(CSpell& s, int extraTenths)
+{
+    const int a = s.battle->actorSlot;
+    const int b = s.battle->targetSlot;
+    if (a < 0 || a >= kBattleSlots || b < 0 || b >= kBattleSlots) return;
+    if (s.battle->pendingHp[b] <= 0) return;
+    // Not 1: the popups show a number only over a flag of exactly 1.
+    s.battle->hitFlags[a] = 100;
+    const int64_t p = -s.battle->pendingHp[b];
+    s.battle->pendingHp[a] = p + (p / 10) * extraTenths;
+}
+
+// ---- drops and splashes
+
+namespace {
+
+constexpr ParticleGroup kDrops = {0, 99};          // 3, 4 velocity, 5 scale (hundredths), 6 amount
+constexpr ParticleGroup kSplashes = {1000, 1499};  // 3, 4 velocity, 5 scale, 6 growth, 7 amount, 8 angle, 9 kind
+
+constexpr ParticleBurst kDrop = {
+    kDrops, RandDown(40, 80), RandDown(-210, 60),
+    {Fixed(0), Fixed(0), Rand(15, 15), Fixed(0), Fixed(0), Fixed(0), Fixed(0)}};
+
+void SpawnSplash(CSpell& s, int x, int y)
+{
+    int32_t* w = s.SpawnParticle(kSplashes);
+    if (!w) return;
+    w[1] = x;
+    w[2] = y;
+    w[3] = 300 - GetRand(600);
+    w[4] = -GetRand(200);
+    w[5] = 20 + GetRand(20);
+    w[6] = 0;
+    w[7] = GetRand(40);
+    w[8] = GetRand(359);
+    w[9] = GetRand(1) == 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int AnimateDropsAndSplashes(CSpell& s, int f, const char* const (&pictures)[2])
+{
+    if (!s.BeginFrame(f, 90, 50)) return kAnimateDone;
+    s.DarkenScreen(f, 160);
+    if (f == 0) {
+        s.LoadSpellImages(pictures);
+        // Every member plays the one sound file, named after 20099.
+        s.LoadSpellSound(0, "bgm2/SE/Spell/20099.wav");
+    }
+    if (f <= 24 && f % 8 == 0) s.SpawnParticles(kDrop, 1, s.GetTargetScreenX() * 100, s.GetTargetScreenY() * 100);
+    // A drop falls for 24 frames, then lies flattened where it landed.
+    for (SkillParticle p : s.Live(kDrops)) {
+        s.SetBlend(kBlendAdd, p[6]);
+        if (p[0] < 24) {
+            s.DrawSteady(p[1] / 100, p[2] / 100, p[5] / 100.0, 0, 0);
+        } else {
+            s.DrawStretched(p[1] / 100, p[2] / 100, p[5] / 33.0, p[5] / 100.0, 0, 0);
+        }
+        p[0]++;
+        if (p[0] < 24) {
+            p[1] += p[3];
+            p[2] += p[4];
+        }
+        p[4] += 100;
+        p[6] += f < 70 ? 15 : -50;
+        if (p[0] == 24) {
+            for (int k = 0; k < 8; k++) SpawnSplash(s, p[1], p[2]);
+        }
+    }
+    for (SkillParticle p : s.Live(kSplashes)) {
+        s.SetBlend(kBlendAdd, p[9] == 0 ? p[7] : p[7] * 2 / 3);
+        s.DrawSteady(p[1] / 100, p[2] / 100, p[5] / 100.0, Degrees(p[8]), 1);
+        p[0]++;
+        p[1] += p[3];
+        p[2] += p[4];
+        p[5] += p[6];
+        p[4] -= 16;
+        p[7] += p[0] < 20 ? 3 : -3;
+    }
+    s.PlaySoundAt(f, 1);
+    return s.ImpactReached(f);
+}
+
+// ---- the white wash
+
+int AnimateWhiteWash(CSpell& s, int f, int seriesFigure)
+{
+    if (!s.BeginFrame(f, 90, 60)) return kAnimateDone;
+    s.DarkenScreen(f, 160);
+    if (f == 0) s.LoadSpellSound(0, "bgm1/SE/Spell/20087.wav");
+    if (f == 60 && seriesFigure > 0) {
+        if (CUnit* caster = s.battle->GetUnit(s.battle->actorSlot)) caster->SwapToSeriesPicture(seriesFigure);
+    }
+    s.FlashScreen(f, 0, 59, 5 * f);
+    s.FlashScreen(f, 60, 89, 300 - 10 * (f - 60));
+    s.PlaySoundAt(f, 1);
+    return s.ImpactReached(f);
 }

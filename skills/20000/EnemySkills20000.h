@@ -1,5 +1,5 @@
-// Enemy skills 20000..20033, 20063..20085, 20115 and the vortices 20132, 20133, with the rows, captions and shared
-// bodies that the later enemy-skill blocks extend.
+// Enemy skills 20000..20099, 20115, 20123, 20131..20134 and 20145, with the rows, captions and
+// shared bodies that the later enemy-skill blocks extend.
 #pragma once
 #include "skills/0500/PartySpellRules.h"
 
@@ -34,18 +34,24 @@ int AnimateStorm(CSpell& spell, int frame);
 struct MistLook {
     ParticleBurst burst;         // pool, position and words 3..9 of each spawn
     int perFrame;                // records spawned on each of frames 0..29
-    int firstImage;              // slot of the added picture; the alpha one is the next slot
+    int firstImage;              // slot of the added picture
+    int secondImage;             // slot of the alpha one
     int (*firstStrength)(int w6);  // the added picture's strength from the record's strength
     int (*secondStrength)(int w6) = nullptr;  // the alpha picture's; half the strength when null
     bool secondUnder = false;      // the alpha picture drawn first, under the added one
 };
 void StepMist(CSpell& spell, int frame, const MistLook& look);
+// The whole mist animation: total 78, impact 34, the veil at 160, the two pictures (slots 0
+// and 1) and the sound loaded on frame 1.
+int AnimateMist(CSpell& spell, int frame, const MistLook& look, const char* const (&pictures)[2], const char* sound);
 // The whole-side vortex: ring waves and a swirl around the screen centre and a burst of
 // pieces that speed up as they fly out. Looks up the member's pictures by the skill id.
 int AnimateVortex(CSpell& spell, int frame);
 // A needle falls on the target, which bursts in a splash and a spray of droplets; the members
 // differ in the sound, the splash, the droplets' pool and rolls and how fast they fall and fade.
 struct StingLook {
+    const char* pictures[5];  // needle, its trail, burst, splash, droplet
+    double needleScale;
     const char* sound;
     ParticleBurst splash;    // whole pixels; 3 x scale, 4 its step, 5 y scale, 6 its step, 7 angle, 8 amount
     ParticleBurst droplets;  // every record of the pool starts at once; 3, 4 speed, 5 scale, 6 amount
@@ -58,6 +64,46 @@ constexpr double Tenths(int angle) { return angle * 0.001745329; }
 // Motes rising from around the target, thousandths of a pixel, one spawned on each of frames
 // 0..39: one item of an Animate.
 void StepRisingMotes(CSpell& spell, int frame, const ParticleGroup& pool, int image);
+// Shards in hundredths of a pixel (words 3 speed, 4 heading in tenths, 5 turn, 6 scale, 7
+// strength): each drawn added at its strength, scale w6 / scaleUnit, then the shard's frame.
+void StepShardLayer(CSpell& spell, const ParticleGroup& group, int image, double scaleUnit = 1000.0);
+// Cuts around the target (words 1, 2 the centre, 3 radius, 4 bearing in degrees, 6 and 7 the
+// x and y scales in hundredths): `spawn` makes one from `cut` first; each is drawn at its orbit
+// position turned to its bearing, and narrows by a sixth a frame.
+void StepOrbitCuts(CSpell& spell, bool spawn, const ParticleBurst& cut, int image);
+// The heal's whole animation: the rising motes of one picture, with the heal's sound.
+int AnimateRisingMotes(CSpell& spell, int frame, const char* picture);
+// The caster heals by a share of its own max HP: its pending change drops by max HP x percent
+// / 100 (64-bit, cut toward zero).
+void HealCasterByPercent(CSpell& spell, int64_t percent);
+// Thin beams rise from below the whole other side and narrow away; the picture and sound are
+// the same for every member.
+int AnimateRisingBeams(CSpell& spell, int frame);
+// Puffs and glints gather on the target, which bursts in a cold blast and sparks.
+int AnimateFrostBurst(CSpell& spell, int frame);
+// Pieces flying out from where they were born (words 3 heading in degrees, 4 speed, 5 scale in
+// hundredths, 6 angle in degrees, 7 strength): each drawn added, moved, slowed to 100 /
+// slowdown and faded by `fade`; never freed.
+void StepFlyingPieces(CSpell& spell, const ParticleGroup& group, int image, int slowdown, int fade);
+// Two fangs (or claws) that back away from a point and close on it: spawned on frame 0 on
+// either side of the point along `firstDirection` (degrees), drawn with images 2 and 0.
+struct FangLook {
+    ParticleGroup pool;  // 3 heading, 4 speed, 5 pull, 6 scale (hundredths), 7 growth, 8 amount
+    int firstDirection;
+    int scale;
+    int lift;            // the point stands this far above the target
+};
+void StepFangs(CSpell& spell, int frame, const FangLook& look);
+// The caster takes the damage pending on the target, a tenth more for each of `extraTenths`,
+// as its own heal, shown without a number; nothing when no damage is pending there.
+void DrainTargetDamage(CSpell& spell, int extraTenths);
+// Heavy drops fall on the target and splash; the members differ in their two pictures.
+int AnimateDropsAndSplashes(CSpell& spell, int frame, const char* const (&pictures)[2]);
+// The blank picture a vanishing enemy takes.
+constexpr const char* kBlankEnemyPicture = "img1/Enemy/99_空白.png";
+// The caster fades in a white wash and is gone at the impact. With a series figure the caster
+// takes that picture of its series at frame 60.
+int AnimateWhiteWash(CSpell& spell, int frame, int seriesFigure = 0);
 
 // ---- the shapes many blocks share
 
@@ -294,27 +340,15 @@ public:
     int Animate(int frame) override;
 };
 
-class CSpell_20028 : public CSpell {
-public:
-    CSpell_20028(int id, int level, CBattleManager* battle);
-    int Animate(int frame) override;
-};
-
-class CSpell_20031 : public CSpell {
-public:
-    CSpell_20031(int id, int level, CBattleManager* battle);
-    int Animate(int frame) override;
-};
-
-class CSpell_20033 : public CSpell {
-public:
-    CSpell_20033(int id, int level, CBattleManager* battle);
-    int Animate(int frame) override;
-};
-
 class CSpell_20027 : public CSpell {
 public:
     CSpell_20027(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20028 : public CSpell {
+public:
+    CSpell_20028(int id, int level, CBattleManager* battle);
     int Animate(int frame) override;
 };
 
@@ -330,9 +364,200 @@ public:
     int Animate(int frame) override;
 };
 
+class CSpell_20031 : public CSpell {
+public:
+    CSpell_20031(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
 class CSpell_20032 : public CSpell {
 public:
     CSpell_20032(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20033 : public CSpell {
+public:
+    CSpell_20033(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20034 : public CSpell {
+public:
+    CSpell_20034(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20035 : public CSpell {
+public:
+    CSpell_20035(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20036 : public CSpell {
+public:
+    CSpell_20036(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20037 : public CSpell {
+public:
+    CSpell_20037(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20038 : public CSpell {
+public:
+    CSpell_20038(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20039 : public CSpell {
+public:
+    CSpell_20039(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20040 : public CSpell {
+public:
+    CSpell_20040(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20041 : public CSpell {
+public:
+    CSpell_20041(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20042 : public CSpell {
+public:
+    CSpell_20042(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20043 : public CSpell {
+public:
+    CSpell_20043(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20044 : public CSpell {
+public:
+    CSpell_20044(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20045 : public CSpell {
+public:
+    CSpell_20045(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20046 : public CSpell {
+public:
+    CSpell_20046(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20047 : public CSpell {
+public:
+    CSpell_20047(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20048 : public CSpell {
+public:
+    CSpell_20048(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20049 : public CSpell {
+public:
+    CSpell_20049(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20050 : public CSpell {
+public:
+    CSpell_20050(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20051 : public CSpell {
+public:
+    CSpell_20051(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20052 : public CSpell {
+public:
+    CSpell_20052(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20053 : public CSpell {
+public:
+    CSpell_20053(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20054 : public CSpell {
+public:
+    CSpell_20054(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20055 : public CSpell {
+public:
+    CSpell_20055(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20056 : public CSpell {
+public:
+    CSpell_20056(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20057 : public CSpell {
+public:
+    CSpell_20057(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20058 : public CSpell {
+public:
+    CSpell_20058(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20059 : public CSpell {
+public:
+    CSpell_20059(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20060 : public CSpell {
+public:
+    CSpell_20060(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20061 : public CSpell {
+public:
+    CSpell_20061(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20062 : public CSpell {
+public:
+    CSpell_20062(int id, int level, CBattleManager* battle);
     int Animate(int frame) override;
 };
 
@@ -476,9 +701,110 @@ public:
     int Animate(int frame) override;
 };
 
+class CSpell_20086 : public CSpell {
+public:
+    CSpell_20086(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20087 : public CSpell {
+public:
+    CSpell_20087(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20088 : public CSpell {
+public:
+    CSpell_20088(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20089 : public CSpell {
+public:
+    CSpell_20089(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20090 : public CSpell {
+public:
+    CSpell_20090(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20091 : public CSpell {
+public:
+    CSpell_20091(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20092 : public CSpell {
+public:
+    CSpell_20092(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20093 : public CSpell {
+public:
+    CSpell_20093(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20094 : public CSpell {
+public:
+    CSpell_20094(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20095 : public CSpell {
+public:
+    CSpell_20095(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20096 : public CSpell {
+public:
+    CSpell_20096(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20097 : public CSpell {
+public:
+    CSpell_20097(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20098 : public CSpell {
+public:
+    CSpell_20098(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20099 : public CSpell {
+public:
+    CSpell_20099(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
 class CSpell_20115 : public CSpell {
 public:
     CSpell_20115(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20123 : public CSpell {
+public:
+    CSpell_20123(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20131 : public CSpell {
+public:
+    CSpell_20131(int id, int level, CBattleManager* battle);
     int Animate(int frame) override;
 };
 
@@ -492,4 +818,17 @@ class CSpell_20133 : public CSpell {
 public:
     CSpell_20133(int id, int level, CBattleManager* battle);
     int Animate(int frame) override;
+};
+
+class CSpell_20134 : public CSpell {
+public:
+    CSpell_20134(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20145 : public CSpell {
+public:
+    CSpell_20145(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
 };

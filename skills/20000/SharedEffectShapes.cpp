@@ -332,7 +332,7 @@ int AnimateHaloPuffs(CSpell& s, int f)
     const MistLook puffs = {
         {{0, 99}, Rand(50, 750), RandDown(100, 200),
          {Rand(400, 400), Rand(0, 359), Rand(10, 60), Fixed(0), Rand(4, 2), Fixed(0), Rand(0, 359)}},
-        4, 0, Whole, look->haloStrength, true};
+        4, 0, 1, Whole, look->haloStrength, true};
     if (!s.BeginFrame(f, 78, 34)) return kAnimateDone;
     s.DarkenScreen(f, 160);
     if (f == 1) {

@@ -2,73 +2,9 @@
 // charges, the turn cycles, and ten turns of every class at full and at 10 % HP.
 #include <gtest/gtest.h>
 
-#include "FieldEnemyFixture.h"
-#include "battle/Factories.h"
-#include "enemies/CBossEnemy.h"
+#include "BossScriptFixture.h"
 
 using namespace enemy_test;
-
-namespace {
-
-// The scripted lottery draw for a mode and the front slot it lands on: mode 0 gives slot 0 to
-// draws 0..59, 1 to 60..89, 2 to 90..99, 3 to 100..102; mode 1 gives 20 draws to each slot.
-struct Lottery {
-    int draw;
-    int slot;
-};
-constexpr Lottery kMode0Draw = {95, 2};
-constexpr Lottery kMode1Draw = {65, 3};
-
-constexpr int kSlot = 13;
-
-class BossScript : public FieldEnemyFixture {
-protected:
-    void SetUp() override
-    {
-        FieldEnemyFixture::SetUp();
-        maker = NewBossEnemy;
-    }
-
-    // Queues the draws of one turn: r (and any extra draws) then the lottery of the mode, and
-    // gives the GetRand bounds the turn must ask for, in order, and the slot it must aim at.
-    struct Expected {
-        std::vector<int> bounds;
-        int target;
-    };
-    Expected Script(std::vector<int> draws, int mode)
-    {
-        std::vector<int> bounds(draws.size(), 99);
-        int target = kSlot;
-        if (mode == 0) {
-            draws.push_back(kMode0Draw.draw);
-            bounds.push_back(kMode0Bound);
-            target = kMode0Draw.slot;
-        } else if (mode == 1) {
-            draws.push_back(kMode1Draw.draw);
-            bounds.push_back(kMode1Bound);
-            target = kMode1Draw.slot;
-        } else if (mode == 3) {
-            target = 0;  // the first occupied front slot, without a draw
-        }
-        KitTest_QueueRand(draws);
-        return {bounds, target};
-    }
-
-    // One turn with its draws scripted: the turn asks exactly for those draws and queues the one
-    // action expected.
-    void ExpectTurn(CUnit* u, const std::vector<int>& draws, int skill, int mode, int level = 1)
-    {
-        const Expected e = Script(draws, mode);
-        const Turn t = RunTurn(u);
-        EXPECT_EQ(t.drawBounds, e.bounds);
-        EXPECT_EQ(t.queued, std::vector<Queued>({{skill, kSlot, e.target, level}}));
-        EXPECT_EQ(KitTest_PendingRand(), 0);
-    }
-
-    static void SetHp(CUnit* u, int64_t hp) { u->hp = hp; }
-};
-
-}  // namespace
 
 // Each table's lines at their edges, at the HP and turn that select the table. HP is given in
 // hundredths of a percent of max HP (10000 = full); words name the one-shot flags already spent.

@@ -100,4 +100,53 @@ TEST(LabyrinthScreenshot, FloorsOneFiveThirteenAndTheMapView)
     }
 }
 
+// The map view of the generated floors 1 and 5 as a new game finds them, with every cell of
+// the floor known: the whole network of corridors and the symbols of the armed events.
+TEST(LabyrinthScreenshot, GeneratedFloorsOneAndFiveWholeInTheMapView)
+{
+    const std::string shots = ScreenshotDir();
+    const std::string content = GeneratedContent();
+    ASSERT_FALSE(content.empty()) << "the content generator did not run";
+    content_test::InFolder inContent(content);
+    World w(false);
+    CLabyrinth& lab = *w.labyrinth;
+    lab.events = w.events.get();
+    w.events->ArmNewGameFlags();
+    w.events->ArmFloors4To6Flags();
+    for (int floor : {1, 5}) {
+        lab.Floor = floor;
+        lab.EndlessMode = 0;
+        lab.LoadFloor(floor);
+        int known = 0, sumX = 0, sumY = 0;
+        for (int x = 0; x < kFloorSize; ++x) {
+            for (int y = 0; y < kFloorSize; ++y) {
+                lab.AutomapGrid[x][y] = lab.TerrainGrid[x][y] > 0 ? 1 : 0;
+                known += lab.AutomapGrid[x][y];
+                sumX += lab.AutomapGrid[x][y] * x;
+                sumY += lab.AutomapGrid[x][y] * y;
+            }
+        }
+        ASSERT_GT(known, 0) << "floor " << floor;
+        lab.PosX = floor == 1 ? 65 : 60;
+        lab.PosY = floor == 1 ? 65 : 84;
+        // The middle of the known cells at the middle of the screen.
+        const int cx = sumX / known, cy = sumY / known;
+        lab.MapViewOffsetX = 400 - 6 * cx + 6 * cy;
+        lab.MapViewOffsetY = 300 - 3 * cx - 3 * cy;
+        lab.LabyrinthState = 3;
+        w.system->sceneTimer = 30;
+        SetDrawScreen(DX_SCREEN_BACK);
+        ClsDrawScreen();
+        lab.Draw();
+        const std::string name = shots + "/floor0" + std::to_string(floor) + "_whole_mapview.png";
+        ASSERT_EQ(KitTest_SavePng(DX_SCREEN_BACK, name.c_str()), 0) << name;
+        // The corridors show around the middle of the screen.
+        int lit = 0;
+        for (int x = 200; x < 600; x += 4) {
+            for (int y = 150; y < 450; y += 4) lit += Pixel(x, y) != Pixel(2, 598);
+        }
+        EXPECT_GT(lit, 50) << "floor " << floor;
+    }
+}
+
 }  // namespace

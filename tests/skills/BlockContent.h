@@ -1,9 +1,12 @@
 // A block's content manifest made real in a game folder of the test's own.
 #pragma once
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "Kit.h"
+#include "KitTest.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 
@@ -12,7 +15,15 @@
 // file the manifest does not list.
 class BlockContent {
 public:
-    explicit BlockContent(const char* manifest)
+    explicit BlockContent(const char* manifest, const char* more = nullptr)
+    {
+        Write(manifest);
+        if (more) Write(more);
+    }
+    int listed = 0;
+
+private:
+    void Write(const char* manifest)
     {
         std::ifstream in(content_test::SourceDir() / "tools" / "content" / manifest);
         std::string line;
@@ -24,13 +35,22 @@ public:
             if (path.size() > 4 && path.substr(path.size() - 4) == ".wav") {
                 WriteSilence(path);
             } else {
-                dir.WritePicture(path.c_str(), 16, 16, 0xFFC0C0FFu);
+                WritePicture(path);
             }
         }
     }
-    int listed = 0;
-
-private:
+    // The manifest's paths are UTF-8, as the files on disk are named; the picture is saved under
+    // a plain name first so the kanji of a path never go through the kit.
+    void WritePicture(const std::string& path) const
+    {
+        const std::filesystem::path target = std::filesystem::path(dir.path()) / path;
+        std::filesystem::create_directories(target.parent_path());
+        const std::filesystem::path plain = std::filesystem::path(dir.path()) / "block_picture_tmp.png";
+        const int picture = KitTest_MakePicture(16, 16, 0xFFC0C0FFu);
+        KitTest_SavePng(picture, plain.string().c_str());
+        DeleteGraph(picture, 0);
+        std::filesystem::rename(plain, target);
+    }
     void WriteSilence(const std::string& path) const
     {
         const size_t slash = path.rfind('/');

@@ -2,6 +2,7 @@
 // generated placeholder pictures; a striking frame of each is kept as a screenshot.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -86,9 +87,11 @@ TEST(PartySpellScreenshot, StarfallOverThreeFoesAtItsImpact)
 }
 
 // Three standing foes and members 1 to 3 built for battle in the generated content; `ready`
-// adjusts the roster and units before the cast; the frame `shotFrame` of the cast is saved.
+// adjusts the roster and units before the cast, `everyFrame` sees each drawn frame of it; the
+// frame `shotFrame` of the cast is saved.
 template <typename Ready>
-void CastAndKeepFrame(int skill, int target, int level, int shotFrame, const char* file, Ready ready)
+void CastAndKeepFrame(int skill, int target, int level, int shotFrame, const char* file, Ready ready,
+                      const std::function<void(int, CBattleManager&)>& everyFrame = nullptr)
 {
     const std::string shots = ScreenshotDir();
     const std::string content = GeneratedContent();
@@ -108,6 +111,7 @@ void CastAndKeepFrame(int skill, int target, int level, int shotFrame, const cha
     bool saved = false;
     RunOneAction(w, *battle, skill, 0, target, level, [&](int frame) {
         ASSERT_EQ(battle->currentSkill->id, skill);
+        if (everyFrame) everyFrame(frame, *battle);
         if (frame != shotFrame) return;
         ASSERT_EQ(KitTest_SavePng(DX_SCREEN_BACK, (shots + "/" + file).c_str()), 0);
         saved = true;
@@ -131,6 +135,28 @@ TEST(PartySpellScreenshot, FearedFoeUnderTheApparitionsOf531)
         // Every cut and apparition is drawn: one frame must show the burst over the foe.
         ASSERT_EQ(battle.GetAbilityLevel(0, 392), 5);
     });
+}
+
+TEST(PartySpellScreenshot, ColumnAndStreaksOf552OverThreeFoes)
+{
+    KitTest_SeedRand(552);
+    CastAndKeepFrame(552, 13, 3, 90, "party_spell_552_column.png", [](World&, CBattleManager&) {});
+}
+
+
+TEST(PartySpellScreenshot, SealOfATripled565)
+{
+    KitTest_SeedRand(565);
+    bool tripled = false;
+    CastAndKeepFrame(
+        565, 13, 3, 60, "party_spell_565_seal.png", [](World&, CBattleManager&) {},
+        [&](int frame, CBattleManager& battle) {
+            // The impact's update comes next, and the tripling roll is its first draw.
+            if (frame == 50) KitTest_QueueRand({0});
+            if (frame == 60) tripled = battle.currentSkill->scratch[99999] == 1;
+        });
+    EXPECT_TRUE(tripled);
+    EXPECT_EQ(KitTest_PendingRand(), 0);
 }
 
 }  // namespace

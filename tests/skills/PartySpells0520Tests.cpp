@@ -6,23 +6,11 @@
 
 #include "skills/0500/PartySpells0500.h"
 #include "tests/skills/BlockContent.h"
-#include "tests/skills/SkillFixture.h"
+#include "tests/skills/CharacterSpellFixture.h"
 
 namespace {
 
-class CharacterSpellTest : public SkillFixture {
-public:
-    CSpell* BuildAs(int slot, int id, int level)
-    {
-        battle->actorSlot = slot;
-        battle->targetSlot = slot >= kFirstEnemySlot ? 0 : 13;
-        return Build(id, level);
-    }
-    void ForgetAbilities(int character)
-    {
-        for (SkillSlot& s : roster->records[character]->skills) s = {0, 0};
-    }
-};
+using CharacterSpellTest = CharacterSpellFixture;
 
 TEST_F(CharacterSpellTest, RecordsByLevelAndCaster)
 {

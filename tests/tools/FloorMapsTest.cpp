@@ -1,20 +1,30 @@
-// The generated floor maps, read back through the game's own reader: every cell a floor must
-// offer is walkable and reached from the floor's arrival cell, the files have the exact layout,
-// two runs write the same bytes and a player's automap is never overwritten.
+// The generated floor maps, read back through the game's own reader and walked by the walking
+// rules: rock, the grid's edge and every armed blocking event stop the party. Every cell the
+// floor's events stand on (in every variant of their guards), every cell the party is put on
+// (warp points, stairs, pits, updrafts, drops, teleporters, passages) and every field boss's
+// home is reached from the floor's first arrival cell; the files have the exact layout, two runs
+// write the same bytes and a player's automap is never overwritten.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
-#include <queue>
 #include <string>
+#include <vector>
 
 #include "KitTest.h"
+#include "battle/EncounterRegions.h"
+#include "events/CEvent.h"
 #include "events/CEventManager.h"
+#include "events/EventClasses.h"
+#include "events/system/EventDestinations.h"
 #include "labyrinth/CLabyrinth.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tools/gen_content/FloorMaps.h"
+#include "town/TownTables.h"
 
 namespace {
 
@@ -26,13 +36,20 @@ std::string ReadAll(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+struct PlacedEvent {
+    int number, param, trigger, x, y;
+};
+
+// Events that may not share their cell with another event.
+constexpr int kAlone[] = {1, 2, 3, 4, 7, 8, 10, 11, 12, 13, 14, 15, 16, 21};
+
+bool Alone(int number) { return std::find(std::begin(kAlone), std::end(kAlone), number) != std::end(kAlone); }
+
 class FloorMaps : public ::testing::Test {
 protected:
     void SetUp() override
     {
         KitTest_Reset();
-        std::string error;
-        ASSERT_TRUE(WriteFloorMaps(".", error)) << error;
         events = std::make_unique<CEventManager>();
         lab = std::make_unique<CLabyrinth>();
         lab->events = events.get();
@@ -43,29 +60,55 @@ protected:
         events.reset();
         KitTest_Reset();
     }
-    // Reads a floor (210: floor 21's later form) through the game's reader.
+    static int Number(int floor) { return floor == kLaterFloor21 ? 21 : floor; }
+    // Reads a floor's grids through the game's reader.
     void Read(int floor)
     {
-        events->eventFlags[4720] = floor == 210 ? 2 : 0;
-        lab->ReadFloorGrids(floor == 210 ? 21 : floor);
+        events->eventFlags[4720] = floor == kLaterFloor21 ? 2 : 0;
+        lab->ReadFloorGrids(Number(floor));
     }
-    // Every cell reached from (x, y) by steps between passable neighbours.
-    std::vector<std::vector<bool>> Reach(int x0, int y0) const
+    // The events the game places on the floor with every guard's flag at `flag` (floor 21
+    // keeps the form of `floor`).
+    std::vector<PlacedEvent> Place(int floor, int flag)
+    {
+        for (int& f : events->eventFlags) f = flag;
+        events->eventFlags[4720] = floor == kLaterFloor21 ? 2 : 0;
+        events->PlaceFloorEvents(Number(floor));
+        std::vector<PlacedEvent> out;
+        for (CEvent* e : events->placedEvents) {
+            if (e != nullptr) out.push_back({e->Number, e->Param, e->Trigger, e->CellX, e->CellY});
+        }
+        events->PlaceFloorEvents(0);
+        return out;
+    }
+    bool Open(int x, int y) const { return x >= 0 && x < 128 && y >= 0 && y < 128 && lab->TerrainGrid[x][y] > 0; }
+    // Every cell reached from (x0, y0) by steps onto open cells that no armed blocker holds,
+    // and by the wind of a crossing stepped onto from behind it (once its story is done). The
+    // cells of `stops` are reached but walked no further: no event need be crossed to reach another.
+    struct Carry {
+        int fromX, fromY, toX, toY;
+    };
+    std::vector<std::vector<bool>> Reach(int x0, int y0, const std::vector<std::vector<bool>>& blocked,
+                                         const std::vector<Carry>& carries = {},
+                                         const std::vector<std::vector<bool>>* stops = nullptr) const
     {
         std::vector<std::vector<bool>> seen(128, std::vector<bool>(128, false));
-        std::queue<std::pair<int, int>> open;
-        if (lab->TerrainGrid[x0][y0] <= 0) return seen;
+        if (!Open(x0, y0)) return seen;
+        std::vector<std::pair<int, int>> open = {{x0, y0}};
         seen[x0][y0] = true;
-        open.push({x0, y0});
         constexpr int dx[4] = {0, 1, 0, -1}, dy[4] = {-1, 0, 1, 0};
-        while (!open.empty()) {
-            auto [x, y] = open.front();
-            open.pop();
+        for (size_t i = 0; i < open.size(); ++i) {
+            if (stops != nullptr && (*stops)[open[i].first][open[i].second] && i > 0) continue;
+            for (const Carry& c : carries) {
+                if (c.fromX != open[i].first || c.fromY != open[i].second || seen[c.toX][c.toY]) continue;
+                seen[c.toX][c.toY] = true;
+                open.push_back({c.toX, c.toY});
+            }
             for (int d = 0; d < 4; ++d) {
-                const int nx = x + dx[d], ny = y + dy[d];
-                if (nx < 0 || nx > 127 || ny < 0 || ny > 127 || seen[nx][ny] || lab->TerrainGrid[nx][ny] <= 0) continue;
+                const int nx = open[i].first + dx[d], ny = open[i].second + dy[d];
+                if (!Open(nx, ny) || seen[nx][ny] || blocked[nx][ny]) continue;
                 seen[nx][ny] = true;
-                open.push({nx, ny});
+                open.push_back({nx, ny});
             }
         }
         return seen;
@@ -75,50 +118,156 @@ protected:
     std::unique_ptr<CLabyrinth> lab;
 };
 
-TEST_F(FloorMaps, EveryRequiredCellIsWalkableAndReachedFromTheArrival)
+TEST_F(FloorMaps, EveryCellOfEveryFloorIsReachedPastItsBlockersAndOtherEvents)
 {
+    std::string error;
+    ASSERT_TRUE(WriteFloorMaps(".", error)) << error;
+    // Where the party is put on each floor: warp points, then where the events of every floor lead.
+    std::map<int, std::vector<std::pair<int, int>>> arrivals;
+    for (const WarpPoint& w : kWarpPoints) arrivals[w.floor].push_back({w.x, w.y});
+    std::map<int, std::vector<PlacedEvent>> placed;
     for (int floor : GeneratedFloors()) {
+        if (floor == kRestFloor) continue;
+        placed[floor] = Place(floor, 0);
+        const std::vector<PlacedEvent> done = Place(floor, 2);
+        placed[floor].insert(placed[floor].end(), done.begin(), done.end());
+        for (const PlacedEvent& e : placed[floor]) {
+            EventDestination to{};
+            if (FindEventDestination(e.number, e.param, Number(floor), e.x, e.y, &to) && to.floor != Number(floor)) {
+                arrivals[to.floor].push_back({to.x, to.y});
+            }
+        }
+    }
+    EXPECT_EQ(arrivals[22], (std::vector<std::pair<int, int>>{{60, 66}, {60, 66}}));  // floor 21's stairs up
+    ASSERT_FALSE(arrivals[16].empty());
+    EXPECT_TRUE(std::count(arrivals[16].begin(), arrivals[16].end(), std::make_pair(60, 65)));  // floor 17's drop
+
+    for (int floor : GeneratedFloors()) {
+        if (floor == kRestFloor) continue;
+        SCOPED_TRACE("floor " + std::to_string(floor));
         Read(floor);
-        const FloorMapCells need = RequiredFloorCells(floor);
-        ASSERT_FALSE(need.cells.empty()) << "floor " << floor;
-        const auto seen = Reach(need.cells[0].x, need.cells[0].y);
-        for (const Cell& c : need.cells) {
-            EXPECT_TRUE(seen[c.x][c.y]) << "floor " << floor << " (" << c.x << ", " << c.y << ")";
+        const int number = Number(floor);
+        std::vector<std::vector<bool>> blocked(128, std::vector<bool>(128, false));
+        std::vector<Carry> carries;
+        for (const PlacedEvent& e : placed[floor]) {
+            for (const PlacedEvent& p : placed[floor]) {
+                const int n = e.param % 1000, dx = p.x - e.x, dy = p.y - e.y;
+                if (e.number != 21 || p.number != 21 || p.param != e.param || n <= 0) continue;
+                if ((dx == 0 && std::abs(dy) == n) || (dy == 0 && std::abs(dx) == n)) {
+                    carries.push_back({e.x - dx / n, e.y - dy / n, p.x, p.y});
+                }
+            }
+            // The classes that have landed and the generator agree on which events block.
+            if (EventClassLanded(e.number)) {
+                EXPECT_EQ(e.trigger == 3, EventBlocksItsCell(e.number)) << e.number;
+            }
+            if (e.trigger == 3 || EventBlocksItsCell(e.number)) blocked[e.x][e.y] = true;
+        }
+        ASSERT_FALSE(arrivals[number].empty());
+        std::vector<std::vector<bool>> stops(128, std::vector<bool>(128, false));
+        for (const PlacedEvent& e : placed[floor]) stops[e.x][e.y] = e.number != 21;
+        for (const auto& [x, y] : arrivals[number]) stops[x][y] = false;
+        const auto seen = Reach(arrivals[number][0].first, arrivals[number][0].second, blocked, carries, &stops);
+        auto reached = [&](int x, int y) { return x >= 0 && x < 128 && y >= 0 && y < 128 && seen[x][y]; };
+        // A blocker is reached when the party can stand beside it and face it.
+        auto faced = [&](int x, int y) { return reached(x, y - 1) || reached(x + 1, y) || reached(x, y + 1) || reached(x - 1, y); };
+        for (const auto& [x, y] : arrivals[number]) EXPECT_TRUE(reached(x, y)) << "arrival (" << x << ", " << y << ")";
+        int hx = 0, hy = 0;
+        for (int i = 0; FindFieldBossHome(number, i, &hx, &hy); ++i) EXPECT_TRUE(reached(hx, hy)) << "home " << hx << ", " << hy;
+        for (const PlacedEvent& e : placed[floor]) {
+            if (blocked[e.x][e.y]) {
+                EXPECT_TRUE(Open(e.x, e.y) && faced(e.x, e.y)) << "blocker " << e.number << " (" << e.x << ", " << e.y << ")";
+            } else {
+                EXPECT_TRUE(reached(e.x, e.y)) << "event " << e.number << " (" << e.x << ", " << e.y << ")";
+            }
+            EventDestination to{};
+            if (FindEventDestination(e.number, e.param, number, e.x, e.y, &to) && to.floor == number) {
+                EXPECT_TRUE(reached(to.x, to.y)) << "where " << e.number << ":" << e.param << " leads (" << to.x << ", " << to.y << ")";
+            }
+            // A wind crossing faces its partner across exactly its length, and the cell behind it,
+            // from which the party steps on heading for the partner, is reached.
+            if (e.number == 21) {
+                const int n = e.param % 1000;
+                int partners = 0;
+                for (const PlacedEvent& p : placed[floor]) {
+                    if (p.number != 21 || p.param != e.param) continue;
+                    const int dx = p.x - e.x, dy = p.y - e.y;
+                    if (!((dx == 0 && std::abs(dy) == n) || (dy == 0 && std::abs(dx) == n))) continue;
+                    partners++;
+                    EXPECT_TRUE(reached(e.x - dx / n, e.y - dy / n)) << "behind crossing (" << e.x << ", " << e.y << ")";
+                }
+                EXPECT_GE(partners, 1) << "crossing (" << e.x << ", " << e.y << ") of length " << n;
+            }
+        }
+        // Sharing: stairs, pits, updrafts, chests, checkpoints, teleporters, boulders, drops and
+        // crossings stand alone on their cells (the two variants of a row are never placed together).
+        for (int flag : {0, 2}) {
+            const std::vector<PlacedEvent> one = Place(floor, flag);
+            for (size_t i = 0; i < one.size(); ++i) {
+                for (size_t j = i + 1; j < one.size(); ++j) {
+                    if (one[i].x == one[j].x && one[i].y == one[j].y) {
+                        EXPECT_FALSE(Alone(one[i].number) || Alone(one[j].number))
+                            << one[i].number << " and " << one[j].number << " share (" << one[i].x << ", " << one[i].y << ")";
+                    }
+                }
+            }
+        }
+        // A hidden passage leads through a wall.
+        int count = 0;
+        const PassageRow* rows = Passages(&count);
+        for (int i = 0; i < count; ++i) {
+            const PassageEnd& a = rows[i].opened[0];
+            const PassageEnd& b = rows[i].opened[1];
+            if (rows[i].floor == number && std::abs(a.x - b.x) + std::abs(a.y - b.y) == 2 && (a.x == b.x || a.y == b.y)) {
+                EXPECT_FALSE(Open((a.x + b.x) / 2, (a.y + b.y) / 2)) << "passage " << rows[i].flag;
+            }
+        }
+        // Ground to walk in each region of the encounter table.
+        std::vector<char> region(128 * 128);
+        for (int r = 0; r < EncounterRegionCount(number); ++r) {
+            EncounterRegionCells(number, r, region.data());
+            bool ground = false;
+            for (int k = 0; k < 128 * 128 && !ground; ++k) ground = seen[k % 128][k / 128] && region[k];
+            EXPECT_TRUE(ground) << "encounter region " << r;
         }
         // Corridors and rooms, not an open field.
         int open = 0;
-        for (int x = 0; x < 128; ++x) {
-            for (int y = 0; y < 128; ++y) open += lab->TerrainGrid[x][y] > 0;
-        }
-        EXPECT_LT(open, 128 * 128 / 4) << "floor " << floor;
+        for (int k = 0; k < 128 * 128; ++k) open += Open(k % 128, k / 128);
+        EXPECT_LT(open, 128 * 128 / 4);
     }
 }
 
-// The cells the stairs, the start and the rest floor fix are among those joined.
-TEST_F(FloorMaps, FixedArrivalCellsAreOpen)
+// The rest floor's fixed cells, the arrival first, are joined; a floor without files stays rock.
+TEST_F(FloorMaps, RestFloorCellsAreJoinedAndFloorsWithoutFilesAreRock)
 {
-    struct Case {
-        int floor, x, y;
-    };
-    const Case cases[] = {{1, 65, 65}, {1, 71, 65}, {2, 84, 60}, {2, 74, 54}, {5, 60, 67}, {21, 60, 109},
-                          {22, 60, 66}, {99, 60, 67}, {99, 60, 53}, {99, 62, 62}, {210, 60, 83}};
-    for (const Case& c : cases) {
-        Read(c.floor);
-        EXPECT_GT(lab->TerrainGrid[c.x][c.y], 0) << c.floor << " (" << c.x << ", " << c.y << ")";
-    }
-    // Floor 1's stairs up (code 100) stand a straight walk east of the start.
-    Read(1);
-    const Cell* stairs = FindFloorSpot(1, 1);
-    ASSERT_NE(stairs, nullptr);
-    EXPECT_EQ(stairs->y, 65);
-    for (int x = 65; x <= stairs->x; ++x) EXPECT_GT(lab->TerrainGrid[x][65], 0) << x;
-    // A floor without files stays rock.
-    Read(30);
+    const std::vector<std::string> rest = MakeFloorTerrain(kRestFloor);
+    std::vector<std::vector<bool>> none(128, std::vector<bool>(128, false));
+    lab->ReadFloorGrids(30);
     EXPECT_EQ(lab->TerrainGrid[60][66], 0);
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x) lab->TerrainGrid[x][y] = rest[y][x] == '#' ? 1 : 0;
+    }
+    const auto seen = Reach(60, 67, none);
+    for (auto [x, y] : {std::pair{60, 53}, {60, 55}, {60, 60}, {58, 58}, {58, 62}, {62, 58}, {62, 62}}) {
+        EXPECT_TRUE(seen[x][y]) << x << ", " << y;
+    }
+}
+
+// Every floor meets all its needs: nothing is left unreached, and no two fixed cells collide.
+TEST_F(FloorMaps, EveryNeedIsMet)
+{
+    for (int floor : GeneratedFloors()) {
+        std::vector<std::string> unmet;
+        MakeFloorTerrain(floor, &unmet);
+        for (const std::string& line : unmet) ADD_FAILURE() << "floor " << floor << ": " << line;
+        for (const std::string& line : NeedsOfFloor(floor).conflicts) ADD_FAILURE() << "floor " << floor << ": " << line;
+    }
 }
 
 TEST_F(FloorMaps, FilesHaveTheLayoutAndRunsAreIdenticalAndQuick)
 {
+    std::string error;
+    ASSERT_TRUE(WriteFloorMaps(".", error)) << error;
     const std::string first = ReadAll("data/TD05.txt");
     ASSERT_EQ(first.size(), 16640u);
     for (int y = 0; y < 128; ++y) {
@@ -134,42 +283,47 @@ TEST_F(FloorMaps, FilesHaveTheLayoutAndRunsAreIdenticalAndQuick)
     std::ofstream("data/OD05.txt", std::ios::binary) << "mine";
     const std::clock_t start = std::clock();
     fs::create_directories("again");
-    std::string error;
-    ASSERT_TRUE(WriteFloorMaps(".", error)) << error;
     ASSERT_TRUE(WriteFloorMaps("again", error)) << error;
-    // Two runs under the sanitizers; an optimised run of all floors takes a fraction of this.
+    // One run under the sanitizers; an optimised run of all floors takes a fraction of this.
     EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 6.0);
+    ASSERT_TRUE(WriteFloorMaps(".", error)) << error;
     EXPECT_EQ(ReadAll("data/OD05.txt"), "mine");
-    for (const char* name : {"TD01.txt", "TD05.txt", "TD13.txt", "TD21G.txt", "TD47.txt", "TD99.txt", "MD99.txt"}) {
+    for (int floor : GeneratedFloors()) {
+        char name[16];
+        std::snprintf(name, sizeof name, floor == kLaterFloor21 ? "TD21G.txt" : "TD%02d.txt", floor);
         EXPECT_EQ(ReadAll(fs::path("data") / name), ReadAll(fs::path("again/data") / name)) << name;
     }
 }
 
-// Floors 1 and 5 drawn cell by cell (rock dark, walkable light, required cells red, the arrival
-// green) for a person to look at.
+// Floors 1 and 5 drawn cell by cell for a person to look at: rock dark, walkable light, event
+// cells red, blockers blue, arrival cells green.
 TEST_F(FloorMaps, RendersFloorsOneAndFive)
 {
-    const fs::path shots = "/work/shots/maps";
+    const fs::path shots = "/work/shots/floormaps";
     std::error_code ec;
     fs::create_directories(shots, ec);
     if (ec) GTEST_SKIP() << "no shots folder";
     for (int floor : {1, 5}) {
-        Read(floor);
+        const std::vector<std::string> rows = MakeFloorTerrain(floor);
+        for (int y = 0; y < 128; ++y) {
+            for (int x = 0; x < 128; ++x) lab->TerrainGrid[x][y] = rows[y][x] == '#' ? 1 : 0;
+        }
         constexpr int kScale = 4;
         const int picture = KitTest_MakePicture(128 * kScale, 128 * kScale, 0xFF202020);
-        const FloorMapCells need = RequiredFloorCells(floor);
-        auto paint = [&](int x, int y, uint32_t argb) {
+        const FloorNeeds needs = NeedsOfFloor(floor);
+        auto paint = [&](Cell c, uint32_t argb) {
             for (int i = 0; i < kScale; ++i) {
-                for (int j = 0; j < kScale; ++j) KitTest_SetPixel(picture, x * kScale + i, y * kScale + j, argb);
+                for (int j = 0; j < kScale; ++j) KitTest_SetPixel(picture, c.x * kScale + i, c.y * kScale + j, argb);
             }
         };
         for (int x = 0; x < 128; ++x) {
             for (int y = 0; y < 128; ++y) {
-                if (lab->TerrainGrid[x][y] > 0) paint(x, y, 0xFFC8C0A8);
+                if (lab->TerrainGrid[x][y] > 0) paint({x, y}, 0xFFC8C0A8);
             }
         }
-        for (const Cell& c : need.cells) paint(c.x, c.y, 0xFFD03020);
-        paint(need.cells[0].x, need.cells[0].y, 0xFF20C040);
+        for (const Cell& c : needs.cells) paint(c, 0xFFD03020);
+        for (const Cell& c : needs.blockers) paint(c, 0xFF3060E0);
+        for (const Cell& c : needs.arrivals) paint(c, 0xFF20C040);
         const std::string path = (shots / ("floor" + std::to_string(floor) + ".png")).string();
         EXPECT_EQ(KitTest_SavePng(picture, path.c_str()), 0);
     }

@@ -1,225 +1,299 @@
-// The floor maps: every cell a floor must offer (the cells of its placed events, its passages,
-// the cells the stairs arrive on, its field bosses' homes) joined into one walkable network of
-// corridors from the floor's arrival cell, with small rooms where the party arrives. The same
-// input gives the same bytes on every run.
+// The floor maps. Every cell a floor must offer (its arrival cells, the cells of its placed
+// events in every variant, where its stairs, pits, teleporters, passages and drops put the
+// party, its field bosses' homes and ground in every encounter region) is joined into one
+// network of corridors grown from the floor's first arrival cell, with small rooms where the
+// party arrives. Corridors never run through a cell that an event blocks (such an event stands
+// at the end of its own corridor, reached by facing it), through the wall a hidden passage
+// leads through, or over the chasm between two wind crossings. The same input gives the same
+// bytes on every run.
 #include "FloorMaps.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+
+#include "battle/EncounterRegions.h"
+#include "events/CEvent.h"
+#include "events/CEventManager.h"
+#include "events/system/EventDestinations.h"
+#include "labyrinth/CLabyrinth.h"
+#include "town/TownTables.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr int kSize = 128;
-constexpr int kLaterFloor21 = 210;  // floor 21 once its later terrain is in force
-constexpr int kRestFloor = 99;
+constexpr int kCells = kSize * kSize;
+constexpr int kDone = 2;
+constexpr int kCrossingEvent = 21;
 
-struct FloorCellRow {
-    int floor;
-    int x;
-    int y;
+// Event numbers that block their cell while armed. The classes that have landed say so
+// themselves (the floor maps' test holds the two together); this list also speaks for those
+// still to come: boulders and push blocks, the plant blockers, switches, gates and barriers
+// of the floors' mechanisms, and the story's own blockers.
+constexpr int kBlockingEvents[] = {
+    13,   23,   114,  322,  323,  324,  326,  424,  425,  426,  517,  819,  820,  821,  822,  823,  824,
+    825,  917,  919,  925,  929,  930,  931,  1115, 1116, 1117, 1119, 1120, 1121, 1123, 1124, 1125, 1130,
+    1140, 1142, 1144, 1316, 1350, 1352, 1416, 1417, 1611, 1910, 1911, 1912, 1913, 1915, 1916, 1917, 1919,
+    1920, 1921, 4822, 4823, 4824, 4916, 4917, 4919, 4920, 5013, 5014, 5019, 5020,
 };
 
-// Where the stairs of the neighbouring floors put the party, by the floor they arrive on.
-constexpr FloorCellRow kStairArrivals[] = {
-    // arriving from below
-    {2, 84, 60}, {2, 40, 87}, {2, 74, 51}, {3, 38, 37}, {3, 55, 56}, {4, 60, 72}, {4, 48, 73}, {4, 72, 73},
-    {5, 38, 38}, {5, 56, 57}, {5, 64, 57}, {6, 57, 78}, {6, 52, 56}, {6, 57, 55}, {6, 75, 32}, {7, 45, 40},
-    {8, 28, 27}, {8, 63, 20}, {9, 47, 63}, {9, 70, 69}, {9, 48, 68}, {9, 79, 27}, {10, 50, 32}, {10, 115, 116},
-    {11, 22, 78}, {11, 93, 24}, {11, 93, 91}, {12, 50, 26}, {12, 59, 77}, {13, 50, 73}, {13, 43, 84},
-    {14, 52, 31}, {14, 48, 31}, {14, 59, 66}, {14, 51, 22}, {14, 48, 27}, {14, 98, 57}, {14, 96, 106},
-    {15, 77, 77}, {15, 22, 68}, {15, 23, 30}, {15, 39, 25}, {15, 98, 69}, {15, 83, 95}, {15, 70, 95},
-    {16, 78, 32}, {16, 32, 32}, {16, 80, 103}, {17, 56, 57}, {18, 30, 79}, {19, 49, 33}, {20, 32, 79},
-    {20, 87, 79}, {20, 60, 79}, {21, 60, 83}, {22, 60, 66},
-    // arriving from above
-    {1, 71, 65}, {1, 55, 56}, {1, 45, 86}, {2, 40, 47}, {2, 55, 60}, {3, 64, 62}, {3, 50, 71}, {3, 78, 71},
-    {4, 37, 37}, {4, 56, 51}, {4, 64, 51}, {5, 60, 81}, {5, 56, 69}, {5, 64, 69}, {5, 82, 38}, {6, 52, 73},
-    {7, 30, 25}, {7, 58, 20}, {8, 47, 50}, {8, 68, 77}, {8, 47, 77}, {8, 78, 21}, {9, 47, 43}, {9, 111, 111},
-    {10, 22, 78}, {10, 99, 15}, {10, 94, 92}, {11, 50, 34}, {11, 68, 84}, {12, 50, 80}, {12, 41, 77},
-    {13, 51, 30}, {13, 49, 30}, {13, 59, 66}, {13, 52, 21}, {13, 48, 27}, {13, 98, 57}, {13, 96, 108},
-    {14, 78, 77}, {14, 22, 68}, {14, 22, 30}, {14, 40, 25}, {14, 98, 67}, {14, 84, 95}, {14, 57, 97},
-    {15, 76, 23}, {15, 22, 23}, {15, 79, 95}, {16, 55, 55}, {17, 32, 82}, {18, 55, 35}, {19, 22, 78},
-    {19, 77, 78}, {19, 50, 84}, {20, 60, 113}, {21, 60, 109},
-};
-
-// Other cells the party is put on or must reach: the first step into the labyrinth, the homes of
-// the roaming field bosses and the rest floor's fixed cells.
-constexpr FloorCellRow kFixedCells[] = {
-    {1, 65, 65},
-    {2, 74, 54}, {3, 64, 53}, {4, 41, 45}, {5, 38, 63}, {5, 60, 67}, {6, 55, 34}, {7, 38, 32}, {8, 35, 48},
-    {10, 71, 49}, {10, 32, 30}, {15, 37, 23}, {16, 73, 34}, {17, 55, 95},
-    {kRestFloor, 60, 67}, {kRestFloor, 60, 60}, {kRestFloor, 60, 55}, {kRestFloor, 60, 53},
-    {kRestFloor, 58, 58}, {kRestFloor, 58, 62}, {kRestFloor, 62, 58}, {kRestFloor, 62, 62},
-};
+// The rest floor's fixed cells: the arrival first, then the pit, the boss, the exchange counter
+// and the four buff lights.
+constexpr Cell kRestFloorCells[] = {{60, 67}, {60, 53}, {60, 55}, {60, 60}, {58, 58}, {58, 62}, {62, 58}, {62, 62}};
 
 bool Inside(int x, int y) { return x >= 1 && x < kSize - 1 && y >= 1 && y < kSize - 1; }
+int Key(Cell c) { return c.y * kSize + c.x; }
+Cell CellOfKey(int k) { return {k % kSize, k / kSize}; }
 
-void AddCell(std::vector<Cell>& cells, int x, int y)
+void AddCell(std::vector<Cell>& cells, Cell c)
 {
-    if (!Inside(x, y)) return;
-    for (const Cell& c : cells) {
-        if (c.x == x && c.y == y) return;
+    if (!Inside(c.x, c.y)) return;
+    for (const Cell& have : cells) {
+        if (have.x == c.x && have.y == c.y) return;
     }
-    cells.push_back({x, y});
+    cells.push_back(c);
 }
 
-void AddList(std::vector<Cell>& cells, int floor, const FloorList& list)
+bool HasCell(const std::vector<Cell>& cells, Cell c)
 {
-    for (int i = 0; i < list.count; ++i) {
-        const PlacementRow& row = list.rows[i];
-        if (row.kind == kPassage) {
-            if (const PassageRow* p = FindPassage(row.param)) {
-                AddCell(cells, p->closed.x, p->closed.y);
-                for (const PassageEnd& end : p->opened) AddCell(cells, end.x, end.y);
-            }
-        } else if (row.cell.spot >= 0) {
-            if (const Cell* c = FindFloorSpot(floor, row.cell.spot)) AddCell(cells, c->x, c->y);
-        } else {
-            AddCell(cells, row.cell.x, row.cell.y);
+    for (const Cell& have : cells) {
+        if (have.x == c.x && have.y == c.y) return true;
+    }
+    return false;
+}
+
+int FloorNumber(int floor) { return floor == kLaterFloor21 ? 21 : floor; }
+
+// One placed event as the game's own placement creates it.
+struct Placed {
+    int number;
+    int param;
+    int trigger;
+    Cell cell;
+};
+
+// Every event a floor (210: floor 21's later form) places, in both the state of a fresh game
+// (every guard's flag 0) and with every guard's flag done (chests emptied, passages opened,
+// checkpoints used, floor 1's hole opened); floor 21 keeps its form in both.
+std::vector<Placed> PlaceEvents(int floor)
+{
+    std::vector<Placed> out;
+    if (floor == kRestFloor) return out;
+    auto events = std::make_unique<CEventManager>();
+    for (int variant = 0; variant < 2; ++variant) {
+        for (int& f : events->eventFlags) f = variant == 0 ? 0 : kDone;
+        if (FloorNumber(floor) == 21) events->eventFlags[4720] = floor == kLaterFloor21 ? kDone : 0;
+        events->PlaceFloorEvents(FloorNumber(floor));
+        for (CEvent* e : events->placedEvents) {
+            if (e != nullptr) out.push_back({e->Number, e->Param, e->Trigger, {e->CellX, e->CellY}});
         }
     }
-}
-
-// A room of the given half-size around a cell, kept off the border.
-void CarveRoom(std::vector<std::string>& rows, int cx, int cy, int half)
-{
-    for (int y = cy - half; y <= cy + half; ++y) {
-        for (int x = cx - half; x <= cx + half; ++x) {
-            if (Inside(x, y)) rows[y][x] = '#';
-        }
-    }
-}
-
-// An L-shaped corridor: along the row of `from` first, then along the column of `to`.
-void CarveCorridor(std::vector<std::string>& rows, Cell from, Cell to)
-{
-    int x = from.x, y = from.y;
-    while (x != to.x) {
-        rows[y][x] = '#';
-        x += x < to.x ? 1 : -1;
-    }
-    while (y != to.y) {
-        rows[y][x] = '#';
-        y += y < to.y ? 1 : -1;
-    }
-    rows[y][x] = '#';
-}
-
-}  // namespace
-
-const std::vector<int>& GeneratedFloors()
-{
-    static const std::vector<int> floors = [] {
-        std::vector<int> f;
-        for (int n = 1; n <= 22; ++n) f.push_back(n);
-        for (int n = 47; n <= 50; ++n) f.push_back(n);
-        f.push_back(kLaterFloor21);
-        f.push_back(kRestFloor);
-        return f;
-    }();
-    return floors;
-}
-
-FloorMapCells RequiredFloorCells(int floor)
-{
-    const int number = floor == kLaterFloor21 ? 21 : floor;
-    FloorMapCells out{floor, {}};
-    for (const FloorCellRow& r : kFixedCells) {
-        if (r.floor == number) AddCell(out.cells, r.x, r.y);
-    }
-    for (const FloorCellRow& r : kStairArrivals) {
-        if (r.floor == number) AddCell(out.cells, r.x, r.y);
-    }
-    if (number == 21) {
-        AddList(out.cells, 21, Floor21BaseList());
-        if (floor == kLaterFloor21) AddList(out.cells, 21, Floor21ExtendedList());
-    } else if (const FloorList* list = FindFloorList(number)) {
-        AddList(out.cells, number, *list);
-    }
+    events->PlaceFloorEvents(0);  // deletes them
     return out;
 }
 
-std::vector<std::string> MakeFloorTerrain(int floor)
+// The placements of each floor, made once.
+const std::vector<Placed>& PlacedEvents(int floor)
 {
-    std::vector<std::string> rows(kSize, std::string(kSize, '.'));
-    const FloorMapCells need = RequiredFloorCells(floor);
-    if (need.cells.empty()) return rows;
-    // Small rooms where the party arrives and where the field bosses wait, a hall on the rest
-    // floor and one room on floor 22.
-    const int number = floor == kLaterFloor21 ? 21 : floor;
-    for (const FloorCellRow& r : kStairArrivals) {
-        if (r.floor == number) CarveRoom(rows, r.x, r.y, 1);
+    static std::vector<std::vector<Placed>> byFloor(kLaterFloor21 + 1);
+    static std::vector<char> made(kLaterFloor21 + 1, 0);
+    if (!made[floor]) {
+        byFloor[floor] = PlaceEvents(floor);
+        made[floor] = 1;
     }
-    for (const FloorCellRow& r : kFixedCells) {
-        if (r.floor == number) CarveRoom(rows, r.x, r.y, 1);
-    }
-    if (floor == kRestFloor) CarveRoom(rows, 60, 60, 3);
-    if (floor == 22) CarveRoom(rows, 60, 66, 2);
-    // Floor 1's stairs up stand a straight walk east of the first step into the labyrinth.
-    if (floor == 1) CarveCorridor(rows, {65, 65}, {70, 65});
-    const Cell anchor = need.cells[0];
-    rows[anchor.y][anchor.x] = '#';
-    // Join the cells one at a time, always the one nearest to what the arrival cell already
-    // reaches, by an L-shaped corridor from the nearest reached cell: every cell joins one
-    // network of corridors and rooms.
-    std::vector<int> source(kSize * kSize);
-    std::vector<int> queue;
-    queue.reserve(kSize * kSize);
-    for (;;) {
-        // What the arrival cell reaches now.
-        std::vector<bool> reached(kSize * kSize, false);
-        queue.clear();
-        queue.push_back(anchor.y * kSize + anchor.x);
-        reached[queue[0]] = true;
-        for (size_t i = 0; i < queue.size(); ++i) {
-            const int x = queue[i] % kSize, y = queue[i] / kSize;
-            const int next[4][2] = {{x, y - 1}, {x + 1, y}, {x, y + 1}, {x - 1, y}};
-            for (const auto& n : next) {
-                if (n[0] < 0 || n[0] >= kSize || n[1] < 0 || n[1] >= kSize) continue;
-                const int k = n[1] * kSize + n[0];
-                if (reached[k] || rows[n[1]][n[0]] != '#') continue;
-                reached[k] = true;
-                queue.push_back(k);
+    return byFloor[floor];
+}
+
+// Where the party arrives on each floor number from the events of every floor and from the
+// town's warp points, in a fixed order: warp points first, then the floors' exits.
+const std::vector<std::vector<Cell>>& ArrivalsByFloor()
+{
+    static const std::vector<std::vector<Cell>> arrivals = [] {
+        std::vector<std::vector<Cell>> by(kRestFloor + 1);
+        for (const WarpPoint& w : kWarpPoints) {
+            if (w.floor >= 0 && w.floor <= kRestFloor) AddCell(by[w.floor], {w.x, w.y});
+        }
+        for (int floor : GeneratedFloors()) {
+            for (const Placed& p : PlacedEvents(floor)) {
+                EventDestination to{};
+                if (!FindEventDestination(p.number, p.param, FloorNumber(floor), p.cell.x, p.cell.y, &to)) continue;
+                if (to.floor == FloorNumber(floor) || to.floor < 0 || to.floor > kRestFloor) continue;
+                AddCell(by[to.floor], {to.x, to.y});
             }
         }
-        std::vector<bool> wanted(kSize * kSize, false);
-        bool any = false;
-        for (const Cell& c : need.cells) {
-            const int k = c.y * kSize + c.x;
-            if (!reached[k]) wanted[k] = any = true;
-        }
-        if (!any) break;
-        // The nearest wanted cell, spreading from everything reached at once.
-        std::vector<bool> seen = reached;
-        for (int k : queue) source[k] = k;
-        int target = -1;
-        for (size_t i = 0; i < queue.size() && target < 0; ++i) {
-            const int x = queue[i] % kSize, y = queue[i] / kSize;
-            const int next[4][2] = {{x, y - 1}, {x + 1, y}, {x, y + 1}, {x - 1, y}};
-            for (const auto& n : next) {
-                if (!Inside(n[0], n[1])) continue;
-                const int k = n[1] * kSize + n[0];
-                if (seen[k]) continue;
-                seen[k] = true;
-                source[k] = source[queue[i]];
-                queue.push_back(k);
-                if (wanted[k]) {
-                    target = k;
-                    break;
+        AddCell(by[kRestFloor], kRestFloorCells[0]);
+        return by;
+    }();
+    return arrivals;
+}
+
+// The crossings among the placed wind cells: each pair once, with its partner found by its
+// length along the row or the column.
+void FindCrossings(const std::vector<Placed>& placed, FloorNeeds& needs)
+{
+    std::vector<Cell> seen;
+    for (const Placed& a : placed) {
+        if (a.number != kCrossingEvent || HasCell(seen, a.cell)) continue;
+        seen.push_back(a.cell);
+        const int n = a.param % 1000;
+        const int dirs[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+        bool paired = false;
+        for (const auto& d : dirs) {
+            const Cell to = {a.cell.x + d[0] * n, a.cell.y + d[1] * n};
+            for (const Placed& b : placed) {
+                if (b.number != kCrossingEvent || b.param != a.param || b.cell.x != to.x || b.cell.y != to.y) continue;
+                paired = true;
+                if (!HasCell(seen, to)) {
+                    needs.crossings.push_back({a.cell, to, n, d[0], d[1]});
+                    seen.push_back(to);
                 }
             }
         }
-        if (target < 0) break;
-        CarveCorridor(rows, {source[target] % kSize, source[target] / kSize}, {target % kSize, target / kSize});
+        if (!paired) {
+            char line[120];
+            std::snprintf(line, sizeof line, "crossing (%d, %d) of length %d has no partner", a.cell.x, a.cell.y, n);
+            needs.conflicts.push_back(line);
+        }
     }
-    return rows;
 }
 
-namespace {
+// Marks of the map being carved.
+struct Grid {
+    std::vector<char> open = std::vector<char>(kCells, 0);       // walkable
+    std::vector<char> reached = std::vector<char>(kCells, 0);    // joined to the anchor
+    std::vector<int> reachedList;                                // the same cells, in the order joined
+    std::vector<int> from = std::vector<int>(kCells, -1);       // the search's way back, -1 between searches
+    std::vector<char> blocker = std::vector<char>(kCells, 0);    // a blocking event's cell
+    std::vector<char> stop = std::vector<char>(kCells, 0);       // an event's cell that no way runs through
+    std::vector<char> forbidden = std::vector<char>(kCells, 0);  // never carved through
+    std::vector<std::pair<int, int>> carries;  // a crossing's approach cell and where the wind puts the party
+};
+
+// Joins to the reached network every open cell that touches it, from the given cells on;
+// blockers (faced) and the cells of other events are reached but lead nowhere.
+void Spread(Grid& g, std::vector<int> queue)
+{
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const int k = queue[i];
+        if (g.blocker[k] || g.stop[k]) continue;
+        for (const auto& [from, to] : g.carries) {
+            if (from == k && !g.reached[to]) {
+                g.reached[to] = 1;
+                g.reachedList.push_back(to);
+                queue.push_back(to);
+            }
+        }
+        const Cell c = CellOfKey(k);
+        const int next[4] = {k - kSize, k + 1, k + kSize, k - 1};
+        const bool ok[4] = {c.y > 0, c.x < kSize - 1, c.y < kSize - 1, c.x > 0};
+        for (int d = 0; d < 4; ++d) {
+            const int n = next[d];
+            if (!ok[d] || g.reached[n] || !g.open[n]) continue;
+            g.reached[n] = 1;
+            g.reachedList.push_back(n);
+            queue.push_back(n);
+        }
+    }
+}
+
+// A cell a corridor may run through on its way (not its end).
+bool Passable(const Grid& g, int k) { return !g.blocker[k] && !g.stop[k] && !g.forbidden[k]; }
+
+// An L-shaped run from `from` to `to` (along the row first, or the column first) when every
+// cell between is one a corridor may take.
+bool TryL(Grid& g, Cell from, Cell to, bool rowFirst, std::vector<int>& carved)
+{
+    std::vector<int> path;
+    int x = from.x, y = from.y;
+    auto walk = [&](bool alongRow) {
+        while (alongRow ? x != to.x : y != to.y) {
+            if (alongRow) x += x < to.x ? 1 : -1;
+            else y += y < to.y ? 1 : -1;
+            path.push_back(y * kSize + x);
+        }
+    };
+    walk(rowFirst);
+    walk(!rowFirst);
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        if (!Passable(g, path[i]) || !Inside(path[i] % kSize, path[i] / kSize)) return false;
+    }
+    carved = path;
+    return true;
+}
+
+// Carves the nearest cell that `wanted` names from the reached network, by an L-shaped run
+// when one is clear, else along the search's own path. False when none can be reached.
+template <class Wanted>
+bool CarveToNearest(Grid& g, Wanted wanted)
+{
+    std::vector<int>& from = g.from;
+    std::vector<int> queue;
+    for (int k : g.reachedList) {
+        if (!g.blocker[k] && !g.stop[k]) {
+            from[k] = k;
+            queue.push_back(k);
+        }
+    }
+    int target = -1;
+    for (size_t i = 0; i < queue.size() && target < 0; ++i) {
+        const int k = queue[i];
+        const Cell c = CellOfKey(k);
+        const int next[4] = {k - kSize, k + 1, k + kSize, k - 1};
+        for (int d = 0; d < 4 && target < 0; ++d) {
+            const int n = next[d];
+            const Cell nc = CellOfKey(n);
+            if (n < 0 || n >= kCells || std::abs(nc.x - c.x) + std::abs(nc.y - c.y) != 1) continue;
+            if (from[n] >= 0 || !Inside(nc.x, nc.y)) continue;
+            const bool isWanted = !g.reached[n] && wanted(n);
+            if (!isWanted && !Passable(g, n)) continue;
+            from[n] = k;
+            if (isWanted) target = n;
+            else queue.push_back(n);
+        }
+    }
+    std::vector<int> carved;
+    if (target >= 0) {
+        // The reached cell the search came from.
+        int source = from[target];
+        while (from[source] != source) source = from[source];
+        if (!TryL(g, CellOfKey(source), CellOfKey(target), true, carved) &&
+            !TryL(g, CellOfKey(source), CellOfKey(target), false, carved)) {
+            for (int k = target; k != source; k = from[k]) carved.push_back(k);
+        }
+        from[target] = -1;
+    }
+    for (int k : queue) from[k] = -1;
+    if (target < 0) return false;
+    std::vector<int> fresh;
+    for (int k : carved) {
+        g.open[k] = 1;
+        if (!g.reached[k]) {
+            g.reached[k] = 1;
+            g.reachedList.push_back(k);
+            fresh.push_back(k);
+        }
+    }
+    Spread(g, fresh);
+    return true;
+}
+
+// A room of the given half-size around a cell, kept off the border and off the cells a
+// corridor may not take.
+void CarveRoom(Grid& g, Cell c, int half)
+{
+    for (int y = c.y - half; y <= c.y + half; ++y) {
+        for (int x = c.x - half; x <= c.x + half; ++x) {
+            if (!Inside(x, y)) continue;
+            const int k = y * kSize + x;
+            if (Passable(g, k)) g.open[k] = 1;
+        }
+    }
+}
 
 bool WriteGrid(const fs::path& path, const std::vector<std::string>& rows)
 {
@@ -236,6 +310,156 @@ bool WriteGrid(const fs::path& path, const std::vector<std::string>& rows)
 }
 
 }  // namespace
+
+bool EventBlocksItsCell(int number)
+{
+    return std::find(std::begin(kBlockingEvents), std::end(kBlockingEvents), number) != std::end(kBlockingEvents);
+}
+
+const std::vector<int>& GeneratedFloors()
+{
+    static const std::vector<int> floors = [] {
+        std::vector<int> f;
+        for (int n = 1; n <= 22; ++n) f.push_back(n);
+        for (int n = 47; n <= 50; ++n) f.push_back(n);
+        f.push_back(kLaterFloor21);
+        f.push_back(kRestFloor);
+        return f;
+    }();
+    return floors;
+}
+
+FloorNeeds NeedsOfFloor(int floor)
+{
+    const int number = FloorNumber(floor);
+    FloorNeeds needs;
+    needs.floor = floor;
+    for (const Cell& c : ArrivalsByFloor()[number]) AddCell(needs.arrivals, c);
+    if (floor == kRestFloor) {
+        for (const Cell& c : kRestFloorCells) AddCell(needs.cells, c);
+        return needs;
+    }
+    for (const Cell& c : needs.arrivals) AddCell(needs.cells, c);
+    int hx = 0, hy = 0;
+    for (int i = 0; FindFieldBossHome(number, i, &hx, &hy); ++i) AddCell(needs.cells, {hx, hy});
+
+    const std::vector<Placed>& placed = PlacedEvents(floor);
+    for (const Placed& p : placed) {
+        if (p.trigger == 3 || EventBlocksItsCell(p.number)) AddCell(needs.blockers, p.cell);
+    }
+    for (const Placed& p : placed) {
+        if (!HasCell(needs.blockers, p.cell)) AddCell(needs.cells, p.cell);
+        if (!HasCell(needs.blockers, p.cell) && !HasCell(needs.arrivals, p.cell) && p.number != kCrossingEvent) {
+            AddCell(needs.stops, p.cell);
+        }
+        EventDestination to{};
+        if (FindEventDestination(p.number, p.param, number, p.cell.x, p.cell.y, &to) && to.floor == number) {
+            AddCell(needs.cells, {to.x, to.y});
+        }
+    }
+    // A hidden passage leads through the wall between its two ends.
+    int passages = 0;
+    const PassageRow* rows = Passages(&passages);
+    for (int i = 0; i < passages; ++i) {
+        if (rows[i].floor != number) continue;
+        const PassageEnd& a = rows[i].opened[0];
+        const PassageEnd& b = rows[i].opened[1];
+        if (std::abs(a.x - b.x) + std::abs(a.y - b.y) == 2 && (a.x == b.x || a.y == b.y)) {
+            AddCell(needs.keepRock, {(a.x + b.x) / 2, (a.y + b.y) / 2});
+        }
+    }
+    // A crossing is stepped onto from the cell behind it, heading for its partner.
+    FindCrossings(placed, needs);
+    for (const FloorCrossing& c : needs.crossings) {
+        AddCell(needs.cells, {c.from.x - c.dx, c.from.y - c.dy});
+        AddCell(needs.cells, {c.to.x + c.dx, c.to.y + c.dy});
+    }
+    for (const Cell& c : needs.arrivals) {
+        if (HasCell(needs.blockers, c)) {
+            char line[120];
+            std::snprintf(line, sizeof line, "arrival cell (%d, %d) holds a blocking event", c.x, c.y);
+            needs.conflicts.push_back(line);
+        }
+    }
+    for (const Cell& c : needs.keepRock) {
+        if (HasCell(needs.cells, c) || HasCell(needs.blockers, c)) {
+            char line[120];
+            std::snprintf(line, sizeof line, "passage wall (%d, %d) is also a cell to reach", c.x, c.y);
+            needs.conflicts.push_back(line);
+        }
+    }
+    return needs;
+}
+
+std::vector<std::string> MakeFloorTerrain(int floor, std::vector<std::string>* unmet)
+{
+    std::vector<std::string> rows(kSize, std::string(kSize, '.'));
+    const FloorNeeds needs = NeedsOfFloor(floor);
+    if (needs.cells.empty()) return rows;
+    const int number = FloorNumber(floor);
+
+    Grid g;
+    for (const Cell& c : needs.blockers) g.blocker[Key(c)] = 1;
+    for (const Cell& c : needs.stops) g.stop[Key(c)] = 1;
+    for (const Cell& c : needs.keepRock) g.forbidden[Key(c)] = 1;
+    for (const FloorCrossing& c : needs.crossings) {
+        for (int i = 1; i < c.length; ++i) g.forbidden[Key({c.from.x + c.dx * i, c.from.y + c.dy * i})] = 1;
+        // Stepping onto a crossing from behind it, the wind carries the party to its partner.
+        g.carries.push_back({Key({c.from.x - c.dx, c.from.y - c.dy}), Key(c.to)});
+        g.carries.push_back({Key({c.to.x + c.dx, c.to.y + c.dy}), Key(c.from)});
+    }
+    std::vector<char> required(kCells, 0);
+    for (const Cell& c : needs.cells) required[Key(c)] = 1;
+    for (const Cell& c : needs.blockers) required[Key(c)] = 1;
+    for (int k = 0; k < kCells; ++k) {
+        if (required[k]) g.forbidden[k] = 0;  // a cell to reach inside a chasm is reached all the same
+    }
+
+    // Small rooms where the party arrives and where the field bosses wait, a hall on the rest
+    // floor and one room on floor 22.
+    for (const Cell& c : needs.arrivals) CarveRoom(g, c, 1);
+    int hx = 0, hy = 0;
+    for (int i = 0; FindFieldBossHome(number, i, &hx, &hy); ++i) CarveRoom(g, {hx, hy}, 1);
+    if (floor == kRestFloor) CarveRoom(g, {60, 60}, 3);
+    if (floor == 22) CarveRoom(g, {60, 66}, 2);
+    // Floor 1's stairs up stand a straight walk east of the first step into the labyrinth.
+    if (floor == 1) {
+        for (int x = 65; x <= 70; ++x) g.open[65 * kSize + x] = 1;
+    }
+    for (const Cell& c : needs.cells) g.open[Key(c)] = 1;
+    for (const Cell& c : needs.blockers) g.open[Key(c)] = 1;
+
+    const int anchor = Key(needs.cells[0]);
+    g.reached[anchor] = 1;
+    g.reachedList.push_back(anchor);
+    Spread(g, {anchor});
+    // Every cell to reach, the nearest first.
+    while (CarveToNearest(g, [&](int k) { return required[k] != 0; })) {
+    }
+    // Ground in every encounter region of the floor.
+    const int regions = floor == kRestFloor ? 0 : EncounterRegionCount(number);
+    std::vector<char> region(kCells);
+    for (int r = 0; r < regions; ++r) {
+        EncounterRegionCells(number, r, region.data());
+        bool met = false;
+        for (int k = 0; k < kCells && !met; ++k) met = g.reached[k] && !g.blocker[k] && !g.stop[k] && region[k];
+        if (!met && !CarveToNearest(g, [&](int k) { return region[k] != 0; }) && unmet != nullptr) {
+            unmet->push_back("encounter region " + std::to_string(r) + " has no ground");
+        }
+    }
+    if (unmet != nullptr) {
+        for (int k = 0; k < kCells; ++k) {
+            if (required[k] && !g.reached[k]) {
+                const Cell c = CellOfKey(k);
+                unmet->push_back("(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ") is not reached");
+            }
+        }
+    }
+    for (int k = 0; k < kCells; ++k) {
+        if (g.open[k]) rows[k / kSize][k % kSize] = '#';
+    }
+    return rows;
+}
 
 bool WriteFloorMaps(const std::string& outDir, std::string& error)
 {

@@ -6,17 +6,42 @@
 
 #include "events/FloorPlacement.h"
 
-// The files a floor gets: nn is the two-digit number in their names; 99 is the rest floor.
-struct FloorMapCells {
-    int floor;
-    std::vector<Cell> cells;  // every cell the floor must make walkable, arrival cells first
+// 210 stands for floor 21 in its later form (event 4720 done), 99 for the rest floor.
+constexpr int kLaterFloor21 = 210;
+constexpr int kRestFloor = 99;
+
+// A wind crossing: the cell it stands on, its partner `length` cells on in direction (dx, dy).
+struct FloorCrossing {
+    Cell from;
+    Cell to;
+    int length;
+    int dx;
+    int dy;
 };
 
-// The cells a floor (or 99, or 210 for floor 21's later form) must connect, arrival cells first.
-FloorMapCells RequiredFloorCells(int floor);
-// The floors that get files; 210 stands for floor 21's later form.
+// What a floor must offer, gathered from every placement of its list (every guard variant),
+// the tables of the events that carry the party and the other fixed cells of the floor.
+struct FloorNeeds {
+    int floor;
+    std::vector<Cell> arrivals;   // where the party is put on the floor; the first anchors the map
+    std::vector<Cell> cells;      // every cell that must be walkable and reached, arrivals first
+    std::vector<Cell> blockers;   // cells of events that block their cell: reached by facing them
+    std::vector<Cell> stops;      // other event cells off the arrival and crossing cells: ways
+                                  // end there, so no event is reached by stepping onto another
+    std::vector<Cell> keepRock;   // the walls a hidden passage leads through
+    std::vector<FloorCrossing> crossings;  // each crossing once, from the cell listed first
+    std::vector<std::string> conflicts;    // fixed cells that cannot all hold, in words
+};
+
+// The floors that get files.
 const std::vector<int>& GeneratedFloors();
-// The terrain of a floor as 128 rows of 128 characters, indexed [y][x].
-std::vector<std::string> MakeFloorTerrain(int floor);
+// The needs of a generated floor.
+FloorNeeds NeedsOfFloor(int floor);
+// Whether the events of a number block their cell while armed (trigger 3): from the classes
+// that have landed and, for the rest, from what their floors' stories say of them.
+bool EventBlocksItsCell(int number);
+// The terrain of a floor as 128 rows of 128 characters, indexed [y][x]; `unmet` receives the
+// needs the map could not meet (none on the shipped floors).
+std::vector<std::string> MakeFloorTerrain(int floor, std::vector<std::string>* unmet = nullptr);
 // Writes every floor file under outDir/data; keeps existing working automaps.
 bool WriteFloorMaps(const std::string& outDir, std::string& error);

@@ -71,6 +71,9 @@ TEST_F(ScriptTables, EveryRegisteredScriptIsWholeAndItsTextsAndPicturesExist)
                                                             row.step == STEP_RESUME);
                 if (hasLine) {
                     EXPECT_TRUE(ValidText(GetScriptLine(number, phase))) << "line " << phase;
+                    for (int turn = 1; turn < row.turns; ++turn) {
+                        EXPECT_TRUE(ValidText(GetScriptLine(number, phase + turn))) << "line " << phase + turn;
+                    }
                     if (row.textIf.target >= 0) {
                         EXPECT_TRUE(ValidText(GetScriptLine(number, row.textIf.target))) << "line " << row.textIf.target;
                     }

@@ -1,0 +1,314 @@
+// Floor 3's story events 300..318: every class run to its end, the antidote hand-in (316), the
+// gland of 317 and its talk with 415 done, the battle-count test of 318, item 822 and the gate
+// of 310, the ambush of 311 with Pc12 running off, and the squeezed-in lines of 313.
+#include <algorithm>
+#include <cstring>
+
+#include "events/EventClasses.h"
+#include "events/script/ScriptRunner.h"
+#include "events/script/ScriptTexts.h"
+#include "events/story/0300/Story0300.h"
+#include "party/CUnit.h"
+#include "tables/CRosterRecord.h"
+#include "tests/events/story/StoryEventsFixture.h"
+
+namespace {
+
+using scripttest::Call;
+using scripttest::Only;
+using scripttest::ScriptDriver;
+using storytest::Logged;
+
+class Floor3Events : public storytest::StoryEvents {
+public:
+    void SetUp() override
+    {
+        StoryEvents::SetUp();
+        labyrinth->Floor = 3;
+    }
+};
+
+TEST_F(Floor3Events, EveryClassRunsToItsEnd)
+{
+    struct Case {
+        int number;
+        int param;
+        int battles;
+        int endPhase;
+        std::vector<std::pair<int, int>> flags;
+    };
+    const Case cases[] = {
+        {300, 0, 0, 210, {{300, 2}}},
+        {310, 0, 0, 230, {{310, 2}, {510, 0}}},
+        {311, 10, 1, 250, {{311, 2}, {312, 1}}},
+        {312, 0, 0, 390, {{312, 2}, {420, 1}}},
+        {313, 0, 0, 230, {{313, 2}, {413, 1}}},
+        {314, 0, 0, 160, {{314, 2}, {321, 1}}},
+        {315, 0, 0, 500, {{315, 2}, {316, 1}, {317, 1}, {415, 1}}},
+        {316, 0, 0, 90, {{316, 1}}},
+        {317, 11, 1, 400, {{317, 2}}},
+        {318, 0, 0, 80, {{318, 1}}},
+        {320, 9, 1, 300, {{320, 2}}},
+        {321, 0, 0, 60, {{321, 1}, {612, 0}}},
+        {326, 0, 0, 210, {{326, 1}}},
+        {327, 113, 1, 20, {{327, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        memset(events->eventFlags, 0, sizeof events->eventFlags);
+        events->eventFlags[c.number] = 1;
+        ScriptDriver run = Start(c.number, c.param);
+        EXPECT_EQ(Running().Trigger, c.number == 326 ? 3 : 1);
+        EXPECT_EQ(Running().Param, EventTakesParam(c.number) ? c.param : 0);
+        EXPECT_EQ(RunToEnd(run), c.battles);
+        EXPECT_EQ(run.last.result, 1);
+        EXPECT_EQ(run.last.phase, c.endPhase);
+        for (const auto& [flag, value] : c.flags) EXPECT_EQ(run.Flag(flag), value) << flag;
+    }
+    EXPECT_EQ(roster->words[Word::recruitedFlags + 12], 1);  // 312
+}
+
+TEST_F(Floor3Events, Event316HandsTheAntidoteToPc15)
+{
+    struct Case {
+        int held;
+        int left;
+        int flag;
+        int pc15;
+    };
+    for (const Case& c : {Case{3, 2, 2, 1}, Case{1, 0, 2, 1}, Case{0, 0, 1, 0}}) {
+        SCOPED_TRACE(c.held);
+        ItemStock::count[826] = c.held;
+        ItemStock::obtained[826] = 0;
+        roster->words[Word::recruitedFlags + 15] = 0;
+        events->eventFlags[315] = 2;
+        events->eventFlags[316] = 1;
+        ScriptDriver run = Start(316);
+        RunToEnd(run);
+        EXPECT_EQ(run.last.result, 1);
+        EXPECT_EQ(ItemStock::count[826], c.left);
+        EXPECT_EQ(ItemStock::obtained[826], 0);
+        EXPECT_EQ(run.Flag(316), c.flag);
+        EXPECT_EQ(run.Flag(315), 2);
+        EXPECT_EQ(roster->words[Word::recruitedFlags + 15], c.pc15);
+    }
+}
+
+TEST_F(Floor3Events, Event317GivesTheGlandOnFrame1Of180AndTalksOnlyWith415Done)
+{
+    struct Case {
+        int flag415;
+        std::vector<int> tail;  // the phases from 180
+    };
+    const Case cases[] = {{2, {180, 200, 210, 220, 230, 240, 400}}, {1, {180, 400}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag415);
+        memset(events->eventFlags, 0, sizeof events->eventFlags);
+        events->eventFlags[317] = 1;
+        events->eventFlags[415] = c.flag415;
+        ItemStock::count[824] = 2;
+        ItemStock::obtained[824] = 0;
+        ScriptDriver run = Start(317, 11);
+        run.skip = true;
+        run.Run(5000);
+        ASSERT_EQ(system->sceneState, SCENE_BATTLE);
+        EXPECT_EQ(battle->savedEnemies[1], 9032);
+        EXPECT_EQ(Running().DialogueOn, 0);
+        WinBattle();
+        for (int r = 1; r <= 4; ++r) roster->records[r]->level = 10 + r;
+        run.Step();
+        EXPECT_EQ(roster->words[Word::DefeatCounts + 9032], 12);  // (11 + 12 + 13 + 14) / 4
+        run.RunUntil(180);
+        ASSERT_EQ(Running().Phase, 180);
+        EXPECT_EQ(run.Flag(317), 1);
+        Call first = run.Step();
+        EXPECT_EQ(first.frame, 0);  // moved on in the same call
+        EXPECT_EQ(run.Flag(317), 2);
+        EXPECT_EQ(ItemStock::count[824], 3);
+        EXPECT_EQ(ItemStock::obtained[824], 1);
+        std::vector<int> phases = {180};
+        phases.push_back(first.phase);
+        const std::vector<int> more = run.Run(3000);
+        phases.insert(phases.end(), more.begin() + 1, more.end());
+        EXPECT_EQ(phases, c.tail);
+        EXPECT_EQ(run.last.result, 1);
+        EXPECT_EQ(ItemStock::count[824], 3);
+    }
+}
+
+TEST_F(Floor3Events, Event318LongFormFromAHundredBattlesOfPc10)
+{
+    struct Case {
+        int battles;
+        int endPhase;
+        int flag;
+    };
+    for (const Case& c : {Case{99, 80, 1}, Case{100, 410, 2}}) {
+        SCOPED_TRACE(c.battles);
+        roster->GetRecord(10)->battleCount = c.battles;
+        events->eventFlags[318] = 1;
+        ScriptDriver run = Start(318);
+        run.Run(20, ScriptDriver::Never);
+        EXPECT_EQ(Running().Phase, c.endPhase == 80 ? 10 : 200);
+        RunToEnd(run);
+        EXPECT_EQ(run.last.phase, c.endPhase);
+        EXPECT_EQ(run.Flag(318), c.flag);
+    }
+}
+
+TEST_F(Floor3Events, Event310SetsItem822ToOneAndArms510WithTheOtherTwo)
+{
+    struct Case {
+        int flag214;
+        int flag416;
+        int flag510;
+    };
+    for (const Case& c : {Case{2, 2, 1}, Case{2, 1, 0}, Case{0, 2, 0}}) {
+        SCOPED_TRACE(c.flag214 * 10 + c.flag416);
+        memset(events->eventFlags, 0, sizeof events->eventFlags);
+        events->eventFlags[310] = 1;
+        events->eventFlags[214] = c.flag214;
+        events->eventFlags[416] = c.flag416;
+        ItemStock::count[822] = 4;
+        ScriptDriver run = Start(310);
+        RunToEnd(run);
+        EXPECT_EQ(run.Flag(510), c.flag510);
+        EXPECT_EQ(ItemStock::count[822], 1);
+        EXPECT_EQ(ItemStock::obtained[822], 1);
+    }
+}
+
+TEST_F(Floor3Events, Event311SendsPc12OffAndFightsFiveEnemies)
+{
+    events->eventFlags[311] = 1;
+    ScriptDriver run = Start(311, 10);
+    run.skip = true;
+    struct Case {
+        int phase;
+        int frame;
+        int x;
+        int alpha;  // 0: unblended
+    };
+    const Case cases[] = {{50, 4, -120 - 16, 100}, {50, 30, -120, 750}, {60, 3, -120, 0}, {80, 2, 8, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase * 1000 + c.frame);
+        run.RunUntil(c.phase);
+        ASSERT_EQ(Running().Phase, c.phase);
+        Running().Frame = c.frame - 1;
+        run.record = true;
+        Call call = run.Step();
+        run.record = false;
+        const std::string expected = "DrawTurnGraph(" + std::to_string(c.x) + ", 0, " + std::to_string(Running().Images[1]);
+        const auto at = std::find_if(call.log.begin(), call.log.end(),
+                                     [&](const std::string& l) { return l.rfind(expected, 0) == 0; });
+        ASSERT_NE(at, call.log.end());
+        if (c.alpha != 0) {
+            EXPECT_EQ(*(at - 1), "SetDrawBlendMode(1, " + std::to_string(c.alpha) + ")");
+        }
+    }
+    run.RunUntil(180);
+    Running().Frame = 59;
+    run.Step();
+    ASSERT_EQ(system->sceneState, SCENE_BATTLE);
+    const int ids[5] = {111, 114, 111, 113, 113};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(battle->savedEnemies[i], ids[i]);
+        ASSERT_NE(battle->units[12 + i], nullptr);
+        EXPECT_EQ(battle->units[12 + i]->unitId, ids[i]);
+    }
+    EXPECT_EQ(Running().DialogueOn, 0);
+}
+
+// Phase 70 holds two lines: each closes on decide after its own frame 7, the phase stays 70.
+TEST_F(Floor3Events, Event320ShowsTwoLinesInTurnInPhase70)
+{
+    events->eventFlags[320] = 1;
+    ScriptDriver run = Start(320, 9);
+    run.skip = true;
+    run.RunUntil(70);
+    ASSERT_EQ(Running().Phase, 70);
+    run.skip = false;
+    struct Turn {
+        int speaker;
+        int key;
+    };
+    for (const Turn& t : {Turn{2, 70}, Turn{11, 71}}) {
+        SCOPED_TRACE(t.key);
+        Call first = run.Step(true);
+        EXPECT_EQ(first.frame, 1);
+        EXPECT_EQ(Running().Speaker, t.speaker);
+        EXPECT_STREQ(Running().Text, GetScriptLine(320, t.key));
+        for (int f = 2; f <= 7; ++f) ASSERT_EQ(run.Step(true).phase, 70) << f;
+        Call closing = run.Step(true);
+        EXPECT_EQ(closing.frame, 0);
+        EXPECT_EQ(closing.phase, t.key == 70 ? 70 : 80);
+    }
+    RunToEnd(run);
+    EXPECT_EQ(run.Flag(320), 2);
+    EXPECT_EQ(roster->words[Word::recruitedFlags + 11], 1);
+}
+
+TEST_F(Floor3Events, Event321TakesOneItem28AndArms612)
+{
+    ItemStock::count[28] = 2;
+    ItemStock::obtained[28] = 0;
+    events->eventFlags[321] = 1;
+    ScriptDriver run = Start(321);
+    RunToEnd(run);
+    EXPECT_EQ(run.last.phase, 310);
+    EXPECT_EQ(ItemStock::count[28], 1);
+    EXPECT_EQ(ItemStock::obtained[28], 0);
+    EXPECT_EQ(run.Flag(321), 2);
+    EXPECT_EQ(run.Flag(612), 1);
+}
+
+// The blocker's branch for Pc09 needs her mark to be exactly 1.
+TEST_F(Floor3Events, Event326BlocksItsCellAndHearsPc09OnlyWithHerMarkAt1)
+{
+    for (int mark : {0, 1, 2}) {
+        SCOPED_TRACE(mark);
+        roster->words[Word::recruitedFlags + 9] = mark;
+        events->eventFlags[326] = 1;
+        ScriptDriver run = Start(326);
+        EXPECT_EQ(Running().Trigger, 3);
+        EXPECT_EQ(Running().Symbol, 13);
+        EXPECT_EQ(Running().Mark, 1);
+        run.skip = true;
+        const std::vector<int> phases = run.Run(3000);
+        EXPECT_EQ(std::count(phases.begin(), phases.end(), 100), mark == 1 ? 1 : 0);
+        EXPECT_EQ(phases.back(), 210);
+        EXPECT_EQ(run.Flag(326), 1);
+    }
+}
+
+TEST_F(Floor3Events, Event327RecordsAHundredAndEndsOnFrame100WithoutInput)
+{
+    events->eventFlags[327] = 1;
+    ScriptDriver run = Start(327, 113);
+    run.Run(200, ScriptDriver::Never);
+    ASSERT_EQ(system->sceneState, SCENE_BATTLE);
+    EXPECT_EQ(battle->savedEnemies[1], 9302);
+    WinBattle();
+    roster->words[Word::DefeatCounts + 9302] = 1;
+    run.Run(200, ScriptDriver::Never);
+    EXPECT_EQ(run.last.result, 1);
+    EXPECT_EQ(run.last.frame, 100);
+    EXPECT_EQ(run.Calls(), 80 + 100);
+    EXPECT_EQ(roster->words[Word::DefeatCounts + 9302], 100);
+    EXPECT_EQ(run.Flag(327), 2);
+}
+
+TEST_F(Floor3Events, Event313SqueezesIn11And151To157)
+{
+    events->eventFlags[313] = 1;
+    ScriptDriver run = Start(313);
+    run.skip = true;
+    const std::vector<int> phases = run.Run(5000);
+    const std::vector<int> expected = {0,   10,  11,  20,  30,  40,  50,  60,  70,  80,  90,  100, 110,
+                                       120, 130, 140, 150, 151, 152, 153, 154, 155, 156, 157, 160, 170,
+                                       180, 190, 200, 210, 220, 230};
+    EXPECT_EQ(phases, expected);
+    EXPECT_EQ(run.Flag(413), 1);
+}
+
+}  // namespace
