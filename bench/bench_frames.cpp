@@ -2,8 +2,11 @@
 // pacing off: the title menu with its particles, the heaviest frame of the landed skill
 // animations, the camp status screen, each with the glow pass on; then the glow pass alone, one
 // full-screen turned, alpha-blended, bilinear draw beside pixman compositing the same draw, and
-// the presentation of a finished frame. Run pinned to one core, e.g.
+// the presentation of a finished frame. The scenes and the glow pass are timed on one drawing
+// thread (/1) and on the drawing threads of the cores the program may use (/0): pinned to one
+// core both are one thread, e.g.
 //     taskset -c 3 build/release-bench/bench_frames --benchmark_repetitions=5
+// and given several cores (taskset -c 0-7, or no taskset) the /0 lines split large draws.
 // The content is generated into bench_content/ beside the program on every run (a few seconds).
 // DUSK_BENCH_SHOTS=folder saves the last frame of each scene there.
 #include <benchmark/benchmark.h>
@@ -144,6 +147,25 @@ void SaveShot(const char* name)
     KitTest_SavePng(DX_SCREEN_BACK, (std::string(dir) + "/" + name + ".png").c_str());
 }
 
+// The scene benchmarks run twice: argument 1 draws on one thread, argument 0 on the drawing
+// threads the machine gives (large draws and the blur split by bands of rows).
+int DefaultDrawThreads()
+{
+    static const int threads = KitTest_SetDrawThreads(0);
+    return threads;
+}
+
+struct DrawThreadsFor {
+    explicit DrawThreadsFor(benchmark::State& state) : threads(state.range(0) > 0 ? int(state.range(0)) : DefaultDrawThreads())
+    {
+        DefaultDrawThreads();
+        KitTest_SetDrawThreads(threads);
+        state.counters["draw_threads"] = threads;
+    }
+    ~DrawThreadsFor() { KitTest_SetDrawThreads(DefaultDrawThreads()); }
+    int threads;
+};
+
 void CountFrames(benchmark::State& state)
 {
     state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
@@ -154,6 +176,7 @@ void CountFrames(benchmark::State& state)
 void BM_TitleMenuFrame(benchmark::State& state)
 {
     Game& game = TheGame();
+    const DrawThreadsFor drawThreads(state);
     if (!game.ready) {
         state.SkipWithError("no game");
         return;
@@ -173,7 +196,7 @@ void BM_TitleMenuFrame(benchmark::State& state)
     state.counters["live_particles"] = live;
     CountFrames(state);
 }
-BENCHMARK(BM_TitleMenuFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleMenuFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // ---- the heaviest frame of the landed skill animations
 
@@ -245,6 +268,7 @@ HeaviestFrame FindHeaviestFrame(BattleScene& scene)
     std::vector<int> ids;
     for (int id = 1; id < 2000; ++id) ids.push_back(id);
     for (int id = 10000; id < 10100; ++id) ids.push_back(id);
+    for (int id = 20000; id < 20300; ++id) ids.push_back(id);
     std::vector<int32_t> before(kSkillScratchWords);
     CBattleManager& battle = *scene.battle;
     for (int id : ids) {
@@ -279,6 +303,7 @@ HeaviestFrame FindHeaviestFrame(BattleScene& scene)
 void BM_BattleHeaviestFrame(benchmark::State& state)
 {
     Game& game = TheGame();
+    const DrawThreadsFor drawThreads(state);
     if (!game.ready) {
         state.SkipWithError("no game");
         return;
@@ -310,13 +335,14 @@ void BM_BattleHeaviestFrame(benchmark::State& state)
     state.SetLabel("skill " + std::to_string(heaviest.skill) + " frame " + std::to_string(heaviest.frame));
     CountFrames(state);
 }
-BENCHMARK(BM_BattleHeaviestFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleHeaviestFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // ---- the camp status screen of a party member
 
 void BM_CampStatusFrame(benchmark::State& state)
 {
     Game& game = TheGame();
+    const DrawThreadsFor drawThreads(state);
     if (!game.ready) {
         state.SkipWithError("no game");
         return;
@@ -343,13 +369,14 @@ void BM_CampStatusFrame(benchmark::State& state)
     SaveShot("camp_status");
     CountFrames(state);
 }
-BENCHMARK(BM_CampStatusFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CampStatusFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // ---- the glow pass alone, on a drawn title frame
 
 void BM_GlowPass(benchmark::State& state)
 {
     Game& game = TheGame();
+    const DrawThreadsFor drawThreads(state);
     if (!game.ready) {
         state.SkipWithError("no game");
         return;
@@ -371,7 +398,7 @@ void BM_GlowPass(benchmark::State& state)
     DeleteGraph(frame, 0);
     CountFrames(state);
 }
-BENCHMARK(BM_GlowPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GlowPass)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // ---- one full-screen turned, alpha-blended, bilinear draw: ours and pixman's
 

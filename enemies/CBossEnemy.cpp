@@ -125,5 +125,6 @@ void CBossEnemy::LoadPictureFrom(const char* prefix)
     FieldEnemyTraits where = {};
     where.picturePrefix = prefix;
     char path[256];
-    if (FieldEnemyPicturePath(where, unitId, path, sizeof path)) sprite = LoadGraph(path, 0);
+    // Kept on the unit, so a skill that hides or changes the picture can find its own again.
+    if (FieldEnemyPicturePath(where, unitId, path, sizeof path)) LoadPicture(path);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Kit.h"
+#include "Bands.h"
 #include "KitPrivate.h"
 #include "KitSimd.h"
 
@@ -543,7 +544,6 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
         return;
     }
     const bool axis = m.uy == 0.0 && m.vx == 0.0;
-    uint32_t* buf = RowBuffer(tRow, size_t(dst.w));
     double xmin = poly[0].x, xmax = poly[0].x;
     for (int i = 1; i < n; ++i) {
         xmin = std::min(xmin, poly[i].x);
@@ -551,14 +551,10 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
     }
     const int colLo = int(std::clamp(std::floor(xmin), 0.0, double(dst.w)));
     const int colHi = int(std::clamp(std::ceil(xmax) + 1.0, 0.0, double(dst.w)));
-    std::unique_ptr<AxisSampler> axisSampler;
+    if (axis && colLo >= colHi) return;
     const DrawState& st = State();
     const bool fastAdd = !sm.useAlpha && st.blendMode == DX_BLENDMODE_ADD && st.brightR == 255 &&
                          st.brightG == 255 && st.brightB == 255;
-    if (axis) {
-        if (colLo >= colHi) return;
-        axisSampler = std::make_unique<AxisSampler>(sm, colLo, colHi, m.u0, m.ux);
-    }
     const int64_t du = ToFixed(m.ux), dv = ToFixed(m.vx);
     // Samples of the general path go to the memo when the picture has a draw cache to name it by.
     bool sampled = false;
@@ -572,48 +568,55 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
         }
         samples = memo->px.data();
     }
-    for (int y = int(rowLo); y < int(rowHi); ++y) {
-        const double yc = y + 0.5;
-        double lo = 0.0, hi = double(dst.w);
-        bool empty = false;
-        for (int i = 0; i < n && !empty; ++i) {
-            const Edge& e = edges[i];
-            const double off = e.b * (yc - e.oy);
-            if (e.a == 0.0) {
-                empty = !(off > 0.0 || (off == 0.0 && e.b > 0.0));
+    // Rows [ya, yb): every row depends only on the draw, so bands of rows can go to other threads.
+    const auto rows = [&](int ya, int yb) {
+        uint32_t* buf = RowBuffer(tRow, size_t(dst.w));
+        std::unique_ptr<AxisSampler> axisSampler;
+        if (axis) axisSampler = std::make_unique<AxisSampler>(sm, colLo, colHi, m.u0, m.ux);
+        for (int y = ya; y < yb; ++y) {
+            const double yc = y + 0.5;
+            double lo = 0.0, hi = double(dst.w);
+            bool empty = false;
+            for (int i = 0; i < n && !empty; ++i) {
+                const Edge& e = edges[i];
+                const double off = e.b * (yc - e.oy);
+                if (e.a == 0.0) {
+                    empty = !(off > 0.0 || (off == 0.0 && e.b > 0.0));
+                    continue;
+                }
+                const double t = e.ox - off / e.a;
+                const double bound = std::ceil(t - 0.5);
+                if (e.a > 0) {
+                    lo = std::max(lo, bound);
+                } else {
+                    hi = std::min(hi, bound);
+                }
+            }
+            if (empty || !(lo < hi)) {
                 continue;
             }
-            const double t = e.ox - off / e.a;
-            const double bound = std::ceil(t - 0.5);
-            if (e.a > 0) {
-                lo = std::max(lo, bound);
+            const int x0 = std::max(int(lo), colLo), x1 = std::min(int(hi), colHi);
+            if (x0 >= x1) {
+                continue;
+            }
+            const double xc = x0 + 0.5;
+            const int64_t u = ToFixed(m.u0 + m.ux * xc + m.uy * yc);
+            const int64_t v = ToFixed(m.v0 + m.vx * xc + m.vy * yc);
+            uint32_t* out = &dst.px[size_t(y) * dst.w + x0];
+            if (axisSampler && fastAdd) {
+                axisSampler->RowAdd(v, x0, x1, st.blendStrength, out);
+                continue;
+            }
+            if (axisSampler) {
+                axisSampler->Row(v, x0, x1, buf);
+                BlendRow(out, buf, x1 - x0, sm.Opaque());
             } else {
-                hi = std::min(hi, bound);
+                uint32_t* rowSamples = samples != nullptr ? samples + size_t(y) * dst.w + x0 : buf;
+                AffineRow(sm, u, v, du, dv, x1 - x0, out, buf, rowSamples, sampled);
             }
         }
-        if (empty || !(lo < hi)) {
-            continue;
-        }
-        const int x0 = std::max(int(lo), colLo), x1 = std::min(int(hi), colHi);
-        if (x0 >= x1) {
-            continue;
-        }
-        const double xc = x0 + 0.5;
-        const int64_t u = ToFixed(m.u0 + m.ux * xc + m.uy * yc);
-        const int64_t v = ToFixed(m.v0 + m.vx * xc + m.vy * yc);
-        uint32_t* out = &dst.px[size_t(y) * dst.w + x0];
-        if (axisSampler && fastAdd) {
-            axisSampler->RowAdd(v, x0, x1, State().blendStrength, out);
-            continue;
-        }
-        if (axisSampler) {
-            axisSampler->Row(v, x0, x1, buf);
-            BlendRow(out, buf, x1 - x0, sm.Opaque());
-        } else {
-            uint32_t* rowSamples = samples != nullptr ? samples + size_t(y) * dst.w + x0 : buf;
-            AffineRow(sm, u, v, du, dv, x1 - x0, out, buf, rowSamples, sampled);
-        }
-    }
+    };
+    RowBands(int(rowLo), int(rowHi), (long long)(rowHi - rowLo) * (colHi - colLo), rows);
     if (memo != nullptr && !sampled) memo->Keep(sm, poly, n, m);
 }
 

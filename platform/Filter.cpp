@@ -8,6 +8,7 @@
 
 
 #include "Kit.h"
+#include "Bands.h"
 #include "KitPrivate.h"
 #include "KitSimd.h"
 
@@ -252,8 +253,9 @@ public:
 // Rows blurred across by the three box passes and divided, two rows at a time.
 class AcrossSource : public RowSource {
 public:
-    AcrossSource(const uint32_t* px, int w, int h, const BoxPlan& plan, int keep)
-        : px_(px), w_(w), h_(h), nv_((w + 1) / 2), plan_(plan), cap_(keep + 2)
+    // Rows from start on (rows are worked out two at a time, any row first).
+    AcrossSource(const uint32_t* px, int w, int h, const BoxPlan& plan, int keep, int start)
+        : px_(px), w_(w), h_(h), nv_((w + 1) / 2), plan_(plan), cap_(keep + 2), produced_(start)
     {
         a_.resize(size_t(w));
         b_.resize(size_t(w));
@@ -307,7 +309,7 @@ private:
     int w_, h_, nv_;
     const BoxPlan& plan_;
     int cap_;
-    int produced_ = 0;
+    int produced_;
     std::vector<U16x8> a_, b_, ring_;
 };
 
@@ -327,9 +329,12 @@ KIT_AVX2_FN int SlideRowsAvx2(U16x8* out, const U16x8* prev, const U16x8* add, c
 #endif
 
 // One box pass down the columns: row y is the sum of input rows y - r .. y + r, edges clamped.
+// The first row asked for (start) is summed whole, asking the input from row start - r on; each
+// later row slides the window. The wrapping lane sums come out the same either way.
 class DownSource : public RowSource {
 public:
-    DownSource(RowSource& in, int h, int nv, int r, int keep) : in_(in), h_(h), nv_(nv), r_(r), cap_(keep + 2)
+    DownSource(RowSource& in, int h, int nv, int r, int keep, int start)
+        : in_(in), h_(h), nv_(nv), r_(r), cap_(keep + 2), start_(start), produced_(start)
     {
         ring_.resize(size_t(cap_) * nv);
     }
@@ -345,11 +350,13 @@ private:
     {
         const int y = produced_;
         U16x8* out = &ring_[size_t(y % cap_) * nv_];
-        if (y == 0) {
-            const U16x8* first = in_.Get(0);
-            for (int j = 0; j < nv_; ++j) out[j] = first[j] * uint16_t(r_ + 1);
-            for (int k = 1; k <= r_; ++k) {
-                const U16x8* row = in_.Get(std::min(k, h_ - 1));
+        if (y == start_) {
+            // Rows above the top repeat row 0 and rows below the bottom row h - 1.
+            const int above = std::max(0, r_ - y);
+            const U16x8* first = in_.Get(std::max(y - r_, 0));
+            for (int j = 0; j < nv_; ++j) out[j] = first[j] * uint16_t(above + 1);
+            for (int k = std::max(y - r_, 0) + 1 - y; k <= r_; ++k) {
+                const U16x8* row = in_.Get(std::min(y + k, h_ - 1));
                 for (int j = 0; j < nv_; ++j) out[j] += row[j];
             }
         } else {
@@ -367,8 +374,8 @@ private:
     }
 
     RowSource& in_;
-    int h_, nv_, r_, cap_;
-    int produced_ = 0;
+    int h_, nv_, r_, cap_, start_;
+    int produced_;
     std::vector<U16x8> ring_;
 };
 
@@ -392,23 +399,46 @@ int Gauss(const Surface& src, Surface& dst, int pixelWidth, int strength100)
     }
     const BoxPlan& plan = cachedPlan;
     const int nv = (w + 1) / 2;
-    // Each pass keeps the rows its consumer reaches back for: 2r + 2 of them.
-    AcrossSource across(dst.px.data(), w, h, plan, 2 * plan.radius[0] + 2);
-    DownSource down0(across, h, nv, plan.radius[0], 2 * plan.radius[1] + 2);
-    DownSource down1(down0, h, nv, plan.radius[1], 2 * plan.radius[2] + 2);
-    DownSource down2(down1, h, nv, plan.radius[2], 1);
-    // In place is safe: asking for output row y has read every source row up to y and beyond into
-    // the rings, and no source row is read twice.
-    for (int y = 0; y < h; ++y) {
-        const U16x8* row = down2.Get(y);
-        uint32_t* out = &dst.px[size_t(y) * w];
-        int j = 0;
-        for (; 2 * j + 1 < w; ++j) Narrow(out + 2 * j, MulHigh(row[j] + plan.bias, plan.multiplier));
-        if (j < nv) {
-            uint8_t pair[8];
-            Narrow(pair, MulHigh(row[j] + plan.bias, plan.multiplier));
-            std::memcpy(out + 2 * j, pair, 4);
+    // Bands of rows may be blurred on several threads; each reads the rows around it, so they
+    // read an untouched copy while the blurred rows are written.
+    static thread_local std::vector<uint32_t> unblurred;
+    const uint32_t* in = dst.px.data();
+    const int reach = plan.radius[0] + plan.radius[1] + plan.radius[2];
+    const long long pixels = (long long)w * h;
+    const int minRows = 4 * reach + 8;
+    if (DrawThreads() > 1 && pixels >= 24 * 1024 && h >= 2 * minRows) {
+        unblurred = dst.px;
+        in = unblurred.data();
+    }
+    const auto rows = [&](int ya, int yb) {
+        // Each pass starts where the pass after it first reaches up to.
+        const int start2 = ya;
+        const int start1 = std::max(start2 - plan.radius[2], 0);
+        const int start0 = std::max(start1 - plan.radius[1], 0);
+        const int startAcross = std::max(start0 - plan.radius[0], 0);
+        // Each pass keeps the rows its consumer reaches back for: 2r + 2 of them.
+        AcrossSource across(in, w, h, plan, 2 * plan.radius[0] + 2, startAcross);
+        DownSource down0(across, h, nv, plan.radius[0], 2 * plan.radius[1] + 2, start0);
+        DownSource down1(down0, h, nv, plan.radius[1], 2 * plan.radius[2] + 2, start1);
+        DownSource down2(down1, h, nv, plan.radius[2], 1, start2);
+        // In place is safe on one thread: asking for output row y has read every source row up to
+        // y and beyond into the rings, and no source row is read twice.
+        for (int y = ya; y < yb; ++y) {
+            const U16x8* row = down2.Get(y);
+            uint32_t* out = &dst.px[size_t(y) * w];
+            int j = 0;
+            for (; 2 * j + 1 < w; ++j) Narrow(out + 2 * j, MulHigh(row[j] + plan.bias, plan.multiplier));
+            if (j < nv) {
+                uint8_t pair[8];
+                Narrow(pair, MulHigh(row[j] + plan.bias, plan.multiplier));
+                std::memcpy(out + 2 * j, pair, 4);
+            }
         }
+    };
+    if (in == dst.px.data()) {
+        rows(0, h);
+    } else {
+        RowBands(0, h, pixels, rows, minRows);
     }
     return 0;
 }

@@ -45,6 +45,10 @@ void KitTest_SetPacing(bool on);
 // are tested against. Returns the level now in use. Every level gives the same pixels.
 int KitTest_SetSimdLevel(int level);
 
+// Threads a large draw is split over by bands of rows (1: all on the caller's thread), 1 to 8.
+// 0 leaves it as it is. Returns the number now in use. Every number gives the same pixels.
+int KitTest_SetDrawThreads(int threads);
+
 // Files the game opens itself (OpenGameFile): the hook runs with the path and mode just before
 // each open, so a test can put something in the way of one file. nullptr removes it.
 void KitTest_SetFileOpenHook(void (*hook)(const char* path, const char* mode));

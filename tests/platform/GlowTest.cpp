@@ -1,5 +1,6 @@
 // The glow post-effect as the game runs it, pinned by checksums of every intermediate picture:
-// the filters and blends are tuned for speed, and each of them must keep giving the same bytes.
+// the filters and blends are tuned for speed, and each of them must keep giving the same bytes,
+// drawn on one thread or split over several.
 #include "KitFixture.h"
 
 namespace {
@@ -36,7 +37,7 @@ uint32_t ScenePixel(int x, int y)
     return r << 16 | g << 8 | ((v >> 16) & 0xFF);
 }
 
-TEST_F(GlowTest, WholePassGivesTheSameBytes)
+void WholePass()
 {
     SetDrawMode(1);
     const int scene = MakeScreen(800, 600, 0);
@@ -79,6 +80,17 @@ TEST_F(GlowTest, WholePassGivesTheSameBytes)
         SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
         EXPECT_EQ(Checksum(DX_SCREEN_BACK, 800, 600), expected[i][2]) << "layer added, reduction by " << divisors[i];
     }
+}
+
+TEST_F(GlowTest, WholePassGivesTheSameBytes)
+{
+    const int threadsBefore = KitTest_SetDrawThreads(0);
+    for (int threads : {1, 5}) {
+        SCOPED_TRACE(testing::Message() << threads << " drawing threads");
+        KitTest_SetDrawThreads(threads);
+        WholePass();
+    }
+    KitTest_SetDrawThreads(threadsBefore);
 }
 
 // Odd sizes leave partial vectors at every row end and partial blocks at the right and bottom.

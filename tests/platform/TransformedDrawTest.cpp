@@ -1,6 +1,7 @@
-// Turned and scaled picture draws: the vector widths and the shortcuts (whole-texel rows copied,
+// Turned and scaled picture draws: the vector widths, the shortcuts (whole-texel rows copied,
 // empty tiles skipped, opaque tiles blended as opaque, the samples of a draw through the same map
-// as the one before reused) give the pixels of the plain scalar path,
+// as the one before reused) and the split of large draws over threads give the pixels of the
+// plain scalar path on one thread,
 // and a turn that is a whole-pixel map up to fixed-point noise is an exact turned copy.
 #include <cmath>
 #include <functional>
@@ -113,23 +114,33 @@ TEST_F(TransformedDrawTest, EveryLaneWidthAndShortcutGivesThePlainPathsPixels)
              SetDrawMode(1);
          }},
     };
+    // Each draw at every lane width on one thread, then at the widest on five threads (an odd
+    // count, so bands split unevenly); several of the draws are large enough to be split.
+    struct Run {
+        int level, threads;
+    };
+    constexpr Run kRuns[] = {{0, 1}, {1, 1}, {2, 1}, {2, 5}};
+    const int threadsBefore = KitTest_SetDrawThreads(0);
     for (const Draw& d : draws) {
         uint64_t reference = 0;
-        for (int level = 0; level <= 2; ++level) {
+        for (const Run& run : kRuns) {
             KitTest_Reset();
-            if (KitTest_SetSimdLevel(level) != level) break;  // the processor has no wider lanes
+            const int level = KitTest_SetSimdLevel(run.level);
+            if (run.threads == 1 && level != run.level) continue;  // the processor has no wider lanes
+            ASSERT_EQ(KitTest_SetDrawThreads(run.threads), run.threads);
             SetDrawMode(1);
             const int pic = PatternPicture();
             PatternScreen();
             d.draw(pic);
             const uint64_t sum = ScreenChecksum();
-            if (level == 0) {
+            if (run.level == 0) {
                 reference = sum;
             } else {
-                EXPECT_EQ(sum, reference) << d.name << " at level " << level;
+                EXPECT_EQ(sum, reference) << d.name << " at level " << level << " on " << run.threads << " threads";
             }
         }
     }
+    KitTest_SetDrawThreads(threadsBefore);
 }
 
 TEST_F(TransformedDrawTest, NearWholeTurnsAreExactTurnedCopies)

@@ -517,12 +517,13 @@ TEST_F(EnemySkillLandingTest, ThirdStageSwapsThePictureAndCallsEnemy305IntoEmpty
             battle->units[slot] = nullptr;
         }
         CUnit* caster = Put(13, 9202);
-        caster->LoadPicture("img1/Enemy/20_敵92021.png");  // the first of the series, not listed
-        EXPECT_EQ(caster->sprite, -1);
+        caster->LoadPicture("img1/Enemy/20_ボス92021.png");  // the first of the series
+        const int first = caster->sprite;
         CUnit* a = c.taken12 ? Put(12, 101) : nullptr;
         CUnit* b = c.taken14 ? Put(14, 101) : nullptr;
         Land(20145, 1, 13, 13, [] {});
         EXPECT_GT(caster->sprite, 0) << "the third picture of the series is listed";
+        EXPECT_NE(caster->sprite, first);
         if (a) {
             EXPECT_EQ(battle->units[12], a);
         }
@@ -543,18 +544,25 @@ TEST_F(EnemySkillTest, SecondStageTakesTheSecondPictureOfTheSeriesAtFrameSixty)
 {
     BlockContent content("skills-enemy.txt", "enemies.txt");
     CUnit* caster = Put(13, 9202);
-    caster->LoadPicture("img1/Enemy/20_敵92021.png");
+    caster->LoadPicture("img1/Enemy/20_ボス92021.png");
     battle->actorSlot = 13;
     battle->targetSlot = 13;
     CSpell* s = Build(20123, 1);
+    const int first = caster->sprite;
     for (int f = 0; f < 60; f++) s->Animate(f);
-    EXPECT_EQ(caster->sprite, -1);
+    EXPECT_EQ(caster->sprite, first);
     const std::vector<std::string> log = Record([&] { EXPECT_EQ(s->Animate(60), 1); });
     ASSERT_EQ(Starting(log, "LoadGraph(").size(), 1u);
     EXPECT_NE(Starting(log, "LoadGraph(")[0].find("92022.png"), std::string::npos) << Starting(log, "LoadGraph(")[0];
     EXPECT_GT(caster->sprite, 0);
     // Its own name stays the first of the series.
-    EXPECT_STREQ(caster->picturePath, "img1/Enemy/20_敵92021.png");
+    EXPECT_STREQ(caster->picturePath, "img1/Enemy/20_ボス92021.png");
+    // Enemy 9202 itself keeps the first picture of its series as its own.
+    battle->CreateEnemy(14, 9202, 1);
+    ASSERT_NE(battle->units[14], nullptr);
+    EXPECT_GT(battle->units[14]->sprite, 0);
+    const std::string own = battle->units[14]->picturePath;
+    EXPECT_EQ(own.substr(own.size() - 5), "1.png");
 }
 
 TEST_F(EnemySkillLandingTest, VanishThenDropGivesEnemy201ItsOwnPictureBack)
