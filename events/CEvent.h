@@ -142,7 +142,18 @@ public:
     // The prompt drawn at rest, as the stairs and pits show it while they fade out; fade below
     // 255 lets the whole prompt fade with it.
     void DrawPromptAtRest(const char* line1, const char* line2, const char* line3, int tinted, int frame = 0,
-                          int fade = 255);
+                          int fade = 255, int glow = -1);
+    // The prompt's tinted frame alone, popping in over Frame 1..4 or at full size with its first
+    // copy at fade and its additive copy at glow; for prompts that draw their own rows.
+    void DrawPromptFrame(bool popIn, int fade = 255, int glow = 255, int picture = 0);
+    // A Yes/No question on the notice panel (the lines at y 264, 282, 300) with the prompt's
+    // answers popping in; answered as RunYesNoPrompt.
+    int RunYesNoBanner(const char* line1, const char* line2 = nullptr, const char* line3 = nullptr,
+                       int yesPhase = -1, int noPhase = -1);
+    // A phase of white light added over the screen: rise x Frame up to Frame 59, then
+    // fallFrom - 8 x Frame; true on Frame 60, when what the light brings lands; at Frame end the
+    // phase advances by 10.
+    bool FlashWhite(int rise = 8, int fallFrom = 960, int end = 120);
     // A second prompt frame with its lines, popping in from Frame 1 over whatever is drawn; no
     // answers, the script waits for decide itself.
     void DrawPromptPopIn(const char* line1, const char* line2 = nullptr, const char* line3 = nullptr, int frame = 0);
@@ -180,6 +191,8 @@ protected:
 
 // Black box over the whole screen at the given alpha.
 void DimScreen(int alpha);
+// White light added over the whole screen at the given strength (held to 0..255).
+void WhiteScreen(int strength);
 
 // Destroys an event (running or placed), releasing what it loaded.
 void DeleteEvent(CEvent* event);

@@ -11,6 +11,7 @@
 #include "events/story/0300/Story0300.h"
 #include "events/story/0400/Story0400.h"
 #include "events/system/SystemEvents.h"
+#include "events/town/TownEvents.h"
 
 namespace {
 
@@ -65,19 +66,19 @@ constexpr EventClass kEventClasses[] = {
     {13, kWithParam, Make<CEvent13>},
     {14, kWithParam, Make<CEvent14>},
     {23, kWithoutParam, Make<CEvent23>},
-    {25, kWithParam, nullptr},
-    {26, kWithParam, nullptr},
-    {27, kWithoutParam, nullptr},
-    {28, kWithParam, nullptr},
-    {29, kWithParam, nullptr},
-    {92, kWithoutParam, nullptr},
-    {93, kWithParam, nullptr},
-    {94, kWithParam, nullptr},
-    {95, kWithParam, nullptr},
-    {96, kWithParam, nullptr},
-    {97, kWithParam, nullptr},
-    {98, kWithoutParam, nullptr},
-    {99, kWithParam, nullptr},
+    {25, kWithParam, Make<CEvent25>},
+    {26, kWithParam, Make<CEvent26>},
+    {27, kWithoutParam, Make<CEvent27>},
+    {28, kWithParam, Make<CEvent28>},
+    {29, kWithParam, Make<CEvent29>},
+    {92, kWithoutParam, Make<CEvent92>},
+    {93, kWithParam, Make<CEvent93>},
+    {94, kWithParam, Make<CEvent94>},
+    {95, kWithParam, Make<CEvent95>},
+    {96, kWithParam, Make<CEvent96>},
+    {97, kWithParam, Make<CEvent97>},
+    {98, kWithoutParam, Make<CEvent98>},
+    {99, kWithParam, Make<CEvent99>},
 
     // Town events
     {30, kWithoutParam, nullptr},
@@ -104,8 +105,8 @@ constexpr EventClass kEventClasses[] = {
     {62, kWithoutParam, nullptr},
     {63, kWithoutParam, nullptr},
     {64, kWithoutParam, nullptr},
-    {65, kWithoutParam, nullptr},
-    {66, kWithoutParam, nullptr},
+    {65, kWithoutParam, Make<CEvent65>},
+    {66, kWithoutParam, Make<CEvent66>},
     {67, kWithoutParam, nullptr},
 
     // Floors 1..4

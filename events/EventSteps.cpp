@@ -46,9 +46,9 @@ void PlainBlend(int fade)
         SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
 }
 
-// The prompt's tinted frame and its lines; f is the prompt's frame (the frame pops in over 5).
-void DrawPromptFrame(const CEvent& event, int f, bool popIn, const char* line1, const char* line2,
-                     const char* line3, int picture, int fade)
+// The prompt's tinted frame alone; f is the prompt's frame (the frame pops in over 5). Its
+// first copy is drawn at fade, its additive copy at glow.
+void DrawTintedFrame(const CEvent& event, int f, bool popIn, int picture, int fade, int glow)
 {
     CGameSystem* system = event.System;
     const int* tint = Tint(event);
@@ -56,24 +56,28 @@ void DrawPromptFrame(const CEvent& event, int f, bool popIn, const char* line1, 
     const double frameScale = popIn && f < 5 ? 0.2 * f : 1.0;
     PlainBlend(fade);
     system->DrawSpriteScaledRotated(400, 280, 1.0, frameScale, 0.0, event.Images[picture], 0);
-    SetDrawBlendMode(DX_BLENDMODE_ADD, fade);
+    SetDrawBlendMode(DX_BLENDMODE_ADD, glow);
     system->DrawSpriteScaledRotated(400, 280, 1.0, frameScale, 0.0, event.Images[picture], 0);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
     SetDrawBright(255, 255, 255);
+}
 
+// The prompt's tinted frame and its lines.
+void DrawPromptWithRows(const CEvent& event, int f, bool popIn, const char* line1, const char* line2,
+                     const char* line3, int picture, int fade, int glow)
+{
+    DrawTintedFrame(event, f, popIn, picture, fade, glow);
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, popIn ? 50 * f : fade);
-    DrawLines(system, 128, 244, line1, line2, line3);
+    DrawLines(event.System, 128, 244, line1, line2, line3);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
 }
 
-// The prompt's frame, lines, answers and ring; f is the prompt's frame (the pop-in ends at 7).
-void DrawPrompt(const CEvent& event, int f, bool popIn, const char* line1, const char* line2, const char* line3,
-                int tinted, int picture, int fade)
+// The Yes and No answers and the ring on the chosen one; f is the prompt's frame (the pop-in
+// ends at 7).
+void DrawAnswers(const CEvent& event, int f, bool popIn, int tinted, int fade)
 {
     CGameSystem* system = event.System;
     const int* tint = Tint(event);
-    DrawPromptFrame(event, f, popIn, line1, line2, line3, picture, fade);
-
     const int chosen = system->yesNoCursor;
     const bool popping = popIn && f < 7;
     const double angle = popping ? (6 * f - 42) * kDegree : 0.0;
@@ -102,6 +106,39 @@ void DrawPrompt(const CEvent& event, int f, bool popIn, const char* line1, const
     SetDrawBright(255, 255, 255);
 }
 
+// The prompt's frame, lines, answers and ring.
+void DrawPrompt(const CEvent& event, int f, bool popIn, const char* line1, const char* line2, const char* line3,
+                int tinted, int picture, int fade, int glow)
+{
+    DrawPromptWithRows(event, f, popIn, line1, line2, line3, picture, fade, glow);
+    DrawAnswers(event, f, popIn, tinted, fade);
+}
+
+// The answer of a Yes/No question from the prompt's frame 10 on: left or right flips the shared
+// cursor, decide on Yes goes on to yesPhase; cancel or decide on No goes to noPhase, or with
+// noPhase -1 gives result 1.
+int AnswerYesNo(CEvent& event, int yesPhase, int noPhase)
+{
+    CGameSystem* system = event.System;
+    if (event.Frame < 10) return 0;
+    if (system->IsInputPressed(INPUT_RIGHT) || system->IsInputPressed(INPUT_LEFT)) {
+        system->yesNoCursor = 1 - system->yesNoCursor;
+        return 0;
+    }
+    const bool decide = system->IsInputPressed(INPUT_DECIDE) != 0;
+    if (decide && system->yesNoCursor == 0) {
+        event.Phase = NextPhase(event, yesPhase);
+        event.Frame = 0;
+        return 0;
+    }
+    if (system->IsInputPressed(INPUT_CANCEL) || decide) {
+        if (noPhase < 0) return 1;
+        event.Phase = noPhase;
+        event.Frame = 0;
+    }
+    return 0;
+}
+
 void WriteFlags(CEvent& event, const FlagWrite* writes, int count)
 {
     int* flags = event.Manager->eventFlags;
@@ -117,6 +154,13 @@ void DimScreen(int alpha)
 {
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, alpha);
     DrawBox(0, 0, 800, 600, GetColor(0, 0, 0), 1);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+}
+
+void WhiteScreen(int strength)
+{
+    SetDrawBlendMode(DX_BLENDMODE_ADD, strength < 0 ? 0 : strength > 255 ? 255 : strength);
+    DrawBox(0, 0, 800, 600, GetColor(255, 255, 255), 1);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
 }
 
@@ -287,36 +331,42 @@ void CEvent::DrawNoticePage(const char* rows, int opening, int dim, int bound, i
 int CEvent::RunYesNoPrompt(const char* line1, const char* line2, const char* line3, int tinted, int yesPhase,
                            int noPhase, int frame)
 {
-    const int f = Frame;
-    DrawPrompt(*this, f, true, line1, line2, line3, tinted, frame, 255);
-    if (f < 10) return 0;
-    if (System->IsInputPressed(INPUT_RIGHT) || System->IsInputPressed(INPUT_LEFT)) {
-        System->yesNoCursor = 1 - System->yesNoCursor;
-        return 0;
-    }
-    const bool decide = System->IsInputPressed(INPUT_DECIDE) != 0;
-    if (decide && System->yesNoCursor == 0) {
-        Phase = NextPhase(*this, yesPhase);
-        Frame = 0;
-        return 0;
-    }
-    if (System->IsInputPressed(INPUT_CANCEL) || decide) {
-        if (noPhase < 0) return 1;
-        Phase = noPhase;
-        Frame = 0;
-    }
-    return 0;
+    DrawPrompt(*this, Frame, true, line1, line2, line3, tinted, frame, 255, 255);
+    return AnswerYesNo(*this, yesPhase, noPhase);
+}
+
+int CEvent::RunYesNoBanner(const char* line1, const char* line2, const char* line3, int yesPhase, int noPhase)
+{
+    DrawNoticePanel(0, 50 * Frame, line1, line2, line3);
+    DrawAnswers(*this, Frame, true, 0, 255);
+    return AnswerYesNo(*this, yesPhase, noPhase);
 }
 
 void CEvent::DrawPromptPopIn(const char* line1, const char* line2, const char* line3, int frame)
 {
-    DrawPromptFrame(*this, Frame, true, line1, line2, line3, frame, 255);
+    DrawPromptWithRows(*this, Frame, true, line1, line2, line3, frame, 255, 255);
 }
 
 void CEvent::DrawPromptAtRest(const char* line1, const char* line2, const char* line3, int tinted, int frame,
-                              int fade)
+                              int fade, int glow)
 {
-    DrawPrompt(*this, 10, false, line1, line2, line3, tinted, frame, fade);
+    DrawPrompt(*this, 10, false, line1, line2, line3, tinted, frame, fade, glow >= 0 ? glow : fade);
+}
+
+void CEvent::DrawPromptFrame(bool popIn, int fade, int glow, int picture)
+{
+    DrawTintedFrame(*this, Frame, popIn, picture, fade, glow);
+}
+
+bool CEvent::FlashWhite(int rise, int fallFrom, int end)
+{
+    const int f = Frame;
+    WhiteScreen(f < 60 ? rise * f : fallFrom - 8 * f);
+    if (f >= end) {
+        Phase += 10;
+        Frame = 0;
+    }
+    return f == 60;
 }
 
 int CEvent::FinishWithFlags(const FlagWrite* writes, int count, int result, int recruit)

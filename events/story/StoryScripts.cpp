@@ -4,6 +4,7 @@
 #include "events/story/0200/Story0200.h"
 #include "events/story/0300/Story0300.h"
 #include "events/story/0400/Story0400.h"
+#include "events/town/TownEvents.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ struct ScriptEntry {
 };
 
 const ScriptEntry kScripts[] = {
+    {65, &CEvent65::Script},
+    {66, &CEvent66::Script},
     {100, &CEvent100::Script},
     {110, &CEvent110::Script},
     {111, &CEvent111::Script},

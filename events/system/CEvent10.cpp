@@ -16,13 +16,6 @@ int BlendStrength(int a)
     return a < 0 ? 0 : (a > 255 ? 255 : a);
 }
 
-void FlashWhite(int strength)
-{
-    SetDrawBlendMode(DX_BLENDMODE_ADD, BlendStrength(strength));
-    DrawBox(0, 0, 800, 600, GetColor(255, 255, 255), 1);
-    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
-}
-
 }  // namespace
 
 CEvent10::CEvent10(CEventManager* manager, int x, int y, int number, int param)
@@ -56,7 +49,7 @@ int CEvent10::Update()
     BeginFrame(kLayout);
     switch (Phase) {
     case 0:
-        FlashWhite(5 * Frame);
+        WhiteScreen(5 * Frame);
         if (Frame < 60) return 0;
         if (Param >= 0 && Param < kEventFlags) Manager->eventFlags[Param] = 2;
         Manager->PlaceEvent(11, CellX, CellY, 0);
@@ -65,7 +58,7 @@ int CEvent10::Update()
         Frame = 0;
         return 0;
     case 10:
-        FlashWhite(300 - 5 * Frame);
+        WhiteScreen(300 - 5 * Frame);
         if (Frame < 80) return 0;
         Phase = 20;
         Frame = 0;

@@ -164,3 +164,123 @@ public:
 private:
     int SealLine() const;
 };
+
+// ---- The endless corridor
+
+// Buff light of the rest floor: param is the effect code (class x 10000 + ...).
+class CEvent25 : public CEvent {
+public:
+    CEvent25(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+
+private:
+    void FormatOffer(char rows[3][160]) const;
+    void Take();
+};
+
+// Shadow of every tenth level: param is the enemy fought.
+class CEvent26 : public CEvent {
+public:
+    CEvent26(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+};
+
+struct ExchangeOffer;
+
+// Exchange counter of the rest floor: remnants for items.
+class CEvent27 : public CEvent {
+public:
+    // Work entries: the highlighted row of the window, the offer in its first row, the last offer.
+    enum { kCursor = 0, kScroll = 1, kLast = 2 };
+
+    CEvent27(CEventManager* manager, int x, int y, int number);
+    int Update() override;
+
+private:
+    const ExchangeOffer& Current() const;
+    void OpenList();
+    void DrawList();
+    void DrawPurchasePrompt();
+};
+
+// Pick-ups of the maze levels: wards (28, param many), remnants (29, param many), a key (92).
+class CEvent28 : public CEvent {
+public:
+    CEvent28(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+};
+
+class CEvent29 : public CEvent {
+public:
+    CEvent29(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+};
+
+class CEvent92 : public CEvent {
+public:
+    CEvent92(CEventManager* manager, int x, int y, int number);
+    int Update() override;
+};
+
+// What sets one sealed-item altar apart: its map symbol, the wards its seal costs, the lottery
+// tier of its prize and the line (EventText) that tells the grade of the item promised.
+struct AltarSeal {
+    int symbol;
+    int cost;
+    int tier;
+    int grade;
+};
+
+// Sealed-item altar: pay wards, use a key, break the seal by force or leave; a param other than
+// 0 makes the seal free.
+class CSealedAltar : public CEvent {
+public:
+    CSealedAltar(CEventManager* manager, int x, int y, int number, int param, const AltarSeal& seal);
+    int Update() override;
+
+    const AltarSeal Seal;
+
+private:
+    void Open(int tier);
+    // The prompt, its rows, the counters and the choice bar; fade 255 pops it in.
+    void DrawSeal(bool lucky, int fade);
+};
+
+class CEvent93 : public CSealedAltar {
+public:
+    CEvent93(CEventManager* manager, int x, int y, int number, int param);
+};
+
+class CEvent94 : public CSealedAltar {
+public:
+    CEvent94(CEventManager* manager, int x, int y, int number, int param);
+};
+
+class CEvent95 : public CSealedAltar {
+public:
+    CEvent95(CEventManager* manager, int x, int y, int number, int param);
+};
+
+class CEvent96 : public CSealedAltar {
+public:
+    CEvent96(CEventManager* manager, int x, int y, int number, int param);
+};
+
+class CEvent97 : public CSealedAltar {
+public:
+    CEvent97(CEventManager* manager, int x, int y, int number, int param);
+};
+
+// Ward light: a fifth of the wards held for the map around the party.
+class CEvent98 : public CEvent {
+public:
+    CEvent98(CEventManager* manager, int x, int y, int number);
+    int Update() override;
+};
+
+// Ward trade: param is rate x 1000 + wards asked.
+class CEvent99 : public CEvent {
+public:
+    CEvent99(CEventManager* manager, int x, int y, int number, int param);
+    int Update() override;
+};

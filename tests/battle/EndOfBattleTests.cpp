@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "events/CEventManager.h"
+#include "events/system/SystemEvents.h"
 #include "party/CPartyRoster.h"
 #include "tables/CItemDatabase.h"
 #include "tests/battle/BattleLoopFixture.h"
@@ -127,6 +128,48 @@ TEST_F(EndTest, TheCorridorMayWaiveTheCharge)
     KitTest_QueueRand({50});
     battle->FinishAfterVictory();
     EXPECT_EQ(roster->records[10]->tp, 15);
+}
+
+TEST_F(EndTest, ABuffLightTakenOnTheRestFloorRaisesTheNextBattlesDrops)
+{
+    events->system = sys.get();
+    events->labyrinth = lab.get();
+    events->roster = roster.get();
+    lab->system = sys.get();
+    lab->events = events.get();
+    lab->EndlessMode = 2;
+    // Drop rate + 15 for 2 floors, taken as the player takes it: No moved to Yes, then decide.
+    CEvent25 light(events.get(), 58, 58, 25, 22315);
+    int result = 0;
+    for (int n = 0; result == 0 && n < 400; ++n) {
+        const int next = light.Frame + 1;
+        if (light.Phase == 10 && next == 10) Press({3});
+        else if ((light.Phase == 10 && next == 12) || (light.Phase == 30 && next == 10)) Press({5});
+        else Press({});
+        result = light.Update();
+    }
+    ASSERT_EQ(result, 1);
+    ASSERT_EQ(lab->FloorBuffs[5].value, 15);
+
+    // On the next level, an enemy of level 0 with a drop at 5000: rate 115, chance 5750.
+    lab->EndlessMode = 1;
+    for (int i = 0; i < kPartySlots; i++) roster->words[Word::PartyFormation + i] = 0;
+    TestEnemy* e = PutEnemy(13);
+    e->level = 0;
+    e->AddDropItem(700, 5000);
+    struct Case {
+        int endlessMode;
+        int draw;
+        bool dropped;
+    };
+    const Case cases[] = {{1, 5749, true}, {1, 5750, false}, {0, 4999, true}, {0, 5000, false}};
+    for (const Case& c : cases) {
+        lab->EndlessMode = c.endlessMode;
+        for (int32_t& d : battle->drops) d = 0;
+        KitTest_QueueRand({c.draw});
+        battle->RollDrops(13);
+        EXPECT_EQ(battle->drops[0], c.dropped ? 700 : 0) << c.endlessMode << " " << c.draw;
+    }
 }
 
 TEST_F(EndTest, EscapeCosts)

@@ -1,9 +1,13 @@
-// A headless run of the real frame loop with the generated content: a corridor run set up at
-// level 1 as the corridor gate sets it up, the maze walked from the start to its exit pit, the
-// jump taken, and the rest floor reached. Screenshots of the maze and of the rest floor.
+// Headless runs of the real frame loop with the generated content. A corridor run set up at
+// level 1 as the corridor gate sets it up: the maze walked from the start to its exit pit, the
+// jump taken, and the rest floor reached; screenshots of the maze and of the rest floor. A run
+// at level 10 with the corridor's events armed: a remnant cache taken on the maze, then on the
+// rest floor a buff light, the shadow and one purchase at the exchange counter; screenshots of
+// the pick-up's banner, the light's offer and the counter's list.
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "events/CEventManager.h"
 #include "labyrinth/CLabyrinth.h"
 #include "party/CPartyRoster.h"
+#include "tables/CItemDatabase.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 
@@ -30,13 +35,19 @@ struct Cell {
     int y;
 };
 
+// The cell of the first placed event of the number ((-1, -1) for none).
+Cell PlacedCell(const CEventManager& events, int number)
+{
+    for (const CEvent* e : events.placedEvents) {
+        if (e != nullptr && e->Number == number) return {e->CellX, e->CellY};
+    }
+    return {-1, -1};
+}
+
 // The cell of the maze's exit pit.
 Cell ExitPit(const CEventManager& events)
 {
-    for (const CEvent* e : events.placedEvents) {
-        if (e != nullptr && e->Number == 15) return {e->CellX, e->CellY};
-    }
-    return {-1, -1};
+    return PlacedCell(events, 15);
 }
 
 bool EventOn(const CEventManager& events, int x, int y)
@@ -224,6 +235,261 @@ TEST(CorridorRun, TheFirstLevelIsWalkedToItsPitAndTheRestFloor)
     EXPECT_EQ(Run::stepsTaken, Run::walkLength);
     EXPECT_EQ(Run::milestones.back(), "at 60,67 mode 2 floor 1 deepest 0");
     EXPECT_EQ(Run::shotResults, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The seed of the level-10 run: a remnant cache and then the exit pit lie seven steps away on
+// walks that pass no other event.
+constexpr uint32_t kTourSeed = 935;
+constexpr int kTourLevel = 10;
+constexpr int kBoughtItem = 862;
+
+// The level-10 run: what it targets next, by stage, and what it met.
+struct Tour {
+    enum Stage { ARRIVE, TO_CACHE, TO_PIT, REST_ARRIVE, TO_LIGHT, TO_SHADOW, TO_COUNTER, DONE };
+    static inline std::string shots;
+    static inline int stage = ARRIVE;
+    static inline int bits = 0;
+    static inline int released = 1;
+    static inline int shotResults = 0;
+    static inline bool bought = false;
+    static inline int tokensBeforeCache = -1;
+    static inline int tokensAfterCache = -1;
+    static inline int boughtBefore = -1;
+    static inline int lightParam = 0;
+    static inline int tokensLeft = -1;
+    static inline int boughtAfter = -1;
+    static inline FloorBuff buffs[9] = {};
+    static inline std::vector<std::string> milestones;
+    static inline std::vector<int> eventsMet;
+
+    static void Mark(const std::string& what, int frame) { milestones.push_back(what + " @" + std::to_string(frame)); }
+    static void Press(int b)
+    {
+        bits = released ? b : 0;
+        released = !released;
+    }
+    static void Shot(const char* name)
+    {
+        shotResults += KitTest_SavePng(DX_SCREEN_BACK, (shots + "/" + name).c_str()) == 0 ? 1 : 0;
+    }
+    static void BeforeScene(CGameSystem& system, int frame)
+    {
+        CLabyrinth& lab = *system.labyrinth;
+        if (frame == 1) {
+            // As the corridor gate sets a run up after level 9 was the deepest, with the events
+            // armed as the story that opens the corridor arms them.
+            KitTest_SeedRand(kTourSeed);
+            CEventManager& events = *system.events;
+            for (int n : {25, 26, 27, 28, 29}) events.eventFlags[n] = 1;
+            for (int n = 92; n <= 99; ++n) events.eventFlags[n] = 1;
+            system.roster->words[Word::corridorLevel] = kTourLevel - 1;
+            system.sceneState = SCENE_LABYRINTH;
+            system.sceneTimer = 0;
+            lab.LabyrinthState = 0;
+            lab.EndlessMode = 1;
+            for (FloorBuff& b : lab.FloorBuffs) b = FloorBuff{0, 0};
+            lab.CorridorTokens = lab.CorridorStepLimit = lab.CorridorBonusSteps = lab.CorridorSteps = 0;
+            lab.CorridorRestCount = lab.CorridorKeys = lab.FState = 0;
+            lab.Floor = kTourLevel;
+            lab.LoadEndlessFloor(kTourLevel);
+            lab.GenerateMaze(kTourLevel);
+            lab.EnemyLv = lab.ComputeEndlessLevel(lab.Floor, 0);
+            system.PlayBgm(BGM_CORRIDOR);
+            Mark("maze", frame);
+        }
+        if (system.sceneState == SCENE_LABYRINTH) lab.EncounterGauge = 0;
+    }
+    // Input for the running event of the run, by its number and phase.
+    static void AnswerEvent(CGameSystem& system, int frame)
+    {
+        CEvent& e = *system.events->runningEvent;
+        CLabyrinth& lab = *system.labyrinth;
+        if (eventsMet.empty() || eventsMet.back() != e.Number) eventsMet.push_back(e.Number);
+        switch (e.Number) {
+        case 29:
+            if (tokensBeforeCache < 0) tokensBeforeCache = lab.CorridorTokens;
+            if (e.Phase == 10 && e.Frame >= 8) Press(PAD_INPUT_1);
+            if (e.Phase == 30 && e.Frame == 9) Shot("corridor_pickup_banner.png");
+            if (e.Phase == 30 && e.Frame >= 10) Press(PAD_INPUT_1);
+            break;
+        case 15:
+            if (e.Phase == 1 && e.Frame >= 10) Press(PAD_INPUT_1);
+            break;
+        case 28:
+        case 92:
+            if ((e.Phase == 10 && e.Frame >= 8) || (e.Phase == 30 && e.Frame >= 10)) Press(PAD_INPUT_1);
+            break;
+        case 93:
+        case 94:
+        case 95:
+        case 96:
+        case 97:
+        case 98:
+        case 99:
+            // Passed by: the walks keep off them, but a start cell may hold one.
+            if (e.Frame >= 10) Press(PAD_INPUT_2);
+            break;
+        case 25:
+            lightParam = e.Param;
+            if (e.Phase == 10 && e.Frame == 12) Shot("corridor_buff_light_offer.png");
+            if (e.Phase == 10 && e.Frame >= 13) Press(system.yesNoCursor == 1 ? PAD_INPUT_LEFT : PAD_INPUT_1);
+            if (e.Phase == 30 && e.Frame >= 10) Press(PAD_INPUT_1);
+            break;
+        case 26:
+            if ((e.Phase == 10 && e.Frame >= 8) || (e.Phase == 40 && e.Frame >= 128) ||
+                (e.Phase == 50 && e.Frame >= 8) || (e.Phase == 60 && e.Frame >= 10) ||
+                (e.Phase == 200 && e.Frame >= 128))
+                Press(PAD_INPUT_1);
+            if (e.Phase == 200 && e.Frame == 1) Mark("the shadow melts away", frame);
+            break;
+        case 27:
+            if (e.Phase == 10 && e.Frame == 1) Mark("counter with " + std::to_string(lab.CorridorTokens), frame);
+            if (e.Phase == 10 && e.Frame >= 8) Press(PAD_INPUT_1);
+            if (e.Phase == 100 && !bought && e.Frame == 12) Shot("corridor_exchange_list.png");
+            if (e.Phase == 100 && !bought && e.Frame > 12) {
+                if (boughtBefore < 0) boughtBefore = ItemStock::GetCount(kBoughtItem);
+                Press(PAD_INPUT_1);
+            }
+            if (e.Phase == 110) {
+                Press(system.yesNoCursor == 1 ? PAD_INPUT_LEFT : PAD_INPUT_1);
+                if (system.yesNoCursor == 0 && bits != 0) bought = true;
+            }
+            if (e.Phase == 100 && bought) Press(PAD_INPUT_2);
+            break;
+        default: break;
+        }
+    }
+    // A step toward the cell; false when no walk leads there.
+    static bool WalkTo(CGameSystem& system, Cell target)
+    {
+        int length = 0;
+        bits = FirstStepToward(*system.labyrinth, *system.events, target, &length);
+        return length > 0;
+    }
+    static bool AfterFrame(CGameSystem& system, int frame)
+    {
+        CLabyrinth& lab = *system.labyrinth;
+        CEventManager& events = *system.events;
+        bits = 0;
+        const bool walking = system.sceneState == SCENE_LABYRINTH && lab.LabyrinthState == 1 && system.sceneTimer >= 2;
+        if (system.sceneState == SCENE_EVENT && events.runningEvent != nullptr) {
+            AnswerEvent(system, frame);
+        } else if (system.sceneState == SCENE_LABYRINTH && lab.LabyrinthState == 0) {
+            Press(PAD_INPUT_1);  // past the arrival banner
+        } else if (walking) {
+            switch (stage) {
+            case ARRIVE:
+                stage = TO_CACHE;
+                Mark("walking", frame);
+                break;
+            case TO_CACHE:
+                if (PlacedCell(events, 29).x < 0 || tokensBeforeCache >= 0) {
+                    tokensAfterCache = lab.CorridorTokens;
+                    Mark("cache taken", frame);
+                    stage = TO_PIT;
+                } else if (!WalkTo(system, PlacedCell(events, 29))) {
+                    Mark("no walk to a cache", frame);
+                    return false;
+                }
+                break;
+            case TO_PIT:
+                if (lab.EndlessMode == 2) {
+                    Mark("rest floor", frame);
+                    stage = TO_LIGHT;
+                } else if (!WalkTo(system, ExitPit(events))) {
+                    Mark("no walk to the pit", frame);
+                    return false;
+                }
+                break;
+            case TO_LIGHT:
+                if (PlacedCell(events, 25).x < 0) {
+                    Mark("light taken", frame);
+                    stage = TO_SHADOW;
+                } else if (!WalkTo(system, PlacedCell(events, 25))) {
+                    Mark("no walk to a light", frame);
+                    return false;
+                }
+                break;
+            case TO_SHADOW:
+                if (PlacedCell(events, 26).x < 0) {
+                    Mark("shadow met", frame);
+                    stage = TO_COUNTER;
+                } else if (!WalkTo(system, PlacedCell(events, 26))) {
+                    Mark("no walk to the shadow", frame);
+                    return false;
+                }
+                break;
+            case TO_COUNTER:
+                if (bought) {
+                    Mark("bought", frame);
+                    stage = DONE;
+                    return false;
+                }
+                if (!WalkTo(system, PlacedCell(events, 27))) {
+                    Mark("no walk to the counter", frame);
+                    return false;
+                }
+                break;
+            default: break;
+            }
+        }
+        KitTest_SetJoypad(bits);
+        return true;
+    }
+};
+
+TEST(CorridorRun, LevelTenMeetsTheCorridorsEvents)
+{
+    std::string content = partytest::GeneratedContent();
+    ASSERT_FALSE(content.empty()) << "the content generator did not run";
+    Tour::shots = partytest::ScreenshotDir();
+    Tour::milestones.clear();
+    int result = -1;
+    {
+        content_test::InFolder inGame(content);
+        KitTest_Reset();
+        KitTest_SetPacing(false);
+        KitTest_SetJoypad(0);
+        WinMainTestHooks hooks;
+        hooks.frameLimit = 2500;
+        hooks.afterStartUp = [](CGameSystem& system) { system.screenEffect = 0; };
+        hooks.beforeScene = Tour::BeforeScene;
+        hooks.afterFrame = [](CGameSystem& system, int frame) {
+            const bool more = Tour::AfterFrame(system, frame);
+            if (!more) {
+                Tour::tokensLeft = system.labyrinth->CorridorTokens;
+                Tour::boughtAfter = ItemStock::GetCount(kBoughtItem);
+                for (int k = 0; k < 9; ++k) Tour::buffs[k] = system.labyrinth->FloorBuffs[k];
+            }
+            return more;
+        };
+        WinMain_SetTestHooks(hooks);
+        alarm(1200);
+        result = WinMain();
+        alarm(0);
+        WinMain_SetTestHooks({});
+        KitTest_Reset();
+    }
+    ASSERT_EQ(result, 0);
+    for (const std::string& m : Tour::milestones) std::printf("%s\n", m.c_str());
+    std::printf("events met:");
+    for (int n : Tour::eventsMet) std::printf(" %d", n);
+    std::printf("\nremnants %d before the cache, %d after, %d left after the purchase; light %d\n",
+                Tour::tokensBeforeCache, Tour::tokensAfterCache, Tour::tokensLeft, Tour::lightParam);
+    ASSERT_EQ(Tour::stage, Tour::DONE) << "the run stopped early";
+    EXPECT_GT(Tour::tokensAfterCache, Tour::tokensBeforeCache);
+    EXPECT_EQ(Tour::eventsMet, (std::vector<int>{29, 15, 25, 26, 27}));
+    EXPECT_EQ(Tour::boughtAfter, Tour::boughtBefore + 1);
+    EXPECT_EQ(Tour::shotResults, 3);
+    // The light's kind holds its entry, unless it restored MP or TP at once.
+    const int lightClass = Tour::lightParam / 10000;
+    int written = 0;
+    for (const FloorBuff& b : Tour::buffs) written += b.floorsLeft > 0;
+    EXPECT_EQ(written, lightClass == 5 || lightClass == 6 ? 0 : 1);
 }
 
 }  // namespace
