@@ -10,6 +10,7 @@
 #include "events/story/0200/Story0200.h"
 #include "events/story/0300/Story0300.h"
 #include "events/story/0400/Story0400.h"
+#include "events/story/0700/Story0700.h"
 #include "events/system/SystemEvents.h"
 #include "events/town/TownEvents.h"
 
@@ -203,23 +204,23 @@ constexpr EventClass kEventClasses[] = {
     {616, kWithoutParam, nullptr},
     {619, kWithoutParam, nullptr},
     {620, kWithParam, nullptr},
-    {700, kWithoutParam, nullptr},
-    {710, kWithoutParam, nullptr},
-    {711, kWithoutParam, nullptr},
-    {712, kWithoutParam, nullptr},
-    {713, kWithoutParam, nullptr},
-    {714, kWithoutParam, nullptr},
-    {715, kWithoutParam, nullptr},
-    {716, kWithParam, nullptr},
-    {717, kWithParam, nullptr},
-    {718, kWithParam, nullptr},
-    {719, kWithoutParam, nullptr},
-    {720, kWithoutParam, nullptr},
-    {721, kWithParam, nullptr},
-    {722, kWithoutParam, nullptr},
-    {723, kWithoutParam, nullptr},
-    {729, kWithoutParam, nullptr},
-    {730, kWithParam, nullptr},
+    {700, kWithoutParam, Make<CEvent700>},
+    {710, kWithoutParam, Make<CEvent710>},
+    {711, kWithoutParam, Make<CEvent711>},
+    {712, kWithoutParam, Make<CEvent712>},
+    {713, kWithoutParam, Make<CEvent713>},
+    {714, kWithoutParam, Make<CEvent714>},
+    {715, kWithoutParam, Make<CEvent715>},
+    {716, kWithParam, Make<CEvent716>},
+    {717, kWithParam, Make<CEvent717>},
+    {718, kWithParam, Make<CEvent718>},
+    {719, kWithoutParam, Make<CEvent719>},
+    {720, kWithoutParam, Make<CEvent720>},
+    {721, kWithParam, Make<CEvent721>},
+    {722, kWithoutParam, Make<CEvent722>},
+    {723, kWithoutParam, Make<CEvent723>},
+    {729, kWithoutParam, Make<CEvent729>},
+    {730, kWithParam, Make<CEvent730>},
     {810, kWithoutParam, nullptr},
     {811, kWithoutParam, nullptr},
     {812, kWithoutParam, nullptr},
