@@ -11,6 +11,7 @@
 #include "events/story/0300/Story0300.h"
 #include "events/story/0400/Story0400.h"
 #include "events/story/0700/Story0700.h"
+#include "events/story/0800/Story0800.h"
 #include "events/system/SystemEvents.h"
 #include "events/town/TownEvents.h"
 
@@ -221,22 +222,22 @@ constexpr EventClass kEventClasses[] = {
     {723, kWithoutParam, Make<CEvent723>},
     {729, kWithoutParam, Make<CEvent729>},
     {730, kWithParam, Make<CEvent730>},
-    {810, kWithoutParam, nullptr},
-    {811, kWithoutParam, nullptr},
-    {812, kWithoutParam, nullptr},
-    {813, kWithoutParam, nullptr},
-    {814, kWithParam, nullptr},
-    {815, kWithParam, nullptr},
-    {816, kWithoutParam, nullptr},
-    {817, kWithoutParam, nullptr},
-    {818, kWithoutParam, nullptr},
-    {819, kWithoutParam, nullptr},
-    {820, kWithoutParam, nullptr},
-    {821, kWithoutParam, nullptr},
-    {822, kWithoutParam, nullptr},
-    {823, kWithoutParam, nullptr},
-    {824, kWithoutParam, nullptr},
-    {825, kWithoutParam, nullptr},
+    {810, kWithoutParam, Make<CEvent810>},
+    {811, kWithoutParam, Make<CEvent811>},
+    {812, kWithoutParam, Make<CEvent812>},
+    {813, kWithoutParam, Make<CEvent813>},
+    {814, kWithParam, Make<CEvent814>},
+    {815, kWithParam, Make<CEvent815>},
+    {816, kWithoutParam, Make<CEvent816>},
+    {817, kWithoutParam, Make<CEvent817>},
+    {818, kWithoutParam, Make<CEvent818>},
+    {819, kWithoutParam, Make<CEvent819>},
+    {820, kWithoutParam, Make<CEvent820>},
+    {821, kWithoutParam, Make<CEvent821>},
+    {822, kWithoutParam, Make<CEvent822>},
+    {823, kWithoutParam, Make<CEvent823>},
+    {824, kWithoutParam, Make<CEvent824>},
+    {825, kWithoutParam, Make<CEvent825>},
     {910, kWithoutParam, nullptr},
     {911, kWithoutParam, nullptr},
     {912, kWithoutParam, nullptr},

@@ -5,6 +5,7 @@
 #include "events/story/0300/Story0300.h"
 #include "events/story/0400/Story0400.h"
 #include "events/story/0700/Story0700.h"
+#include "events/story/0800/Story0800.h"
 #include "events/town/TownEvents.h"
 
 namespace {
@@ -97,6 +98,22 @@ const ScriptEntry kScripts[] = {
     {723, &CEvent723::Script},
     {729, &CEvent729::Script},
     {730, &CEvent730::Script},
+    {810, &CEvent810::Script},
+    {811, &CEvent811::Script},
+    {812, &CEvent812::Script},
+    {813, &CEvent813::Script},
+    {814, &CEvent814::Script},
+    {815, &CEvent815::Script},
+    {816, &CEvent816::Script},
+    {817, &CEvent817::Script},
+    {818, &CEvent818::Script},
+    {819, &CEvent819::Script},
+    {820, &CEvent820::Script},
+    {821, &CEvent821::Script},
+    {822, &CEvent822::Script},
+    {823, &CEvent823::Script},
+    {824, &CEvent824::Script},
+    {825, &CEvent825::Script},
 };
 
 }  // namespace
