@@ -7,7 +7,9 @@ constexpr EventPicture kPictures[] = {
     {0, "img1/Town/BackGround4.png"},
 };
 
-constexpr ScriptPortrait kPortraits[] = {{10, 0, 13}, {20, 10, 1}, {30, 11, 2}, {80, 10, 4}, {120, 10, 1}, {150, 11, 3}};
+constexpr ScriptPortrait kPortraits[] = {
+    {10, 0, 13}, {20, 10, 1}, {30, 11, 2}, {80, 10, 4}, {120, 10, 1}, {150, 11, 3},
+};
 constexpr int kSpeakers10[] = {13, 1, 2, 13, 1, 2, 13, 4, 4, 13, 13, 1, 2, 13, 3, 13, 13, 1, 13};
 
 constexpr ScriptRow kRows[] = {

@@ -9,7 +9,9 @@ constexpr EventPicture kPictures[] = {
     {2, "img1/Event/EventGraph00.png"},
 };
 
-constexpr ScriptPortrait kPortraits[] = {{10, 11, 2}, {20, 0, 13}, {30, 10, 4}, {60, 11, 1}, {90, 10, 3}, {110, 11, 2}, {130, 10, 1}, {140, 10, 1}};
+constexpr ScriptPortrait kPortraits[] = {
+    {10, 11, 2}, {20, 0, 13}, {30, 10, 4}, {60, 11, 1}, {90, 10, 3}, {110, 11, 2}, {130, 10, 1}, {140, 10, 1},
+};
 constexpr int kSpeakers20[] = {13, 4};
 constexpr int kSpeakers50[] = {13, 1, 13, 13, 3, 13, 2, 13};
 

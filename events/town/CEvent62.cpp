@@ -11,7 +11,9 @@ constexpr EventPicture kPictures[] = {
 };
 
 constexpr ScriptPortrait kPortraits[] = {{10, 10, 1}, {20, 0, 101}, {40, 11, 2}};
-constexpr int kSpeakers20[] = {101, 101, 2, 101, 1, 101, 1, 2, 101, 1, 101, -1, 2, 101, 1, 2, 101, 101, 2, 101, 1, 101, 2, 101, 2, 1, 2, 101};
+constexpr int kSpeakers20[] = {
+    101, 101, 2, 101, 1, 101, 1, 2, 101, 1, 101, -1, 2, 101, 1, 2, 101, 101, 2, 101, 1, 101, 2, 101, 2, 1, 2, 101,
+};
 constexpr int kSpeakers320[] = {2, 101, 1, 101, 101};
 
 // The item comes with the end, not with its notice; its count has no cap.

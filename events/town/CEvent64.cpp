@@ -8,7 +8,10 @@ constexpr EventPicture kPictures[] = {
 };
 
 constexpr ScriptPortrait kPortraits[] = {{10, 8, 28}, {20, 9, 1}, {50, 10, 29}, {70, 11, 2}};
-constexpr int kSpeakers20[] = {1, 28, 1, 29, 1, 2, 1, 29, 29, 1, 29, 1, 29, 1, 29, 2, 28, 1, 29, 2, 29, 1, 29, 2, 1, 2, 1, 2, 2, 29, 2, 1, 2, 1, 28};
+constexpr int kSpeakers20[] = {
+    1, 28, 1, 29, 1, 2, 1, 29, 29, 1, 29, 1, 29, 1, 29, 2, 28, 1, 29, 2, 29, 1, 29, 2, 1, 2, 1, 2, 2, 29, 2, 1, 2, 1,
+    28,
+};
 
 constexpr FlagWrite kArms[] = {{4725, 1}};
 

@@ -33,7 +33,8 @@ public:
     {
         const std::string blend = "SetDrawBlendMode(1, " + std::to_string(alpha) + ")";
         for (size_t i = 2; i < call.log.size(); ++i) {
-            if (call.log[i] == kBlackBox && call.log[i - 1] == "GetColor(0, 0, 0)" && call.log[i - 2] == blend) return true;
+            const bool box = call.log[i] == kBlackBox && call.log[i - 1] == "GetColor(0, 0, 0)";
+            if (box && call.log[i - 2] == blend) return true;
         }
         return false;
     }
@@ -381,6 +382,26 @@ TEST_F(TownEvents, FirstLinesWaitForTheirFrame)
         EXPECT_EQ(Running().DialogueOn, 1);
         EXPECT_EQ(run.Step(true).phase, 20);
     }
+}
+
+// The corridor's first notice with decide on every frame: 60 frames of fade, three pages of
+// eight, then the flag as the last phase begins and the labyrinth twenty frames later.
+TEST_F(TownEvents, Event65WritesItsFlagOnCall85AndEndsOnCall104)
+{
+    events->eventFlags[65] = 1;
+    ScriptDriver run = Start(65);
+    int flagCall = 0;
+    int endCall = 0;
+    for (int call = 1; call <= 200 && endCall == 0; ++call) {
+        const Call at = run.Step(true);
+        if (flagCall == 0 && run.Flag(65) == 2) flagCall = call;
+        if (at.result != 0) {
+            endCall = call;
+            EXPECT_EQ(at.result, 1);
+        }
+    }
+    EXPECT_EQ(flagCall, 85);
+    EXPECT_EQ(endCall, 104);
 }
 
 }  // namespace
