@@ -47,6 +47,18 @@ CSpell* NewEnemySkillII(int id, int level, CBattleManager* battle)
     case 20173: return new CSpell_20173(id, level, battle);
     case 20187: return new CSpell_20187(id, level, battle);
     case 20208: return new CSpell_20208(id, level, battle);
+    case 20127: return new CSpell_20127(id, level, battle);
+    case 20137: return new CSpell_20137(id, level, battle);
+    case 20139: return new CSpell_20139(id, level, battle);
+    case 20141: return new CSpell_20141(id, level, battle);
+    case 20143: return new CSpell_20143(id, level, battle);
+    case 20146: return new CSpell_20146(id, level, battle);
+    case 20148: return new CSpell_20148(id, level, battle);
+    case 20149: return new CSpell_20149(id, level, battle);
+    case 20150: return new CSpell_20150(id, level, battle);
+    case 20151: return new CSpell_20151(id, level, battle);
+    case 20152: return new CSpell_20152(id, level, battle);
+    case 20153: return new CSpell_20153(id, level, battle);
     default:
         return nullptr;
     }

@@ -76,6 +76,23 @@ void LastChainLineUp(CSpell& spell);
 // Each front member about to take damage loses as much maximum HP, keeping at least 1.
 void CutFrontMaxHpByDamage(CSpell& spell);
 
+// ---- pieces of 20127..20153 (EnemySkillBodies20127.cpp)
+
+// Slashes spinning out at a point (whole pixels), `spawn` of them born this frame, drawn with
+// one image slot; records 500..599, freed once faded.
+void StepSpinningSlashes(CSpell& spell, int spawn, int x, int y, int image);
+// Comets that are not drawn themselves: each takes two steps a frame along its heading (tenths
+// of a degree), turning as it goes and leaving a trail record after each step, and is freed
+// once far off the screen. Words: 1, 2 position (hundredths), 3 heading, 4 speed, 5 drawing
+// angle, 6 scale (hundredths), 7 turn a step, 8 the trail's first amount.
+void StepComets(CSpell& spell, const ParticleGroup& comets, const ParticleGroup& trail);
+// The still trail: blended twice with image 1, then added at half the amount `addedDraws` times
+// with image 0, fading by a twelfth and two a frame; freed below 10.
+void StepTrail(CSpell& spell, const ParticleGroup& trail, int addedDraws);
+// Shape 20152: a light swells at the middle, rings spread from it and a spiral turns outward;
+// the members differ in their pictures.
+int AnimateSpiralCore(CSpell& spell, int frame);
+
 // ---- the classes
 
 class CSpell_20100 : public CSpell {
@@ -355,6 +372,85 @@ public:
 class CSpell_20208 : public CSpell {
 public:
     CSpell_20208(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20127 : public CSpell {
+public:
+    CSpell_20127(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20137 : public CSpell {
+public:
+    CSpell_20137(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20139 : public CSpell {
+public:
+    CSpell_20139(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20141 : public CSpell {
+public:
+    CSpell_20141(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20143 : public CSpell {
+public:
+    CSpell_20143(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20146 : public CSpell {
+public:
+    CSpell_20146(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20148 : public CSpell {
+public:
+    CSpell_20148(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20149 : public CSpell {
+public:
+    CSpell_20149(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20150 : public CSpell {
+public:
+    CSpell_20150(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20151 : public CSpell {
+public:
+    CSpell_20151(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20152 : public CSpell {
+public:
+    CSpell_20152(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20153 : public CSpell {
+public:
+    CSpell_20153(int id, int level, CBattleManager* battle);
     int Animate(int frame) override;
     void OnImpact() override;
 };

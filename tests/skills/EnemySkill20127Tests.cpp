@@ -91,6 +91,18 @@ struct RecordCase {
 
 const RecordCase kRecords[] = {
     {20120, 20, kSpirit, 0, 0, 0, 0, {0, 0}, 1000000, 1000},
+    {20127, 0, kSpirit, 100, 0, 50, 0, {132, 138}, 0, 2400},
+    {20137, 3, kMagic, 0, 0, 0, 0, {0, 0}, 10000, 6000},
+    {20139, 3, kCold, 0, 0, 0, 0, {0, 0}, 100000, 5000},
+    {20141, 0, kPhys, 100, 0, 0, 0, {100, 105}, 0, 5000},
+    {20143, 13, kSpirit, 0, 0, 0, 0, {0, 0}, 100000, 4000},
+    {20146, 13, kSpirit, 0, 0, 0, 0, {0, 0}, 100000, 6000},
+    {20148, 1, kNether, 70, 0, 50, 0, {100, 105}, 20, 3800},
+    {20149, 0, kNether, 108, 0, 50, 0, {108, 113}, 20, 5400},
+    {20150, 3, kNether, 0, 40, 0, 50, {150, 157}, 10000, 5000},
+    {20151, 0, kNether, 0, 100, 0, 50, {100, 105}, 10000, 5000},
+    {20152, 3, kNether, 0, 0, 0, 0, {0, 0}, 10000, 0},
+    {20153, 3, kNether, 0, 0, 0, 0, {0, 0}, 10000, 0},
     {20126, 20, kSpirit, 0, 0, 0, 0, {0, 0}, 1000000, 4000},
     {20128, 20, kNature, 0, 0, 0, 0, {0, 0}, 1000000, 6500},
     {20129, 20, kSpirit, 0, 0, 0, 0, {0, 0}, 1000000, 2500},
@@ -176,6 +188,14 @@ TEST_F(EnemySkill20127Test, RecordsAndEntriesByLevel)
     EXPECT_EQ(BuildByFoe(20147, 5)->effects[14].amount, 33);
     EXPECT_EQ(BuildByFoe(20130, 30)->effects[10].amount, -30);
     EXPECT_EQ(BuildByFoe(20144, 33)->power, 260);
+    EXPECT_EQ(BuildByFoe(20146, 5)->effects[12].amount, 90);
+    EXPECT_EQ(BuildByFoe(20149, 3)->power, 118);
+    EXPECT_EQ(BuildByFoe(20139, 3)->effects[13].amount, -30);
+    EXPECT_EQ(BuildByFoe(20140, 3)->effects[10].amount, 30);
+    // With no unit in the actor slot the surcharge is 0 and 20143 still costs 7.
+    battle->actorSlot = 5;
+    battle->CreateSkill(20143, 1, battle.get());
+    EXPECT_EQ(battle->currentSkill->cost, 7);
 }
 
 // ---- the summons
@@ -450,6 +470,136 @@ TEST_F(EnemySkill20127Test, ChainClearsTheSideAndStandsTheNextLineUpInItsSlots)
     EXPECT_EQ(game->currentBgm, 252);
 }
 
+// ---- the hooks of 20127..20153
+
+TEST_F(EnemySkill20127Test, WoundingStrikeHealsEveryEnemyTenfoldAndAMissHealsNone)
+{
+    EmptyEnemySlots();
+    CUnit* caster = Put(12, 9360);
+    CUnit* other = Put(16, 101);
+    caster->stats[StatMaxHp] = 100000;
+    caster->hp = 50000;
+    other->stats[StatMaxHp] = 100000;
+    other->hp = 10;
+    ClearHits();
+    battle->pendingHp[0] = 1234;
+    battle->hitFlags[0] = 1;
+    game->battleAnimation = 1;
+    battle->actorSlot = 12;
+    battle->targetSlot = 0;
+    Build(20127);
+    battle->impactState = 0;
+    battle->animateResult = 1;
+    // The pending changes as the hook leaves them, before the battle applies them.
+    battle->currentSkill->OnImpact();
+    for (int slot : {12, 16}) {
+        EXPECT_EQ(battle->pendingHp[slot], -12340) << slot;
+        EXPECT_EQ(battle->hitFlags[slot], 100) << slot;
+    }
+    for (int slot : {13, 14, 15}) {
+        EXPECT_EQ(battle->pendingHp[slot], 0) << slot;
+        EXPECT_EQ(battle->hitFlags[slot], 0) << slot;
+    }
+    // Run again by the battle, the hook sets the same heals before they are applied.
+    battle->UpdateExecution();
+    EXPECT_EQ(caster->hp, 62340);
+    EXPECT_EQ(other->hp, 12350);
+
+    // A miss: nothing pending on the target, nobody healed, no flag moves.
+    ClearHits();
+    battle->hitFlags[0] = -1;
+    Impact(20127, 12, 0);
+    EXPECT_EQ(caster->hp, 62340);
+    EXPECT_EQ(battle->hitFlags[16], 0);
+}
+
+TEST_F(EnemySkill20127Test, ParalysisFallsOnTheFrontRowOrOnEveryEnemyWithAbility437)
+{
+    CUnit* second = Put(2, 2);
+    CUnit* reserve = Put(6, 3);
+    CUnit* other = Put(15, 101);
+    actor->status[1].value = 9000;
+    ClearHits();
+    Impact(20137, 13, 0);
+    EXPECT_EQ(actor->status[1].value, 8000);
+    EXPECT_EQ(second->status[1].value, 8000);
+    EXPECT_EQ(reserve->status[1].value, 0);
+    EXPECT_EQ(foe->status[1].value, 0);
+    EXPECT_EQ(other->status[1].value, 0);
+
+    actor->status[1].value = 0;
+    second->status[1].value = 0;
+    GiveAbility(2, 437, 1);
+    Impact(20137, 13, 0);
+    EXPECT_EQ(foe->status[1].value, 8000);
+    EXPECT_EQ(other->status[1].value, 8000);
+    EXPECT_EQ(actor->status[1].value, 0);
+    EXPECT_EQ(second->status[1].value, 0);
+}
+
+TEST_F(EnemySkill20127Test, MaximumHpFallsByTheDamageTakenDownToOne)
+{
+    struct Case {
+        int64_t maxHp, pending;
+        int64_t maxAfter;
+    };
+    for (const int id : {20148, 20149}) {
+        for (const Case c : {Case{1000, 300, 700}, Case{200, 500, 1}, Case{1000, 0, 1000}, Case{1000, -50, 1000}}) {
+            actor->stats[StatMaxHp] = c.maxHp;
+            actor->hp = c.maxHp;
+            ClearHits();
+            battle->pendingHp[0] = c.pending;
+            battle->hitFlags[0] = c.pending > 0 ? 1 : -1;
+            Impact(id, 13, 0);
+            EXPECT_EQ(actor->stats[StatMaxHp], c.maxAfter) << id << " " << c.maxHp << " " << c.pending;
+        }
+    }
+}
+
+TEST_F(EnemySkill20127Test, FrontMaximumMpFallsByTwoHitOrNotAndStopsAtZero)
+{
+    CUnit* second = Put(1, 2);
+    CUnit* reserve = Put(5, 3);
+    actor->stats[StatMaxMp] = 50;
+    actor->mp = 50;
+    second->stats[StatMaxMp] = 1;
+    second->mp = 1;
+    reserve->stats[StatMaxMp] = 50;
+    ClearHits();
+    battle->hitFlags[0] = -1;
+    Impact(20150, 13, 0);
+    EXPECT_EQ(actor->stats[StatMaxMp], 48);
+    EXPECT_EQ(actor->mp, 48);
+    EXPECT_EQ(second->stats[StatMaxMp], 0);
+    EXPECT_EQ(second->mp, 0);
+    EXPECT_EQ(reserve->stats[StatMaxMp], 50);
+    actor->mp = 20;
+    Impact(20150, 13, 0);
+    EXPECT_EQ(actor->stats[StatMaxMp], 46);
+    EXPECT_EQ(actor->mp, 20);
+}
+
+TEST_F(EnemySkill20127Test, SpiralEmptiesTheFrontRowsMpOrDropsItToOneHp)
+{
+    CUnit* second = Put(3, 2);
+    CUnit* reserve = Put(8, 3);
+    actor->mp = 40;
+    second->mp = 7;
+    reserve->mp = 9;
+    ClearHits();
+    battle->hitFlags[3] = -1;
+    Impact(20152, 13, 0);
+    EXPECT_EQ(actor->mp, 0);
+    EXPECT_EQ(second->mp, 0);
+    EXPECT_EQ(reserve->mp, 9);
+    EXPECT_EQ(battle->gauges[13], 0);
+    reserve->hp = 300;
+    Impact(20153, 13, 0);
+    EXPECT_EQ(actor->hp, 1);
+    EXPECT_EQ(second->hp, 1);
+    EXPECT_EQ(reserve->hp, 300);
+}
+
 // ---- the front-row cuts and the heal
 
 TEST_F(EnemySkill20127Test, HealTakesTheLevelInPercentOfTheTargetsMaximum)
@@ -493,11 +643,49 @@ TEST_F(EnemySkill20127Test, EveryAnimationRunsToItsEndWithItsListedContent)
         {20130, 66, 25, false}, {20135, 80, 55, false}, {20138, 50, 20, false}, {20140, 70, 30, false},
         {20142, 80, 55, false}, {20144, 70, 30, false}, {20147, 50, 20, false}, {20154, 80, 55, false},
         {20157, 80, 55, false}, {20159, 80, 55, false}, {20167, 80, 55, false}, {20172, 60, 30, false},
-        {20173, 60, 30, false}, {20208, 50, 20, false},
+        {20173, 60, 30, false}, {20208, 50, 20, false}, {20127, 60, 20, true},  {20137, 60, 30, false},
+        {20139, 50, 20, false}, {20141, 60, 24, true},  {20143, 120, 90, false}, {20146, 80, 40, false},
+        {20148, 70, 30, true},  {20149, 70, 30, true},  {20150, 80, 50, true},  {20151, 90, 40, true},
+        {20152, 80, 48, true},  {20153, 80, 48, true},
     };
     BlockContent content("skills-enemy.txt");
     KitTest_SeedRand(2127);
     for (const AnimationRun& c : cases) PlayToItsEnd(c);
+}
+
+// ---- frames the shapes pin
+
+TEST_F(EnemySkill20127Test, BannerStartsOnFrameOneAtTwiceItsWidthAndNarrowsByATenth)
+{
+    CSpell* s = BuildByFoe(20130);
+    s->Animate(0);
+    EXPECT_EQ(s->scratch[kSkillScratchWords - 1], 0);
+    s->Animate(1);
+    EXPECT_EQ(s->scratch[kSkillScratchWords - 1], 1818);
+    for (int f = 2; f <= 39; f++) s->Animate(f);
+    EXPECT_EQ(s->CountLive({0, 99}), 80);
+}
+
+TEST_F(EnemySkill20127Test, BlowsShareFourRecordsAndTheFirstShowsSixAges)
+{
+    CSpell* s = BuildByFoe(20141);
+    for (int f = 0; f <= 5; f++) s->Animate(f);
+    EXPECT_EQ(s->ScratchRecord({0, 19, 3}, 0)[0], 7);
+    for (int f = 6; f <= 59; f++) s->Animate(f);
+    for (int r = 0; r < 20; r++) EXPECT_EQ(s->ScratchRecord({0, 19, 3}, r)[0] > 0, r < 4) << r;
+}
+
+TEST_F(EnemySkill20127Test, SpiralRingsAreBornOnOddFramesOnly)
+{
+    CSpell* s = BuildByFoe(20152);
+    s->Animate(0);
+    EXPECT_EQ(s->CountLive({0, 99}), 0);
+    s->Animate(1);
+    EXPECT_EQ(s->CountLive({0, 99}), 1);
+    s->Animate(2);
+    EXPECT_EQ(s->CountLive({0, 99}), 1);
+    for (int f = 3; f < 48; f++) s->Animate(f);
+    EXPECT_EQ(s->CountLive({0, 99}), 19);
 }
 
 TEST_F(EnemySkill20127Test, SilentVeilLoadsAndSoundsNothing)
