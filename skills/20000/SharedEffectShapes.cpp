@@ -501,8 +501,8 @@ int AnimateSparkRain(CSpell& s, int f)
     }
     if (f <= 39) {
         // Born ever higher above the target as the frames go by.
-        const ParticleBurst spark = {
-            kSparks, Rand(-50, 100), RandDown(-5 * f, 40), {Rand(-40, 80), Rand(0, 400), Rand(33, 66), Fixed(255), Rand(0, 359)}};
+        const ParticleBurst spark = {kSparks, Rand(-50, 100), RandDown(-5 * f, 40),
+                                     {Rand(-40, 80), Rand(0, 400), Rand(33, 66), Fixed(255), Rand(0, 359)}};
         s.SpawnParticles(spark, 2, tx * 100, ty * 100);
     }
     for (SkillParticle p : s.Live(kSparks)) {

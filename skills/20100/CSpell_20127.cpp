@@ -38,7 +38,8 @@ int CSpell_20127::Animate(int f)
     }
     if (f == 18) {
         static constexpr ParticleBurst kBurst = {
-            kSparks, Rand(-30, 60), Rand(-30, 60), {Rand(0, 359), Rand(500, 2500), Rand(5, 50), Rand(0, 359), Rand(300, 200)}};
+            kSparks, Rand(-30, 60), Rand(-30, 60),
+            {Rand(0, 359), Rand(500, 2500), Rand(5, 50), Rand(0, 359), Rand(300, 200)}};
         SpawnParticles(kBurst, 80, tx * 100, ty * 100);
     }
     StepFlyingPieces(*this, kSparks, 5, 110, 15);

@@ -36,7 +36,8 @@ int CSpell_20149::Animate(int f)
     const bool born = f == 10;
     if (born) {
         static constexpr ParticleBurst kBurstA = {
-            kSparksA, RandDown(30, 60), RandDown(0, 60), {Rand(0, 359), Rand(2600, 3000), Rand(5, 50), Rand(0, 359), Rand(300, 200)}};
+            kSparksA, RandDown(30, 60), RandDown(0, 60),
+            {Rand(0, 359), Rand(2600, 3000), Rand(5, 50), Rand(0, 359), Rand(300, 200)}};
         SpawnParticles(kBurstA, 80, tx * 100, ty * 100);
     }
     for (SkillParticle p : Live(kSparksA)) {
@@ -80,7 +81,8 @@ int CSpell_20149::Animate(int f)
     if (born) {
         static constexpr ParticleBurst kSlash = {
             kSlashes, Fixed(0), Fixed(0),
-            {Rand(60, 600), Rand(2, 10), Rand(300, 1600), RandDown(-20, 30), Rand(0, 180), Rand(560, 320), Fixed(20)}, 1};
+            {Rand(60, 600), Rand(2, 10), Rand(300, 1600), RandDown(-20, 30), Rand(0, 180), Rand(560, 320), Fixed(20)},
+            1};
         SpawnParticles(kSlash, 60, tx, ty - 30);
         if (int32_t* w = SpawnParticle(kSlashes)) {
             const int32_t last[] = {tx, ty - 30, 1200, 15, 2100, -40, -20, 700, 20};

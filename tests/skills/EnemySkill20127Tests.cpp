@@ -160,7 +160,9 @@ TEST_F(EnemySkill20127Test, RecordsAndEntriesByLevel)
             const std::string what = std::to_string(c.id) + " level " + std::to_string(level);
             EXPECT_EQ(s->cost, c.id == 20143 ? 8 : 1) << what;
             EXPECT_EQ(s->targetKind, c.targetKind) << what;
-            for (int e = 0; e < kElementCount; e++) EXPECT_EQ(s->elements[e], e == c.element ? 1 : 0) << what << " " << e;
+            for (int e = 0; e < kElementCount; e++) {
+                EXPECT_EQ(s->elements[e], e == c.element ? 1 : 0) << what << " " << e;
+            }
             EXPECT_EQ(s->attackCoef, c.attack) << what;
             EXPECT_EQ(s->magicCoef, c.magic) << what;
             EXPECT_EQ(s->defenceCoef, 0) << what;
@@ -697,7 +699,9 @@ TEST_F(EnemySkill20127Test, SilentVeilLoadsAndSoundsNothing)
     EXPECT_TRUE(Starting(log, "LoadGraph").empty());
     EXPECT_TRUE(Starting(log, "LoadSoundMem").empty());
     // Sound slot 0 holds nothing: the kit is handed handle 0 and plays nothing.
-    for (const std::string& line : Starting(log, "PlaySoundMem")) EXPECT_EQ(line.rfind("PlaySoundMem(0,", 0), 0u) << line;
+    for (const std::string& line : Starting(log, "PlaySoundMem")) {
+        EXPECT_EQ(line.rfind("PlaySoundMem(0,", 0), 0u) << line;
+    }
     EXPECT_EQ(s->Animate(60), 2);
     EXPECT_EQ(s->Animate(100), 2);
 }
