@@ -2,6 +2,8 @@
 // standing shock rings, stacked rings, 627's seal, the rising motes and the common light of
 // 640..644.
 #include "Kit.h"
+#include "battle/CBattleManager.h"
+#include "party/CUnit.h"
 #include "skills/0600/PartySpells0600.h"
 
 void SpawnRays(CSpell& s, const ParticleGroup& group, int count, int x, int y, const ParticleRoll& width, int spin,
@@ -198,4 +200,54 @@ int EndCommonLight(CSpell& s, int f, const CommonLightRow& row)
     s.ShakeScreen(f, 30, row.shakeLast, (row.shakeTop - f) / row.shakeDiv);
     s.PlaySoundAt(f, 1);
     return s.ImpactReached(f);
+}
+
+// ---- 645..648
+
+void RaiseDamageOnAilingTargets(CSpell& s)
+{
+    if (!s.battle || s.ActorAbilityLevel(498) < 1) return;
+    for (int slot = 0; slot < kBattleSlots; slot++) {
+        int64_t& pending = s.battle->pendingHp[slot];
+        const CUnit* unit = s.battle->GetUnit(slot);
+        if (pending <= 0 || !unit) continue;
+        if (unit->status[0].value < 1 && unit->status[1].value < 1 && unit->status[5].value < 1) continue;
+        const int64_t level = s.ActorAbilityLevel(498);
+        pending += pending * level * 10 / 100;
+    }
+}
+
+void ClearLowerings(CUnit& unit)
+{
+    for (int entry = 10; entry <= 16; entry++) {
+        if (unit.status[entry].value < 0) unit.status[entry] = {0, 0};
+    }
+}
+
+void DrawSwellingCore(CSpell& s, int f)
+{
+    s.AddSprite(f < 40 ? 12 * f : 255 - 6 * (f - 40), 400, 280, 0.1 * f, 0, 1);
+}
+
+void RunSpinningStreaks(CSpell& s, int f, const SpinningStreakLook& look)
+{
+    constexpr ParticleGroup kStreaks = {0, 99};
+    if (f <= 50) {
+        const ParticleBurst streaks = {
+            kStreaks, Fixed(400), Fixed(280),
+            {Rand(0, 3600), Fixed(look.speed), Rand(-24, 48), Fixed(100), Fixed(1000), Fixed(look.amount), Fixed(0)},
+        };
+        s.SpawnParticles(streaks, 2, 0, 0);
+    }
+    for (SkillParticle p : s.Live(kStreaks)) {
+        s.SetBlend(kBlendAdd, p[8]);
+        s.DrawStretched(p[1] / 100, p[2] / 100, p[6] / 100.0, p[7] / 100.0, TenthDegrees(p[3] + 900), 0);
+        s.ResetBlend();
+        p[0]++;
+        StepAlong(p[1], p[2], TenthDegrees(p[3]), p[4]);
+        p[3] += p[5];
+        p[4] = p[4] * 106 / 100;
+        p[7] = p[7] * 106 / 100;
+        if (p[0] >= look.fadeAge) p[8] -= look.fade;
+    }
 }

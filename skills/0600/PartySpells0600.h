@@ -309,3 +309,24 @@ void DrawLightBeamAndCross(CSpell& spell, int frame, const CommonLightRow& row);
 void DrawLightCore(CSpell& spell, int frame, const CommonLightRow& row);
 void RunLightFlares(CSpell& spell, int frame, const CommonLightRow& row);
 int EndCommonLight(CSpell& spell, int frame, const CommonLightRow& row);
+
+// ---- 645..648
+
+// With ability 498 of the caster, every unit taking damage that is poisoned, paralysed or
+// silenced takes 10 % more per level (645, 646).
+void RaiseDamageOnAilingTargets(CSpell& spell);
+// Clears a unit's lowered stats (attack to evasion change), value and aux; raised ones stay
+// (647, 657).
+void ClearLowerings(CUnit& unit);
+// The core of 645 and 646 swelling in the middle of the field, picture 1.
+void DrawSwellingCore(CSpell& spell, int frame);
+// Streaks flung out of the middle of the field two a frame over frames 0..50, turning as they
+// speed up and lengthen (records 0..99, picture 0; words 3 heading (tenths), 4 speed, 5 turn,
+// 6 width, 7 length (hundredths), 8 amount). Once `fadeAge` old they fade by `fade` a frame.
+struct SpinningStreakLook {
+    int speed;
+    int amount;
+    int fadeAge;
+    int fade;
+};
+void RunSpinningStreaks(CSpell& spell, int frame, const SpinningStreakLook& look);

@@ -203,7 +203,9 @@ TEST_F(Spells0625Test, EveryAnimationRunsToItsEnd)
     const Case cases[] = {
         {625, 38, 85, true, 13},  {626, 65, 120, true, 12}, {627, 18, 64, true, 14},  {630, 30, 70, false, 13},
         {631, 30, 70, true, 15},  {632, 18, 64, false, 0},  {633, 30, 70, false, 1},  {635, 45, 85, true, 16},
-        {636, 45, 100, true, 13}, {637, 45, 90, true, 12},  {638, 45, 100, true, 14},
+        {636, 45, 100, true, 13}, {637, 45, 90, true, 12},  {638, 45, 100, true, 14},  {640, 70, 118, true, 13},
+        {641, 55, 104, true, 12}, {642, 70, 118, true, 14}, {643, 60, 118, true, 13},  {644, 55, 104, true, 15},
+        {645, 60, 118, true, 13}, {646, 60, 118, true, 16}, {647, 30, 70, false, 2},   {648, 60, 130, true, 12},
     };
     BlockContent content("skills-party.txt");
     ASSERT_GT(content.listed, 0);
@@ -232,6 +234,201 @@ TEST_F(Spells0625Test, EveryAnimationRunsToItsEnd)
             EXPECT_TRUE(log.empty()) << c.id << " " << (log.empty() ? "" : log[0]);
             game->shakeAmplitude = 0;
         }
+    }
+}
+
+// ---- characters 29 and 30 (640..648)
+
+TEST_F(Spells0625Test, RecordsOfCharactersTwentyNineAndThirty)
+{
+    struct Case {
+        int id, level, slot;
+        int cost, target, element, power, magic, mindWeight, accuracy, actionValue;
+    };
+    const Case cases[] = {
+        {640, 1, 0, 6, 3, kElementFire, 140, 156, 50, 60, 3200},
+        {640, 10, 0, 6, 3, kElementFire, 203, 156, 50, 60, 3200},
+        {641, 1, 0, 5, 3, kElementCold, 110, 170, 50, 10, 4400},
+        {641, 10, 0, 5, 3, kElementCold, 155, 170, 50, 10, 4400},
+        {642, 10, 0, 5, 3, kElementWind, 261, 112, 50, 20, 4400},
+        {643, 10, 0, 5, 3, kElementNature, 190, 136, 50, 20, 4400},
+        {644, 1, 0, 6, 0, kElementMystic, 170, 170, 50, 0, 5000},
+        {644, 10, 0, 6, 0, kElementMystic, 242, 170, 50, 0, 5000},
+        {644, 10, 13, 6, 0, kElementMystic, 242, 170, 50, 0, 5000},
+        {645, 1, 0, 5, 3, kElementCold, 140, 128, 50, 0, 4000},
+        {645, 5, 0, 5, 3, kElementCold, 168, 128, 50, 0, 4000},
+        {645, 5, 13, 0, 3, kElementCold, 164, 66, 50, 0, 4000},
+        {646, 1, 0, 5, 3, kElementMystic, 150, 120, 50, 25, 4000},
+        {646, 5, 0, 5, 3, kElementMystic, 178, 120, 50, 25, 4000},
+        {646, 5, 13, 0, 3, kElementMystic, 164, 66, 50, 25, 4000},
+        {647, 1, 0, 5, 10, kElementDark, 100, 0, 0, 10000, 4000},
+        {647, 5, 0, 5, 10, kElementDark, 120, 0, 0, 10000, 4000},
+        {648, 1, 0, 8, 3, kElementDark, 188, 140, 50, 0, 1800},
+        {648, 5, 0, 8, 3, kElementDark, 224, 140, 50, 0, 1800},
+        {648, 5, 13, 8, 3, kElementDark, 224, 140, 50, 0, 1800},
+    };
+    for (const Case& c : cases) {
+        CSpell* s = BuildAs(c.slot, c.id, c.level);
+        ASSERT_NE(s, nullptr) << c.id;
+        const std::string what = std::to_string(c.id) + " level " + std::to_string(c.level) + " slot " +
+                                 std::to_string(c.slot);
+        EXPECT_EQ(s->cost, c.cost) << what;
+        EXPECT_EQ(s->targetKind, c.target) << what;
+        for (int e = 0; e < kElementCount; e++) EXPECT_EQ(s->elements[e], e == c.element ? 1 : 0) << what << " " << e;
+        EXPECT_EQ(s->power, c.power) << what;
+        EXPECT_EQ(s->attackCoef, 0) << what;
+        EXPECT_EQ(s->magicCoef, c.magic) << what;
+        EXPECT_EQ(s->defenceWeight, 0) << what;
+        EXPECT_EQ(s->mindWeight, c.mindWeight) << what;
+        EXPECT_EQ(s->accuracyBonus, c.accuracy) << what;
+        EXPECT_EQ(s->actionValue, c.actionValue) << what;
+        EXPECT_EQ(s->spreadHigh, 110) << what;
+        EXPECT_EQ(s->spreadLow, 90) << what;
+    }
+    struct Entry {
+        int id, slot, entry, amount, chance;
+    };
+    const Entry entries[] = {
+        {645, 0, 10, -20, 100}, {645, 13, 10, -20, 100}, {646, 0, 12, -20, 100}, {646, 13, 12, -20, 100},
+        {647, 0, 0, -1, 10000}, {647, 0, 1, -1, 10000},  {647, 0, 2, -1, 10000}, {647, 0, 4, -1, 10000},
+        {647, 0, 5, -1, 10000}, {647, 0, 3, 0, 0},       {647, 0, 6, 0, 0},      {648, 0, 2, 20000, 100},
+        {648, 13, 2, 20000, 100},
+    };
+    for (const Entry& e : entries) {
+        CSpell* s = BuildAs(e.slot, e.id, 1);
+        EXPECT_EQ(s->effects[e.entry].amount, e.amount) << e.id << " " << e.slot << " e" << e.entry;
+        EXPECT_EQ(s->effects[e.entry].chance, e.chance) << e.id << " " << e.slot << " e" << e.entry;
+    }
+}
+
+TEST_F(Spells0625Test, HookOf645And646StrikesAilingTargetsHarder)
+{
+    struct Case {
+        int id, ability;
+        int poison, paralysis, silence;
+        int64_t pending, after;
+    };
+    const Case cases[] = {
+        {645, 2, 3000, 0, 0, 1234, 1480},
+        {646, 2, 0, 0, 5000, 1234, 1480},
+        {645, 2, 3000, 3000, 3000, 1234, 1480},  // three ailments give the same bonus
+        {646, 5, 0, 2000, 0, 1000, 1500},
+        {645, 0, 3000, 0, 0, 1234, 1234},
+        {645, 2, 0, 0, 0, 1234, 1234},
+        {645, 2, 3000, 0, 0, 0, 0},
+        {646, 2, 3000, 0, 0, -300, -300},
+        {645, 3, 3000, 0, 0, 5000000000LL, 6500000000LL},
+    };
+    for (const Case& c : cases) {
+        ForgetAbilities(1);
+        if (c.ability) GiveAbility(1, 498, c.ability);
+        foe->status[0].value = c.poison;
+        foe->status[1].value = c.paralysis;
+        foe->status[5].value = c.silence;
+        CSpell* s = BuildAs(0, c.id, 1);
+        battle->pendingHp[13] = c.pending;
+        battle->pendingHp[14] = 700;  // an empty slot is passed over
+        s->OnImpact();
+        EXPECT_EQ(battle->pendingHp[13], c.after) << c.id << " " << c.ability << " " << c.pending;
+        EXPECT_EQ(battle->pendingHp[14], 700);
+    }
+}
+
+TEST_F(Spells0625Test, HookOf647HealsHalfAndClearsLowerings)
+{
+    CUnit* ally = Put(1, 2);
+    ally->stats[StatMaxHp] = 999;
+    ally->status[10] = {-20, 3};
+    ally->status[11] = {30, 2};
+    ally->status[16] = {-5, 1};
+    battle->actorSlot = 0;
+    battle->targetSlot = 1;
+    CSpell* s = Build(647, 1);
+    battle->pendingHp[1] = 0;
+    s->OnImpact();
+    EXPECT_EQ(battle->pendingHp[1], -499);
+    EXPECT_EQ(ally->status[10].value, 0);
+    EXPECT_EQ(ally->status[10].aux, 0);
+    EXPECT_EQ(ally->status[11].value, 30);
+    EXPECT_EQ(ally->status[11].aux, 2);
+    EXPECT_EQ(ally->status[16].value, 0);
+    // Nobody in the slot any more: nothing changes.
+    battle->targetSlot = 2;
+    ASSERT_EQ(battle->GetUnit(2), nullptr);
+    s = Build(647, 1);
+    battle->pendingHp[2] = 0;
+    s->OnImpact();
+    EXPECT_EQ(battle->pendingHp[2], 0);
+}
+
+TEST_F(Spells0625Test, TheCommonLightClimbsAndSettles)
+{
+    struct Case {
+        int frame, height;
+    };
+    const Case cases[] = {{0, 300}, {1, 291}, {9, 238}, {26, 205}, {27, 205}, {29, 205}};
+    for (int id : {640, 641, 642, 643, 644}) {
+        CSpell* s = Build(id, 1);
+        int next = 0;
+        for (int f = 0; f <= 29; f++) {
+            const std::vector<std::string> log = Record([&] { s->Animate(f); });
+            if (next < 6 && cases[next].frame == f) {
+                EXPECT_TRUE(DrewAt(log, *s, 1, 400, cases[next].height)) << id << " frame " << f;
+                next++;
+            }
+        }
+        EXPECT_EQ(s->scratch[kLightHeightWord], 20545) << id;
+    }
+    // 640's glare shows in whole scales only, first at frame 37.
+    CSpell* s = Build(640, 1);
+    for (int f = 0; f <= 37; f++) {
+        const std::vector<std::string> log = Record([&] { s->Animate(f); });
+        if (f >= 30) {
+            EXPECT_EQ(ScaleAt(log, *s, 7, 400, 205), f < 37 ? 0.0 : 1.0) << f;
+        }
+    }
+}
+
+TEST_F(Spells0625Test, ShakeOf648GoesNegativeAndStops)
+{
+    CSpell* s = Build(648, 1);
+    struct Case {
+        int frame, amplitude;
+    };
+    const Case cases[] = {{29, 0}, {30, 20}, {49, 1}, {52, 0}, {53, -1}, {100, -16}, {119, -23}, {120, 0}, {129, 0}};
+    int next = 0;
+    for (int f = 0; f < 130; f++) {
+        s->Animate(f);
+        if (next < 9 && cases[next].frame == f) {
+            EXPECT_EQ(game->shakeAmplitude, cases[next].amplitude) << f;
+            next++;
+        }
+    }
+    EXPECT_EQ(next, 9);
+}
+
+TEST_F(Spells0625Test, GaugeAfterTheCommonLightWithAbility497)
+{
+    struct Case {
+        int id, draw;
+        int gauge;
+    };
+    const Case cases[] = {
+        {641, 11, 7200}, {640, 0, 6600}, {644, 11, 7500}, {641, 12, 4400}, {640, 50, 3200}, {644, 99, 5000},
+    };
+    GiveAbility(1, 497, 1);
+    for (const Case& c : cases) {
+        CSpell* s = BuildAs(0, c.id, 1);
+        battle->pendingHp[13] = 0;
+        game->battleAnimation = 1;
+        battle->currentSkill = s;
+        battle->animateResult = 1;
+        battle->impactState = 0;
+        KitTest_ClearRandQueue();
+        KitTest_QueueRand({c.draw});
+        battle->UpdateExecution();
+        EXPECT_EQ(battle->gauges[0], c.gauge) << c.id << " " << c.draw;
+        EXPECT_EQ(KitTest_PendingRand(), 0);
     }
 }
 
