@@ -19,6 +19,17 @@ CSpell* NewPartySpellII(int id, int level, CBattleManager* battle)
     case 616: return new CSpell_00616(id, level, battle);
     case 617: return new CSpell_00617(id, level, battle);
     case 620: return new CSpell_00620(id, level, battle);
+    case 625: return new CSpell_00625(id, level, battle);
+    case 626: return new CSpell_00626(id, level, battle);
+    case 627: return new CSpell_00627(id, level, battle);
+    case 630: return new CSpell_00630(id, level, battle);
+    case 631: return new CSpell_00631(id, level, battle);
+    case 632: return new CSpell_00632(id, level, battle);
+    case 633: return new CSpell_00633(id, level, battle);
+    case 635: return new CSpell_00635(id, level, battle);
+    case 636: return new CSpell_00636(id, level, battle);
+    case 637: return new CSpell_00637(id, level, battle);
+    case 638: return new CSpell_00638(id, level, battle);
     default:
         return nullptr;
     }
