@@ -52,10 +52,11 @@ protected:
         battle = MakeBattleIn(*w);
         FirstFloorWithThree(*w);
         battle->BuildPartyUnits();
-        // The boss's fire over the whole front row can take more than a member's full HP in one
-        // blow; the party must stand to strike it down twice.
+        // Its fire on the whole front row would otherwise end the battle before its second fall.
         for (int s = 0; s < kFrontSlots; s++) {
-            if (battle->units[s]) battle->units[s]->stats[StatMaxHp] = 1000000;
+            if (!battle->units[s]) continue;
+            battle->units[s]->stats[StatMaxHp] = 1000000;
+            battle->units[s]->hp = 1000000;
         }
         battle->battleKind = 1;
         battle->CreateEnemy(kBoss, 9042, 1);
@@ -90,22 +91,19 @@ protected:
     }
 
     // The level-30 member strikes the boss, left at 1 HP, with the common attack; frames run
-    // until the battle has dealt with the blow. A blow the boss evades is struck again, so the
-    // fall does not hang on the draws its spells' sparks have used.
+    // until the battle has dealt with the blow.
     void StrikeDown()
     {
-        const int revived = Boss()->aiScratch[20];
-        for (int blow = 0; blow < 8 && Boss() != nullptr && Boss()->aiScratch[20] == revived; blow++) {
-            Boss()->hp = 1;
-            battle->QueueAction(10000, 2, kBoss, 1);
-            int frame = 0;
-            while (frame < 400) {
-                Frame();
-                frame++;
-                if (battle->phase != 3 && battle->phase != 4 && battle->queue[0].skillId != 10000) break;
-            }
-            if (frame == 400) FAIL() << "the blow never ended";
+        Boss()->hp = 1;
+        // A sure, heavy blow: whatever the boss's second life did to the party, it lands and fells.
+        battle->units[2]->stats[StatAccuracy] = 100000;
+        battle->units[2]->stats[StatAttack] = 1000000;
+        battle->QueueAction(10000, 2, kBoss, 1);
+        for (int frame = 0; frame < 400; frame++) {
+            Frame();
+            if (battle->phase != 3 && battle->phase != 4 && battle->queue[0].skillId != 10000) return;
         }
+        FAIL() << "the blow never ended";
     }
 };
 
