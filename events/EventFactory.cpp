@@ -155,7 +155,7 @@ constexpr EventClass kEventClasses[] = {
     {316, kWithoutParam, Make<CEvent316>},
     {317, kWithParam, Make<CEvent317>},
     {318, kWithoutParam, Make<CEvent318>},
-    {319, kWithParam, nullptr},
+    {319, kWithParam, Make<CEvent319>},
     {320, kWithParam, Make<CEvent320>},
     {321, kWithoutParam, Make<CEvent321>},
     {322, kWithoutParam, Make<CEvent322>},

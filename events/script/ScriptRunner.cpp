@@ -90,7 +90,7 @@ void WriteEnd(CEvent& event, const ScriptRow& row)
         for (int i = 0; i < row.gateCount; ++i) open = open && ScriptBranchHolds(event, row.gate[i]);
         if (open) WriteFlags(event, row.gateWrites, row.gateWriteCount);
     }
-    if (row.character != 0) event.JoinRosterMember(row.character);
+    if (row.character != 0 && row.recruitAt != 1) event.JoinRosterMember(row.character);
     ChangeItems(event, row);
 }
 
@@ -100,6 +100,7 @@ int RunFinish(CEvent& event, const ScriptRow& row)
     if (f == 1) {
         if (row.ownFlag && row.ownFlagFirst) WriteFlag(event, kOwnFlag, 2);
         event.ClearPortraits();
+        if (row.recruitAt == 1 && row.character != 0) event.JoinRosterMember(row.character);
         if (row.writesAt == 1) WriteEnd(event, row);
     }
     if (f < row.resultAt) return 0;
@@ -130,9 +131,11 @@ void DrawFade(const CEvent& event, const ScriptFade& fade)
 {
     if (fade.red < 0 || event.Frame < fade.from) return;
     if (fade.to > 0 && event.Frame > fade.to) return;
+    if (fade.tinted) SetDrawBright(fade.red, fade.green, fade.blue);
     SetDrawBlendMode(fade.additive ? DX_BLENDMODE_ADD : DX_BLENDMODE_ALPHA, fade.a + fade.b * event.Frame);
-    DrawBox(0, 0, 800, 600, GetColor(fade.red, fade.green, fade.blue), 1);
+    DrawBox(0, 0, 800, 600, fade.tinted ? GetColor(255, 255, 255) : GetColor(fade.red, fade.green, fade.blue), 1);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    if (fade.tinted) SetDrawBright(255, 255, 255);
 }
 
 void DrawPicture(const CEvent& event, const ScriptPicture& picture)
@@ -168,6 +171,8 @@ void RunExtras(CEvent& event, const ScriptRow& row, int phase)
         if (p.phase != phase || p.frame != f) continue;
         if (p.slot == kAllSlots)
             event.ClearPortraits();
+        else if (p.slot == kHideBox)
+            event.DialogueOn = 0;
         else
             event.SetPortrait(p.slot, p.id);
     }
@@ -231,14 +236,17 @@ int RunStep(CEvent& event, const ScriptRow& row, int phase)
         }
         const int no = row.next == kNextPhase ? phase + 10 : row.next;
         return event.RunYesNoPrompt(rows[0], rows[1][0] ? rows[1] : nullptr, rows[2][0] ? rows[2] : nullptr, 1,
-                                    row.yesPhase, no, row.panel);
+                                    row.yesPhase, no, row.panel, row.choices, row.readsCancel);
     }
-    case STEP_BATTLE:
-        if (event.StartEventBattle(row.music, row.music, row.enemies, row.enemyCount, row.kind,
-                                   NextOf(row, phase) - phase)) {
+    case STEP_BATTLE: {
+        const bool other = row.otherEnemies != nullptr && ScriptBranchHolds(event, row.otherIf);
+        if (event.StartEventBattle(row.music, row.music, other ? row.otherEnemies : row.enemies,
+                                   other ? row.otherEnemyCount : row.enemyCount, row.kind, NextOf(row, phase) - phase,
+                                   row.guests, row.guestCount)) {
             if (row.dialogueOff) event.DialogueOn = 0;
         }
         return 0;
+    }
     case STEP_RESUME: {
         const int value = row.record == RECORD_CONSTANT ? row.recordValue : kRecordAverageLevel;
         const int bosses[1] = {row.recordEnemy};

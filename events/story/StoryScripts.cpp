@@ -61,6 +61,7 @@ const ScriptEntry kScripts[] = {
     {316, &CEvent316::Script},
     {317, &CEvent317::Script},
     {318, &CEvent318::Script},
+    {319, &CEvent319::Script},
     {320, &CEvent320::Script},
     {321, &CEvent321::Script},
     {326, &CEvent326::Script},
