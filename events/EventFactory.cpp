@@ -10,6 +10,7 @@
 #include "events/story/0200/Story0200.h"
 #include "events/story/0300/Story0300.h"
 #include "events/story/0400/Story0400.h"
+#include "events/story/0500/Story0500.h"
 #include "events/system/SystemEvents.h"
 #include "events/town/TownEvents.h"
 
@@ -184,16 +185,16 @@ constexpr EventClass kEventClasses[] = {
     {428, kWithParam, Make<CEvent428>},
 
     // Floors 5..10
-    {510, kWithoutParam, nullptr},
-    {511, kWithParam, nullptr},
-    {512, kWithoutParam, nullptr},
-    {513, kWithoutParam, nullptr},
-    {514, kWithoutParam, nullptr},
-    {515, kWithParam, nullptr},
-    {516, kWithParam, nullptr},
-    {517, kWithoutParam, nullptr},
-    {520, kWithoutParam, nullptr},
-    {521, kWithParam, nullptr},
+    {510, kWithoutParam, Make<CEvent510>},
+    {511, kWithParam, Make<CEvent511>},
+    {512, kWithoutParam, Make<CEvent512>},
+    {513, kWithoutParam, Make<CEvent513>},
+    {514, kWithoutParam, Make<CEvent514>},
+    {515, kWithParam, Make<CEvent515>},
+    {516, kWithParam, Make<CEvent516>},
+    {517, kWithoutParam, Make<CEvent517>},
+    {520, kWithoutParam, Make<CEvent520>},
+    {521, kWithParam, Make<CEvent521>},
     {610, kWithParam, nullptr},
     {611, kWithoutParam, nullptr},
     {612, kWithoutParam, nullptr},

@@ -32,6 +32,8 @@ const int kStoryPageCount = sizeof kStoryPages / sizeof kStoryPages[0];
 
 const ScriptText kStoryPrompts[] = {
     {0, 0, ""},
+    // Event 513: which side the party takes.
+    {513, 340, "（イベント513・どちらの味方をするかの問い）"},
 };
 const int kStoryPromptCount = sizeof kStoryPrompts / sizeof kStoryPrompts[0];
 
@@ -41,6 +43,8 @@ const ScriptText kStoryItemNotices[] = {
     {120, 160, "特殊アイテム818を手に入れた！"},
     {316, 240, "特殊アイテム826をPc15に手渡した。"},
     {317, 160, "特殊アイテム824を手に入れた！"},
+    {511, 200, "特殊アイテム839を貰った！"},
+    {516, 210, "特殊アイテム841を手に入れた！"},
 };
 const int kStoryItemNoticeCount = sizeof kStoryItemNotices / sizeof kStoryItemNotices[0];
 

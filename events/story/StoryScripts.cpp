@@ -4,6 +4,7 @@
 #include "events/story/0200/Story0200.h"
 #include "events/story/0300/Story0300.h"
 #include "events/story/0400/Story0400.h"
+#include "events/story/0500/Story0500.h"
 #include "events/town/TownEvents.h"
 
 namespace {
@@ -80,6 +81,16 @@ const ScriptEntry kScripts[] = {
     {421, &CEvent421::Script},
     {422, &CEvent422::Script},
     {428, &CEvent428::Script},
+    {510, &CEvent510::Script},
+    {511, &CEvent511::Script},
+    {512, &CEvent512::Script},
+    {513, &CEvent513::Script},
+    {514, &CEvent514::Script},
+    {515, &CEvent515::Script},
+    {516, &CEvent516::Script},
+    {517, &CEvent517::Script},
+    {520, &CEvent520::Script},
+    {521, &CEvent521::Script},
 };
 
 }  // namespace
