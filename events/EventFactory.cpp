@@ -11,6 +11,7 @@
 #include "events/story/0300/Story0300.h"
 #include "events/story/0400/Story0400.h"
 #include "events/story/0500/Story0500.h"
+#include "events/story/0600/Story0600.h"
 #include "events/system/SystemEvents.h"
 #include "events/town/TownEvents.h"
 
@@ -195,15 +196,15 @@ constexpr EventClass kEventClasses[] = {
     {517, kWithoutParam, Make<CEvent517>},
     {520, kWithoutParam, Make<CEvent520>},
     {521, kWithParam, Make<CEvent521>},
-    {610, kWithParam, nullptr},
-    {611, kWithoutParam, nullptr},
-    {612, kWithoutParam, nullptr},
-    {613, kWithParam, nullptr},
-    {614, kWithParam, nullptr},
-    {615, kWithParam, nullptr},
-    {616, kWithoutParam, nullptr},
-    {619, kWithoutParam, nullptr},
-    {620, kWithParam, nullptr},
+    {610, kWithParam, Make<CEvent610>},
+    {611, kWithoutParam, Make<CEvent611>},
+    {612, kWithoutParam, Make<CEvent612>},
+    {613, kWithParam, Make<CEvent613>},
+    {614, kWithParam, Make<CEvent614>},
+    {615, kWithParam, Make<CEvent615>},
+    {616, kWithoutParam, Make<CEvent616>},
+    {619, kWithoutParam, Make<CEvent619>},
+    {620, kWithParam, Make<CEvent620>},
     {700, kWithoutParam, nullptr},
     {710, kWithoutParam, nullptr},
     {711, kWithoutParam, nullptr},

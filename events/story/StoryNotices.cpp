@@ -45,6 +45,9 @@ const ScriptText kStoryItemNotices[] = {
     {317, 160, "特殊アイテム824を手に入れた！"},
     {511, 200, "特殊アイテム839を貰った！"},
     {516, 210, "特殊アイテム841を手に入れた！"},
+    {610, 310, "特殊アイテム840を手に入れた！"},
+    {614, 80, "特殊アイテム842を手に入れた！"},
+    {615, 130, "特殊アイテム843を手に入れた！"},
 };
 const int kStoryItemNoticeCount = sizeof kStoryItemNotices / sizeof kStoryItemNotices[0];
 

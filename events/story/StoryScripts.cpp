@@ -5,6 +5,7 @@
 #include "events/story/0300/Story0300.h"
 #include "events/story/0400/Story0400.h"
 #include "events/story/0500/Story0500.h"
+#include "events/story/0600/Story0600.h"
 #include "events/town/TownEvents.h"
 
 namespace {
@@ -91,6 +92,15 @@ const ScriptEntry kScripts[] = {
     {517, &CEvent517::Script},
     {520, &CEvent520::Script},
     {521, &CEvent521::Script},
+    {610, &CEvent610::Script},
+    {611, &CEvent611::Script},
+    {612, &CEvent612::Script},
+    {613, &CEvent613::Script},
+    {614, &CEvent614::Script},
+    {615, &CEvent615::Script},
+    {616, &CEvent616::Script},
+    {619, &CEvent619::Script},
+    {620, &CEvent620::Script},
 };
 
 }  // namespace
