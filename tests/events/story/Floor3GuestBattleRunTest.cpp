@@ -24,6 +24,7 @@
 #include "party/CUnit.h"
 #include "tables/CRosterRecord.h"
 #include "tests/events/script/ScriptDriver.h"
+#include "tests/events/story/StoryRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 #include "town/CTown.h"
@@ -55,8 +56,8 @@ struct Kept {
 struct GuestRun {
     static inline std::vector<std::string> milestones;
     static inline std::string shots;
-    static inline int bits = 0;
-    static inline int released = 0;
+    static inline storyrun::Pad pad;
+    static inline int leg = storyrun::LEG_TITLE;
     static inline int step = 0;
     static inline int round = 0;  // 0: the battle that is lost, 1: the one that is won
     static inline int shotResults = 0;
@@ -72,16 +73,6 @@ struct GuestRun {
     static inline int flagAfterDefeat = 0;
 
     static void Mark(const std::string& what, int frame) { milestones.push_back(what + " @" + std::to_string(frame)); }
-    static void Press(int b)
-    {
-        bits = released ? b : 0;
-        released = !released;
-    }
-    static void Shot(const char* name)
-    {
-        const std::string path = shots + "/" + name;
-        shotResults += KitTest_SavePng(DX_SCREEN_BACK, path.c_str()) == 0 ? 1 : 0;
-    }
     static CEvent* Running(CGameSystem& system) { return system.events->runningEvent; }
     static bool Kept44And42(CGameSystem& system)
     {
@@ -99,44 +90,16 @@ struct GuestRun {
             battle.units[13]->hp = 1;  // the guests' first blow ends it
         }
     }
-    // The gate from the town square to floor 1; true once the labyrinth runs.
-    static bool ToTheLabyrinth(CGameSystem& system)
-    {
-        CTown& town = *system.town;
-        if (system.sceneState == SCENE_TOWN && town.facility == 0 && town.squareState >= 1000) {
-            Press(PAD_INPUT_1);  // an announcement on coming home
-        } else if (system.sceneState == SCENE_TOWN && town.facility == 0 && town.squareState == 1) {
-            Press(town.squareCursor == 5 ? PAD_INPUT_1 : PAD_INPUT_DOWN);
-        } else if (system.sceneState == SCENE_TOWN && town.facility == PLACE_LABYRINTH_GATE && town.GateState == 1) {
-            Press(town.WarpCursor == 1 ? PAD_INPUT_1 : PAD_INPUT_DOWN);
-        }
-        return system.sceneState == SCENE_LABYRINTH;
-    }
     static bool AfterFrame(CGameSystem& system, int frame)
     {
         CEventManager& events = *system.events;
         CBattleManager& battle = *system.battle;
-        bits = 0;
+        pad.bits = 0;
         switch (step) {
-        case 0:  // the title: New Game
-            if (system.sceneState == SCENE_TOWN) {
-                step = 1;
-            } else if (system.title->titleState == 0) {
-                Press(PAD_INPUT_1);
-            } else if (system.title->titleState == 1 && system.sceneTimer >= 60) {
-                Press(system.title->menuCursor == 0 ? PAD_INPUT_1 : PAD_INPUT_UP);
-            }
-            break;
-        case 1:  // out to floor 1
-            if (ToTheLabyrinth(system)) {
+        case 0:  // out to floor 1, the first time from the title, the second from home
+            storyrun::TowardsFloorOne(system, pad, leg);
+            if (leg == storyrun::LEG_WALKING) {
                 Mark("floor " + std::to_string(system.labyrinth->Floor), frame);
-                step = 2;
-            }
-            break;
-        case 2:  // the arrival talk of the first visit, then walking
-            if (system.sceneState == SCENE_EVENT) {
-                Press(PAD_INPUT_1);
-            } else if (system.sceneState == SCENE_LABYRINTH && system.labyrinth->LabyrinthState == 1) {
                 step = 3;
             }
             break;
@@ -171,7 +134,7 @@ struct GuestRun {
                     bossNumber = battle.units[13] != nullptr ? battle.units[13]->unitId : 0;
                 }
             } else if (Running(system) != nullptr && Running(system)->Phase < 350) {
-                Press(PAD_INPUT_1);
+                pad.Press(PAD_INPUT_1);
             }
             break;
         case 5:  // the battle
@@ -180,25 +143,26 @@ struct GuestRun {
                 keptAfterDefeat = Kept44And42(system);
                 flagAfterDefeat = events.eventFlags[319];
                 round = 1;
-                step = 1;
+                leg = storyrun::LEG_TOWN;
+                step = 0;
                 break;
             }
             if (system.sceneState != SCENE_BATTLE) break;
             if (round == 0 && battle.phase == 2 && shotResults == 0) {
-                Shot("story_event319_guests.png");
+                shotResults += storyrun::SaveShot(shots, "story_event319_guests.png") ? 1 : 0;
             } else if (battle.phase == 2) {
-                Press(PAD_INPUT_1);
+                pad.Press(PAD_INPUT_1);
             } else if (battle.phase == 10 || battle.phase == 20) {
                 if (battle.phase == 10 && round == 1) {
                     Mark("battle won", frame);
                     step = 6;
                 }
-                Press(system.sceneTimer >= 240 ? PAD_INPUT_1 : 0);
+                pad.Press(system.sceneTimer >= 240 ? PAD_INPUT_1 : 0);
             }
             break;
         case 6:  // the victory screen, back to the event, on to its end
             if (system.sceneState == SCENE_BATTLE) {
-                Press(system.sceneTimer >= 2 ? PAD_INPUT_1 : 0);
+                pad.Press(system.sceneTimer >= 2 ? PAD_INPUT_1 : 0);
                 break;
             }
             if (Running(system) == nullptr || Running(system)->Number != 319) break;
@@ -209,7 +173,7 @@ struct GuestRun {
                 keptAfterVictory = Kept44And42(system);
             }
             if (Running(system)->Phase == 360 && Running(system)->Frame < 120) break;
-            Press(PAD_INPUT_1);
+            pad.Press(PAD_INPUT_1);
             break;
         default: break;
         }
@@ -220,7 +184,7 @@ struct GuestRun {
             step = 7;
             return false;
         }
-        KitTest_SetJoypad(bits);
+        KitTest_SetJoypad(pad.bits);
         return true;
     }
 };
