@@ -38,7 +38,7 @@ constexpr ScriptRow kRows[] = {
     Lines(20, 120, kSpeakers20, kPortraits),
     Banner(130, 26),
     // With its flag at 2 the floor no longer makes field boss 61.
-    Finish(kClosingPhase).Recruit(26).RecruitAtFrame1(),
+    Finish(kClosingPhase).RecruitFirst(26),
 };
 
 }  // namespace

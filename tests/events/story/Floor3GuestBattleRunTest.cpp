@@ -26,6 +26,7 @@
 #include "tests/events/script/ScriptDriver.h"
 #include "tests/events/story/StoryRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
+#include "tests/town/TownRunSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 #include "town/CTown.h"
 
@@ -208,9 +209,12 @@ TEST(Floor3GuestBattleRun, Event319IsLostThenWonWithItsGuestsAndTheirRecordsStay
         hooks.beforeScene = GuestRun::BeforeScene;
         hooks.afterFrame = GuestRun::AfterFrame;
         WinMain_SetTestHooks(hooks);
+        // The town's own scenes, the prologue first, stand as their flags: the run is about the floor.
+        SetTestEventMaker(townrun::MakeTownStories);
         alarm(1200);
         result = WinMain();
         alarm(0);
+        SetTestEventMaker(nullptr);
         WinMain_SetTestHooks({});
         KitTest_Reset();
     }

@@ -17,6 +17,7 @@
 #include "tests/events/script/ScriptDriver.h"
 #include "tests/events/story/StoryRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
+#include "tests/town/TownRunSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 
 namespace {
@@ -109,9 +110,12 @@ TEST(Floor5SidesRun, Event513AsksForASideAndPc17Joins)
         hooks.afterStartUp = SidesRun::AfterStartUp;
         hooks.afterFrame = SidesRun::AfterFrame;
         WinMain_SetTestHooks(hooks);
+        // The town's own scenes, the prologue first, stand as their flags: the run is about the floor.
+        SetTestEventMaker(townrun::MakeTownStories);
         alarm(1200);
         result = WinMain();
         alarm(0);
+        SetTestEventMaker(nullptr);
         WinMain_SetTestHooks({});
         KitTest_Reset();
     }
