@@ -116,6 +116,14 @@ constexpr PartySpellRow kPartySpellRows[] = {
     {646, 5, kTargetAllFoes, kElementMystic, 0, 120, 0, 0, 0, 50, 150, 25, 4000},
     {647, 5, kTargetOneAlly, kElementDark, 0, 0, 0, 0, 0, 0, 100, 10000, 4000},
     {648, 8, kTargetAllFoes, kElementDark, 0, 140, 0, 0, 0, 50, 188, 0, 1800},
+    {650, 4, kTargetAllFoes, kElementMystic, 0, 110, 0, 0, 0, 50, 188, 60, 5000},
+    {651, 6, kTargetAllFoes, kElementMystic, 0, 160, 0, 0, 0, 50, 160, 30, 3600},
+    {652, 4, kTargetOne, kElementDark, 0, 140, 0, 0, 0, 50, 140, 0, 5400},
+    {653, 1, kTargetAllFoes, kElementNature, 0, 88, 0, 0, 0, 50, 100, 0, 5000},
+    {654, 5, kTargetSelf, kElementNature, 0, 0, 0, 0, 0, 0, 0, 100000, 9800},
+    {655, 4, kTargetAllFoes, kElementSpirit, 0, 110, 0, 0, 0, 50, 220, 10000, 4800},
+    {657, 4, kTargetOneAlly, kElementWind, 0, -128, 0, 0, 0, 0, 100, 10000, 4000},
+    {658, 4, kTargetOneAlly, kElementNature, 0, 0, 0, 0, 0, 0, 0, 10000, 5000},
     {20219, 2, kTargetOne, kElementMystic, 0, 90, 0, 0, 0, 50, 164, 0, 6000},
 };
 
@@ -185,6 +193,9 @@ constexpr PartySpellFoeRow kPartySpellFoeRows[] = {
     {638, kKeepTargetKind, 0, 100, 0, 0, 0, 50, 100, 100, 4000},
     {645, kKeepTargetKind, 0, 66, 0, 0, 0, 50, 164, 0, 4000},
     {646, kKeepTargetKind, 0, 66, 0, 0, 0, 50, 164, 25, 4000},
+    {650, kKeepTargetKind, 0, 50, 0, 0, 0, 50, 200, 60, 5000},
+    {651, kKeepTargetKind, 0, 90, 0, 0, 0, 50, 128, 30, 3600},
+    {652, kKeepTargetKind, 0, 140, 0, 0, 0, 50, 140, 0, 5000},
 };
 
 void ApplyFoeUse(CSpell& s, const PartySpellFoeRow& row, const PartySpellPlan& plan)

@@ -251,3 +251,24 @@ void RunSpinningStreaks(CSpell& s, int f, const SpinningStreakLook& look)
         if (p[0] >= look.fadeAge) p[8] -= look.fade;
     }
 }
+
+// ---- 650..658
+
+void RunWideningRings(CSpell& s, const ParticleGroup& group, bool spawn, const WideningRingLook& look)
+{
+    if (spawn) {
+        const ParticleBurst ring = {
+            group, Fixed(0), Fixed(0),
+            {Fixed(100), look.growth, Rand(300, 160), Rand(0, 359), look.pickSlot ? Rand(look.slot, 1) : Fixed(look.slot),
+             Fixed(0), Fixed(0)},
+            1,
+        };
+        s.SpawnParticles(ring, 1, look.x, look.y);
+    }
+    for (SkillParticle p : s.Live(group)) {
+        s.AddSprite(p[5] / look.amountDiv, p[1], p[2], p[3] / 1000.0, Degrees(p[6]), p[7]);
+        p[0]++;
+        p[3] += p[4];
+        p[5] -= 16;
+    }
+}

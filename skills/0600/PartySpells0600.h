@@ -213,6 +213,55 @@ public:
     int Animate(int frame) override;
 };
 
+class CSpell_00650 : public CSpell {
+public:
+    CSpell_00650(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00651 : public CSpell {
+public:
+    CSpell_00651(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00652 : public CSpell {
+public:
+    CSpell_00652(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00653 : public CSpell {
+public:
+    CSpell_00653(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00654 : public CSpell {
+public:
+    CSpell_00654(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00655 : public CSpell {
+public:
+    CSpell_00655(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00657 : public CSpell {
+public:
+    CSpell_00657(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00658 : public CSpell {
+public:
+    CSpell_00658(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
 // ---- bodies and hooks shared within the block
 
 // 600, 601 and 602 (and the pillar of 687): a beam narrows over the target under a growing glow,
@@ -330,3 +379,17 @@ struct SpinningStreakLook {
     int fade;
 };
 void RunSpinningStreaks(CSpell& spell, int frame, const SpinningStreakLook& look);
+
+// ---- 650..658
+
+// Rings or shards widening from a fixed point (pixels), one spawned a frame while `spawn`:
+// words 3 scale (thousandths), 4 its growth, 5 amount (drawn over amountDiv), 6 angle (degrees),
+// 7 picture. With `pickSlot` each takes picture slot or slot + 1 at random. Never freed.
+struct WideningRingLook {
+    int x, y;
+    ParticleRoll growth;
+    int amountDiv;
+    int slot;
+    bool pickSlot;
+};
+void RunWideningRings(CSpell& spell, const ParticleGroup& group, bool spawn, const WideningRingLook& look);
