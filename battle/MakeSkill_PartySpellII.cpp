@@ -47,6 +47,10 @@ CSpell* NewPartySpellII(int id, int level, CBattleManager* battle)
     case 655: return new CSpell_00655(id, level, battle);
     case 657: return new CSpell_00657(id, level, battle);
     case 658: return new CSpell_00658(id, level, battle);
+    case 660: return new CSpell_00660(id, level, battle);
+    case 661: return new CSpell_00661(id, level, battle);
+    case 662: return new CSpell_00662(id, level, battle);
+    case 663: return new CSpell_00663(id, level, battle);
     default:
         return nullptr;
     }

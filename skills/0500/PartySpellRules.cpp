@@ -124,6 +124,10 @@ constexpr PartySpellRow kPartySpellRows[] = {
     {655, 4, kTargetAllFoes, kElementSpirit, 0, 110, 0, 0, 0, 50, 220, 10000, 4800},
     {657, 4, kTargetOneAlly, kElementWind, 0, -128, 0, 0, 0, 0, 100, 10000, 4000},
     {658, 4, kTargetOneAlly, kElementNature, 0, 0, 0, 0, 0, 0, 0, 10000, 5000},
+    {660, 4, kTargetOne, kElementWind, 0, 160, 0, 0, 0, 50, 160, 0, 5000},
+    {661, 5, kTargetAllFoes, kElementWind, 0, 140, 0, 0, 0, 50, 140, 40, 4500},
+    {662, 4, kTargetOneAlly, kElementWind, 0, 0, 0, 0, 0, 0, 0, 100000, 6600},
+    {663, 3, kTargetOneAlly, kElementWind, 0, 0, 0, 0, 0, 0, 0, 100000, 6000},
     {20219, 2, kTargetOne, kElementMystic, 0, 90, 0, 0, 0, 50, 164, 0, 6000},
 };
 
@@ -196,6 +200,10 @@ constexpr PartySpellFoeRow kPartySpellFoeRows[] = {
     {650, kKeepTargetKind, 0, 50, 0, 0, 0, 50, 200, 60, 5000},
     {651, kKeepTargetKind, 0, 90, 0, 0, 0, 50, 128, 30, 3600},
     {652, kKeepTargetKind, 0, 140, 0, 0, 0, 50, 140, 0, 5000},
+    {660, kKeepTargetKind, 0, 116, 0, 0, 0, 50, 116, 10, 6600},
+    {661, kKeepTargetKind, 0, 100, 0, 0, 0, 50, 150, 10, 4000},
+    {662, kKeepTargetKind, 0, 0, 0, 0, 0, 0, 0, 10000, 6600},
+    {663, kKeepTargetKind, 0, 0, 0, 0, 0, 0, 0, 10000, 6600},
 };
 
 void ApplyFoeUse(CSpell& s, const PartySpellFoeRow& row, const PartySpellPlan& plan)

@@ -272,3 +272,50 @@ void RunWideningRings(CSpell& s, const ParticleGroup& group, bool spawn, const W
         p[5] -= 16;
     }
 }
+
+// ---- 660..668
+
+void RunSteadyGlints(CSpell& s, const ParticleGroup& group, int f, int slot)
+{
+    if (f <= 30) {
+        const ParticleBurst glint = {
+            group, RandDown(80, 160), RandDown(40, 160),
+            {Fixed(0), Fixed(0), Rand(85 - 2 * f, 40), Rand(150, 100), Rand(slot, 1), Rand(0, 359), Fixed(0)},
+        };
+        s.SpawnParticles(glint, 1, s.GetTargetScreenX() * 100, s.GetTargetScreenY() * 100);
+    }
+    for (SkillParticle p : s.Live(group)) {
+        s.SetBlend(kBlendAdd, p[6]);
+        s.DrawSteady(p[1] / 100, p[2] / 100, p[5] / 100.0, Degrees(p[8]), p[7]);
+        p[0]++;
+        p[1] += p[3];
+        p[2] += p[4];
+        p[6] -= 15;
+    }
+}
+
+void RunRisingStreaks(CSpell& s, int f)
+{
+    if (f <= 29) s.SpawnParticles(kRisingStreaks, 3, s.GetTargetScreenX() * 100, s.GetTargetScreenY() * 100);
+    for (SkillParticle p : s.Live(kRisingStreaks.group)) {
+        s.SetBlend(kBlendAdd, p[7]);
+        s.DrawTransformed(p[1] / 100, p[2] / 100, p[5] / 100.0, p[6] / 100.0, 0, 0, false);
+        p[0]++;
+        p[1] += p[3];
+        p[2] += p[4];
+        p[6] += 1 + p[8];
+        p[7] -= 10;
+    }
+}
+
+void DrawSpinningRingStack(CSpell& s, int f, int rise, double scaleX, double scaleY, int slot)
+{
+    const int x = s.GetTargetScreenX();
+    const int y = s.GetTargetScreenY();
+    for (int k = 0; k < 4; k++) {
+        const int from = 5 + 5 * k;
+        if (f < from) continue;
+        s.SetBlend(kBlendAdd, f <= from + 9 ? 25 * (f - from) : 255 - 20 * (f - from - 10));
+        s.DrawTransformed(x, y - rise * (k + 1), scaleX, scaleY, Degrees(18 * f), slot, false);
+    }
+}

@@ -262,6 +262,30 @@ public:
     int Animate(int frame) override;
 };
 
+class CSpell_00660 : public CSpell {
+public:
+    CSpell_00660(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00661 : public CSpell {
+public:
+    CSpell_00661(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00662 : public CSpell {
+public:
+    CSpell_00662(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00663 : public CSpell {
+public:
+    CSpell_00663(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
 // ---- bodies and hooks shared within the block
 
 // 600, 601 and 602 (and the pillar of 687): a beam narrows over the target under a growing glow,
@@ -393,3 +417,17 @@ struct WideningRingLook {
     bool pickSlot;
 };
 void RunWideningRings(CSpell& spell, const ParticleGroup& group, bool spawn, const WideningRingLook& look);
+
+// ---- 660..668
+
+// Glints scattered round the target one a frame over frames 0..30, drawn by the kit directly
+// (no shake) under the additive blend they leave set: words 3, 4 a drift that is always 0,
+// 5 scale (hundredths), 6 amount, 7 picture (slot or slot + 1), 8 angle (degrees). 662, 663.
+void RunSteadyGlints(CSpell& spell, const ParticleGroup& group, int frame, int slot);
+// The rising streaks of 508 (kRisingStreaks, records 0..99) three a frame over frames 0..29 from
+// round the target, stretching as they rise (picture 0; no blend reset): words 3, 4 velocity,
+// 5 x-scale, 6 y-scale (hundredths), 7 amount, 8 the y-scale's growth. 662, 668.
+void RunRisingStreaks(CSpell& spell, int frame);
+// Four flat rings that light up one after another over the target, `rise` pixels apart, spinning
+// (no blend reset). 662, 663, 668.
+void DrawSpinningRingStack(CSpell& spell, int frame, int rise, double scaleX, double scaleY, int slot);

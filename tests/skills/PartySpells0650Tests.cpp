@@ -33,6 +33,15 @@ TEST_F(Spells0650Test, RecordsOfCharactersThirtyOneAndThirtyTwo)
         {655, 1, 0, 4, 3, kElementSpirit, 220, 110, 50, 10000, 4800},
         {655, 5, 13, 4, 3, kElementSpirit, 264, 110, 50, 10000, 4800},
         {657, 1, 0, 4, 10, kElementWind, 100, -128, 0, 10000, 4000},
+        {660, 1, 0, 4, 0, kElementWind, 160, 160, 50, 0, 5000},
+        {660, 5, 0, 4, 0, kElementWind, 192, 160, 50, 0, 5000},
+        {660, 3, 13, 0, 0, kElementWind, 116, 116, 50, 10, 6600},
+        {661, 5, 0, 5, 3, kElementWind, 168, 140, 50, 40, 4500},
+        {661, 5, 13, 0, 3, kElementWind, 150, 100, 50, 10, 4000},
+        {662, 5, 0, 4, 10, kElementWind, 0, 0, 0, 100000, 6600},
+        {662, 5, 13, 0, 10, kElementWind, 0, 0, 0, 10000, 6600},
+        {663, 5, 0, 3, 10, kElementWind, 0, 0, 0, 100000, 6000},
+        {663, 5, 13, 0, 10, kElementWind, 0, 0, 0, 10000, 6600},
         {657, 5, 0, 4, 10, kElementWind, 120, -128, 0, 10000, 4000},
         {658, 5, 0, 4, 10, kElementNature, 0, 0, 0, 10000, 5000},
     };
@@ -72,6 +81,15 @@ TEST_F(Spells0650Test, EffectEntriesByLevelAndCaster)
         {657, 1, 0, 0, -1, 1000},    {657, 1, 0, 2, -1, 1000},    {657, 1, 0, 4, -1, 1000},
         {657, 1, 0, 5, -1, 1000},    {657, 1, 0, 3, 0, 0},        {658, 1, 0, 11, 30, 10000},
         {658, 10, 0, 13, 57, 10000},
+        // 660..663: the enemy's branch adds on top of the party's entries.
+        {660, 1, 0, 11, -50, 100},   {660, 1, 0, 1, 5000, 72},    {660, 5, 0, 11, -70, 100},
+        {660, 5, 0, 1, 5000, 88},    {660, 3, 13, 11, -95, 100},  {660, 3, 13, 1, 9000, 100},
+        {661, 1, 0, 11, -36, 100},   {661, 1, 0, 1, 0, 0},        {661, 1, 13, 11, -61, 100},
+        {661, 1, 13, 1, 3500, 85},   {662, 1, 0, 10, 52, 10000},  {662, 1, 0, 12, 52, 10000},
+        {662, 1, 0, 1, 6000, 120},   {662, 5, 0, 10, 68, 10000},  {662, 5, 0, 1, 4000, 88},
+        {662, 1, 13, 10, 112, 10000}, {662, 1, 13, 1, 12000, 100}, {663, 1, 0, 14, 56, 10000},
+        {663, 1, 0, 11, -60, 140},   {663, 1, 0, 13, -60, 140},   {663, 5, 0, 14, 72, 10000},
+        {663, 5, 0, 13, -92, 100},   {663, 1, 13, 14, 206, 10000}, {663, 1, 13, 11, -80, 140},
     };
     for (const Case& c : cases) {
         CSpell* s = BuildAs(c.slot, c.id, c.level);
@@ -125,6 +143,26 @@ TEST_F(Spells0650Test, CloudsOf653ShowFromFrameOne)
     EXPECT_EQ(s->CountLive({0, 99}), 100);
 }
 
+TEST_F(Spells0650Test, GlintsOf662AreDrawnByTheKitItself)
+{
+    game->shakeAmplitude = 0;
+    battle->targetSlot = 1;
+    CSpell* s = Build(662, 1);
+    s->Animate(0);
+    const std::vector<std::string> log = Record([&] { s->Animate(1); });
+    // Frame 1 loads, then draws the glints of frames 0 and 1 with the kit's own call.
+    int steady = 0;
+    for (const std::string& line : Starting(log, "DrawRotaGraph(")) {
+        int handle = 0;
+        if (std::sscanf(line.c_str(), "DrawRotaGraph(%*d, %*d, %*g, %*g, %d", &handle) == 1 &&
+            (handle == s->images[3] || handle == s->images[4])) {
+            steady++;
+        }
+    }
+    EXPECT_EQ(steady, 2);
+    EXPECT_EQ(s->CountLive({100, 199}), 2);
+}
+
 TEST_F(Spells0650Test, EveryAnimationRunsToItsEnd)
 {
     struct Case {
@@ -135,6 +173,7 @@ TEST_F(Spells0650Test, EveryAnimationRunsToItsEnd)
     const Case cases[] = {
         {650, 20, 60, true, 13}, {651, 20, 60, true, 12},  {652, 15, 60, true, 14},  {653, 34, 78, false, 13},
         {654, 30, 70, false, 0}, {655, 60, 110, true, 15}, {657, 30, 70, false, 1}, {658, 30, 70, false, 2},
+        {660, 40, 75, true, 13}, {661, 40, 90, true, 12},  {662, 20, 50, false, 1}, {663, 24, 70, true, 0},
     };
     BlockContent content("skills-party.txt");
     ASSERT_GT(content.listed, 0);
