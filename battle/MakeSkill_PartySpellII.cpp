@@ -51,6 +51,11 @@ CSpell* NewPartySpellII(int id, int level, CBattleManager* battle)
     case 661: return new CSpell_00661(id, level, battle);
     case 662: return new CSpell_00662(id, level, battle);
     case 663: return new CSpell_00663(id, level, battle);
+    case 665: return new CSpell_00665(id, level, battle);
+    case 666: return new CSpell_00666(id, level, battle);
+    case 667: return new CSpell_00667(id, level, battle);
+    case 668: return new CSpell_00668(id, level, battle);
+    case 669: return new CSpell_00669(id, level, battle);
     default:
         return nullptr;
     }

@@ -128,6 +128,11 @@ constexpr PartySpellRow kPartySpellRows[] = {
     {661, 5, kTargetAllFoes, kElementWind, 0, 140, 0, 0, 0, 50, 140, 40, 4500},
     {662, 4, kTargetOneAlly, kElementWind, 0, 0, 0, 0, 0, 0, 0, 100000, 6600},
     {663, 3, kTargetOneAlly, kElementWind, 0, 0, 0, 0, 0, 0, 0, 100000, 6000},
+    {665, 3, kTargetOne, kElementNature, 150, 0, 0, 0, 50, 0, 150, 0, 6200},
+    {666, 7, kTargetOne, kElementWind, 190, 0, 0, 0, 50, 0, 190, 0, 2000},
+    {667, 4, kTargetRow, kElementWind, 0, 200, 0, 0, 0, 50, 200, 0, 4750},
+    {668, 6, kTargetSelf, kElementDark, 0, 0, 0, 0, 0, 0, 0, 10000, 2000},
+    {669, 3, kTargetOne, kElementDark, 100, 0, 0, 0, 50, 0, 125, 25, 5500},
     {20219, 2, kTargetOne, kElementMystic, 0, 90, 0, 0, 0, 50, 164, 0, 6000},
 };
 
@@ -204,6 +209,10 @@ constexpr PartySpellFoeRow kPartySpellFoeRows[] = {
     {661, kKeepTargetKind, 0, 100, 0, 0, 0, 50, 150, 10, 4000},
     {662, kKeepTargetKind, 0, 0, 0, 0, 0, 0, 0, 10000, 6600},
     {663, kKeepTargetKind, 0, 0, 0, 0, 0, 0, 0, 10000, 6600},
+    {665, kKeepTargetKind, 120, 0, 0, 0, 50, 0, 120, 0, 4400},
+    {666, kKeepTargetKind, 144, 0, 0, 0, 50, 0, 144, 0, 2000},
+    {667, kKeepTargetKind, 0, 100, 0, 0, 0, 50, 150, 20, 4000},
+    {669, kKeepTargetKind, 100, 0, 0, 0, 50, 0, 112, 25, 4000},
 };
 
 void ApplyFoeUse(CSpell& s, const PartySpellFoeRow& row, const PartySpellPlan& plan)

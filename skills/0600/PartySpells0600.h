@@ -286,6 +286,36 @@ public:
     int Animate(int frame) override;
 };
 
+class CSpell_00665 : public CSpell {
+public:
+    CSpell_00665(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00666 : public CSpell {
+public:
+    CSpell_00666(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00667 : public CSpell {
+public:
+    CSpell_00667(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00668 : public CSpell {
+public:
+    CSpell_00668(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00669 : public CSpell {
+public:
+    CSpell_00669(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
 // ---- bodies and hooks shared within the block
 
 // 600, 601 and 602 (and the pillar of 687): a beam narrows over the target under a growing glow,
@@ -431,3 +461,16 @@ void RunRisingStreaks(CSpell& spell, int frame);
 // Four flat rings that light up one after another over the target, `rise` pixels apart, spinning
 // (no blend reset). 662, 663, 668.
 void DrawSpinningRingStack(CSpell& spell, int frame, int rise, double scaleX, double scaleY, int slot);
+
+// 665 and 666: an object falls onto the target from 356 pixels above it (its height in w99999,
+// set on the load frame, 1) and bursts into rays, rings and pieces thrown up and falling back.
+struct FallingObjectLook {
+    const char* pictures[9];
+    const char* sound;
+    bool sparks;             // 666: sparks scattered round the target as it bursts
+    ParticleRoll pieceSpeed;
+    ParticleRoll pieceScale;
+    double objectScale, objectShrink;  // the object's picture 0, less its shrink a frame
+    double glowScale, glowShrink;      // its glow, picture 5
+};
+int AnimateFallingObject(CSpell& spell, int frame, const FallingObjectLook& look);

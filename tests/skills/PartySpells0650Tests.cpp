@@ -1,5 +1,6 @@
 // The party spells of characters 31 and 32 (650..658): their records by level and caster,
 // 657's hook, and every animation run to its end with the generated placeholder content.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ TEST_F(Spells0650Test, RecordsOfCharactersThirtyOneAndThirtyTwo)
         {662, 5, 13, 0, 10, kElementWind, 0, 0, 0, 10000, 6600},
         {663, 5, 0, 3, 10, kElementWind, 0, 0, 0, 100000, 6000},
         {663, 5, 13, 0, 10, kElementWind, 0, 0, 0, 10000, 6600},
+        {667, 1, 0, 4, 1, kElementWind, 200, 200, 50, 0, 4750},
+        {667, 5, 13, 0, 1, kElementWind, 150, 100, 50, 20, 4000},
+        {668, 1, 0, 6, 20, kElementDark, 0, 0, 0, 10000, 2000},
+        {668, 5, 0, 6, 20, kElementDark, 0, 0, 0, 10000, 4000},
+        {668, 5, 13, 6, 20, kElementDark, 0, 0, 0, 10000, 4000},
         {657, 5, 0, 4, 10, kElementWind, 120, -128, 0, 10000, 4000},
         {658, 5, 0, 4, 10, kElementNature, 0, 0, 0, 10000, 5000},
     };
@@ -163,6 +169,52 @@ TEST_F(Spells0650Test, GlintsOf662AreDrawnByTheKitItself)
     EXPECT_EQ(s->CountLive({100, 199}), 2);
 }
 
+TEST_F(Spells0650Test, PowersOfCharacterThirtyFour)
+{
+    struct Case {
+        int id, level, slot, power, attack, actionValue;
+    };
+    const Case cases[] = {
+        {665, 1, 0, 150, 150, 6200}, {665, 5, 0, 178, 150, 6200}, {665, 5, 13, 120, 120, 4400},
+        {666, 5, 0, 226, 190, 2000}, {666, 5, 13, 144, 144, 2000}, {669, 1, 0, 125, 100, 5500},
+        {669, 5, 13, 112, 100, 4000},
+    };
+    for (const Case& c : cases) {
+        CSpell* s = BuildAs(c.slot, c.id, c.level);
+        EXPECT_EQ(s->power, c.power) << c.id << " " << c.level << " " << c.slot;
+        EXPECT_EQ(s->attackCoef, c.attack) << c.id;
+        EXPECT_EQ(s->defenceWeight, 50) << c.id;
+        EXPECT_EQ(s->actionValue, c.actionValue) << c.id;
+        EXPECT_EQ(s->cost, c.slot == 0 ? (c.id == 666 ? 7 : 3) : 0) << c.id;
+    }
+}
+
+TEST_F(Spells0650Test, StoneOf665FallsOntoTheTarget)
+{
+    battle->targetSlot = 13;
+    for (int id : {665, 666}) {
+        CSpell* s = Build(id, 1);
+        const int tx = s->GetTargetScreenX();
+        const int ty = s->GetTargetScreenY();
+        s->Animate(0);
+        std::vector<std::string> log = Record([&] { s->Animate(1); });
+        EXPECT_NE(std::find_if(log.begin(), log.end(),
+                               [&](const std::string& l) {
+                                   return l.rfind("DrawRotaGraph(" + std::to_string(tx) + ", " + std::to_string(ty - 356) + ", ", 0) == 0;
+                               }),
+                  log.end())
+            << id;
+        for (int f = 2; f <= 38; f++) s->Animate(f);
+        log = Record([&] { s->Animate(39); });
+        EXPECT_NE(std::find_if(log.begin(), log.end(),
+                               [&](const std::string& l) {
+                                   return l.rfind("DrawRotaGraph(" + std::to_string(tx) + ", " + std::to_string(ty + 5) + ", ", 0) == 0;
+                               }),
+                  log.end())
+            << id;
+    }
+}
+
 TEST_F(Spells0650Test, EveryAnimationRunsToItsEnd)
 {
     struct Case {
@@ -174,6 +226,8 @@ TEST_F(Spells0650Test, EveryAnimationRunsToItsEnd)
         {650, 20, 60, true, 13}, {651, 20, 60, true, 12},  {652, 15, 60, true, 14},  {653, 34, 78, false, 13},
         {654, 30, 70, false, 0}, {655, 60, 110, true, 15}, {657, 30, 70, false, 1}, {658, 30, 70, false, 2},
         {660, 40, 75, true, 13}, {661, 40, 90, true, 12},  {662, 20, 50, false, 1}, {663, 24, 70, true, 0},
+        {665, 45, 90, false, 13}, {666, 45, 90, false, 14}, {667, 30, 60, false, 12}, {668, 20, 50, false, 0},
+        {669, 18, 64, true, 15},
     };
     BlockContent content("skills-party.txt");
     ASSERT_GT(content.listed, 0);
