@@ -52,6 +52,12 @@ protected:
         battle = MakeBattleIn(*w);
         FirstFloorWithThree(*w);
         battle->BuildPartyUnits();
+        // Its fire on the whole front row would otherwise end the battle before its second fall.
+        for (int s = 0; s < kFrontSlots; s++) {
+            if (!battle->units[s]) continue;
+            battle->units[s]->stats[StatMaxHp] = 1000000;
+            battle->units[s]->hp = 1000000;
+        }
         battle->battleKind = 1;
         battle->CreateEnemy(kBoss, 9042, 1);
         for (int s = 0; s < kBattleSlots; s++) battle->gauges[s] = 0;
@@ -89,6 +95,9 @@ protected:
     void StrikeDown()
     {
         Boss()->hp = 1;
+        // A sure, heavy blow: whatever the boss's second life did to the party, it lands and fells.
+        battle->units[2]->stats[StatAccuracy] = 100000;
+        battle->units[2]->stats[StatAttack] = 1000000;
         battle->QueueAction(10000, 2, kBoss, 1);
         for (int frame = 0; frame < 400; frame++) {
             Frame();
