@@ -52,6 +52,14 @@ protected:
         battle = MakeBattleIn(*w);
         FirstFloorWithThree(*w);
         battle->BuildPartyUnits();
+        // The boss's fire on the whole party fells level-20 members in one cast, and a plain
+        // member's blow on its guard comes out at 1 or 0 by the spread: the members are made
+        // hardy enough to stand through the one and strong enough to land the other.
+        for (int s = 0; s < kFrontSlots; s++) {
+            if (!battle->units[s]) continue;
+            battle->units[s]->stats[StatMaxHp] = 100000000;
+            battle->units[s]->stats[StatAttack] = 1000000;
+        }
         battle->battleKind = 1;
         battle->CreateEnemy(kBoss, 9042, 1);
         for (int s = 0; s < kBattleSlots; s++) battle->gauges[s] = 0;
