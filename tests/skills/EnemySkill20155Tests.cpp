@@ -169,6 +169,7 @@ TEST_F(EnemySkill20155Test, RecordsAndEntriesByLevel)
             EXPECT_EQ(s->spreadHigh, 110) << what;
             EXPECT_EQ(s->spreadLow, 90) << what;
             EXPECT_STREQ(s->name, EnemySkillName(c.id)) << what;
+            EXPECT_GT(std::string(s->name).size(), 0u) << what;
             for (int e = 0; e < kSkillEffectEntries; e++) {
                 SkillEffectEntry expected = {0, 0, 0};
                 for (const EntryCase& k : kEntries) {
@@ -182,6 +183,13 @@ TEST_F(EnemySkill20155Test, RecordsAndEntriesByLevel)
             }
         }
     }
+}
+
+TEST(EnemySkill20155Names, PairsShareTheirCaption)
+{
+    EXPECT_STREQ(EnemySkillName(20204), EnemySkillName(20203));
+    EXPECT_STREQ(EnemySkillName(20215), EnemySkillName(20207));
+    EXPECT_STRNE(EnemySkillName(20203), EnemySkillName(20207));
 }
 
 TEST_F(EnemySkill20155Test, LevelsTheScriptsPass)
@@ -468,6 +476,21 @@ TEST_F(EnemySkill20155Test, PillarsOfTheMoteShapeLiveByTheirWidth)
     EXPECT_EQ(pillar[0], 16);  // drawn for the 16th time on the next frame, and then gone
     s->Animate(15);
     EXPECT_EQ(pillar[0], 0);
+}
+
+TEST_F(EnemySkill20155Test, LayersThatCountTheirRecords)
+{
+    // 20174: one trail for each live slash on each frame it lives, 19 frames each, never freed.
+    CSpell* s = BuildByFoe(20174);
+    for (int f = 0; f < 50; f++) s->Animate(f);
+    EXPECT_EQ(s->CountLive({100, 499}), 38);
+    EXPECT_EQ(s->CountLive({0, 9}), 0);
+    // 20156: petals on even frames only, two each up to frame 14.
+    s = BuildByFoe(20156);
+    s->Animate(0);
+    EXPECT_EQ(s->CountLive({0, 199}), 2);
+    s->Animate(1);
+    EXPECT_EQ(s->CountLive({0, 199}), 2);
 }
 
 // ---- every animation to its end
