@@ -52,13 +52,11 @@ protected:
         battle = MakeBattleIn(*w);
         FirstFloorWithThree(*w);
         battle->BuildPartyUnits();
-        // The boss's fire on the whole party fells level-20 members in one cast, and a plain
-        // member's blow on its guard comes out at 1 or 0 by the spread: the members are made
-        // hardy enough to stand through the one and strong enough to land the other.
+        // Its fire on the whole front row would otherwise end the battle before its second fall.
         for (int s = 0; s < kFrontSlots; s++) {
             if (!battle->units[s]) continue;
-            battle->units[s]->stats[StatMaxHp] = 100000000;
-            battle->units[s]->stats[StatAttack] = 1000000;
+            battle->units[s]->stats[StatMaxHp] = 1000000;
+            battle->units[s]->hp = 1000000;
         }
         battle->battleKind = 1;
         battle->CreateEnemy(kBoss, 9042, 1);
@@ -97,6 +95,9 @@ protected:
     void StrikeDown()
     {
         Boss()->hp = 1;
+        // A sure, heavy blow: whatever the boss's second life did to the party, it lands and fells.
+        battle->units[2]->stats[StatAccuracy] = 100000;
+        battle->units[2]->stats[StatAttack] = 1000000;
         battle->QueueAction(10000, 2, kBoss, 1);
         for (int frame = 0; frame < 400; frame++) {
             Frame();
