@@ -100,7 +100,10 @@ const RecordCase kRecords[] = {
     {20223, 1, 20, kPhys, {0, 0}, {0, 0}, 0, 0, {0, 0}, 100000, 8000},
     {20224, 1, 20, kMagic, {0, 0}, {0, 0}, 0, 0, {0, 0}, 100000, 8000},
     {20225, 5, 20, kFire, {0, 0}, {0, 0}, 0, 0, {0, 0}, 1000000, -1},
-    {20226, 1, 0, kPhys, {100, 100}, {0, 0}, 50, 0, {2000, 2100}, 12, 6400},
+    {20226, 1, 0, kPhys, {100, 100}, {0, 0}, 50, 0, {2000, 2100}, 12, 6400},    {20170, 1, 20, kMagic, {0, 0}, {0, 0}, 0, 0, {0, 0}, 100000, 20000},
+    {20178, 1, 13, kSpirit, {0, 0}, {0, 0}, 0, 0, {0, 0}, 100000, 5000},
+    {20201, 1, 10, kSpirit, {0, 0}, {0, 0}, 0, 0, {0, 0}, 10000, 5000},
+    {20210, 1, 13, kFire, {-8, -8}, {-8, -8}, 0, 0, {100, 105}, 10000, 5000},
 };
 
 struct EntryCase {
@@ -143,7 +146,9 @@ const EntryCase kEntries[] = {
     {20226, {0, 2, 4, 5}, {20000, 20000}, {100, 100}},
     {20226, {1}, {10000, 10000}, {100, 100}},
     {20226, {3, 6}, {100, 100}, {100, 100}},
-    {20226, {10, 11, 12, 13, 14}, {-100, -100}, {100, 100}},
+    {20226, {10, 11, 12, 13, 14}, {-100, -100}, {100, 100}},    {20170, {10, 11, 12, 13, 14}, {18, 18}, {10000, 10000}},
+    {20178, {10, 11, 12, 13, 14}, {1, 2}, {10000, 10000}},
+    {20201, {10, 11, 12, 13, 14}, {10, 20}, {10000, 10000}},
 };
 
 TEST_F(EnemySkill20155Test, RecordsAndEntriesByLevel)
@@ -214,6 +219,8 @@ TEST_F(EnemySkill20155Test, LevelsTheScriptsPass)
         {20195, 1, 0, 0, 0, 10, 12, 10000},
         {20168, 100, 0, 0, 0, 14, 100, 10000},
         {20180, 40, 0, 0, 0, 13, 40, 100},
+        {20201, 11, 0, 0, 0, 12, 110, 10000},
+        {20178, 50, 0, 0, 0, 14, 50, 10000},
         {20222, 2, 1575, -500, -500, 0, 0, 0},
         {20226, 1, 2000, 100, 0, 6, 100, 100},
         {20226, 2, 2100, 100, 0, 6, 100, 100},
@@ -300,6 +307,14 @@ TEST_F(EnemySkill20155Test, HealsWaitInThePendingChanges)
     EXPECT_EQ(battle->pendingHp[13], -70);
     EXPECT_EQ(battle->pendingHp[14], -23);
     for (int slot : {0, 12, 15, 16}) EXPECT_EQ(battle->pendingHp[slot], 0) << slot;
+    // 20201 at level 11: 44 % of the caster's maximum, and its charge starts again.
+    foe->status[98].value = 10;
+    Hook(20201, 13, 11);
+    EXPECT_EQ(battle->pendingHp[13], -440);
+    EXPECT_EQ(battle->pendingHp[14], 0);
+    EXPECT_EQ(foe->status[98].value, 0);
+    Hook(20201, 13, 1);
+    EXPECT_EQ(battle->pendingHp[13], -40);
 }
 
 TEST_F(EnemySkill20155Test, CastersOwnEntries)
@@ -512,6 +527,7 @@ TEST_F(EnemySkill20155Test, EveryAnimationRunsToItsEndWithItsListedContent)
         {20215, 50, 20, false},  {20216, 60, 30, false}, {20218, 50, 20, false},  {20220, 50, 20, false},
         {20221, 80, 40, false},  {20222, 50, 20, false}, {20223, 50, 20, false},  {20224, 50, 20, false},
         {20225, 50, 20, true},   {20226, 80, 45, true},
+        {20170, 66, 25, false},  {20178, 70, 30, false}, {20201, 70, 30, false},  {20210, 70, 30, false},
     };
     BlockContent content("skills-enemy.txt");
     KitTest_SeedRand(2155);
