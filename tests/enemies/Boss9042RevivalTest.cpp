@@ -52,12 +52,11 @@ protected:
         battle = MakeBattleIn(*w);
         FirstFloorWithThree(*w);
         battle->BuildPartyUnits();
-        // Its fire over the whole party lands for real: the members stand far above what one
-        // blow can take, so no frame ever sees them fall between the refills below.
+        // Its fire on the whole front row would otherwise end the battle before its second fall.
         for (int s = 0; s < kFrontSlots; s++) {
             if (!battle->units[s]) continue;
-            battle->units[s]->stats[StatMaxHp] = 100000000;
-            battle->units[s]->hp = 100000000;
+            battle->units[s]->stats[StatMaxHp] = 1000000;
+            battle->units[s]->hp = 1000000;
         }
         battle->battleKind = 1;
         battle->CreateEnemy(kBoss, 9042, 1);
@@ -96,9 +95,8 @@ protected:
     void StrikeDown()
     {
         Boss()->hp = 1;
-        // A sure blow: the turns before draw from the same generator and the boss may have raised
-        // its guard, so neither the hit roll nor the damage may depend on them.
-        battle->units[2]->stats[StatAccuracy] = 10000;
+        // A sure, heavy blow: whatever the boss's second life did to the party, it lands and fells.
+        battle->units[2]->stats[StatAccuracy] = 100000;
         battle->units[2]->stats[StatAttack] = 1000000;
         battle->QueueAction(10000, 2, kBoss, 1);
         for (int frame = 0; frame < 400; frame++) {
