@@ -61,6 +61,21 @@ CSpell* NewPartySpellI(int id, int level, CBattleManager* battle)
     case 576: return new CSpell_00576(id, level, battle);
     case 577: return new CSpell_00577(id, level, battle);
     case 578: return new CSpell_00578(id, level, battle);
+    case 580: return new CSpell_00580(id, level, battle);
+    case 581: return new CSpell_00581(id, level, battle);
+    case 582: return new CSpell_00582(id, level, battle);
+    case 585: return new CSpell_00585(id, level, battle);
+    case 586: return new CSpell_00586(id, level, battle);
+    case 587: return new CSpell_00587(id, level, battle);
+    case 588: return new CSpell_00588(id, level, battle);
+    case 590: return new CSpell_00590(id, level, battle);
+    case 591: return new CSpell_00591(id, level, battle);
+    case 592: return new CSpell_00592(id, level, battle);
+    case 593: return new CSpell_00593(id, level, battle);
+    case 595: return new CSpell_00595(id, level, battle);
+    case 596: return new CSpell_00596(id, level, battle);
+    case 597: return new CSpell_00597(id, level, battle);
+    case 598: return new CSpell_00598(id, level, battle);
     case 20219: return new CSpell_20219(id, level, battle);
     default:
         return nullptr;

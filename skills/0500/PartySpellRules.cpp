@@ -67,6 +67,21 @@ constexpr PartySpellRow kPartySpellRows[] = {
     {576, 7, kTargetAllFoes, kElementSpirit, 0, 110, 0, 0, 0, 50, 150, 0, 3200},
     {577, 5, kTargetAllFoes, kElementNature, 0, 140, 0, 0, 0, 50, 132, 0, 3700},
     {578, 8, kTargetAllFoes, kElementSpirit, 0, 178, 0, 0, 0, 50, 178, 0, 1500},
+    {580, 2, kTargetOne, kElementFire, 132, 0, 0, 0, 50, 0, 132, 0, 5900},
+    {581, 4, kTargetAllFoes, kElementWind, 128, 0, 0, 0, 50, 0, 128, 0, 5000},
+    {582, 7, kTargetAllFoes, kElementFire, 140, 0, 0, 0, 50, 0, 188, 24, 2000},
+    {585, 2, kTargetRow, kElementWind, 110, 0, 0, 0, 50, 0, 110, 12, 5400},
+    {586, 4, kTargetOne, kElementWind, 150, 0, 0, 0, 50, 0, 150, 0, 6600},
+    {587, 3, kTargetOneAlly, kElementWind, 0, 0, 0, 0, 0, 0, 0, 100000, 7500},
+    {588, 6, kTargetOneAlly, kElementWind, 0, 0, 0, 0, 0, 0, 0, 100000, 4000},
+    {590, 2, kTargetOne, kElementWind, 120, 0, 0, 0, 50, 0, 160, 20, 6500},
+    {591, 6, kTargetAllFoes, kElementNature, 140, 0, 0, 0, 50, 0, 140, 0, 4000},
+    {592, 5, kTargetAllFoes, kElementWind, 125, 0, 0, 0, 50, 0, 250, 0, 600},
+    {593, 4, kTargetAllAllies, kElementWind, 0, 0, 0, 0, 0, 0, 0, 10000, 5000},
+    {595, 5, kTargetOne, kElementDark, 165, 0, 0, 0, 50, 0, 165, 40, 5800},
+    {596, 5, kTargetAllFoes, kElementNature, 132, 0, 0, 0, 50, 0, 148, 24, 4000},
+    {597, 4, kTargetOne, kElementWind, 110, 0, 0, 0, 50, 0, 200, 0, 6000},
+    {598, 4, kTargetSelf, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 10000, 7600},
     {20219, 2, kTargetOne, kElementMystic, 0, 90, 0, 0, 0, 50, 164, 0, 6000},
 };
 
@@ -111,6 +126,16 @@ constexpr PartySpellFoeRow kPartySpellFoeRows[] = {
     {576, kKeepTargetKind, 0, 100, 0, 0, 0, 50, 100, 10, 3200},
     {577, kKeepTargetKind, 0, 112, 0, 0, 0, 50, 112, 10, 3700},
     {578, kKeepTargetKind, 0, 160, 0, 0, 0, 50, 160, 10, 0},
+    {580, kKeepTargetKind, 100, 0, 0, 0, 50, 0, 132, 0, 5400},
+    {581, kKeepTargetKind, 60, 0, 0, 0, 50, 0, 100, 0, 2500},
+    {582, kKeepTargetKind, 120, 0, 0, 0, 50, 0, 200, 0, 0},
+    {585, kKeepTargetKind, 100, 0, 0, 0, 50, 0, 128, 0, 5400},
+    {586, kKeepTargetKind, 66, 0, 0, 0, 50, 0, 200, 0, 5400},
+    {590, kKeepTargetKind, 128, 0, 0, 0, 50, 0, 160, 20, 7000},
+    {592, kKeepTargetKind, 40, 0, 0, 0, 50, 0, 150, 20, 3000},
+    {595, kKeepTargetKind, 125, 0, 0, 0, 50, 0, 125, 40, 4800},
+    {596, kKeepTargetKind, 66, 0, 0, 0, 50, 0, 120, 24, 4000},
+    {597, kKeepTargetKind, 60, 0, 0, 0, 50, 0, 240, 0, 4800},
 };
 
 void ApplyFoeUse(CSpell& s, const PartySpellFoeRow& row, const PartySpellPlan& plan)

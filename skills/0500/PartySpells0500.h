@@ -1,4 +1,4 @@
-// Party spells of roster characters 1 to 16 (500..578) and the enemy-use 20219, with the
+// Party spells of roster characters 1 to 20 (500..598) and the enemy-use 20219, with the
 // bodies and shapes several classes of the block share. 520 and 521 are declared with the
 // battle code that holds their impact hook.
 #pragma once
@@ -340,6 +340,99 @@ public:
     void OnImpact() override;
 };
 
+class CSpell_00580 : public CSpell {
+public:
+    CSpell_00580(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00581 : public CSpell {
+public:
+    CSpell_00581(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00582 : public CSpell {
+public:
+    CSpell_00582(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00585 : public CSpell {
+public:
+    CSpell_00585(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00586 : public CSpell {
+public:
+    CSpell_00586(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00587 : public CSpell {
+public:
+    CSpell_00587(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00588 : public CSpell {
+public:
+    CSpell_00588(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00590 : public CSpell {
+public:
+    CSpell_00590(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00591 : public CSpell {
+public:
+    CSpell_00591(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00592 : public CSpell {
+public:
+    CSpell_00592(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00593 : public CSpell {
+public:
+    CSpell_00593(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00595 : public CSpell {
+public:
+    CSpell_00595(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00596 : public CSpell {
+public:
+    CSpell_00596(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00597 : public CSpell {
+public:
+    CSpell_00597(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00598 : public CSpell {
+public:
+    CSpell_00598(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
 class CSpell_20219 : public CSpell {
 public:
     CSpell_20219(int id, int level, CBattleManager* battle);
@@ -547,3 +640,65 @@ struct BladeRingLook {
     bool flash;
 };
 int AnimateBladeRings(CSpell& spell, int frame, const BladeRingLook& look);
+
+// ---- layers of 580..620
+
+// Sparks that take their speed from their shrinking scale after the first frame: words 3 speed,
+// 4 heading (tenths), 5 turn, 6 scale (over scaleDiv), 7 amount, lowered by `fade` a frame (a
+// negative fade brightens them). Never freed.
+struct ScaleSparkLook {
+    int slot;
+    int scaleDiv = 1000;
+    int fade = 5;
+    int blend = kBlendAdd;
+};
+void UpdateScaleSparks(CSpell& spell, const ParticleGroup& group, const ScaleSparkLook& look);
+// Five a frame of those sparks, scattered ever wider round the middle of the field (591, 592).
+void SpawnFieldSparks(CSpell& spell, const ParticleGroup& group, int frame);
+
+// Flat rings on the ground that swell and shrink by turns: words 1, 2 the centre (pixels),
+// 3 scale (thousandths), 4 rate, 5 phase (1 swelling), 6 frames left in it, 7 picture, 8 amount.
+struct PulsingRingRolls {
+    int scaleBase, scaleRange, rateBase, rateRange;
+};
+void SpawnPulsingRing(CSpell& spell, const ParticleGroup& group, int x, int y, const PulsingRingRolls& rolls);
+void UpdatePulsingRings(CSpell& spell, const ParticleGroup& group, int fade);
+
+// Motes that rise and slow, kept in thousandths of a pixel: words 3 heading (tenths), 4 speed,
+// 5 scale (thousandths), 7 drawn angle (tenths), 8 the angle they settle to, 9 amount.
+// SpawnTargetMotes scatters one round a point just above the target.
+void SpawnTargetMotes(CSpell& spell, const ParticleGroup& group, int scaleBase, int scaleRange);
+void UpdateRisingMotes(CSpell& spell, const ParticleGroup& group, int slowDen, int slot);
+
+// Columns of light where they rose: words 4 x-scale (thousandths, also the life), 5 y-scale
+// (thousandths), 6 amount, 3 a drift that is always 0. A column thins by 4 a frame and stretches
+// by what is left of its width; freed once gone.
+void SpawnColumn(CSpell& spell, const ParticleGroup& group, int spread);  // at screen height 300
+void UpdateColumns(CSpell& spell, const ParticleGroup& group, int slot);
+
+// Rays turning round a point (whole pixels): words 3 x-scale (hundredths), 4 angle (tenths),
+// 5 spin, 6 amount, 7 its step. Freed once the amount is below `freeBelow`.
+constexpr int kRaysNeverFreed = INT32_MIN;
+void UpdateRays(CSpell& spell, const ParticleGroup& group, int slot, int freeBelow);
+
+// Four flat rings that rise one after another over a point, turning (587, 588).
+void DrawRisingRings(CSpell& spell, int frame, int x, int y, int rise, double scaleX, double scaleY, int slot);
+
+// The strikes of 586 and 590: each is announced by a blade flying in, bursts into shards and
+// debris at `burstAge` and glows from age 10. Strikes 5000..5099 (spawned by the caller with
+// SpawnStrike), blades 5100..5199, shards 5200..5999, debris 6000..6999.
+struct StrikeLook {
+    int burstAge;
+    int glowAmount;      // the first glow's amount at age 0
+    int bladeDirection;  // degrees; -1 for a random one per blade
+    int bladeSpeed;      // hundredths a frame, negative: flying in
+    int bladeScale;
+    int shardWidth;      // the range of the shards' first x-scale
+    int shardGrowth;
+};
+void SpawnStrike(CSpell& spell, int x, int y);
+void RunStrikes(CSpell& spell, const StrikeLook& look);
+
+// The disc of 591 and 592 that spins ever faster while it widens: its size in w99999, its angle
+// in w99998 (tenths of a degree), both set at frame 0.
+void DrawTurningDisc(CSpell& spell, int frame, int sizeDiv, int slot);

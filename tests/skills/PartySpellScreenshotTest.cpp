@@ -2,6 +2,7 @@
 // generated placeholder pictures; a striking frame of each is kept as a screenshot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -157,6 +158,34 @@ TEST(PartySpellScreenshot, SealOfATripled565)
         });
     EXPECT_TRUE(tripled);
     EXPECT_EQ(KitTest_PendingRand(), 0);
+}
+
+TEST(PartySpellScreenshot, SongOf593OverASilencedWoundedAlly)
+{
+    KitTest_SeedRand(593);
+    int64_t maxHp = 0;
+    int64_t before = 0;
+    int64_t after = 0;
+    int silenceAfter = -1;
+    CastAndKeepFrame(
+        593, 0, 1, 60, "party_spell_593_song.png",
+        [&](World&, CBattleManager& battle) {
+            CUnit* ally = battle.units[1];
+            ASSERT_NE(ally, nullptr);
+            ally->status[5].value = 20000;
+            ally->status[5].aux = 3;
+            maxHp = ally->stats[StatMaxHp];
+            ally->hp = maxHp / 2;
+            before = ally->hp;
+        },
+        [&](int frame, CBattleManager& battle) {
+            if (frame != 80) return;
+            after = battle.units[1]->hp;
+            silenceAfter = battle.units[1]->status[5].value;
+        });
+    // The silence is cured and the cured ally healed by 40 % of its maximum at the impact.
+    EXPECT_EQ(silenceAfter, 0);
+    EXPECT_EQ(after, std::min(maxHp, before + maxHp * 40 / 100));
 }
 
 }  // namespace
