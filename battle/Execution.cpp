@@ -1,6 +1,8 @@
 // Phase 3 plays the current action up to its impact, applies its results and pays its price;
 // phase 4 removes the fallen, lets the others react, queues repeats and follow-ups and decides
 // whether the battle goes on.
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 
 #include "Kit.h"
@@ -13,6 +15,17 @@
 #include "party/CUnit.h"
 
 using namespace UnitRules;
+
+namespace {
+
+// The reward a foe felled by 600 or 602 gives, two thirds more: taken in 64 bits so a rich foe
+// does not wrap to a debt, and held at what the field can keep.
+int32_t RaisedByTwoThirds(int32_t reward)
+{
+    return static_cast<int32_t>(std::min<int64_t>(int64_t(reward) + int64_t(reward) * 66 / 100, INT32_MAX));
+}
+
+}  // namespace
 
 void CBattleManager::UpdateExecution()
 {
@@ -64,11 +77,11 @@ void CBattleManager::ApplyImpactRules()
     if (L(1165) >= 1) forDownEnemies([](CUnit& e) { e.money += e.money * 10 / 100; });
     if (L(1166) >= 1) forDownEnemies([&](CUnit& e) { raiseDrops(e, [](int32_t c) { return c + c / 6; }); });
     if (L(173) >= 1) forDownEnemies([&](CUnit& e) { raiseDrops(e, [](int32_t c) { return c + c * 40 / 100; }); });
-    if (skill->id == 600 && targetDown) target->money += target->money * 66 / 100;
+    if (skill->id == 600 && targetDown) target->money = RaisedByTwoThirds(target->money);
     if (skill->id == 601 && targetDown) raiseDrops(*target, [](int32_t c) { return c * 2; });
     if (HasEquipped(actorSlot, 47)) forDownEnemies([&](CUnit& e) { raiseDrops(e, [](int32_t c) { return c + c / 5; }); });
     if (L(1166) >= 1) forDownEnemies([&](CUnit& e) { raiseDrops(e, [](int32_t c) { return c + c / 5; }); });
-    if (skill->id == 602 && targetDown) target->exp += target->exp * 66 / 100;
+    if (skill->id == 602 && targetDown) target->exp = RaisedByTwoThirds(target->exp);
     if (HasEquipped(actorSlot, 56)) forDownEnemies([](CUnit& e) { e.exp += e.exp * 10 / 100; });
     if (skill->id == 741) {
         const int p = L(186) >= 1 ? 40 : 25;

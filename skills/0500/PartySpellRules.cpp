@@ -82,6 +82,20 @@ constexpr PartySpellRow kPartySpellRows[] = {
     {596, 5, kTargetAllFoes, kElementNature, 132, 0, 0, 0, 50, 0, 148, 24, 4000},
     {597, 4, kTargetOne, kElementWind, 110, 0, 0, 0, 50, 0, 200, 0, 6000},
     {598, 4, kTargetSelf, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 10000, 7600},
+    {600, 3, kTargetOne, kElementPhysical, 0, 200, 0, 0, 0, 50, 112, 0, 5500},
+    {601, 3, kTargetOne, kElementWind, 0, 140, 0, 0, 0, 50, 140, 0, 6800},
+    {602, 3, kTargetOne, kElementCold, 0, 110, 0, 0, 0, 50, 220, 0, 5500},
+    {605, 3, kTargetEveryone, kElementDark, 0, 0, 0, 0, 0, 0, 0, 10000, 6000},
+    {606, 5, kTargetAllFoes, kElementDark, 0, 150, 0, 0, 0, 50, 100, 0, 4000},
+    {607, 4, kTargetRow, kElementFire, 0, 140, 0, 0, 0, 50, 140, 0, 4500},
+    {610, 1, kTargetOne, kElementPhysical, 115, 0, 0, 0, 50, 0, 115, 0, 8400},
+    {611, 4, kTargetOne, kElementDark, 100, 100, 0, 0, 50, 0, 112, 0, 6000},
+    {612, 4, kTargetRow, kElementPhysical, 150, 0, 0, 0, 50, 0, 150, 0, 5200},
+    {613, 6, kTargetAllFoes, kElementFire, 90, 90, 0, 0, 0, 50, 140, 3800, 0},
+    {615, 10, kTargetAllFoes, kElementMystic, 0, 156, 0, 0, 0, 5, 156, 0, 1800},
+    {616, 4, kTargetAllFoes, kElementFire, 0, 132, 0, 0, 0, 50, 140, 0, 4800},
+    {617, 4, kTargetAllFoes, kElementFire, 0, 88, 0, 0, 0, 50, 240, 0, 4000},
+    {620, 4, kTargetAllFoes, kElementMystic, 0, 128, 0, 0, 0, 50, 128, 100000, 4000},
     {20219, 2, kTargetOne, kElementMystic, 0, 90, 0, 0, 0, 50, 164, 0, 6000},
 };
 
@@ -136,6 +150,12 @@ constexpr PartySpellFoeRow kPartySpellFoeRows[] = {
     {595, kKeepTargetKind, 125, 0, 0, 0, 50, 0, 125, 40, 4800},
     {596, kKeepTargetKind, 66, 0, 0, 0, 50, 0, 120, 24, 4000},
     {597, kKeepTargetKind, 60, 0, 0, 0, 50, 0, 240, 0, 4800},
+    {600, kKeepTargetKind, 0, 200, 0, 0, 0, 50, 60, 0, 5500},
+    {601, kKeepTargetKind, 0, 105, 0, 0, 0, 50, 105, 0, 6000},
+    {602, kKeepTargetKind, 0, 50, 0, 0, 0, 50, 250, 0, 5500},
+    {605, kKeepTargetKind, 0, 0, 0, 0, 0, 0, 0, 10000, 7000},
+    {606, kKeepTargetKind, 0, 80, 0, 0, 0, 50, 150, 10, 4000},
+    {607, kKeepTargetKind, 0, 100, 0, 0, 0, 50, 100, 0, 3000},
 };
 
 void ApplyFoeUse(CSpell& s, const PartySpellFoeRow& row, const PartySpellPlan& plan)

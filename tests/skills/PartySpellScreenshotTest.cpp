@@ -188,4 +188,25 @@ TEST(PartySpellScreenshot, SongOf593OverASilencedWoundedAlly)
     EXPECT_EQ(after, std::min(maxHp, before + maxHp * 40 / 100));
 }
 
+TEST(PartySpellScreenshot, LoweredCasterOf606AtItsImpact)
+{
+    KitTest_SeedRand(606);
+    int attackAfter = -1;
+    int defenceAfter = -1;
+    CastAndKeepFrame(
+        606, 13, 1, 70, "party_spell_606_impact.png",
+        [](World&, CBattleManager& battle) {
+            battle.units[0]->status[10] = {-20, 2};
+            battle.units[0]->status[11] = {-15, 2};
+        },
+        [&](int frame, CBattleManager& battle) {
+            if (frame != 80) return;
+            attackAfter = battle.units[0]->status[10].value;
+            defenceAfter = battle.units[0]->status[11].value;
+        });
+    // The caster shed both lowerings at the impact.
+    EXPECT_EQ(attackAfter, 0);
+    EXPECT_EQ(defenceAfter, 0);
+}
+
 }  // namespace
