@@ -56,6 +56,7 @@ constexpr FloorEntryCell kGatedEntries[] = {
     {8, {28, 27}},   // the stairs from floor 7
     {9, {47, 63}},   // the stairs from floor 8
     {13, {50, 73}},  // the stairs from floor 12
+    {14, {52, 31}},  // the stairs from floor 13
     {19, {49, 33}},  // the stairs from floor 18
     {21, {60, 83}},  // the stairs from floor 20
     {48, {59, 65}},  // the pit from floor 49
@@ -68,6 +69,8 @@ constexpr FloorGate kGates[] = {
     {9, {47, 58}, {{47, 57}, {47, 56}, {47, 55}}, 3, {47, 54}, 45, 39, 51, 55, false},
     // Floor 13: the scrolls' boulder stands between the barrier and its owner.
     {13, {37, 53}, {{36, 53}}, 1, {35, 53}, 30, 50, 35, 56, false},
+    // Floor 14: the sub equipment's boulder holds back the hidden boss three cells north of it.
+    {14, {98, 48}, {{98, 47}}, 1, {98, 46}, 96, 41, 100, 46, false},
     // Floor 19: the two boulders north of the entrance, one behind the other, hold back a
     // sealed pocket.
     {19, {50, 31}, {{50, 30}}, 1, {50, 29}, 49, 29, 51, 29, false},
@@ -83,6 +86,8 @@ constexpr FloorGate kGates[] = {
     // column 51 hold back the second shadow battle and the pit down.
     {50, {51, 46}, {{51, 47}}, 1, {51, 48}, 48, 40, 54, 46, true},
     {50, {51, 59}, {{51, 60}, {51, 61}}, 2, {51, 62}, 45, 62, 57, 76, false},
+    // Floor 50: the fragments' boulder three cells south of the guardian battle.
+    {50, {34, 51}, {{34, 50}}, 1, {34, 49}, 31, 43, 37, 49, false},
 };
 
 bool Inside(int x, int y) { return x >= 1 && x < kSize - 1 && y >= 1 && y < kSize - 1; }
