@@ -261,6 +261,8 @@ constexpr BehindCell kBehind[] = {
     {21, 56, 76, "the pillar past the third seal"},
     {21, 56, 86, "the pillar past the fourth seal"},
     {48, 60, 47, "the guardian battle, past the three thickets"},
+    {49, 41, 65, "the guardian battle, past the boulder of 24 fragments"},
+    {49, 66, 65, "the pit down, past the boulder of 4 fragments"},
     {50, 51, 49, "the first shadow battle, past the seal by the landing"},
     {50, 51, 53, "the checkpoint"},
     {50, 51, 67, "the second shadow battle, past the switched gates"},

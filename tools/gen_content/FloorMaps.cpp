@@ -60,6 +60,7 @@ constexpr FloorEntryCell kGatedEntries[] = {
     {19, {49, 33}},  // the stairs from floor 18
     {21, {60, 83}},  // the stairs from floor 20
     {48, {59, 65}},  // the pit from floor 49
+    {49, {53, 65}},  // the pit from floor 50
     {50, {51, 44}},  // the landing under floor 1's hole
 };
 constexpr FloorGate kGates[] = {
@@ -82,6 +83,10 @@ constexpr FloorGate kGates[] = {
     {21, {56, 81}, {{56, 82}}, 1, {56, 83}, 53, 83, 57, 89, false},
     // Floor 48: the three thickets on column 60 hold back the guardian battle.
     {48, {60, 55}, {{60, 54}, {60, 53}, {60, 52}}, 3, {60, 51}, 55, 42, 62, 52, false},
+    // Floor 49: the fragments' boulders hold back the guardian at the west end of row 65 and
+    // the pit down to floor 48.
+    {49, {45, 65}, {{44, 65}}, 1, {43, 65}, 38, 63, 43, 68, false},
+    {49, {60, 66}, {{61, 66}}, 1, {62, 66}, 62, 60, 70, 70, false},
     // Floor 50: the seal by the landing holds back the whole floor; the two switched gates on
     // column 51 hold back the second shadow battle and the pit down.
     {50, {51, 46}, {{51, 47}}, 1, {51, 48}, 48, 40, 54, 46, true},
