@@ -271,7 +271,7 @@ constexpr BehindCell kBehind[] = {
 };
 
 // On a floor with gates, a walk from where the floor is entered, with every blocking event
-// shut and every teleporter working, reaches nothing behind a gate; with the gates' own
+// shut and every teleporter and hidden passage working, reaches nothing behind a gate; with the gates' own
 // blockers open it reaches every event and every cell where the party is put.
 TEST_F(FloorMaps, GatesHoldBackWhatLiesBehindThem)
 {
@@ -296,7 +296,8 @@ TEST_F(FloorMaps, GatesHoldBackWhatLiesBehindThem)
                 open[e.x][e.y] = FloorZone(floor, e.x, e.y) >= 0;
             }
             EventDestination to{};
-            if (e.number == 12 && FindEventDestination(e.number, e.param, number, e.x, e.y, &to) && to.floor == number) {
+            const bool carriesParty = e.number == 12 || e.number == 5 || e.number == 6;  // teleporters and passages
+            if (carriesParty && FindEventDestination(e.number, e.param, number, e.x, e.y, &to) && to.floor == number) {
                 carries.push_back({e.x, e.y, to.x, to.y});
             }
             for (const PlacedEvent& p : placed) {
