@@ -21,6 +21,7 @@
 #include "events/CEventManager.h"
 #include "events/EventClasses.h"
 #include "events/system/EventDestinations.h"
+#include "events/system/Stairs.h"
 #include "labyrinth/CLabyrinth.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tools/gen_content/FloorMaps.h"
@@ -252,6 +253,7 @@ constexpr BehindCell kBehind[] = {
     {9, 47, 45, "the boss scene, past the three plants"},
     {9, 47, 42, "the stairs up, past the three plants"},
     {13, 33, 53, "the barrier's owner, past the scrolls' boulder"},
+    {14, 98, 44, "the hidden boss, past the sub equipment's boulder"},
     {19, 50, 25, "the pocket past the two boulders"},
     {19, 47, 20, "the chest in the pocket"},
     {21, 64, 86, "the pillar past the first seal"},
@@ -259,14 +261,17 @@ constexpr BehindCell kBehind[] = {
     {21, 56, 76, "the pillar past the third seal"},
     {21, 56, 86, "the pillar past the fourth seal"},
     {48, 60, 47, "the guardian battle, past the three thickets"},
+    {49, 41, 65, "the guardian battle, past the boulder of 24 fragments"},
+    {49, 66, 65, "the pit down, past the boulder of 4 fragments"},
     {50, 51, 49, "the first shadow battle, past the seal by the landing"},
     {50, 51, 53, "the checkpoint"},
     {50, 51, 67, "the second shadow battle, past the switched gates"},
     {50, 51, 71, "the pit down, past the switched gates"},
+    {50, 34, 47, "the guardian battle, past the fragments' boulder"},
 };
 
 // On a floor with gates, a walk from where the floor is entered, with every blocking event
-// shut and every teleporter working, reaches nothing behind a gate; with the gates' own
+// shut and every teleporter and hidden passage working, reaches nothing behind a gate; with the gates' own
 // blockers open it reaches every event and every cell where the party is put.
 TEST_F(FloorMaps, GatesHoldBackWhatLiesBehindThem)
 {
@@ -291,7 +296,8 @@ TEST_F(FloorMaps, GatesHoldBackWhatLiesBehindThem)
                 open[e.x][e.y] = FloorZone(floor, e.x, e.y) >= 0;
             }
             EventDestination to{};
-            if (e.number == 12 && FindEventDestination(e.number, e.param, number, e.x, e.y, &to) && to.floor == number) {
+            const bool carriesParty = e.number == 12 || e.number == 5 || e.number == 6;  // teleporters and passages
+            if (carriesParty && FindEventDestination(e.number, e.param, number, e.x, e.y, &to) && to.floor == number) {
                 carries.push_back({e.x, e.y, to.x, to.y});
             }
             for (const PlacedEvent& p : placed) {
@@ -329,6 +335,43 @@ TEST_F(FloorMaps, GatesHoldBackWhatLiesBehindThem)
         }
     }
     EXPECT_GE(gated, 1);
+}
+
+// A pit and the updraft that brings the party back stand each one step behind the cell where the
+// other puts the party, which arrives facing away from it (floor 1's hole and floors 47..50).
+TEST_F(FloorMaps, PitsAndUpdraftsStandBehindWhereTheirWayBackArrives)
+{
+    auto step = [](int facing, int& dx, int& dy) {
+        dx = facing == 2 ? 1 : facing == 8 ? -1 : 0;
+        dy = facing == 1 ? -1 : facing == 4 ? 1 : 0;
+    };
+    int pairs = 0;
+    for (int floor : GeneratedFloors()) {
+        if (floor == kRestFloor) continue;
+        for (const PlacedEvent& e : Place(floor, 2)) {
+            if (e.number != 15 && e.number != 16) continue;
+            const StairRow* row = e.number == 15 ? FindPitDestination(e.param) : FindUpdraftDestination(e.param);
+            if (row == nullptr) continue;  // the last pit leads to the ending
+            SCOPED_TRACE(std::to_string(e.number) + ":" + std::to_string(e.param) + " on floor " + std::to_string(floor));
+            int dx = 0, dy = 0;
+            step(row->facing, dx, dy);
+            bool found = false;
+            for (const PlacedEvent& back : Place(row->floor, 2)) {
+                if (back.number != 31 - e.number || back.x != row->x - dx || back.y != row->y - dy) continue;
+                const StairRow* home = back.number == 15 ? FindPitDestination(back.param) : FindUpdraftDestination(back.param);
+                ASSERT_NE(home, nullptr);
+                int hx = 0, hy = 0;
+                step(home->facing, hx, hy);
+                EXPECT_EQ(home->floor, Number(floor));
+                EXPECT_EQ(home->x - hx, e.x);
+                EXPECT_EQ(home->y - hy, e.y);
+                found = true;
+            }
+            EXPECT_TRUE(found) << "nothing leads back from (" << row->x - dx << ", " << row->y - dy << ") on floor " << row->floor;
+            pairs += found;
+        }
+    }
+    EXPECT_EQ(pairs, 2 + 2 * 4 + 2 * 1 + 2 * 11);  // the hole, 50..49, 49..48, 48..47
 }
 
 // The rest floor's fixed cells, the arrival first, are joined; a floor without files stays rock.

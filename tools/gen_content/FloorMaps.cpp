@@ -56,9 +56,11 @@ constexpr FloorEntryCell kGatedEntries[] = {
     {8, {28, 27}},   // the stairs from floor 7
     {9, {47, 63}},   // the stairs from floor 8
     {13, {50, 73}},  // the stairs from floor 12
+    {14, {52, 31}},  // the stairs from floor 13
     {19, {49, 33}},  // the stairs from floor 18
     {21, {60, 83}},  // the stairs from floor 20
     {48, {59, 65}},  // the pit from floor 49
+    {49, {53, 65}},  // the pit from floor 50
     {50, {51, 44}},  // the landing under floor 1's hole
 };
 constexpr FloorGate kGates[] = {
@@ -68,6 +70,8 @@ constexpr FloorGate kGates[] = {
     {9, {47, 58}, {{47, 57}, {47, 56}, {47, 55}}, 3, {47, 54}, 45, 39, 51, 55, false},
     // Floor 13: the scrolls' boulder stands between the barrier and its owner.
     {13, {37, 53}, {{36, 53}}, 1, {35, 53}, 30, 50, 35, 56, false},
+    // Floor 14: the sub equipment's boulder holds back the hidden boss three cells north of it.
+    {14, {98, 48}, {{98, 47}}, 1, {98, 46}, 96, 41, 100, 46, false},
     // Floor 19: the two boulders north of the entrance, one behind the other, hold back a
     // sealed pocket.
     {19, {50, 31}, {{50, 30}}, 1, {50, 29}, 49, 29, 51, 29, false},
@@ -79,10 +83,16 @@ constexpr FloorGate kGates[] = {
     {21, {56, 81}, {{56, 82}}, 1, {56, 83}, 53, 83, 57, 89, false},
     // Floor 48: the three thickets on column 60 hold back the guardian battle.
     {48, {60, 55}, {{60, 54}, {60, 53}, {60, 52}}, 3, {60, 51}, 55, 42, 62, 52, false},
+    // Floor 49: the fragments' boulders hold back the guardian at the west end of row 65 and
+    // the pit down to floor 48.
+    {49, {45, 65}, {{44, 65}}, 1, {43, 65}, 38, 63, 43, 68, false},
+    {49, {60, 66}, {{61, 66}}, 1, {62, 66}, 62, 60, 70, 70, false},
     // Floor 50: the seal by the landing holds back the whole floor; the two switched gates on
     // column 51 hold back the second shadow battle and the pit down.
     {50, {51, 46}, {{51, 47}}, 1, {51, 48}, 48, 40, 54, 46, true},
     {50, {51, 59}, {{51, 60}, {51, 61}}, 2, {51, 62}, 45, 62, 57, 76, false},
+    // Floor 50: the fragments' boulder three cells south of the guardian battle.
+    {50, {34, 51}, {{34, 50}}, 1, {34, 49}, 31, 43, 37, 49, false},
 };
 
 bool Inside(int x, int y) { return x >= 1 && x < kSize - 1 && y >= 1 && y < kSize - 1; }
