@@ -52,6 +52,11 @@ protected:
         battle = MakeBattleIn(*w);
         FirstFloorWithThree(*w);
         battle->BuildPartyUnits();
+        // The boss's fire over the whole party (582) would end the battle in one blow: the
+        // party is made too sturdy to fall, since only the boss's choices are watched.
+        for (int s = 0; s < kFrontSlots; s++) {
+            if (battle->units[s]) battle->units[s]->stats[StatMaxHp] = 1000000000;
+        }
         battle->battleKind = 1;
         battle->CreateEnemy(kBoss, 9042, 1);
         for (int s = 0; s < kBattleSlots; s++) battle->gauges[s] = 0;
@@ -157,7 +162,9 @@ TEST_F(Boss9042Run, GetsUpOnceThenFallsWithItsRewards)
 
     // The second fall ends the battle and pays in full.
     while (battle->queue[0].skillId != -1) Frame();
-    StrikeDown();
+    // The common attack can miss, and the boss's spells before it draw from the same random
+    // numbers, so it is struck until it falls.
+    for (int blow = 0; blow < 5 && Boss() != nullptr && battle->phase != 10; blow++) StrikeDown();
     EXPECT_EQ(Boss(), nullptr);
     EXPECT_EQ(battle->battleExp, 880);
     EXPECT_EQ(battle->battleMoney, 400);
