@@ -2,13 +2,23 @@
 #include "battle/Factories.h"
 #include "party/CUnit.h"
 
+namespace {
+EnemyMaker gTestEnemyMaker = nullptr;
+}  // namespace
+
+void SetTestEnemyMaker(EnemyMaker maker)
+{
+    gTestEnemyMaker = maker;
+}
+
 void CBattleManager::CreateEnemy(int slot, int enemyNumber, int tier)
 {
     if (slot < 0 || slot >= kBattleSlots) return;
     DeleteUnit(units[slot]);
     units[slot] = nullptr;
 
-    CUnit* unit = NewFieldEnemy(this, enemyNumber, slot, tier);
+    CUnit* unit = gTestEnemyMaker ? gTestEnemyMaker(this, enemyNumber, slot, tier) : nullptr;
+    if (!unit) unit = NewFieldEnemy(this, enemyNumber, slot, tier);
     if (!unit) unit = NewBossEnemy(this, enemyNumber, slot, tier);
     if (!unit) unit = NewShadowOrEndlessEnemy(this, enemyNumber, slot, tier);
     if (!unit) return;

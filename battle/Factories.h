@@ -22,3 +22,8 @@ CSpell* NewEnemySkillII(int id, int level, CBattleManager* battle);
 // the game never installs one. nullptr removes it.
 using SkillMaker = CSpell* (*)(int id, int level, CBattleManager* battle);
 void SetTestSkillMaker(SkillMaker maker);
+
+// A maker that tests install for enemies of their own, asked before the enemy makers above; the
+// game never installs one. nullptr removes it.
+using EnemyMaker = CUnit* (*)(CBattleManager* battle, int number, int slot, int tier);
+void SetTestEnemyMaker(EnemyMaker maker);

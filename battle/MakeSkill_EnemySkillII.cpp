@@ -28,6 +28,37 @@ CSpell* NewEnemySkillII(int id, int level, CBattleManager* battle)
     case 20124: return new CSpell_20124(id, level, battle);
     case 20125: return new CSpell_20125(id, level, battle);
     case 20136: return new CSpell_20136(id, level, battle);
+    case 20120: return new CSpell_20120(id, level, battle);
+    case 20126: return new CSpell_20126(id, level, battle);
+    case 20128: return new CSpell_20128(id, level, battle);
+    case 20129: return new CSpell_20129(id, level, battle);
+    case 20130: return new CSpell_20130(id, level, battle);
+    case 20135: return new CSpell_20135(id, level, battle);
+    case 20138: return new CSpell_20138(id, level, battle);
+    case 20140: return new CSpell_20140(id, level, battle);
+    case 20142: return new CSpell_20142(id, level, battle);
+    case 20144: return new CSpell_20144(id, level, battle);
+    case 20147: return new CSpell_20147(id, level, battle);
+    case 20154: return new CSpell_20154(id, level, battle);
+    case 20157: return new CSpell_20157(id, level, battle);
+    case 20159: return new CSpell_20159(id, level, battle);
+    case 20167: return new CSpell_20167(id, level, battle);
+    case 20172: return new CSpell_20172(id, level, battle);
+    case 20173: return new CSpell_20173(id, level, battle);
+    case 20187: return new CSpell_20187(id, level, battle);
+    case 20208: return new CSpell_20208(id, level, battle);
+    case 20127: return new CSpell_20127(id, level, battle);
+    case 20137: return new CSpell_20137(id, level, battle);
+    case 20139: return new CSpell_20139(id, level, battle);
+    case 20141: return new CSpell_20141(id, level, battle);
+    case 20143: return new CSpell_20143(id, level, battle);
+    case 20146: return new CSpell_20146(id, level, battle);
+    case 20148: return new CSpell_20148(id, level, battle);
+    case 20149: return new CSpell_20149(id, level, battle);
+    case 20150: return new CSpell_20150(id, level, battle);
+    case 20151: return new CSpell_20151(id, level, battle);
+    case 20152: return new CSpell_20152(id, level, battle);
+    case 20153: return new CSpell_20153(id, level, battle);
     default:
         return nullptr;
     }

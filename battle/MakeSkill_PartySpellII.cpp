@@ -19,6 +19,26 @@ CSpell* NewPartySpellII(int id, int level, CBattleManager* battle)
     case 616: return new CSpell_00616(id, level, battle);
     case 617: return new CSpell_00617(id, level, battle);
     case 620: return new CSpell_00620(id, level, battle);
+    case 625: return new CSpell_00625(id, level, battle);
+    case 626: return new CSpell_00626(id, level, battle);
+    case 627: return new CSpell_00627(id, level, battle);
+    case 630: return new CSpell_00630(id, level, battle);
+    case 631: return new CSpell_00631(id, level, battle);
+    case 632: return new CSpell_00632(id, level, battle);
+    case 633: return new CSpell_00633(id, level, battle);
+    case 635: return new CSpell_00635(id, level, battle);
+    case 636: return new CSpell_00636(id, level, battle);
+    case 637: return new CSpell_00637(id, level, battle);
+    case 638: return new CSpell_00638(id, level, battle);
+    case 640: return new CSpell_00640(id, level, battle);
+    case 641: return new CSpell_00641(id, level, battle);
+    case 642: return new CSpell_00642(id, level, battle);
+    case 643: return new CSpell_00643(id, level, battle);
+    case 644: return new CSpell_00644(id, level, battle);
+    case 645: return new CSpell_00645(id, level, battle);
+    case 646: return new CSpell_00646(id, level, battle);
+    case 647: return new CSpell_00647(id, level, battle);
+    case 648: return new CSpell_00648(id, level, battle);
     default:
         return nullptr;
     }

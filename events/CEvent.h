@@ -137,8 +137,12 @@ public:
                          const char* line3 = nullptr);
     // The Yes/No question of one phase. Yes goes to yesPhase (-1: Phase + 10); No goes to noPhase,
     // or with noPhase -1 the answer is result 1, which the caller returns (the event fires again).
+    // With framePopsIn false the frame stands at full size from the first frame.
     int RunYesNoPrompt(const char* line1, const char* line2 = nullptr, const char* line3 = nullptr,
-                       int tinted = 0, int yesPhase = -1, int noPhase = -1, int frame = 0);
+                       int tinted = 0, int yesPhase = -1, int noPhase = -1, int frame = 0, bool framePopsIn = true);
+    // The same question drawn as on its frame, answers popping in anew, with no input read.
+    void DrawYesNoPrompt(const char* line1, const char* line2, const char* line3, int tinted, int frame,
+                         bool framePopsIn);
     // The prompt drawn at rest, as the stairs and pits show it while they fade out; fade below
     // 255 lets the whole prompt fade with it.
     void DrawPromptAtRest(const char* line1, const char* line2, const char* line3, int tinted, int frame = 0,

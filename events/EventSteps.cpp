@@ -62,11 +62,12 @@ void DrawTintedFrame(const CEvent& event, int f, bool popIn, int picture, int fa
     SetDrawBright(255, 255, 255);
 }
 
-// The prompt's tinted frame and its lines.
+// The prompt's tinted frame and its lines; the frame may stand at full size while the rest
+// pops in.
 void DrawPromptWithRows(const CEvent& event, int f, bool popIn, const char* line1, const char* line2,
-                     const char* line3, int picture, int fade, int glow)
+                     const char* line3, int picture, int fade, int glow, bool framePopsIn = true)
 {
-    DrawTintedFrame(event, f, popIn, picture, fade, glow);
+    DrawTintedFrame(event, f, popIn && framePopsIn, picture, fade, glow);
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, popIn ? 50 * f : fade);
     DrawLines(event.System, 128, 244, line1, line2, line3);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
@@ -108,9 +109,9 @@ void DrawAnswers(const CEvent& event, int f, bool popIn, int tinted, int fade)
 
 // The prompt's frame, lines, answers and ring.
 void DrawPrompt(const CEvent& event, int f, bool popIn, const char* line1, const char* line2, const char* line3,
-                int tinted, int picture, int fade, int glow)
+                int tinted, int picture, int fade, int glow, bool framePopsIn = true)
 {
-    DrawPromptWithRows(event, f, popIn, line1, line2, line3, picture, fade, glow);
+    DrawPromptWithRows(event, f, popIn, line1, line2, line3, picture, fade, glow, framePopsIn);
     DrawAnswers(event, f, popIn, tinted, fade);
 }
 
@@ -208,7 +209,7 @@ void CEvent::BeginFrame(const EventLayout& layout, void (*view)(CEvent&), void (
     if (view != nullptr)
         view(*this);
     else if (layout.dim == DIM_TOWN)
-        DrawGraph(0, 0, Images[Number == 41 ? 1 : 0], 0);
+        DrawGraph(0, 0, Images[Number == 41 ? 1 : 0], 1);
     else if (Labyrinth != nullptr)
         Labyrinth->Draw();
 
@@ -329,10 +330,16 @@ void CEvent::DrawNoticePage(const char* rows, int opening, int dim, int bound, i
 }
 
 int CEvent::RunYesNoPrompt(const char* line1, const char* line2, const char* line3, int tinted, int yesPhase,
-                           int noPhase, int frame)
+                           int noPhase, int frame, bool framePopsIn)
 {
-    DrawPrompt(*this, Frame, true, line1, line2, line3, tinted, frame, 255, 255);
+    DrawPrompt(*this, Frame, true, line1, line2, line3, tinted, frame, 255, 255, framePopsIn);
     return AnswerYesNo(*this, yesPhase, noPhase);
+}
+
+void CEvent::DrawYesNoPrompt(const char* line1, const char* line2, const char* line3, int tinted, int frame,
+                             bool framePopsIn)
+{
+    DrawPrompt(*this, Frame, true, line1, line2, line3, tinted, frame, 255, 255, framePopsIn);
 }
 
 int CEvent::RunYesNoBanner(const char* line1, const char* line2, const char* line3, int yesPhase, int noPhase)

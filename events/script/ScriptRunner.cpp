@@ -18,6 +18,10 @@
 
 namespace {
 
+// Phases no script uses: where a prompt's two answers land before the row sends them on.
+constexpr int kYesGiven = 1 << 28;
+constexpr int kNoGiven = kYesGiven + 1;
+
 // The layout of the shared frame step for a script's frame kind.
 EventLayout LayoutOf(const EventScript& script)
 {
@@ -27,6 +31,8 @@ EventLayout LayoutOf(const EventScript& script)
     if (script.frame == FRAME_TOWN) layout.dim = DIM_TOWN;
     if (script.frame == FRAME_OWN_VIEW) layout.dim = DIM_NONE;  // the own view dims by its own table
     for (int i = 0; i < 3; ++i) layout.fadeOutPhases[i] = script.closingPhases[i];
+    for (int i = 0; i < 3; ++i) layout.tint[i] = script.tint[i];
+    layout.yesNoCursor = script.yesNoCursor;
     return layout;
 }
 
@@ -74,6 +80,15 @@ void ChangeItems(CEvent& event, const ScriptRow& row)
             if (ItemStock::IsValidId(item.item)) ItemStock::obtained[item.item] = 1;
             break;
         case ITEM_SET: event.GiveItemSet(item.item); break;
+        case ITEM_TAKE_HELD:
+            if (ItemStock::GetCount(item.item) >= item.amount) event.TakeItem(item.item, item.amount);
+            break;
+        case ITEM_PAY: {
+            CPartyRoster* roster = event.System != nullptr ? event.System->roster : nullptr;
+            if (roster != nullptr && roster->Get64(Word::money) >= item.amount)
+                roster->Set64(Word::money, roster->Get64(Word::money) - item.amount);
+            break;
+        }
         }
     }
 }
@@ -90,7 +105,7 @@ void WriteEnd(CEvent& event, const ScriptRow& row)
         for (int i = 0; i < row.gateCount; ++i) open = open && ScriptBranchHolds(event, row.gate[i]);
         if (open) WriteFlags(event, row.gateWrites, row.gateWriteCount);
     }
-    if (row.character != 0) event.JoinRosterMember(row.character);
+    if (row.character != 0 && !row.recruitFirst) event.JoinRosterMember(row.character);
     ChangeItems(event, row);
 }
 
@@ -99,7 +114,8 @@ int RunFinish(CEvent& event, const ScriptRow& row)
     const int f = event.Frame;
     if (f == 1) {
         if (row.ownFlag && row.ownFlagFirst) WriteFlag(event, kOwnFlag, 2);
-        event.ClearPortraits();
+        if (!row.keepsPortraits) event.ClearPortraits();
+        if (row.recruitFirst && row.character != 0) event.JoinRosterMember(row.character);
         if (row.writesAt == 1) WriteEnd(event, row);
     }
     if (f < row.resultAt) return 0;
@@ -159,6 +175,8 @@ void DrawPicture(const CEvent& event, const ScriptPicture& picture)
 void RunExtras(CEvent& event, const ScriptRow& row, int phase)
 {
     const int f = event.Frame;
+    if (row.playsBgm >= 0 && phase == row.phase && f == 1 && event.System != nullptr)
+        event.System->PlayBgm(row.playsBgm);
     DrawFade(event, row.fade);
     DrawPicture(event, row.picture);
     for (int i = 0; i < row.pictureCount; ++i) DrawPicture(event, row.pictures[i]);
@@ -219,19 +237,19 @@ int RunStep(CEvent& event, const ScriptRow& row, int phase)
         return 0;
     }
     case STEP_PROMPT: {
-        const char* text = GetScriptPrompt(event.Number, phase);
         char rows[3][1000] = {};
-        // The question's rows, '@' between them.
-        const char* p = text != nullptr ? text : "";
-        for (int k = 0; k < 3 && *p != '\0'; ++k) {
-            int n = 0;
-            while (p[n] != '\0' && p[n] != '@' && n < 998) n += 1;
-            memcpy(rows[k], p, n);
-            p += n + (p[n] == '@' ? 1 : 0);
-        }
+        SplitPromptRows(GetScriptPrompt(event.Number, phase), rows);
         const int no = row.next == kNextPhase ? phase + 10 : row.next;
-        return event.RunYesNoPrompt(rows[0], rows[1][0] ? rows[1] : nullptr, rows[2][0] ? rows[2] : nullptr, 1,
-                                    row.yesPhase, no, row.panel);
+        const int yes = row.yesPhase == kNextPhase ? phase + 10 : row.yesPhase;
+        // Each answer passes through a phase of its own for one moment, so the row's hook knows
+        // which was given, cancel included.
+        const int result = event.RunYesNoPrompt(rows[0], rows[1][0] ? rows[1] : nullptr,
+                                                rows[2][0] ? rows[2] : nullptr, 1, kYesGiven, kNoGiven, row.panel,
+                                                row.framePopsIn != 0);
+        if (event.Phase != kYesGiven && event.Phase != kNoGiven) return result;
+        event.Work[kScriptAnswerWork] = event.Phase == kYesGiven ? 0 : 1;
+        event.Phase = event.Phase == kYesGiven ? yes : no;
+        return row.answered != nullptr ? row.answered(event, row) : result;
     }
     case STEP_BATTLE:
         if (event.StartEventBattle(row.music, row.music, row.enemies, row.enemyCount, row.kind,
@@ -393,6 +411,9 @@ bool ScriptBranchHolds(const CEvent& event, const ScriptBranch& branch)
 int RunScript(CEvent& event, const EventScript& script)
 {
     const EventLayout layout = LayoutOf(script);
+    if (script.tintEveryFrame && script.tint[0] >= 0 && event.Labyrinth != nullptr) {
+        for (int i = 0; i < 3; ++i) event.Labyrinth->FloorTint[i] = script.tint[i];
+    }
     if (script.frame == FRAME_OWN_VIEW && script.ownView != nullptr) {
         g_ownView = script.ownView;
         event.BeginFrame(layout, DrawOwnView, DimOwnView);
@@ -408,6 +429,8 @@ int RunScript(CEvent& event, const EventScript& script)
     if (script.frame == FRAME_OWN_VIEW && script.ownView != nullptr) DrawOwnViewIcon(event, *script.ownView);
     RunExtras(event, *row, phase);
     int result = RunStep(event, *row, phase);
+    // A town scene's end fades to black over everything but its own last frame.
+    if (script.frame == FRAME_TOWN && row->step == STEP_FINISH && result == 0) DimScreen(5 * event.Frame);
     if (result == 0 && event.Phase == phase) {
         // The phase's own end: its set frame, or decide after its bound.
         if (row->endFrame > 0 && event.Frame >= row->endFrame)
@@ -441,6 +464,24 @@ int RunScript(CEvent& event, const EventScript& script)
         }
     }
     return event.EndFrame(layout, result);
+}
+
+void SplitPromptRows(const char* text, char (&rows)[3][1000])
+{
+    for (char* row : rows) row[0] = '\0';
+    const char* p = text != nullptr ? text : "";
+    for (int k = 0; k < 3 && *p != '\0'; ++k) {
+        int n = 0;
+        // A double-byte character is taken whole: its second byte may be the '@' code.
+        while (p[n] != '\0' && p[n] != '@' && n < 997) {
+            const unsigned char c = static_cast<unsigned char>(p[n]);
+            const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+            n += lead && p[n + 1] != '\0' ? 2 : 1;
+        }
+        memcpy(rows[k], p, n);
+        rows[k][n] = '\0';
+        p += n + (p[n] == '@' ? 1 : 0);
+    }
 }
 
 void MakeJoinLine(char* out, int size, int character)

@@ -201,6 +201,8 @@ enum ScriptItemOp : int {
     ITEM_CLEAR,      // count 0
     ITEM_OBTAIN,     // obtained 1, the count untouched
     ITEM_SET,        // count 1 and obtained 1, whatever the count was
+    ITEM_TAKE_HELD,  // count - amount, only when at least amount is held
+    ITEM_PAY,        // the party's money - amount, only when it holds that much (item unused)
 };
 struct ScriptItem {
     ScriptItemOp op;
@@ -223,6 +225,8 @@ enum ScriptClear : int {
 
 // The work int that counts the lines already shown in a phase of lines in turn.
 constexpr int kScriptTurnWork = 9999;
+// The work int that holds a prompt's answer for its Answered hook: 0 Yes, 1 No or cancel.
+constexpr int kScriptAnswerWork = 9998;
 
 // Value of `next` that means phase + 10.
 constexpr int kNextPhase = -1;
@@ -306,6 +310,13 @@ struct ScriptRow {
     int resultAt = 20;
 
     ScriptHook hook = nullptr;
+
+    // Town scenes.
+    int playsBgm = -1;        // the track asked for on frame 1 of the row's first phase (-1 none)
+    int keepsPortraits = 0;   // finish: the portraits stay as they are
+    int recruitFirst = 0;     // finish: the recruit on frame 1, the flags and items at the end
+    ScriptHook answered = nullptr;  // prompt: runs as the answer is given (Work[kScriptAnswerWork])
+    int framePopsIn = 1;      // prompt: 0 shows its frame at full size from frame 1
 
     // Modifiers: each returns the row with one more detail, so a row reads like its entry.
     // "line at frame N": set on frame N, ended by decide once the frame exceeds N + 7.
@@ -534,6 +545,40 @@ struct ScriptRow {
         return r;
     }
 
+    constexpr ScriptRow PlaysBgm(int track) const
+    {
+        ScriptRow r = *this;
+        r.playsBgm = track;
+        return r;
+    }
+    // A town scene's end that fades out every portrait on its first frame.
+    constexpr ScriptRow ClearingPortraits() const
+    {
+        ScriptRow r = *this;
+        r.keepsPortraits = 0;
+        return r;
+    }
+    // The newcomer joins on the end's first frame; the flags and items wait for its last.
+    constexpr ScriptRow RecruitFirst(int c) const
+    {
+        ScriptRow r = *this;
+        r.character = c;
+        r.recruitFirst = 1;
+        return r;
+    }
+    constexpr ScriptRow Answered(ScriptHook h) const
+    {
+        ScriptRow r = *this;
+        r.answered = h;
+        return r;
+    }
+    constexpr ScriptRow FrameAtRest() const
+    {
+        ScriptRow r = *this;
+        r.framePopsIn = 0;
+        return r;
+    }
+
     int single[1] = {0};  // the speaker of a row given one speaker directly
 };
 
@@ -697,6 +742,22 @@ constexpr ScriptRow EndWithoutFlags(int phase)
     r.ownFlag = 0;
     return r;
 }
+// A town scene's closing phase: 60 frames of fade to black over the scene, then the own flag
+// and the writes, and back to the town; the portraits stay unless ClearingPortraits.
+constexpr ScriptRow TownClose(int phase)
+{
+    ScriptRow r = Finish(phase);
+    r.result = -1;
+    r.resultAt = 60;
+    r.writesAt = 60;
+    r.keepsPortraits = 1;
+    return r;
+}
+// A town scene's opening: 60 frames out of black, decide ignored.
+constexpr ScriptRow TownOpening()
+{
+    return Wait(0, 60);
+}
 constexpr ScriptRow HookRow(int phase, ScriptHook hook)
 {
     ScriptRow r;
@@ -761,6 +822,11 @@ struct EventScript {
     ScriptDrawHook layer = nullptr;  // drawn between the dim and the portraits
     const ScriptOwnView* ownView = nullptr;  // FRAME_OWN_VIEW
     ScriptDrawHook underBox = nullptr;       // drawn between the portraits and the message box
+    // FRAME_TOWN: the message-box tint written on the first call (tint[0] -1 keeps the floor's),
+    // again on every call with tintEveryFrame; the Yes/No cursor preset on the first call.
+    int tint[3] = {-1, 0, 0};
+    int tintEveryFrame = 0;
+    int yesNoCursor = -1;
 };
 
 // A story class in one line of its block's header: the constructor (with or without the
@@ -802,6 +868,8 @@ int RunScript(CEvent& event, const EventScript& script);
 const ScriptRow* FindScriptRow(const EventScript& script, int phase);
 // Whether a branch holds now.
 bool ScriptBranchHolds(const CEvent& event, const ScriptBranch& branch);
+// The rows of a Yes/No question ('@' between them) into three strings, empty where it has fewer.
+void SplitPromptRows(const char* text, char (&rows)[3][1000]);
 // The banner line of a character into out (full name + "が仲間になった！").
 void MakeJoinLine(char* out, int size, int character);
 // A "%s" format filled with an item's name, without reading the format as printf's.

@@ -11,6 +11,20 @@ extern const int kStoryItemNoticeCount;
 
 // A zero row keeps each table non-empty while its kind has no texts yet.
 const ScriptText kStoryPages[] = {
+    // The hard-mode notice of the prologue (30).
+    {30, 1000, "このゲームは、ハードモードで始める事ができます。@ハードモードでは、能力値の上昇がレベル×１．２までに制限されます。@また、推奨レベルがパーティの最高レベルより低いボスとは、@戦う事ができなくなります。"},
+    // Where a character stands in the formation (46).
+    {46, 130, "戦闘中、敵の攻撃の標的になる確率は、@隊列の並び順によって大きく変わる。"},
+    {46, 140, "敵は主に、隊列の左側にいるキャラを狙ってくる。@特に物理攻撃を行う敵ほど、その傾向が強い。"},
+    {46, 150, "そのため、ＨＰ・防御・精神の高いキャラは左側に、@打たれ弱いキャラは右側に置くと、@弱いキャラが集中して狙われるのを防げる。"},
+    {46, 160, "パーティに合わせて、@隊列の並びを工夫してみよう。"},
+    // The key that calls battles (48).
+    {48, 170, "迷宮の中でキーボードのＭキーを押すと、@敵と遭遇する確率がすぐに２００％まで上がる。@戦いたい時には、歩き回る手間が省ける。"},
+    {48, 180, "レベル上げなど、@戦闘を重ねたい時に@活用してみよう。"},
+    // The subclasses (49).
+    {49, 160, "サブクラスシステムが解放された！@修練所では「特殊アイテム802」を消費して、@どのキャラでもサブクラスを習得できる。"},
+    {49, 170, "サブクラスを習得すると、@覚えられるスキルが増え、@全ての能力値が少しだけ上昇する。@キャラに合ったサブクラスを選ぶと、より力を引き出せる。"},
+    {49, 180, "キャラをリセットすると、サブクラスも忘れ、@消費したアイテムが戻ってくる。@そのサブクラスを別のキャラに回したり、@選び直したりする事ができる。"},
     {0, 0, ""},
     // The endless corridor's first notice (65) and the rest floor's (66).
     {65, 10, "ここは無限回廊。終わりの無い、特殊な迷宮だ。@足を踏み入れる度に、その姿を変えるという。"},
@@ -31,11 +45,15 @@ const ScriptText kStoryPages[] = {
 const int kStoryPageCount = sizeof kStoryPages / sizeof kStoryPages[0];
 
 const ScriptText kStoryPrompts[] = {
+    // The prologue's companion offer (30, 1) and hard-mode question (30, 1010).
+    {30, 1, "クリアデータが見つかりました。@全ての仲間が加入した状態で始めますか？"},
+    {30, 1010, "ハードモードは、ラスボスを倒す事で@クリアとなります。@ハードモードで始めますか？"},
     {0, 0, ""},
 };
 const int kStoryPromptCount = sizeof kStoryPrompts / sizeof kStoryPrompts[0];
 
 const ScriptText kStoryItemNotices[] = {
+    {41, 270, "特殊アイテム819を受け取った！"},
     // "%s" takes the row's item: here item 820, handed over to Pc19.
     {116, 140, "特殊アイテム「%s」をPc19に手渡した。"},
     {120, 160, "特殊アイテム818を手に入れた！"},

@@ -110,11 +110,11 @@ void UpdateColumns(CSpell& s, const ParticleGroup& group, int slot)
     }
 }
 
-void UpdateRays(CSpell& s, const ParticleGroup& group, int slot, int freeBelow)
+void UpdateRays(CSpell& s, const ParticleGroup& group, int slot, int freeBelow, int slotWord)
 {
     for (SkillParticle p : s.Live(group)) {
         s.SetBlend(kBlendAdd, p[6]);
-        s.DrawStretched(p[1], p[2], p[3] / 100.0, 2.0, TenthDegrees(p[4]), slot);
+        s.DrawStretched(p[1], p[2], p[3] / 100.0, 2.0, TenthDegrees(p[4]), slotWord > 0 ? p[slotWord] : slot);
         s.ResetBlend();
         p[0]++;
         p[3] = p[3] * 100 / 104;

@@ -677,9 +677,10 @@ void SpawnColumn(CSpell& spell, const ParticleGroup& group, int spread);  // at 
 void UpdateColumns(CSpell& spell, const ParticleGroup& group, int slot);
 
 // Rays turning round a point (whole pixels): words 3 x-scale (hundredths), 4 angle (tenths),
-// 5 spin, 6 amount, 7 its step. Freed once the amount is below `freeBelow`.
+// 5 spin, 6 amount, 7 its step. Freed once the amount is below `freeBelow`. With `slotWord`
+// set, each ray draws the picture its own word names instead of `slot`.
 constexpr int kRaysNeverFreed = INT32_MIN;
-void UpdateRays(CSpell& spell, const ParticleGroup& group, int slot, int freeBelow);
+void UpdateRays(CSpell& spell, const ParticleGroup& group, int slot, int freeBelow, int slotWord = 0);
 
 // Four flat rings that rise one after another over a point, turning (587, 588).
 void DrawRisingRings(CSpell& spell, int frame, int x, int y, int rise, double scaleX, double scaleY, int slot);

@@ -90,6 +90,129 @@ public:
     int Animate(int frame) override;
 };
 
+class CSpell_00625 : public CSpell {
+public:
+    CSpell_00625(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00626 : public CSpell {
+public:
+    CSpell_00626(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00627 : public CSpell {
+public:
+    CSpell_00627(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00630 : public CSpell {
+public:
+    CSpell_00630(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00631 : public CSpell {
+public:
+    CSpell_00631(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00632 : public CSpell {
+public:
+    CSpell_00632(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00633 : public CSpell {
+public:
+    CSpell_00633(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00635 : public CSpell {
+public:
+    CSpell_00635(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00636 : public CSpell {
+public:
+    CSpell_00636(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00637 : public CSpell {
+public:
+    CSpell_00637(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00638 : public CSpell {
+public:
+    CSpell_00638(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00640 : public CSpell {
+public:
+    CSpell_00640(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00641 : public CSpell {
+public:
+    CSpell_00641(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00642 : public CSpell {
+public:
+    CSpell_00642(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00643 : public CSpell {
+public:
+    CSpell_00643(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00644 : public CSpell {
+public:
+    CSpell_00644(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00645 : public CSpell {
+public:
+    CSpell_00645(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00646 : public CSpell {
+public:
+    CSpell_00646(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00647 : public CSpell {
+public:
+    CSpell_00647(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00648 : public CSpell {
+public:
+    CSpell_00648(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
 // ---- bodies and hooks shared within the block
 
 // 600, 601 and 602 (and the pillar of 687): a beam narrows over the target under a growing glow,
@@ -121,3 +244,89 @@ void SpawnFieldDust(CSpell& spell, const ParticleGroup& group, int frame, int yB
 // (degrees), 5 scale (thousandths), 6 the radius step, which keeps 100 / stepDen of itself a frame.
 void SpawnFragment(CSpell& spell, const ParticleGroup& group, const ParticleRoll& scale, const ParticleRoll& step);
 void UpdateFragments(CSpell& spell, const ParticleGroup& group, int slot, int stepDen);
+
+// ---- layers of 625..674
+
+// Rays standing round a point in whole pixels (words as UpdateRays): x-scale from `width`,
+// a random angle, a spin within +-spin, amount 500 falling by 12 to 17 a frame. With `pickSlot`
+// each ray also draws one of pictures 3 and 4 at random (word 8).
+void SpawnRays(CSpell& spell, const ParticleGroup& group, int count, int x, int y, const ParticleRoll& width, int spin,
+               bool pickSlot = false);
+
+// Sparks scattered in a box round (x, y) (pixels): x within +-half, y from lift - 2 half to
+// lift below it; words as UpdateScaleSparks, which draws and moves them.
+void SpawnBoxSparks(CSpell& spell, const ParticleGroup& group, int count, int x, int y, int half, int lift,
+                    const ParticleRoll& amount);
+
+// Points standing still on circles round a centre (hundredths): words 3 radius, 4 direction
+// (degrees), 5 size, 6 amount, 7 fade. Each is drawn twice, from picture a at size / divA and
+// from picture b at size / divB, and grows by one a frame while it fades. Never freed.
+void UpdateShockRings(CSpell& spell, const ParticleGroup& group, int slotA, int divA, int slotB, int divB);
+
+// Six flat rings stacked `step` pixels apart from (x, y0), one every third frame from frame 0:
+// each spins and shrinks away over 37 frames (627's shackles, 632's rings).
+void RunStackedRings(CSpell& spell, const ParticleGroup& group, int frame, int x, int y0, int step, int slot);
+
+// 627's seal, which 669 and 690 cast with other pictures: a narrowing pillar over the target,
+// a growing seal, dust fading in and six shackles.
+struct ShackleSealLook {
+    const char* pictures[4];
+    const char* sound;
+};
+int AnimateShackleSeal(CSpell& spell, int frame, const ShackleSealLook& look);
+
+// Motes rising from round the target and slowing, large ones (picture `largeSlot`, records
+// 0..199) then small ones (picture `smallSlot`, records 200..399; none when -1), one of each
+// a frame over frames 0..39.
+void RunRisingMotes(CSpell& spell, int frame, int largeSlot, int smallSlot);
+// 647's whole animation, which 654 and 658 play with their own pictures and sound.
+struct RisingMotesLook {
+    const char* pictures[2];  // small motes, large motes
+    const char* sound;
+};
+int AnimateRisingMotes(CSpell& spell, int frame, const RisingMotesLook& look);
+
+// The light of 640..644 that climbs above the middle of the field, throws a beam and a cross and
+// sheds flares. Its height (hundredths) is kept in w99999. Each class draws its own layers
+// between these steps.
+struct CommonLightRow {
+    int id;
+    int total, impact;
+    int beamBase, beamStep;
+    int crossBase, crossStep;
+    int coreBase, coreStep;
+    double innerEarly, innerLate, innerGrowth;
+    ParticleGroup flares;
+    int flareSpawns, flareLast;
+    int flashBase, flashStep;
+    int shakeTop, shakeDiv, shakeLast;
+};
+const CommonLightRow& CommonLightOf(int id);
+constexpr int kLightHeightWord = 99999;
+constexpr int kLightStartHeight = 30000;  // set on frame 0
+int LightHeight(const CSpell& spell);     // S, in pixels
+void DrawLightBeamAndCross(CSpell& spell, int frame, const CommonLightRow& row);
+void DrawLightCore(CSpell& spell, int frame, const CommonLightRow& row);
+void RunLightFlares(CSpell& spell, int frame, const CommonLightRow& row);
+int EndCommonLight(CSpell& spell, int frame, const CommonLightRow& row);
+
+// ---- 645..648
+
+// With ability 498 of the caster, every unit taking damage that is poisoned, paralysed or
+// silenced takes 10 % more per level (645, 646).
+void RaiseDamageOnAilingTargets(CSpell& spell);
+// Clears a unit's lowered stats (attack to evasion change), value and aux; raised ones stay
+// (647, 657).
+void ClearLowerings(CUnit& unit);
+// The core of 645 and 646 swelling in the middle of the field, picture 1.
+void DrawSwellingCore(CSpell& spell, int frame);
+// Streaks flung out of the middle of the field two a frame over frames 0..50, turning as they
+// speed up and lengthen (records 0..99, picture 0; words 3 heading (tenths), 4 speed, 5 turn,
+// 6 width, 7 length (hundredths), 8 amount). Once `fadeAge` old they fade by `fade` a frame.
+struct SpinningStreakLook {
+    int speed;
+    int amount;
+    int fadeAge;
+    int fade;
+};
+void RunSpinningStreaks(CSpell& spell, int frame, const SpinningStreakLook& look);

@@ -132,6 +132,15 @@ int AnimateHaze(CSpell& spell, int frame);
 void StepHazeAndBubbles(CSpell& spell, int frame, int centreY, int pictures);
 // Shape 20082: streaks rise through four spinning rings above the target.
 int AnimateRingsAndStreaks(CSpell& spell, int frame);
+// Shape 20140: large and small motes rise from around the target; the members differ in
+// their two pictures.
+int AnimateLargeAndSmallMotes(CSpell& spell, int frame);
+// Shape 20144: motes rise from around the target; the members differ in how many are born a
+// frame, where, how fast and how large.
+int AnimateMoteCloud(CSpell& spell, int frame);
+// Shape 20130: sparks rain from ever higher above the target under a banner that narrows
+// away; the members differ in their two pictures.
+int AnimateSparkRain(CSpell& spell, int frame);
 
 // Spores: puffs that spin out, slow, turn and shrink, freed once faded. Words: 1, 2 position
 // (hundredths), 3 speed (hundredths a frame), 4 direction, 5 turn (tenths of a degree), 6 scale

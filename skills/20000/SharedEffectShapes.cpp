@@ -382,3 +382,145 @@ int AnimateSporeSweep(CSpell& s, int f)
     s.PlaySoundAt(f, 1);
     return s.ImpactReached(f);
 }
+
+// ---- shape 20140
+
+namespace {
+
+struct MotePairLook {
+    int id;
+    const char* pictures[2];  // the small motes, the large ones
+};
+
+constexpr MotePairLook kMotePairs[] = {
+    {20140, {"img1/Spell/017.png", "img1/Spell/103.png"}},
+    {20178, {"img1/Spell/053.png", "img1/Spell/043.png"}},
+    {20201, {"img1/Spell/016.png", "img1/Spell/101.png"}},
+};
+
+}  // namespace
+
+int AnimateLargeAndSmallMotes(CSpell& s, int f)
+{
+    static constexpr ParticleGroup kLarge = {0, 199};
+    static constexpr ParticleGroup kSmall = {200, 399};
+    const MotePairLook* look = &kMotePairs[0];
+    for (const MotePairLook& l : kMotePairs) {
+        if (l.id == s.id) look = &l;
+    }
+    if (!s.BeginFrame(f, 70, 30)) return kAnimateDone;
+    s.DarkenScreen(f, 160);
+    if (f == 0) {
+        s.LoadSpellImages(look->pictures);
+        s.LoadSpellSound(0, "bgm1/SE/Spell/00658.wav");
+    }
+    StepRisingMotes(s, f, kLarge, 1);
+    // Born like the large ones, a third of their size.
+    const MoteBirth small = {kSmall, 0, 39, 1, Rand(-70, 140), Rand(-140, 200), Rand(2400, 2400), Rand(300, 500)};
+    SpawnMotes(s, f, small, s.GetTargetScreenX(), s.GetTargetScreenY());
+    StepMotes(s, kSmall, 0);
+    s.PlaySoundAt(f, 1);
+    return s.ImpactReached(f);
+}
+
+// ---- shape 20144
+
+namespace {
+
+struct MoteCloudLook {
+    int id;
+    int perFrame;
+    ParticleRoll x, y;   // whole pixels from the target
+    ParticleRoll speed;  // thousandths of a pixel a frame
+    ParticleRoll scale;  // thousandths
+};
+
+constexpr MoteCloudLook kMoteClouds[] = {
+    {20144, 1, Rand(-70, 140), Rand(-140, 200), Rand(2400, 2400), Rand(1000, 1500)},
+    {20210, 2, Rand(-160, 320), Rand(-100, 200), Rand(400, 2400), Rand(400, 1000)},
+};
+
+}  // namespace
+
+int AnimateMoteCloud(CSpell& s, int f)
+{
+    static constexpr ParticleGroup kMotes = {0, 199};
+    const MoteCloudLook* look = &kMoteClouds[0];
+    for (const MoteCloudLook& l : kMoteClouds) {
+        if (l.id == s.id) look = &l;
+    }
+    if (!s.BeginFrame(f, 70, 30)) return kAnimateDone;
+    s.DarkenScreen(f, 160);
+    if (f == 0) {
+        s.LoadSpellImage(0, "img1/Spell/043.png");
+        s.LoadSpellSound(0, "bgm1/SE/Spell/20079.wav");
+    }
+    const MoteBirth birth = {kMotes, 0, 39, look->perFrame, look->x, look->y, look->speed, look->scale};
+    SpawnMotes(s, f, birth, s.GetTargetScreenX(), s.GetTargetScreenY());
+    StepMotes(s, kMotes, 0);
+    s.PlaySoundAt(f, 1);
+    return s.ImpactReached(f);
+}
+
+// ---- shape 20130
+
+namespace {
+
+struct SparkRainLook {
+    int id;
+    const char* pictures[2];  // the sparks, the banner
+};
+
+constexpr SparkRainLook kSparkRains[] = {
+    {20130, {"img1/Spell/043.png", "img2/Spell/370.png"}},
+    {20170, {"img1/Spell/103.png", "img2/Spell/371.png"}},
+};
+
+}  // namespace
+
+int AnimateSparkRain(CSpell& s, int f)
+{
+    // 3 sideways speed, 4 downward speed (hundredths a frame), 5 scale (hundredths), 6 alpha,
+    // 7 turn in degrees.
+    static constexpr ParticleGroup kSparks = {0, 99};
+    const SparkRainLook* look = &kSparkRains[0];
+    for (const SparkRainLook& l : kSparkRains) {
+        if (l.id == s.id) look = &l;
+    }
+    // The banner's width in thousandths lives in the scratch's last word, past every record.
+    int32_t& bannerWidth = s.scratch[kSkillScratchWords - 1];
+    if (!s.BeginFrame(f, 66, 25)) return kAnimateDone;
+    const int tx = s.GetTargetScreenX();
+    const int ty = s.GetTargetScreenY();
+    s.DarkenScreen(f, 128);
+    if (f == 1) {
+        s.LoadSpellImages(look->pictures);
+        s.LoadSpellSound(0, "bgm1/SE/Spell/20001.wav");
+        s.LoadSpellSound(1, "bgm1/SE/Spell/00511.wav");
+        bannerWidth = 2000;
+    }
+    if (f <= 39) {
+        // Born ever higher above the target as the frames go by.
+        const ParticleBurst spark = {kSparks, Rand(-50, 100), RandDown(-5 * f, 40),
+                                     {Rand(-40, 80), Rand(0, 400), Rand(33, 66), Fixed(255), Rand(0, 359)}};
+        s.SpawnParticles(spark, 2, tx * 100, ty * 100);
+    }
+    for (SkillParticle p : s.Live(kSparks)) {
+        s.SetBlend(kBlendAdd, p[6]);
+        s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 100.0, Degrees(p[7]), 0);
+        s.SetBlend(kBlendNone, 0);
+        p[0]++;
+        p[1] += p[3];
+        p[2] += p[4];
+        p[4] += 8;
+        p[6] -= 10;
+        p[7] += p.record % 4 + 1;
+    }
+    s.SetBlend(kBlendAdd, 20 * f);
+    s.DrawStretched(tx, 200, bannerWidth / 1000.0, 1.0, 0, 1);
+    s.SetBlend(kBlendNone, 0);
+    bannerWidth = bannerWidth * 100 / 110;
+    s.PlaySoundAt(f, 1);
+    s.PlaySoundAt(f, 1, 1);
+    return s.ImpactReached(f);
+}

@@ -38,6 +38,61 @@ void StepRays(CSpell& spell, int frame, int lastFrame, int firstImage);
 // 3 heading, 4 speed, 5 size, 6 growth (thousandths), 7 turn, 8 alpha, 9 spin.
 void StepDriftingSparks(CSpell& spell, const ParticleGroup& pool, int image, int fade, bool freeWhenFaded);
 
+// ---- summons, the boss-rush chains and the front-row cuts (SummonHooks.cpp)
+
+struct SlotEnemy {
+    int slot;
+    int enemy;
+};
+// Creates each listed enemy at tier 1 where its slot is empty, in list order; the slots keep
+// their gauges.
+void CallIntoEmptySlots(CSpell& spell, const SlotEnemy* enemies, int count);
+template <int N>
+void CallIntoEmptySlots(CSpell& spell, const SlotEnemy (&enemies)[N])
+{
+    CallIntoEmptySlots(spell, enemies, N);
+}
+// Every empty enemy slot 12..16 in slot order takes the enemy `pick` names (one call a slot) at
+// `tier`, and the slot's gauge becomes `gauge`.
+void FillEmptyEnemySlots(CSpell& spell, int (*pick)(), int tier, int gauge);
+// Enemy 9351's words 20..24 count the copies summoned into slots 12..16, one word a slot.
+constexpr int kSummonCounterWord = 20;
+constexpr int kSummonCounters = 5;
+constexpr int kHalvingCopyEnemy = 9351;
+// The caster counts one more summon into each empty slot, then a copy of enemy 9351 fills each
+// of them at gauge 0 with its maximum HP halved once per earlier summon there, at full HP, and
+// carrying the caster's counts.
+void SummonHalvingCopies(CSpell& spell);
+// With three party members or more, each occupied front slot in turn trades places with
+// another occupied party slot drawn at random.
+void ShuffleParty(CSpell& spell);
+// The first two chains: every enemy goes, the line-up the battle kind names stands in its
+// place and the kind moves on by one (an unlisted kind leaves the side empty and unchanged);
+// slot 13 becomes the actor's.
+void NextChainLineUp(CSpell& spell);
+// The third chain: every enemy goes, enemy 9435 is asked for at kind 300, slot 13 becomes the
+// actor's and its music starts.
+void LastChainLineUp(CSpell& spell);
+// Each front member about to take damage loses as much maximum HP, keeping at least 1.
+void CutFrontMaxHpByDamage(CSpell& spell);
+
+// ---- pieces of 20127..20153 (EnemySkillBodies20127.cpp)
+
+// Slashes spinning out at a point (whole pixels), `spawn` of them born this frame, drawn with
+// one image slot; records 500..599, freed once faded.
+void StepSpinningSlashes(CSpell& spell, int spawn, int x, int y, int image);
+// Comets that are not drawn themselves: each takes two steps a frame along its heading (tenths
+// of a degree), turning as it goes and leaving a trail record after each step, and is freed
+// once far off the screen. Words: 1, 2 position (hundredths), 3 heading, 4 speed, 5 drawing
+// angle, 6 scale (hundredths), 7 turn a step, 8 the trail's first amount.
+void StepComets(CSpell& spell, const ParticleGroup& comets, const ParticleGroup& trail);
+// The still trail: blended twice with image 1, then added at half the amount `addedDraws` times
+// with image 0, fading by a twelfth and two a frame; freed below 10.
+void StepTrail(CSpell& spell, const ParticleGroup& trail, int addedDraws);
+// Shape 20152: a light swells at the middle, rings spread from it and a spiral turns outward;
+// the members differ in their pictures.
+int AnimateSpiralCore(CSpell& spell, int frame);
+
 // ---- the classes
 
 class CSpell_20100 : public CSpell {
@@ -187,6 +242,215 @@ public:
 class CSpell_20136 : public CSpell {
 public:
     CSpell_20136(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20120 : public CSpell {
+public:
+    CSpell_20120(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20126 : public CSpell {
+public:
+    CSpell_20126(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20128 : public CSpell {
+public:
+    CSpell_20128(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20129 : public CSpell {
+public:
+    CSpell_20129(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20130 : public CSpell {
+public:
+    CSpell_20130(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20135 : public CSpell {
+public:
+    CSpell_20135(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20138 : public CSpell {
+public:
+    CSpell_20138(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20140 : public CSpell {
+public:
+    CSpell_20140(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20142 : public CSpell {
+public:
+    CSpell_20142(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20144 : public CSpell {
+public:
+    CSpell_20144(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20147 : public CSpell {
+public:
+    CSpell_20147(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20154 : public CSpell {
+public:
+    CSpell_20154(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20157 : public CSpell {
+public:
+    CSpell_20157(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20159 : public CSpell {
+public:
+    CSpell_20159(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20167 : public CSpell {
+public:
+    CSpell_20167(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20172 : public CSpell {
+public:
+    CSpell_20172(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20173 : public CSpell {
+public:
+    CSpell_20173(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20187 : public CSpell {
+public:
+    CSpell_20187(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20208 : public CSpell {
+public:
+    CSpell_20208(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20127 : public CSpell {
+public:
+    CSpell_20127(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20137 : public CSpell {
+public:
+    CSpell_20137(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20139 : public CSpell {
+public:
+    CSpell_20139(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20141 : public CSpell {
+public:
+    CSpell_20141(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20143 : public CSpell {
+public:
+    CSpell_20143(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20146 : public CSpell {
+public:
+    CSpell_20146(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20148 : public CSpell {
+public:
+    CSpell_20148(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20149 : public CSpell {
+public:
+    CSpell_20149(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20150 : public CSpell {
+public:
+    CSpell_20150(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20151 : public CSpell {
+public:
+    CSpell_20151(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_20152 : public CSpell {
+public:
+    CSpell_20152(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_20153 : public CSpell {
+public:
+    CSpell_20153(int id, int level, CBattleManager* battle);
     int Animate(int frame) override;
     void OnImpact() override;
 };

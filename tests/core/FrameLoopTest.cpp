@@ -416,7 +416,11 @@ struct WholeRun {
         // first and the last frames only.
         system.screenEffect = frame <= 10 || frame > 280 ? 1 : 0;
         switch (frame) {
-        case 60: system.sceneState = SCENE_TOWN; system.sceneTimer = 0; break;
+        case 60:  // a town whose prologue is behind it, so no story takes over
+            system.sceneState = SCENE_TOWN;
+            system.sceneTimer = 0;
+            system.events->eventFlags[30] = 2;
+            break;
         case 100: system.sceneState = SCENE_LABYRINTH; system.sceneTimer = 0; break;
         case 120: system.shakeAmplitude = 4; break;
         case 140: system.sceneState = SCENE_CAMP_MENU; system.sceneTimer = 0; break;

@@ -52,10 +52,11 @@ protected:
         battle = MakeBattleIn(*w);
         FirstFloorWithThree(*w);
         battle->BuildPartyUnits();
-        // The boss's fire over the whole party (582) would end the battle in one blow: the
-        // party is made too sturdy to fall, since only the boss's choices are watched.
+        // Its fire on the whole front row would otherwise end the battle before its second fall.
         for (int s = 0; s < kFrontSlots; s++) {
-            if (battle->units[s]) battle->units[s]->stats[StatMaxHp] = 1000000000;
+            if (!battle->units[s]) continue;
+            battle->units[s]->stats[StatMaxHp] = 1000000;
+            battle->units[s]->hp = 1000000;
         }
         battle->battleKind = 1;
         battle->CreateEnemy(kBoss, 9042, 1);
@@ -94,6 +95,9 @@ protected:
     void StrikeDown()
     {
         Boss()->hp = 1;
+        // A sure, heavy blow: whatever the boss's second life did to the party, it lands and fells.
+        battle->units[2]->stats[StatAccuracy] = 100000;
+        battle->units[2]->stats[StatAttack] = 1000000;
         battle->QueueAction(10000, 2, kBoss, 1);
         for (int frame = 0; frame < 400; frame++) {
             Frame();
@@ -162,9 +166,7 @@ TEST_F(Boss9042Run, GetsUpOnceThenFallsWithItsRewards)
 
     // The second fall ends the battle and pays in full.
     while (battle->queue[0].skillId != -1) Frame();
-    // The common attack can miss, and the boss's spells before it draw from the same random
-    // numbers, so it is struck until it falls.
-    for (int blow = 0; blow < 5 && Boss() != nullptr && battle->phase != 10; blow++) StrikeDown();
+    StrikeDown();
     EXPECT_EQ(Boss(), nullptr);
     EXPECT_EQ(battle->battleExp, 880);
     EXPECT_EQ(battle->battleMoney, 400);

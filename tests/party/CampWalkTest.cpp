@@ -14,6 +14,7 @@
 #include "core/CGameSystem.h"
 #include "core/WinMain.h"
 #include "core/WinMainTest.h"
+#include "events/CEventManager.h"
 #include "party/CCampMenu.h"
 #include "party/CPartyRoster.h"
 #include "tests/party/PartyTestSupport.h"
@@ -46,6 +47,8 @@ void StartInTown(CGameSystem& system)
     system.screenEffect = 0;
     system.sceneState = SCENE_TOWN;
     system.sceneTimer = 0;
+    // The prologue is behind this party, so the town takes it in at once.
+    system.events->eventFlags[30] = 2;
     // The town keeps the formation's large portraits loaded.
     system.roster->RefreshPortraits();
 }

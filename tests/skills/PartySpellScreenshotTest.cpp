@@ -209,4 +209,16 @@ TEST(PartySpellScreenshot, LoweredCasterOf606AtItsImpact)
     EXPECT_EQ(defenceAfter, 0);
 }
 
+TEST(PartySpellScreenshot, CommonLightOf642OverThreeFoes)
+{
+    KitTest_SeedRand(642);
+    CastAndKeepFrame(642, 13, 3, 70, "party_spell_642_light.png", [](World&, CBattleManager&) {});
+}
+
+TEST(PartySpellScreenshot, RingsOf648OverThreeFoes)
+{
+    KitTest_SeedRand(648);
+    CastAndKeepFrame(648, 13, 3, 60, "party_spell_648_rings.png", [](World&, CBattleManager&) {});
+}
+
 }  // namespace

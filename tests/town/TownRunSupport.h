@@ -1,4 +1,4 @@
-// What the headless runs of the town share: the town's first story reduced to its flag, the
+// What the headless runs of the town share: the town's stories reduced to their flags, the
 // scripted joypad, the saved screenshots, the title's way to a new game and the run of WinMain
 // itself on the generated content.
 #pragma once
@@ -18,9 +18,9 @@
 
 namespace townrun {
 
-// The town's first story: marks itself done and returns to the town.
-struct FirstStory : CEvent {
-    FirstStory(CEventManager* manager, int x, int y, int number, int param)
+// A town story reduced to its flag: marks itself done and returns to the town.
+struct TownStory : CEvent {
+    TownStory(CEventManager* manager, int x, int y, int number, int param)
     {
         Attach(manager, x, y, number, param, 1, 0);
     }
@@ -31,9 +31,12 @@ struct FirstStory : CEvent {
     }
 };
 
-inline CEvent* MakeFirstStory(CEventManager* manager, int x, int y, int number, int param)
+// Every scene the town starts, the prologue first, stands as its flag, so that a run through
+// the town meets only the places themselves.
+inline CEvent* MakeTownStories(CEventManager* manager, int x, int y, int number, int param)
 {
-    return number == 30 ? new FirstStory(manager, x, y, number, param) : nullptr;
+    const bool townScene = number >= 30 && number <= 67 && number != 65 && number != 66;
+    return townScene ? new TownStory(manager, x, y, number, param) : nullptr;
 }
 
 // The joypad of the next frame. A press lasts one frame, then one frame of nothing, so every
@@ -76,7 +79,7 @@ inline void TurnOffScreenEffect(CGameSystem& system)
     system.screenEffect = 0;
 }
 
-// Runs WinMain in the content folder with the first story standing in for the real one and
+// Runs WinMain in the content folder with the town's stories standing in for the real ones and
 // the given hooks, unpaced and from a clear kit; returns WinMain's result.
 inline int RunWinMain(const std::string& content, const WinMainTestHooks& hooks)
 {
@@ -84,7 +87,7 @@ inline int RunWinMain(const std::string& content, const WinMainTestHooks& hooks)
     KitTest_Reset();
     KitTest_SetPacing(false);
     KitTest_SetJoypad(0);
-    SetTestEventMaker(MakeFirstStory);
+    SetTestEventMaker(MakeTownStories);
     WinMain_SetTestHooks(hooks);
     alarm(1200);
     const int result = WinMain();

@@ -28,7 +28,7 @@ std::set<int> g_scripted;
 
 CEvent* MakeScripted(CEventManager* manager, int x, int y, int number, int param)
 {
-    return g_scripted.count(number) != 0 ? new townrun::FirstStory(manager, x, y, number, param) : nullptr;
+    return g_scripted.count(number) != 0 ? new townrun::TownStory(manager, x, y, number, param) : nullptr;
 }
 
 class Town : public ::testing::Test {
@@ -90,12 +90,12 @@ protected:
     World w;
 };
 
-TEST_F(Town, ANewGameWithoutTheFirstStoryTakesInputAfterItsArrival)
+TEST_F(Town, TheSquareAfterThePrologueTakesInputAfterItsArrival)
 {
+    w.SetFlag(30, 2);
     Frame();
     EXPECT_EQ(w.system->sceneState, SCENE_TOWN);
     EXPECT_EQ(w.events->runningEvent, nullptr);
-    EXPECT_EQ(Flag(30), 0);
     for (int t = 2; t <= 20; ++t) Frame();
     EXPECT_EQ(w.town->squareState, 1);
     EXPECT_EQ(w.system->sceneTimer, 0);
@@ -360,6 +360,8 @@ TEST_F(Town, TheLabyrinthGateDepartsToTheFirstFloor)
     lab.FieldBossCooldown[20] = 1;
     lab.FieldBossCooldown[30] = 13;
     lab.FieldBossCooldown[40] = -1;
+    // The party has been out before: the square's talk of the first return is behind it.
+    w.SetFlag(46, 2);
     ChoosingInSquare();
     EnterPlaceFromSquare(5);
     ASSERT_EQ(w.town->GateState, 1);

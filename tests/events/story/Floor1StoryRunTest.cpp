@@ -22,6 +22,7 @@
 #include "party/CPartyRoster.h"
 #include "tests/events/script/ScriptDriver.h"
 #include "tests/party/PartyTestSupport.h"
+#include "tests/town/TownRunSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 #include "town/CTown.h"
 
@@ -205,9 +206,12 @@ TEST(Floor1StoryRun, Event100PlaysOnArrivalAndEvent111ThroughItsBattleAndBanner)
         hooks.beforeScene = StoryRun::BeforeScene;
         hooks.afterFrame = StoryRun::AfterFrame;
         WinMain_SetTestHooks(hooks);
+        // The town's own scenes, the prologue first, stand as their flags: the run is about floor 1.
+        SetTestEventMaker(townrun::MakeTownStories);
         alarm(1200);
         result = WinMain();
         alarm(0);
+        SetTestEventMaker(nullptr);
         WinMain_SetTestHooks({});
         KitTest_Reset();
     }

@@ -1,0 +1,35 @@
+// Floor 2 reached: Pc06 tells of the key that calls battles.
+#include "events/town/TownEvents.h"
+
+namespace {
+
+constexpr EventPicture kPictures[] = {
+    {0, "img1/Town/BackGround0.png"},
+    {1, "img1/Event/Alert.png"},
+};
+
+constexpr ScriptPortrait kPortraits[] = {{10, 11, 2}, {20, 10, 1}, {30, 0, 6}, {50, 1, 3}};
+constexpr int kSpeakers20[] = {1, 6, 6, 3, 6, 3, 1, 2, 6, 1, 6, 3, 2, 1, 6};
+
+constexpr ScriptRow kRows[] = {
+    TownOpening().PlaysBgm(BGM_TOWN),
+    Line(10, 2).Portraits(kPortraits).LineAt(20),
+    Lines(20, 160, kSpeakers20, kPortraits),
+    NoticePage(170, 1, 1, 37).Panel(1),
+    NoticePage(180, 0, 1, 7).Panel(1),
+    FadeRow(190, Black(180, -6), 30),
+    TownClose(200),
+};
+
+}  // namespace
+
+const EventScript CEvent48::Script = {
+    .constants = {.trigger = 1, .symbol = 0, .mark = 0},
+    .frame = FRAME_TOWN,
+    .pictures = kPictures,
+    .pictureCount = std::size(kPictures),
+    .closingPhases = {-1, -1, -1},
+    .rows = kRows,
+    .rowCount = std::size(kRows),
+    .tint = {150, 255, 200},
+};
