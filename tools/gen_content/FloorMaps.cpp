@@ -393,15 +393,15 @@ bool FloorEntry(int floor, Cell* out)
 
 int FloorZone(int floor, int x, int y)
 {
-    const std::vector<FloorGate> gates = GatesOfFloor(floor);
-    int zone = 0;
-    for (size_t i = 0; i < gates.size(); ++i) {
-        const FloorGate& gate = gates[i];
+    int zone = 0, index = 0;
+    for (const FloorGate& gate : kGates) {
+        if (gate.floor != FloorNumber(floor) || floor == kRestFloor) continue;
+        index++;
         for (int b = 0; b < gate.count; ++b) {
             if (gate.blockers[b].x == x && gate.blockers[b].y == y) return -1;
         }
         const bool inBox = x >= gate.x0 && x <= gate.x1 && y >= gate.y0 && y <= gate.y1;
-        if (inBox != gate.outside) zone = int(i) + 1;
+        if (inBox != gate.outside) zone = index;
     }
     return zone;
 }
