@@ -125,9 +125,9 @@ public:
     bool AdvanceOnConfirm(int bound = 8, int next = -1);
     // A panel without a speaker over two phases, the first of them firstPhase; true on the frame
     // the closing phase ends.
-    // The closing phase fades at 255 - outRate x Frame.
+    // The closing phase fades at 255 - outRate x Frame; it is firstPhase + step.
     bool ShowNotice(int firstPhase, const char* line1, const char* line2 = nullptr, const char* line3 = nullptr,
-                    int panel = 0, int bound = 10, int closing = 10, int outRate = 50);
+                    int panel = 0, int bound = 10, int closing = 10, int outRate = 50, int step = 10);
     // One page of a system notice in one phase: the dim (none when dim is 0), the Alert panel of
     // image entry panel opening out, and up to four rows ('@' between them) at (128, 244 + 18k).
     // An opening page holds the panel back for 30 frames. Decide ends it once Frame > bound.

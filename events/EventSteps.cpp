@@ -276,17 +276,17 @@ bool CEvent::AdvanceOnConfirm(int bound, int next)
 }
 
 bool CEvent::ShowNotice(int firstPhase, const char* line1, const char* line2, const char* line3, int panel,
-                        int bound, int closing, int outRate)
+                        int bound, int closing, int outRate, int step)
 {
     if (Phase == firstPhase) {
         DrawNoticePanel(panel, 50 * Frame, line1, line2, line3);
-        AdvanceOnConfirm(bound, firstPhase + 10);
+        AdvanceOnConfirm(bound, firstPhase + step);
         return false;
     }
-    if (Phase != firstPhase + 10) return false;
+    if (Phase != firstPhase + step) return false;
     DrawNoticePanel(panel, 255 - outRate * Frame, line1, line2, line3);
     if (Frame < closing) return false;
-    Phase = firstPhase + 20;
+    Phase = firstPhase + 2 * step;
     Frame = 0;
     return true;
 }

@@ -131,14 +131,13 @@ const char* ItemName(const CEvent& event, int item)
 }
 
 // The text of a notice: the row's format filled with the item's name, or the event's own text.
-void NoticeText(const CEvent& event, const ScriptRow& row, int phase, char* out, int size)
+void NoticeText(const CEvent& event, const ScriptRow& row, int phase, int texts, char* out, int size)
 {
     if (row.format != nullptr) {
         FillItemName(out, size, row.format, ItemName(event, row.item));
         return;
     }
-    const char* text = row.step == STEP_ITEM_NOTICE ? GetScriptItemNotice(event.Number, phase)
-                                                    : GetScriptPage(event.Number, phase);
+    const char* text = row.step == STEP_ITEM_NOTICE ? GetScriptItemNotice(texts, phase) : GetScriptPage(texts, phase);
     FillItemName(out, size, text != nullptr ? text : "", ItemName(event, row.item));
 }
 
@@ -159,9 +158,10 @@ void DrawPicture(const CEvent& event, const ScriptPicture& picture)
     if (picture.xStop != kNoStop) x = picture.dx >= 0 ? (x < picture.xStop ? x : picture.xStop)
                                                       : (x > picture.xStop ? x : picture.xStop);
     const int y = picture.y + picture.dy * f;
+    const bool out = picture.outFrom > 0 && f >= picture.outFrom;
     if (picture.blend != PICTURE_PLAIN)
         SetDrawBlendMode(picture.blend == PICTURE_ADDITIVE ? DX_BLENDMODE_ADD : DX_BLENDMODE_ALPHA,
-                         picture.a + picture.b * f);
+                         out ? picture.outA + picture.outB * f : picture.a + picture.b * f);
     if (picture.centred)
         DrawRotaGraph(x, y, 1.0, 0.0, event.Images[picture.image], 1);
     else
@@ -172,7 +172,7 @@ void DrawPicture(const CEvent& event, const ScriptPicture& picture)
 // The extras every row may carry, in the order a phase shows them: the fade over the scene,
 // the pictures, the flashes over them, then on their frames the portraits, the flags and the
 // line.
-void RunExtras(CEvent& event, const ScriptRow& row, int phase)
+void RunExtras(CEvent& event, const ScriptRow& row, int phase, int texts)
 {
     const int f = event.Frame;
     if (row.playsBgm >= 0 && phase == row.phase && f == 1 && event.System != nullptr)
@@ -197,7 +197,8 @@ void RunExtras(CEvent& event, const ScriptRow& row, int phase)
     if (row.lineFrame != 0 && row.lineFrame == f) {
         const bool second = row.textIf.target >= 0 && ScriptBranchHolds(event, row.textIf);
         const int turn = row.turns > 1 ? event.Work[kScriptTurnWork] : 0;
-        const char* text = GetScriptLine(event.Number, second ? row.textIf.target : phase + turn);
+        const int variant = row.textWork >= 0 && row.textWork < 10000 ? event.Work[row.textWork] : 0;
+        const char* text = GetScriptLine(texts, second ? row.textIf.target : phase + turn + variant);
         event.SetLine(text != nullptr ? text : "", SpeakerOf(row, row.turns > 1 ? turn : (phase - row.phase) / 10));
     }
 }
@@ -215,7 +216,7 @@ void Advance(CEvent& event, int phase)
     event.Frame = 0;
 }
 
-int RunStep(CEvent& event, const ScriptRow& row, int phase)
+int RunStep(CEvent& event, const ScriptRow& row, int phase, int texts)
 {
     const int f = event.Frame;
     switch (row.step) {
@@ -224,21 +225,22 @@ int RunStep(CEvent& event, const ScriptRow& row, int phase)
         break;
     case STEP_NOTICE_PAGE: {
         char text[1000];
-        NoticeText(event, row, phase, text, sizeof text);
+        NoticeText(event, row, phase, texts, text, sizeof text);
         event.DrawNoticePage(text, row.opening, row.dim, row.bound, row.panel);
         if (event.Phase != phase) event.Phase = NextOf(row, phase);
         return 0;
     }
     case STEP_ITEM_NOTICE: {
         char text[1000];
-        NoticeText(event, row, row.phase, text, sizeof text);
-        if (event.ShowNotice(row.phase, text, nullptr, nullptr, row.panel, row.bound + 1, row.outFrames, row.outRate))
+        NoticeText(event, row, row.phase, texts, text, sizeof text);
+        if (event.ShowNotice(row.phase, text, nullptr, nullptr, row.panel, row.bound + 1, row.outFrames, row.outRate,
+                             row.bannerStep))
             event.Phase = NextOf(row, row.last);
         return 0;
     }
     case STEP_PROMPT: {
         char rows[3][1000] = {};
-        SplitPromptRows(GetScriptPrompt(event.Number, phase), rows);
+        SplitPromptRows(GetScriptPrompt(texts, phase), rows);
         const int no = row.next == kNextPhase ? phase + 10 : row.next;
         const int yes = row.yesPhase == kNextPhase ? phase + 10 : row.yesPhase;
         // Each answer passes through a phase of its own for one moment, so the row's hook knows
@@ -259,8 +261,10 @@ int RunStep(CEvent& event, const ScriptRow& row, int phase)
         return 0;
     case STEP_RESUME: {
         const int value = row.record == RECORD_CONSTANT ? row.recordValue : kRecordAverageLevel;
-        const int bosses[1] = {row.recordEnemy};
-        event.ResumeAfterBattle(bosses, row.record == RECORD_NONE ? 0 : 1, value);
+        int bosses[8] = {row.recordEnemy};
+        int count = 1;
+        for (int i = 0; i < row.recordEnemyCount && count < 8; ++i) bosses[count++] = row.recordEnemies[i];
+        event.ResumeAfterBattle(bosses, row.record == RECORD_NONE ? 0 : count, value);
         if (f == 1 && row.blankLine) event.SetLine(" ", 0);
         if (row.endsAt > 0 && f > row.endsAt) {
             WriteFlag(event, kOwnFlag, 2);
@@ -365,7 +369,8 @@ const ScriptRow* FindScriptRow(const EventScript& script, int phase)
         const ScriptRow& row = script.rows[i];
         if (phase < row.phase || phase > row.last) continue;
         // A run of lines covers its tens only; a two-phase step its two phases.
-        if ((phase - row.phase) % 10 == 0 || (row.step == STEP_BANNER && phase == row.last)) return &row;
+        const bool twoPhases = row.step == STEP_BANNER || row.step == STEP_ITEM_NOTICE;
+        if ((phase - row.phase) % 10 == 0 || (twoPhases && phase == row.last)) return &row;
     }
     return nullptr;
 }
@@ -404,8 +409,19 @@ bool ScriptBranchHolds(const CEvent& event, const ScriptBranch& branch)
         if (roster == nullptr) return false;
         value = roster->Get64(Word::money);
         break;
+    case TEST_ITEM_OBTAINED:
+        value = ItemStock::IsValidId(branch.subject) ? ItemStock::obtained[branch.subject] : 0;
+        break;
+    case TEST_WORK:
+        value = branch.subject >= 0 && branch.subject < 10000 ? event.Work[branch.subject] : 0;
+        break;
     }
     return Compare(value, branch.compare, branch.value);
+}
+
+int ScriptTextNumber(const EventScript& script, int number)
+{
+    return script.textsOf != 0 ? script.textsOf : number;
 }
 
 int RunScript(CEvent& event, const EventScript& script)
@@ -427,8 +443,9 @@ int RunScript(CEvent& event, const EventScript& script)
     if (row == nullptr) return script.frame == FRAME_TOWN ? -1 : 1;
 
     if (script.frame == FRAME_OWN_VIEW && script.ownView != nullptr) DrawOwnViewIcon(event, *script.ownView);
-    RunExtras(event, *row, phase);
-    int result = RunStep(event, *row, phase);
+    const int texts = ScriptTextNumber(script, event.Number);
+    RunExtras(event, *row, phase, texts);
+    int result = RunStep(event, *row, phase, texts);
     // A town scene's end fades to black over everything but its own last frame.
     if (script.frame == FRAME_TOWN && row->step == STEP_FINISH && result == 0) DimScreen(5 * event.Frame);
     if (result == 0 && event.Phase == phase) {
@@ -455,8 +472,16 @@ int RunScript(CEvent& event, const EventScript& script)
         if (row->clearOnAdvance & CLEAR_DIALOGUE) event.DialogueOn = 0;
     }
     // Branches are tested when the row's last phase completes, in the order written; the step's
-    // own next phase stands when none holds.
+    // own next phase stands when none holds. A count the branches read is taken just before.
     if (result == 0 && event.Phase != phase && phase == row->last) {
+        if (row->countFlags != nullptr && row->countWork >= 0 && row->countWork < 10000) {
+            int done = 0;
+            for (int i = 0; i < row->countFlagCount; ++i) {
+                const int n = row->countFlags[i];
+                done += n >= 0 && n < kEventFlags && event.Manager->eventFlags[n] >= 2 ? 1 : 0;
+            }
+            event.Work[row->countWork] = done;
+        }
         for (int i = 0; i < row->branchCount; ++i) {
             if (!ScriptBranchHolds(event, row->branches[i])) continue;
             event.Phase = row->branches[i].target;

@@ -65,6 +65,8 @@ enum ScriptTest : int {
     TEST_BATTLE_COUNT,     // battleCount of the record of character subject
     TEST_DEFEATED_KINDS,   // number of enemy numbers subject..subjectLast with DefeatCounts not 0
     TEST_MONEY,            // the party's money
+    TEST_ITEM_OBTAINED,    // ItemStock obtained flag of item subject
+    TEST_WORK,             // work int subject of the running event
 };
 
 enum ScriptCompare : int { CMP_EQ, CMP_NE, CMP_LT, CMP_LE, CMP_GT, CMP_GE };
@@ -105,6 +107,14 @@ constexpr ScriptBranch IfDefeatedKinds(int first, int last, ScriptCompare compar
 constexpr ScriptBranch IfMoney(ScriptCompare compare, int64_t value, int target)
 {
     return {TEST_MONEY, 0, 0, compare, value, target};
+}
+constexpr ScriptBranch IfItemObtained(int item, ScriptCompare compare, int value, int target)
+{
+    return {TEST_ITEM_OBTAINED, item, item, compare, value, target};
+}
+constexpr ScriptBranch IfWork(int work, ScriptCompare compare, int value, int target)
+{
+    return {TEST_WORK, work, work, compare, value, target};
 }
 constexpr ScriptBranch Otherwise(int target)
 {
@@ -173,6 +183,9 @@ struct ScriptPicture {
     ScriptPictureBlend blend = PICTURE_PLAIN;
     int a = 255;
     int b = 0;
+    int outFrom = 0;  // from this frame on (0: never) the blend is outA + outB x frame
+    int outA = 0;
+    int outB = 0;
 };
 // A picture that slides in along x from x to stop, one pixel a frame, fading in at 6 a frame.
 constexpr ScriptPicture SlideIn(int image, int x, int stop, int y, int centred, int alphaRate = 6)
@@ -190,6 +203,15 @@ constexpr ScriptPicture Fading(ScriptPicture picture, int a, int b)
     picture.blend = PICTURE_ALPHA;
     picture.a = a;
     picture.b = b;
+    return picture;
+}
+
+// A picture whose blend turns to a + b x frame from `frame` on: a fade-out after its fade-in.
+constexpr ScriptPicture FadingFrom(ScriptPicture picture, int frame, int a, int b)
+{
+    picture.outFrom = frame;
+    picture.outA = a;
+    picture.outB = b;
     return picture;
 }
 
@@ -263,6 +285,15 @@ struct ScriptRow {
     int turns = 1;           // lines shown in turn in the one phase (keys phase, phase + 1 ...)
     // A line with a second text: while the test holds, the text is the line keyed target.
     ScriptBranch textIf = {TEST_ALWAYS, 0, 0, CMP_EQ, 0, -1};
+    // A line whose text is one of several, keyed phase + the value of work int textWork (1 ..
+    // textVariants); -1 for a line of one text.
+    int textWork = -1;
+    int textVariants = 0;
+    // When the row's last phase completes, before its branches: work int countWork := the number
+    // of the flags listed that are 2 or more.
+    const int* countFlags = nullptr;
+    int countFlagCount = 0;
+    int countWork = 0;
     int flagFrame = 0;  // flags written on this frame of the phase (0: none)
     const FlagWrite* flags = nullptr;
     int flagCount = 0;
@@ -288,6 +319,8 @@ struct ScriptRow {
     ScriptRecord record = RECORD_NONE;
     int recordEnemy = 0;
     int recordValue = 0;
+    const int* recordEnemies = nullptr;  // more bosses whose entries take the same record
+    int recordEnemyCount = 0;
     int blankLine = 0;  // the empty box stays on screen
     int endsAt = 0;     // ends inside the step: own flag 2 and result 1 once frame > endsAt
 
@@ -447,7 +480,7 @@ struct ScriptRow {
         r.panel = slot;
         return r;
     }
-    // A banner whose out phase follows its in phase by 1 (802, 803), not by 10.
+    // A banner or item notice whose out phase follows its in phase by 1 (802, 803), not by 10.
     constexpr ScriptRow StepsOfOne() const
     {
         ScriptRow r = *this;
@@ -469,6 +502,32 @@ struct ScriptRow {
         r.flagFrame = frame;
         r.flags = list;
         r.flagCount = N;
+        return r;
+    }
+    // The line of the phase by the count in a work int: its texts keyed phase + 1 .. phase + n.
+    constexpr ScriptRow LineByWork(int work, int variants) const
+    {
+        ScriptRow r = *this;
+        r.textWork = work;
+        r.textVariants = variants;
+        return r;
+    }
+    template <int N>
+    constexpr ScriptRow CountsDone(const int (&flags)[N], int work) const
+    {
+        ScriptRow r = *this;
+        r.countFlags = flags;
+        r.countFlagCount = N;
+        r.countWork = work;
+        return r;
+    }
+    // The record of the resume written for these bosses too.
+    template <int N>
+    constexpr ScriptRow AlsoRecords(const int (&bosses)[N]) const
+    {
+        ScriptRow r = *this;
+        r.recordEnemies = bosses;
+        r.recordEnemyCount = N;
         return r;
     }
     constexpr ScriptRow DialogueOff() const
@@ -822,6 +881,7 @@ struct EventScript {
     ScriptDrawHook layer = nullptr;  // drawn between the dim and the portraits
     const ScriptOwnView* ownView = nullptr;  // FRAME_OWN_VIEW
     ScriptDrawHook underBox = nullptr;       // drawn between the portraits and the message box
+    int textsOf = 0;  // twins that share one set of texts read those of this event (0: their own)
     // FRAME_TOWN: the message-box tint written on the first call (tint[0] -1 keeps the floor's),
     // again on every call with tintEveryFrame; the Yes/No cursor preset on the first call.
     int tint[3] = {-1, 0, 0};
@@ -868,6 +928,8 @@ int RunScript(CEvent& event, const EventScript& script);
 const ScriptRow* FindScriptRow(const EventScript& script, int phase);
 // Whether a branch holds now.
 bool ScriptBranchHolds(const CEvent& event, const ScriptBranch& branch);
+// The event number a script's texts are keyed by.
+int ScriptTextNumber(const EventScript& script, int number);
 // The rows of a Yes/No question ('@' between them) into three strings, empty where it has fewer.
 void SplitPromptRows(const char* text, char (&rows)[3][1000]);
 // The banner line of a character into out (full name + "が仲間になった！").

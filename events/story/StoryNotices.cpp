@@ -59,6 +59,10 @@ const ScriptText kStoryItemNotices[] = {
     {120, 160, "特殊アイテム818を手に入れた！"},
     {316, 240, "特殊アイテム826をPc15に手渡した。"},
     {317, 160, "特殊アイテム824を手に入れた！"},
+    {716, 140, "特殊アイテム844を手に入れた！"},
+    {717, 140, "特殊アイテム845を手に入れた！"},
+    // "%s" takes the row's item: item 219, three of them handed to Pc32.
+    {812, 151, "「%s」を3個、Pc32に手渡した。"},
 };
 const int kStoryItemNoticeCount = sizeof kStoryItemNotices / sizeof kStoryItemNotices[0];
 

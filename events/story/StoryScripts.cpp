@@ -4,6 +4,8 @@
 #include "events/story/0200/Story0200.h"
 #include "events/story/0300/Story0300.h"
 #include "events/story/0400/Story0400.h"
+#include "events/story/0700/Story0700.h"
+#include "events/story/0800/Story0800.h"
 #include "events/town/TownEvents.h"
 
 namespace {
@@ -104,6 +106,39 @@ const ScriptEntry kScripts[] = {
     {421, &CEvent421::Script},
     {422, &CEvent422::Script},
     {428, &CEvent428::Script},
+    {700, &CEvent700::Script},
+    {710, &CEvent710::Script},
+    {711, &CEvent711::Script},
+    {712, &CEvent712::Script},
+    {713, &CEvent713::Script},
+    {714, &CEvent714::Script},
+    {715, &CEvent715::Script},
+    {716, &CEvent716::Script},
+    {717, &CEvent717::Script},
+    {718, &CEvent718::Script},
+    {719, &CEvent719::Script},
+    {720, &CEvent720::Script},
+    {721, &CEvent721::Script},
+    {722, &CEvent722::Script},
+    {723, &CEvent723::Script},
+    {729, &CEvent729::Script},
+    {730, &CEvent730::Script},
+    {810, &CEvent810::Script},
+    {811, &CEvent811::Script},
+    {812, &CEvent812::Script},
+    {813, &CEvent813::Script},
+    {814, &CEvent814::Script},
+    {815, &CEvent815::Script},
+    {816, &CEvent816::Script},
+    {817, &CEvent817::Script},
+    {818, &CEvent818::Script},
+    {819, &CEvent819::Script},
+    {820, &CEvent820::Script},
+    {821, &CEvent821::Script},
+    {822, &CEvent822::Script},
+    {823, &CEvent823::Script},
+    {824, &CEvent824::Script},
+    {825, &CEvent825::Script},
 };
 
 }  // namespace

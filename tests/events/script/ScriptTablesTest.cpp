@@ -56,6 +56,8 @@ TEST_F(ScriptTables, EveryRegisteredScriptIsWholeAndItsTextsAndPicturesExist)
         DeleteEvent(made);
 
         ASSERT_NE(FindScriptRow(*script, 0), nullptr);
+        // Twins read one set of texts.
+        const int texts = ScriptTextNumber(*script, number);
         for (int phase : script->closingPhases) {
             if (phase >= 0) {
                 EXPECT_NE(FindScriptRow(*script, phase), nullptr) << "closing " << phase;
@@ -63,34 +65,42 @@ TEST_F(ScriptTables, EveryRegisteredScriptIsWholeAndItsTextsAndPicturesExist)
         }
         for (int r = 0; r < script->rowCount; ++r) {
             const ScriptRow& row = script->rows[r];
+            // A run of lines names one speaker per phase.
+            if (row.step == STEP_LINES && row.speakers != nullptr && row.turns == 1) {
+                EXPECT_EQ(row.speakerCount, (row.last - row.phase) / 10 + 1) << "speakers of " << row.phase;
+            }
             for (int target : Targets(row)) {
                 EXPECT_NE(FindScriptRow(*script, target), nullptr) << row.phase << " -> " << target;
             }
             for (int phase = row.phase; phase <= row.last; phase += 10) {
                 const bool hasLine = row.lineFrame != 0 && (row.step == STEP_LINES || row.step == STEP_WAIT ||
                                                             row.step == STEP_RESUME);
-                if (hasLine) {
-                    EXPECT_TRUE(ValidText(GetScriptLine(number, phase))) << "line " << phase;
+                if (hasLine && row.textWork >= 0) {
+                    for (int variant = 1; variant <= row.textVariants; ++variant) {
+                        EXPECT_TRUE(ValidText(GetScriptLine(texts, phase + variant))) << "line " << phase + variant;
+                    }
+                } else if (hasLine) {
+                    EXPECT_TRUE(ValidText(GetScriptLine(texts, phase))) << "line " << phase;
                     for (int turn = 1; turn < row.turns; ++turn) {
-                        EXPECT_TRUE(ValidText(GetScriptLine(number, phase + turn))) << "line " << phase + turn;
+                        EXPECT_TRUE(ValidText(GetScriptLine(texts, phase + turn))) << "line " << phase + turn;
                     }
                     if (row.textIf.target >= 0) {
-                        EXPECT_TRUE(ValidText(GetScriptLine(number, row.textIf.target))) << "line " << row.textIf.target;
+                        EXPECT_TRUE(ValidText(GetScriptLine(texts, row.textIf.target))) << "line " << row.textIf.target;
                     }
                 }
             }
             if (row.step == STEP_ITEM_NOTICE && row.format == nullptr) {
-                EXPECT_TRUE(ValidText(GetScriptItemNotice(number, row.phase))) << "item notice " << row.phase;
+                EXPECT_TRUE(ValidText(GetScriptItemNotice(texts, row.phase))) << "item notice " << row.phase;
             }
             if (row.step == STEP_NOTICE_PAGE && row.format == nullptr) {
                 int rows = 1;
-                const char* page = GetScriptPage(number, row.phase);
+                const char* page = GetScriptPage(texts, row.phase);
                 for (const char* p = page; p != nullptr && *p != '\0'; ++p) rows += *p == '@' ? 1 : 0;
                 EXPECT_LE(rows, 4) << "page " << row.phase;
-                EXPECT_TRUE(ValidText(GetScriptPage(number, row.phase))) << "page " << row.phase;
+                EXPECT_TRUE(ValidText(GetScriptPage(texts, row.phase))) << "page " << row.phase;
             }
             if (row.step == STEP_PROMPT) {
-                EXPECT_TRUE(ValidText(GetScriptPrompt(number, row.phase))) << row.phase;
+                EXPECT_TRUE(ValidText(GetScriptPrompt(texts, row.phase))) << row.phase;
             }
             if (row.format != nullptr) {
                 EXPECT_TRUE(ValidText(row.format));

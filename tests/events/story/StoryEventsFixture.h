@@ -8,6 +8,7 @@
 #include "events/script/ScriptRunner.h"
 #include "tests/events/EventWorld.h"
 #include "tests/events/script/ScriptDriver.h"
+#include "tests/labyrinth/WalkTestSupport.h"
 
 namespace storytest {
 
@@ -59,6 +60,18 @@ public:
     void Recruits(int n)
     {
         for (int c = 0; c < 100; ++c) roster->words[Word::recruitedFlags + c] = c >= 1 && c <= n ? 1 : 0;
+    }
+};
+
+// A carved floor where the placed story events start as the labyrinth starts them.
+class StoryWalk : public walktest::WalkFixture {
+protected:
+    // One step with the pad held on its first frame, and the frames that finish it.
+    void Step(int pad)
+    {
+        Frame(pad);
+        ASSERT_EQ(lab->LabyrinthState, 2);
+        Frames(18);
     }
 };
 

@@ -1,0 +1,75 @@
+// Scripts that several story classes share whole, their numbers as data: the roots of the
+// carnivorous plant that Pc06 cuts (719, 720 on floor 7, 816, 817 on floor 8) and the plant
+// blockers of floor 8 (819..824).
+#pragma once
+#include <iterator>
+
+#include "events/script/ScriptRunner.h"
+
+namespace storyshapes {
+
+inline constexpr EventPicture kAlertOnly[] = {
+    {0, "img1/Event/Alert.png"},  // loaded and never drawn
+};
+
+// A root of the plant: the party finds it, Pc06 cuts it, and the event's own flag records the
+// cut for the plant's count on floor 7.
+inline constexpr ScriptPortrait kRootPortraits[] = {{10, 11, 2}, {20, 10, 1}, {60, 9, 6}};
+inline constexpr int kRootSpeakers20[] = {1, 2, 1, 2};
+inline constexpr ScriptRow kRootRows[] = {
+    Wait(0, 20),
+    Line(10, 2).LineAt(20).Portraits(kRootPortraits),
+    Lines(20, 50, kRootSpeakers20, kRootPortraits),
+    Line(60, 6).Portraits(kRootPortraits),
+    Finish(70),
+};
+// The root script reading the texts of event `texts`, so that twins share one set.
+constexpr EventScript RootCutScript(int texts)
+{
+    return {.constants = {.trigger = 1, .symbol = 5, .mark = 0},
+            .frame = FRAME_LABYRINTH,
+            .pictures = kAlertOnly,
+            .pictureCount = static_cast<int>(std::size(kAlertOnly)),
+            .closingPhases = {70, -1, -1},
+            .rows = kRootRows,
+            .rowCount = static_cast<int>(std::size(kRootRows)),
+            .textsOf = texts};
+}
+
+// A plant blocker stands on its cell while its flag is 1 and is started by pressing against it.
+// Its refusal plays every time and writes nothing, so the cell stays closed; once the event it
+// waits for is done (its flag 2 or more) the next press lets the plants wither and frees the cell.
+inline constexpr ScriptConstants kPlantBlocker = {.trigger = 3, .symbol = 13, .mark = 0};
+// Phase 0's test: the plants give way at 100, or refuse at 10.
+template <int Condition>
+inline constexpr ScriptBranch kPlantGivesWay[] = {IfFlag(Condition, CMP_GE, 2, 100), Otherwise(10)};
+
+// Blockers 821..824: one script and one set of texts (those of 821); only the flag they wait for
+// differs.
+inline constexpr int kWitheringTexts = 821;
+inline constexpr ScriptPortrait kWitheringPortraits[] = {{10, 10, 1}, {20, 11, 2}, {110, 11, 1}, {120, 10, 10}};
+template <int Condition>
+inline constexpr ScriptRow kWitheringRows[] = {
+    Wait(0, 20).Branches(kPlantGivesWay<Condition>),
+    Line(10, 1).LineAt(20).Portraits(kWitheringPortraits),
+    Line(20, 2).Portraits(kWitheringPortraits),
+    EndWithoutFlags(30),
+    Line(100, -1),
+    Line(110, 1).Portraits(kWitheringPortraits),
+    Line(120, 10).Portraits(kWitheringPortraits),
+    Finish(130),
+};
+template <int Condition>
+constexpr EventScript WitheringBlockerScript()
+{
+    return {.constants = kPlantBlocker,
+            .frame = FRAME_LABYRINTH,
+            .pictures = kAlertOnly,
+            .pictureCount = static_cast<int>(std::size(kAlertOnly)),
+            .closingPhases = {30, 130, -1},
+            .rows = kWitheringRows<Condition>,
+            .rowCount = static_cast<int>(std::size(kWitheringRows<Condition>)),
+            .textsOf = kWitheringTexts};
+}
+
+}  // namespace storyshapes
