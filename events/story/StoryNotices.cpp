@@ -49,6 +49,8 @@ const ScriptText kStoryPrompts[] = {
     {30, 1, "クリアデータが見つかりました。@全ての仲間が加入した状態で始めますか？"},
     {30, 1010, "ハードモードは、ラスボスを倒す事で@クリアとなります。@ハードモードで始めますか？"},
     {0, 0, ""},
+    // Event 513: which side the party takes.
+    {513, 340, "（イベント513・どちらの味方をするかの問い）"},
 };
 const int kStoryPromptCount = sizeof kStoryPrompts / sizeof kStoryPrompts[0];
 
@@ -63,6 +65,11 @@ const ScriptText kStoryItemNotices[] = {
     {717, 140, "特殊アイテム845を手に入れた！"},
     // "%s" takes the row's item: item 219, three of them handed to Pc32.
     {812, 151, "「%s」を3個、Pc32に手渡した。"},
+    {511, 200, "特殊アイテム839を貰った！"},
+    {516, 210, "特殊アイテム841を手に入れた！"},
+    {610, 310, "特殊アイテム840を手に入れた！"},
+    {614, 80, "特殊アイテム842を手に入れた！"},
+    {615, 130, "特殊アイテム843を手に入れた！"},
 };
 const int kStoryItemNoticeCount = sizeof kStoryItemNotices / sizeof kStoryItemNotices[0];
 

@@ -6,6 +6,8 @@
 #include "events/story/0400/Story0400.h"
 #include "events/story/0700/Story0700.h"
 #include "events/story/0800/Story0800.h"
+#include "events/story/0500/Story0500.h"
+#include "events/story/0600/Story0600.h"
 #include "events/town/TownEvents.h"
 
 namespace {
@@ -88,6 +90,7 @@ const ScriptEntry kScripts[] = {
     {316, &CEvent316::Script},
     {317, &CEvent317::Script},
     {318, &CEvent318::Script},
+    {319, &CEvent319::Script},
     {320, &CEvent320::Script},
     {321, &CEvent321::Script},
     {326, &CEvent326::Script},
@@ -139,6 +142,25 @@ const ScriptEntry kScripts[] = {
     {823, &CEvent823::Script},
     {824, &CEvent824::Script},
     {825, &CEvent825::Script},
+    {510, &CEvent510::Script},
+    {511, &CEvent511::Script},
+    {512, &CEvent512::Script},
+    {513, &CEvent513::Script},
+    {514, &CEvent514::Script},
+    {515, &CEvent515::Script},
+    {516, &CEvent516::Script},
+    {517, &CEvent517::Script},
+    {520, &CEvent520::Script},
+    {521, &CEvent521::Script},
+    {610, &CEvent610::Script},
+    {611, &CEvent611::Script},
+    {612, &CEvent612::Script},
+    {613, &CEvent613::Script},
+    {614, &CEvent614::Script},
+    {615, &CEvent615::Script},
+    {616, &CEvent616::Script},
+    {619, &CEvent619::Script},
+    {620, &CEvent620::Script},
 };
 
 }  // namespace
