@@ -39,6 +39,23 @@ CSpell* NewPartySpellII(int id, int level, CBattleManager* battle)
     case 646: return new CSpell_00646(id, level, battle);
     case 647: return new CSpell_00647(id, level, battle);
     case 648: return new CSpell_00648(id, level, battle);
+    case 650: return new CSpell_00650(id, level, battle);
+    case 651: return new CSpell_00651(id, level, battle);
+    case 652: return new CSpell_00652(id, level, battle);
+    case 653: return new CSpell_00653(id, level, battle);
+    case 654: return new CSpell_00654(id, level, battle);
+    case 655: return new CSpell_00655(id, level, battle);
+    case 657: return new CSpell_00657(id, level, battle);
+    case 658: return new CSpell_00658(id, level, battle);
+    case 660: return new CSpell_00660(id, level, battle);
+    case 661: return new CSpell_00661(id, level, battle);
+    case 662: return new CSpell_00662(id, level, battle);
+    case 663: return new CSpell_00663(id, level, battle);
+    case 665: return new CSpell_00665(id, level, battle);
+    case 666: return new CSpell_00666(id, level, battle);
+    case 667: return new CSpell_00667(id, level, battle);
+    case 668: return new CSpell_00668(id, level, battle);
+    case 669: return new CSpell_00669(id, level, battle);
     default:
         return nullptr;
     }

@@ -2,7 +2,9 @@
 // pictures and sounds its script loads.
 #pragma once
 
+class CBattleManager;
 class CEventManager;
+class CPartyRoster;
 class CGameSystem;
 class CLabyrinth;
 
@@ -30,6 +32,16 @@ struct EventEnemy {
     int slot;
     int number;
     int tier;
+};
+
+// A guest fighter of an event battle: a roster character who fights in a front-row battle slot at
+// a raised level for one battle. The guest comes only while the recruited mark of
+// `unlessRecruited` (0: the guest's own) is 0.
+struct GuestFighter {
+    int character;
+    int slot;
+    int level;
+    int unlessRecruited = 0;
 };
 
 // How every frame of an event dims the scene behind its dialogue.
@@ -137,9 +149,12 @@ public:
                          const char* line3 = nullptr);
     // The Yes/No question of one phase. Yes goes to yesPhase (-1: Phase + 10); No goes to noPhase,
     // or with noPhase -1 the answer is result 1, which the caller returns (the event fires again).
-    // With framePopsIn false the frame stands at full size from the first frame.
+    // With framePopsIn false the frame stands at full size from the first frame. The two choices
+    // are the system's Yes and No, or the event's image entries choices and choices + 1; with
+    // readsCancel 0 only decide answers.
     int RunYesNoPrompt(const char* line1, const char* line2 = nullptr, const char* line3 = nullptr,
-                       int tinted = 0, int yesPhase = -1, int noPhase = -1, int frame = 0, bool framePopsIn = true);
+                       int tinted = 0, int yesPhase = -1, int noPhase = -1, int frame = 0, bool framePopsIn = true,
+                       int choices = -1, int readsCancel = 1);
     // The same question drawn as on its frame, answers popping in anew, with no input read.
     void DrawYesNoPrompt(const char* line1, const char* line2, const char* line3, int tinted, int frame,
                          bool framePopsIn);
@@ -174,8 +189,9 @@ public:
     // ---- Event battles and recruitment
     // 60 frames of fade and tiles, then the battle; true on the frame it hands over, on which the
     // script returns 0 at once and draws nothing more.
+    // Guests take their slots right after the party's units are built, before the enemies.
     bool StartEventBattle(int music, int retryMusic, const EventEnemy* enemies, int count, int kind = 1,
-                         int phaseStep = 10);
+                         int phaseStep = 10, const GuestFighter* guests = nullptr, int guestCount = 0);
     // The phase after the battle: bosses' DefeatCounts written with record (kRecordAverageLevel or a
     // value; count 0 writes none), the floor music back, and an optional first line at Frame 120.
     void ResumeAfterBattle(const int* bosses, int bossCount, int record, const char* line = nullptr, int speaker = 0,
@@ -192,6 +208,12 @@ protected:
     // fixed trigger and symbol.
     void Attach(CEventManager* manager, int x, int y, int number, int param, int trigger, int symbol);
 };
+
+// Puts the guests whose mark allows it into their battle slots, in order: each unit is built from a
+// copy of the character's record raised to the guest's level with every further raise count at
+// 100, its stats recomputed and HP, MP and TP full. The roster's own records are never written, so
+// a lost battle leaves nothing to undo. The unit a slot held is deleted.
+void PlaceGuestFighters(CBattleManager& battle, const CPartyRoster& roster, const GuestFighter* guests, int count);
 
 // Black box over the whole screen at the given alpha.
 void DimScreen(int alpha);

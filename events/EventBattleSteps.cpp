@@ -5,7 +5,9 @@
 #include "core/CGameSystem.h"
 #include "events/CEvent.h"
 #include "labyrinth/CLabyrinth.h"
+#include "party/CFriend.h"
 #include "party/CPartyRoster.h"
+#include "tables/CRosterRecord.h"
 
 namespace {
 
@@ -22,8 +24,27 @@ void DrawBannerLine(CGameSystem* system, const char* line, int y)
 
 }  // namespace
 
+void PlaceGuestFighters(CBattleManager& battle, const CPartyRoster& roster, const GuestFighter* guests, int count)
+{
+    // Raise counts of a guest: each adds 3 % to the growth of one of its six stats.
+    constexpr int kGuestRaises = 100;
+    for (int i = 0; i < count; ++i) {
+        const GuestFighter& guest = guests[i];
+        const int gate = guest.unlessRecruited != 0 ? guest.unlessRecruited : guest.character;
+        if (roster.IsRecruited(gate)) continue;
+        const CRosterRecord* record = roster.GetRecord(guest.character);
+        if (record == nullptr || guest.slot < 0 || guest.slot >= kPartySlots) continue;
+        CRosterRecord copy = *record;
+        copy.level = guest.level;
+        for (int32_t& raises : copy.extraRaises) raises = kGuestRaises;
+        copy.RecomputeStats(1);
+        DeleteUnit(battle.units[guest.slot]);
+        battle.units[guest.slot] = new CFriend(&copy, &battle, guest.slot);
+    }
+}
+
 bool CEvent::StartEventBattle(int music, int retryMusic, const EventEnemy* enemies, int count, int kind,
-                             int phaseStep)
+                             int phaseStep, const GuestFighter* guests, int guestCount)
 {
     const int f = Frame;
     DimScreen(5 * f);
@@ -36,6 +57,7 @@ bool CEvent::StartEventBattle(int music, int retryMusic, const EventEnemy* enemi
     battle->battleBgm = retryMusic;
     System->sceneState = SCENE_BATTLE;
     battle->BuildPartyUnits();
+    if (guestCount > 0) PlaceGuestFighters(*battle, *System->roster, guests, guestCount);
     for (int i = 0; i < count; ++i) {
         const EventEnemy& enemy = enemies[i];
         battle->CreateEnemy(enemy.slot, enemy.number, enemy.tier);

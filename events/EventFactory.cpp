@@ -10,6 +10,8 @@
 #include "events/story/0200/Story0200.h"
 #include "events/story/0300/Story0300.h"
 #include "events/story/0400/Story0400.h"
+#include "events/story/0500/Story0500.h"
+#include "events/story/0600/Story0600.h"
 #include "events/system/SystemEvents.h"
 #include "events/town/TownEvents.h"
 
@@ -155,7 +157,7 @@ constexpr EventClass kEventClasses[] = {
     {316, kWithoutParam, Make<CEvent316>},
     {317, kWithParam, Make<CEvent317>},
     {318, kWithoutParam, Make<CEvent318>},
-    {319, kWithParam, nullptr},
+    {319, kWithParam, Make<CEvent319>},
     {320, kWithParam, Make<CEvent320>},
     {321, kWithoutParam, Make<CEvent321>},
     {322, kWithoutParam, Make<CEvent322>},
@@ -184,25 +186,25 @@ constexpr EventClass kEventClasses[] = {
     {428, kWithParam, Make<CEvent428>},
 
     // Floors 5..10
-    {510, kWithoutParam, nullptr},
-    {511, kWithParam, nullptr},
-    {512, kWithoutParam, nullptr},
-    {513, kWithoutParam, nullptr},
-    {514, kWithoutParam, nullptr},
-    {515, kWithParam, nullptr},
-    {516, kWithParam, nullptr},
-    {517, kWithoutParam, nullptr},
-    {520, kWithoutParam, nullptr},
-    {521, kWithParam, nullptr},
-    {610, kWithParam, nullptr},
-    {611, kWithoutParam, nullptr},
-    {612, kWithoutParam, nullptr},
-    {613, kWithParam, nullptr},
-    {614, kWithParam, nullptr},
-    {615, kWithParam, nullptr},
-    {616, kWithoutParam, nullptr},
-    {619, kWithoutParam, nullptr},
-    {620, kWithParam, nullptr},
+    {510, kWithoutParam, Make<CEvent510>},
+    {511, kWithParam, Make<CEvent511>},
+    {512, kWithoutParam, Make<CEvent512>},
+    {513, kWithoutParam, Make<CEvent513>},
+    {514, kWithoutParam, Make<CEvent514>},
+    {515, kWithParam, Make<CEvent515>},
+    {516, kWithParam, Make<CEvent516>},
+    {517, kWithoutParam, Make<CEvent517>},
+    {520, kWithoutParam, Make<CEvent520>},
+    {521, kWithParam, Make<CEvent521>},
+    {610, kWithParam, Make<CEvent610>},
+    {611, kWithoutParam, Make<CEvent611>},
+    {612, kWithoutParam, Make<CEvent612>},
+    {613, kWithParam, Make<CEvent613>},
+    {614, kWithParam, Make<CEvent614>},
+    {615, kWithParam, Make<CEvent615>},
+    {616, kWithoutParam, Make<CEvent616>},
+    {619, kWithoutParam, Make<CEvent619>},
+    {620, kWithParam, Make<CEvent620>},
     {700, kWithoutParam, nullptr},
     {710, kWithoutParam, nullptr},
     {711, kWithoutParam, nullptr},

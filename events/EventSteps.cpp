@@ -75,7 +75,7 @@ void DrawPromptWithRows(const CEvent& event, int f, bool popIn, const char* line
 
 // The Yes and No answers and the ring on the chosen one; f is the prompt's frame (the pop-in
 // ends at 7).
-void DrawAnswers(const CEvent& event, int f, bool popIn, int tinted, int fade)
+void DrawAnswers(const CEvent& event, int f, bool popIn, int tinted, int fade, int choices = -1)
 {
     CGameSystem* system = event.System;
     const int* tint = Tint(event);
@@ -84,7 +84,10 @@ void DrawAnswers(const CEvent& event, int f, bool popIn, int tinted, int fade)
     const double angle = popping ? (6 * f - 42) * kDegree : 0.0;
     for (int answer = 0; answer < 2; ++answer) {
         const int x = answer == 0 ? 500 : 650;
-        const int picture = answer == 0 ? system->choiceYes : system->choiceNo;
+        // An event may show its own two choices, from image entries choices and choices + 1.
+        const int picture = choices >= 0 && choices < 127 ? event.Images[choices + answer]
+                            : answer == 0                 ? system->choiceYes
+                                                          : system->choiceNo;
         double scale;
         if (answer == chosen) {
             scale = popping ? 0.14 * f : 1.0;
@@ -109,16 +112,16 @@ void DrawAnswers(const CEvent& event, int f, bool popIn, int tinted, int fade)
 
 // The prompt's frame, lines, answers and ring.
 void DrawPrompt(const CEvent& event, int f, bool popIn, const char* line1, const char* line2, const char* line3,
-                int tinted, int picture, int fade, int glow, bool framePopsIn = true)
+                int tinted, int picture, int fade, int glow, bool framePopsIn = true, int choices = -1)
 {
     DrawPromptWithRows(event, f, popIn, line1, line2, line3, picture, fade, glow, framePopsIn);
-    DrawAnswers(event, f, popIn, tinted, fade);
+    DrawAnswers(event, f, popIn, tinted, fade, choices);
 }
 
 // The answer of a Yes/No question from the prompt's frame 10 on: left or right flips the shared
 // cursor, decide on Yes goes on to yesPhase; cancel or decide on No goes to noPhase, or with
-// noPhase -1 gives result 1.
-int AnswerYesNo(CEvent& event, int yesPhase, int noPhase)
+// noPhase -1 gives result 1. A question without cancel is left only by decide.
+int AnswerYesNo(CEvent& event, int yesPhase, int noPhase, bool readsCancel = true)
 {
     CGameSystem* system = event.System;
     if (event.Frame < 10) return 0;
@@ -132,7 +135,7 @@ int AnswerYesNo(CEvent& event, int yesPhase, int noPhase)
         event.Frame = 0;
         return 0;
     }
-    if (system->IsInputPressed(INPUT_CANCEL) || decide) {
+    if ((readsCancel && system->IsInputPressed(INPUT_CANCEL)) || decide) {
         if (noPhase < 0) return 1;
         event.Phase = noPhase;
         event.Frame = 0;
@@ -330,10 +333,10 @@ void CEvent::DrawNoticePage(const char* rows, int opening, int dim, int bound, i
 }
 
 int CEvent::RunYesNoPrompt(const char* line1, const char* line2, const char* line3, int tinted, int yesPhase,
-                           int noPhase, int frame, bool framePopsIn)
+                           int noPhase, int frame, bool framePopsIn, int choices, int readsCancel)
 {
-    DrawPrompt(*this, Frame, true, line1, line2, line3, tinted, frame, 255, 255, framePopsIn);
-    return AnswerYesNo(*this, yesPhase, noPhase);
+    DrawPrompt(*this, Frame, true, line1, line2, line3, tinted, frame, 255, 255, framePopsIn, choices);
+    return AnswerYesNo(*this, yesPhase, noPhase, readsCancel != 0);
 }
 
 void CEvent::DrawYesNoPrompt(const char* line1, const char* line2, const char* line3, int tinted, int frame,

@@ -34,6 +34,8 @@ public:
 
     // Adds one worn item's blocks, scaled by its upgrade level, to record number.
     void ApplyItemStats(int recordNumber, int itemId, int upgradeLevel);
+    // The same into the given record, which may be a copy outside the roster.
+    void ApplyItemStats(CRosterRecord& record, int itemId, int upgradeLevel);
 
     // Bounds-checked reads for ids from files or counters: outside 0..1999 reads as id 0.
     const char* GetName(int itemId) const;

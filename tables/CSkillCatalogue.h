@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class CPartyRoster;
+class CRosterRecord;
 
 constexpr int kSkillIds = 2000;
 
@@ -24,6 +25,8 @@ public:
 
     // Adds the passive effect of ability id at level to record number's blocks.
     void ApplyAbility(int recordNumber, int id, int level);
+    // The same into the given record, which may be a copy outside the roster.
+    void ApplyAbility(CRosterRecord& record, int id, int level);
 
     // Bounds-checked reads for ids that come from files or counters: an id outside 0..1999
     // reads as an empty entry.

@@ -36,11 +36,16 @@ int32_t Scale(int32_t value, int rate, int upgrade)
 
 void CItemDatabase::ApplyItemStats(int recordNumber, int itemId, int upgrade)
 {
+    CRosterRecord* record = owner != nullptr ? owner->GetRecord(recordNumber) : nullptr;
+    if (record != nullptr)
+        ApplyItemStats(*record, itemId, upgrade);
+}
+
+void CItemDatabase::ApplyItemStats(CRosterRecord& target, int itemId, int upgrade)
+{
     if (owner == nullptr || !ItemStock::IsValidId(itemId))
         return;
-    CRosterRecord* record = owner->GetRecord(recordNumber);
-    if (record == nullptr)
-        return;
+    CRosterRecord* record = &target;
 
     const int rate = upgradeRate[itemId];
     const ItemStatBlock& level = levelStats[itemId];

@@ -167,8 +167,16 @@ void CSkillCatalogue::ApplyAbility(int recordNumber, int id, int level)
     if (recordNumber == 0 || owner == nullptr)
         return;
     CRosterRecord* record = owner->GetRecord(recordNumber);
-    if (record == nullptr)
+    if (record != nullptr)
+        ApplyAbility(*record, id, level);
+}
+
+void CSkillCatalogue::ApplyAbility(CRosterRecord& target, int id, int level)
+{
+    const int recordNumber = target.number;
+    if (recordNumber == 0 || owner == nullptr)
         return;
+    CRosterRecord* record = &target;
 
     for (const BoostFamily& family : kBoostFamilies) {
         int k = id - family.firstId;

@@ -80,18 +80,18 @@ void CRosterRecord::RecomputeStats(int refill)
     if (catalogue != nullptr)
         for (const SkillSlot& slot : skills)
             if (slot.id != 0)
-                catalogue->ApplyAbility(number, slot.id, slot.level);
+                catalogue->ApplyAbility(*this, slot.id, slot.level);
 
     if (items != nullptr) {
         for (int32_t item : equipment) {
             if (item == 0)
                 continue;
             int upgrade = CItemDatabase::GetUpgradeLevel(item);
-            items->ApplyItemStats(number, item, upgrade);
+            items->ApplyItemStats(*this, item, upgrade);
             if (roster->GetSkillLevel(number, kDoubleItemsAbility) >= 1)
-                items->ApplyItemStats(number, item, upgrade);
+                items->ApplyItemStats(*this, item, upgrade);
             if (roster->GetSkillLevel(number, kTripleItemsAbility) >= 1)
-                items->ApplyItemStats(number, item, upgrade);
+                items->ApplyItemStats(*this, item, upgrade);
         }
     }
 

@@ -146,9 +146,11 @@ void DrawFade(const CEvent& event, const ScriptFade& fade)
 {
     if (fade.red < 0 || event.Frame < fade.from) return;
     if (fade.to > 0 && event.Frame > fade.to) return;
+    if (fade.tinted) SetDrawBright(fade.red, fade.green, fade.blue);
     SetDrawBlendMode(fade.additive ? DX_BLENDMODE_ADD : DX_BLENDMODE_ALPHA, fade.a + fade.b * event.Frame);
-    DrawBox(0, 0, 800, 600, GetColor(fade.red, fade.green, fade.blue), 1);
+    DrawBox(0, 0, 800, 600, fade.tinted ? GetColor(255, 255, 255) : GetColor(fade.red, fade.green, fade.blue), 1);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    if (fade.tinted) SetDrawBright(255, 255, 255);
 }
 
 void DrawPicture(const CEvent& event, const ScriptPicture& picture)
@@ -186,6 +188,8 @@ void RunExtras(CEvent& event, const ScriptRow& row, int phase)
         if (p.phase != phase || p.frame != f) continue;
         if (p.slot == kAllSlots)
             event.ClearPortraits();
+        else if (p.slot == kHideBox)
+            event.DialogueOn = 0;
         else
             event.SetPortrait(p.slot, p.id);
     }
@@ -245,18 +249,21 @@ int RunStep(CEvent& event, const ScriptRow& row, int phase)
         // which was given, cancel included.
         const int result = event.RunYesNoPrompt(rows[0], rows[1][0] ? rows[1] : nullptr,
                                                 rows[2][0] ? rows[2] : nullptr, 1, kYesGiven, kNoGiven, row.panel,
-                                                row.framePopsIn != 0);
+                                                row.framePopsIn != 0, row.choices, row.readsCancel);
         if (event.Phase != kYesGiven && event.Phase != kNoGiven) return result;
         event.Work[kScriptAnswerWork] = event.Phase == kYesGiven ? 0 : 1;
         event.Phase = event.Phase == kYesGiven ? yes : no;
         return row.answered != nullptr ? row.answered(event, row) : result;
     }
-    case STEP_BATTLE:
-        if (event.StartEventBattle(row.music, row.music, row.enemies, row.enemyCount, row.kind,
-                                   NextOf(row, phase) - phase)) {
+    case STEP_BATTLE: {
+        const bool other = row.otherEnemies != nullptr && ScriptBranchHolds(event, row.otherIf);
+        if (event.StartEventBattle(row.music, row.music, other ? row.otherEnemies : row.enemies,
+                                   other ? row.otherEnemyCount : row.enemyCount, row.kind, NextOf(row, phase) - phase,
+                                   row.guests, row.guestCount)) {
             if (row.dialogueOff) event.DialogueOn = 0;
         }
         return 0;
+    }
     case STEP_RESUME: {
         const int value = row.record == RECORD_CONSTANT ? row.recordValue : kRecordAverageLevel;
         const int bosses[1] = {row.recordEnemy};

@@ -113,6 +113,8 @@ constexpr ScriptBranch Otherwise(int target)
 
 // Slot value of a portrait change that clears every slot (SetPortraits with twelve zeros).
 constexpr int kAllSlots = -1;
+// Slot value of a change that takes the message box away (the dialogue flag 0) on its frame.
+constexpr int kHideBox = -2;
 
 // A portrait change on a frame of a phase: "40: slot 10 = 1" is {40, 10, 1}; "slot 10 = 4 at
 // frame 10" adds the frame.
@@ -134,10 +136,16 @@ struct ScriptFade {
     int from = 1;
     int additive = 0;  // flashes add; fades blend
     int to = 0;        // the last frame drawn (0: to the phase's end)
+    int tinted = 0;    // a white box drawn under SetDrawBright(red, green, blue)
 };
 constexpr ScriptFade Black(int a, int b) { return {0, 0, 0, a, b, 1, 0, 0}; }
 constexpr ScriptFade White(int a, int b) { return {255, 255, 255, a, b, 1, 0, 0}; }
 constexpr ScriptFade Flash(int red, int green, int blue, int a, int b) { return {red, green, blue, a, b, 1, 1, 0}; }
+// A flash of white light under a tint: the box is white, SetDrawBright gives its colour.
+constexpr ScriptFade TintedFlash(int red, int green, int blue, int a, int b)
+{
+    return {red, green, blue, a, b, 1, 1, 0, 1};
+}
 constexpr ScriptFade From(ScriptFade fade, int frame)
 {
     fade.from = frame;
@@ -276,6 +284,8 @@ struct ScriptRow {
     int outRate = 50;     // item notice out: alpha 255 - outRate x frame ...
     int outFrames = 20;   // ... for outFrames frames
     int yesPhase = kNextPhase;
+    int choices = -1;      // prompt: image entry of the left of its own two choices (-1: Yes and No)
+    int readsCancel = 1;   // prompt: 0 when only decide answers
 
     // Battles.
     int music = 0;
@@ -283,6 +293,12 @@ struct ScriptRow {
     int enemyCount = 0;
     int kind = 1;
     int dialogueOff = 0;
+    const GuestFighter* guests = nullptr;  // placed right after the party's units
+    int guestCount = 0;
+    // The enemies fought instead while the test holds (its target is not read).
+    const EventEnemy* otherEnemies = nullptr;
+    int otherEnemyCount = 0;
+    ScriptBranch otherIf = {TEST_ALWAYS, 0, 0, CMP_EQ, 0, -1};
 
     // Resume after a battle.
     ScriptRecord record = RECORD_NONE;
@@ -471,6 +487,25 @@ struct ScriptRow {
         r.flagCount = N;
         return r;
     }
+    // Guest fighters in the battle; the table is the event's, in the order the guests are placed.
+    template <int N>
+    constexpr ScriptRow Guests(const GuestFighter (&list)[N]) const
+    {
+        ScriptRow r = *this;
+        r.guests = list;
+        r.guestCount = N;
+        return r;
+    }
+    // The battle's enemies while the test holds, in place of the row's own.
+    template <int N>
+    constexpr ScriptRow EnemiesIf(ScriptBranch test, const EventEnemy (&list)[N]) const
+    {
+        ScriptRow r = *this;
+        r.otherIf = test;
+        r.otherEnemies = list;
+        r.otherEnemyCount = N;
+        return r;
+    }
     constexpr ScriptRow DialogueOff() const
     {
         ScriptRow r = *this;
@@ -523,6 +558,15 @@ struct ScriptRow {
         ScriptRow r = *this;
         r.items = list;
         r.itemCount = N;
+        return r;
+    }
+    // A prompt with its own two choices from image entries first and first + 1, which only
+    // decide answers.
+    constexpr ScriptRow OwnChoices(int first) const
+    {
+        ScriptRow r = *this;
+        r.choices = first;
+        r.readsCancel = 0;
         return r;
     }
     // "flags at frame 1": the writes on frame 1, the result still from frame 20.

@@ -49,6 +49,8 @@ const ScriptText kStoryPrompts[] = {
     {30, 1, "クリアデータが見つかりました。@全ての仲間が加入した状態で始めますか？"},
     {30, 1010, "ハードモードは、ラスボスを倒す事で@クリアとなります。@ハードモードで始めますか？"},
     {0, 0, ""},
+    // Event 513: which side the party takes.
+    {513, 340, "（イベント513・どちらの味方をするかの問い）"},
 };
 const int kStoryPromptCount = sizeof kStoryPrompts / sizeof kStoryPrompts[0];
 
@@ -59,6 +61,11 @@ const ScriptText kStoryItemNotices[] = {
     {120, 160, "特殊アイテム818を手に入れた！"},
     {316, 240, "特殊アイテム826をPc15に手渡した。"},
     {317, 160, "特殊アイテム824を手に入れた！"},
+    {511, 200, "特殊アイテム839を貰った！"},
+    {516, 210, "特殊アイテム841を手に入れた！"},
+    {610, 310, "特殊アイテム840を手に入れた！"},
+    {614, 80, "特殊アイテム842を手に入れた！"},
+    {615, 130, "特殊アイテム843を手に入れた！"},
 };
 const int kStoryItemNoticeCount = sizeof kStoryItemNotices / sizeof kStoryItemNotices[0];
 

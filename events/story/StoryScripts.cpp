@@ -4,6 +4,8 @@
 #include "events/story/0200/Story0200.h"
 #include "events/story/0300/Story0300.h"
 #include "events/story/0400/Story0400.h"
+#include "events/story/0500/Story0500.h"
+#include "events/story/0600/Story0600.h"
 #include "events/town/TownEvents.h"
 
 namespace {
@@ -86,6 +88,7 @@ const ScriptEntry kScripts[] = {
     {316, &CEvent316::Script},
     {317, &CEvent317::Script},
     {318, &CEvent318::Script},
+    {319, &CEvent319::Script},
     {320, &CEvent320::Script},
     {321, &CEvent321::Script},
     {326, &CEvent326::Script},
@@ -104,6 +107,25 @@ const ScriptEntry kScripts[] = {
     {421, &CEvent421::Script},
     {422, &CEvent422::Script},
     {428, &CEvent428::Script},
+    {510, &CEvent510::Script},
+    {511, &CEvent511::Script},
+    {512, &CEvent512::Script},
+    {513, &CEvent513::Script},
+    {514, &CEvent514::Script},
+    {515, &CEvent515::Script},
+    {516, &CEvent516::Script},
+    {517, &CEvent517::Script},
+    {520, &CEvent520::Script},
+    {521, &CEvent521::Script},
+    {610, &CEvent610::Script},
+    {611, &CEvent611::Script},
+    {612, &CEvent612::Script},
+    {613, &CEvent613::Script},
+    {614, &CEvent614::Script},
+    {615, &CEvent615::Script},
+    {616, &CEvent616::Script},
+    {619, &CEvent619::Script},
+    {620, &CEvent620::Script},
 };
 
 }  // namespace

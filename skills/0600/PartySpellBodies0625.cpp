@@ -251,3 +251,139 @@ void RunSpinningStreaks(CSpell& s, int f, const SpinningStreakLook& look)
         if (p[0] >= look.fadeAge) p[8] -= look.fade;
     }
 }
+
+// ---- 650..658
+
+void RunWideningRings(CSpell& s, const ParticleGroup& group, bool spawn, const WideningRingLook& look)
+{
+    if (spawn) {
+        const ParticleBurst ring = {
+            group, Fixed(0), Fixed(0),
+            {Fixed(100), look.growth, Rand(300, 160), Rand(0, 359), look.pickSlot ? Rand(look.slot, 1) : Fixed(look.slot),
+             Fixed(0), Fixed(0)},
+            1,
+        };
+        s.SpawnParticles(ring, 1, look.x, look.y);
+    }
+    for (SkillParticle p : s.Live(group)) {
+        s.AddSprite(p[5] / look.amountDiv, p[1], p[2], p[3] / 1000.0, Degrees(p[6]), p[7]);
+        p[0]++;
+        p[3] += p[4];
+        p[5] -= 16;
+    }
+}
+
+// ---- 660..668
+
+void RunSteadyGlints(CSpell& s, const ParticleGroup& group, int f, int slot)
+{
+    if (f <= 30) {
+        const ParticleBurst glint = {
+            group, RandDown(80, 160), RandDown(40, 160),
+            {Fixed(0), Fixed(0), Rand(85 - 2 * f, 40), Rand(150, 100), Rand(slot, 1), Rand(0, 359), Fixed(0)},
+        };
+        s.SpawnParticles(glint, 1, s.GetTargetScreenX() * 100, s.GetTargetScreenY() * 100);
+    }
+    for (SkillParticle p : s.Live(group)) {
+        s.SetBlend(kBlendAdd, p[6]);
+        s.DrawSteady(p[1] / 100, p[2] / 100, p[5] / 100.0, Degrees(p[8]), p[7]);
+        p[0]++;
+        p[1] += p[3];
+        p[2] += p[4];
+        p[6] -= 15;
+    }
+}
+
+void RunRisingStreaks(CSpell& s, int f)
+{
+    if (f <= 29) s.SpawnParticles(kRisingStreaks, 3, s.GetTargetScreenX() * 100, s.GetTargetScreenY() * 100);
+    for (SkillParticle p : s.Live(kRisingStreaks.group)) {
+        s.SetBlend(kBlendAdd, p[7]);
+        s.DrawTransformed(p[1] / 100, p[2] / 100, p[5] / 100.0, p[6] / 100.0, 0, 0, false);
+        p[0]++;
+        p[1] += p[3];
+        p[2] += p[4];
+        p[6] += 1 + p[8];
+        p[7] -= 10;
+    }
+}
+
+void DrawSpinningRingStack(CSpell& s, int f, int rise, double scaleX, double scaleY, int slot)
+{
+    const int x = s.GetTargetScreenX();
+    const int y = s.GetTargetScreenY();
+    for (int k = 0; k < 4; k++) {
+        const int from = 5 + 5 * k;
+        if (f < from) continue;
+        s.SetBlend(kBlendAdd, f <= from + 9 ? 25 * (f - from) : 255 - 20 * (f - from - 10));
+        s.DrawTransformed(x, y - rise * (k + 1), scaleX, scaleY, Degrees(18 * f), slot, false);
+    }
+}
+
+int AnimateFallingObject(CSpell& s, int f, const FallingObjectLook& look)
+{
+    constexpr ParticleGroup kRays = {100, 199};
+    constexpr ParticleGroup kSparks = {500, 999};
+    // 3 direction (degrees), 4 speed, 5 scale (hundredths), 6 angle (degrees), 7 amount, 8 picture
+    constexpr ParticleGroup kPieces = {1000, 1099};
+    constexpr int kHeight = 99999;
+    if (!s.BeginFrame(f, 90, 45)) return kAnimateDone;
+    const int tx = s.GetTargetScreenX();
+    const int ty = s.GetTargetScreenY();
+    s.DarkenScreen(f, 160);
+    if (f == 1) {
+        s.LoadSpellImages(look.pictures);
+        s.LoadSpellSound(0, look.sound);
+        s.scratch[kHeight] = 356;
+    }
+    if (f == 40) SpawnRays(s, kRays, 24, tx, ty - 40, Rand(100, 200), 8);
+    UpdateRays(s, kRays, 8, kRaysNeverFreed);
+    if (look.sparks) {
+        if (InFrames(f, 40, 49)) SpawnBoxSparks(s, kSparks, 10, tx, ty, 180, 140, Rand(200, 120));
+        UpdateScaleSparks(s, kSparks, {.slot = 6});
+    }
+    s.SetBlend(kBlendAdd, 255 - 5 * f);
+    for (int k = 0; k < 4; k++) s.DrawTransformed(tx, ty, 1.0, 1 / 3.0, 0, 5, false);
+    s.ResetBlend();
+    if (f >= 40) {
+        const double wide = 1.32 * (f - 40) + 1.32;
+        const double calm = 0.02 * (f - 40) + 4;
+        s.SetBlend(kBlendAdd, 1200 - 20 * f);
+        s.DrawTransformed(tx, ty, wide, wide / 3, 0, 7, false);
+        s.SetBlend(kBlendAdd, 550 - 10 * f);
+        s.DrawTransformed(tx, ty, calm, calm / 3, 0, 7, false);
+        s.ResetBlend();
+    }
+    if (f == 40) {
+        const ParticleBurst pieces = {
+            kPieces, RandDown(30, 60), RandDown(6, 60),
+            {Rand(0, 359), look.pieceSpeed, look.pieceScale, Rand(0, 359), Rand(300, 200), Rand(1, 2), Fixed(0)},
+        };
+        s.SpawnParticles(pieces, 80, tx * 100, ty * 100);
+    }
+    // Thrown out, then falling back ever faster.
+    for (SkillParticle p : s.Live(kPieces)) {
+        const double angle = Degrees(p[6]);
+        s.SetBlend(kBlendAlpha, p[7]);
+        s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 100.0, angle, p[8]);
+        s.SetBlend(kBlendAdd, p[7]);
+        s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 250.0, angle, 5);
+        p[0]++;
+        StepAlong(p[1], p[2], Degrees(p[3]), p[4]);
+        p[2] += 50 * p[0];
+        p[4] = p[4] * 100 / 108;
+        p[7] -= 15;
+    }
+    if (f <= 39) {
+        const int y = ty - s.scratch[kHeight];
+        const double angle = Degrees(5 * f);
+        s.SetBlend(kBlendAlpha, 255);
+        s.DrawRotated(tx, y, look.objectScale - look.objectShrink * f, angle, 0);
+        s.SetBlend(kBlendAdd, 255);
+        s.DrawRotated(tx, y, look.glowScale - look.glowShrink * f, angle, 5);
+        s.ResetBlend();
+        s.scratch[kHeight] -= f / 2;
+    }
+    s.PlaySoundAt(f, 1);
+    return s.ImpactReached(f);
+}

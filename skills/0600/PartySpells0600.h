@@ -213,6 +213,109 @@ public:
     int Animate(int frame) override;
 };
 
+class CSpell_00650 : public CSpell {
+public:
+    CSpell_00650(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00651 : public CSpell {
+public:
+    CSpell_00651(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00652 : public CSpell {
+public:
+    CSpell_00652(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00653 : public CSpell {
+public:
+    CSpell_00653(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00654 : public CSpell {
+public:
+    CSpell_00654(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00655 : public CSpell {
+public:
+    CSpell_00655(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00657 : public CSpell {
+public:
+    CSpell_00657(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00658 : public CSpell {
+public:
+    CSpell_00658(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00660 : public CSpell {
+public:
+    CSpell_00660(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00661 : public CSpell {
+public:
+    CSpell_00661(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00662 : public CSpell {
+public:
+    CSpell_00662(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00663 : public CSpell {
+public:
+    CSpell_00663(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00665 : public CSpell {
+public:
+    CSpell_00665(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00666 : public CSpell {
+public:
+    CSpell_00666(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00667 : public CSpell {
+public:
+    CSpell_00667(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00668 : public CSpell {
+public:
+    CSpell_00668(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00669 : public CSpell {
+public:
+    CSpell_00669(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
 // ---- bodies and hooks shared within the block
 
 // 600, 601 and 602 (and the pillar of 687): a beam narrows over the target under a growing glow,
@@ -330,3 +433,44 @@ struct SpinningStreakLook {
     int fade;
 };
 void RunSpinningStreaks(CSpell& spell, int frame, const SpinningStreakLook& look);
+
+// ---- 650..658
+
+// Rings or shards widening from a fixed point (pixels), one spawned a frame while `spawn`:
+// words 3 scale (thousandths), 4 its growth, 5 amount (drawn over amountDiv), 6 angle (degrees),
+// 7 picture. With `pickSlot` each takes picture slot or slot + 1 at random. Never freed.
+struct WideningRingLook {
+    int x, y;
+    ParticleRoll growth;
+    int amountDiv;
+    int slot;
+    bool pickSlot;
+};
+void RunWideningRings(CSpell& spell, const ParticleGroup& group, bool spawn, const WideningRingLook& look);
+
+// ---- 660..668
+
+// Glints scattered round the target one a frame over frames 0..30, drawn by the kit directly
+// (no shake) under the additive blend they leave set: words 3, 4 a drift that is always 0,
+// 5 scale (hundredths), 6 amount, 7 picture (slot or slot + 1), 8 angle (degrees). 662, 663.
+void RunSteadyGlints(CSpell& spell, const ParticleGroup& group, int frame, int slot);
+// The rising streaks of 508 (kRisingStreaks, records 0..99) three a frame over frames 0..29 from
+// round the target, stretching as they rise (picture 0; no blend reset): words 3, 4 velocity,
+// 5 x-scale, 6 y-scale (hundredths), 7 amount, 8 the y-scale's growth. 662, 668.
+void RunRisingStreaks(CSpell& spell, int frame);
+// Four flat rings that light up one after another over the target, `rise` pixels apart, spinning
+// (no blend reset). 662, 663, 668.
+void DrawSpinningRingStack(CSpell& spell, int frame, int rise, double scaleX, double scaleY, int slot);
+
+// 665 and 666: an object falls onto the target from 356 pixels above it (its height in w99999,
+// set on the load frame, 1) and bursts into rays, rings and pieces thrown up and falling back.
+struct FallingObjectLook {
+    const char* pictures[9];
+    const char* sound;
+    bool sparks;             // 666: sparks scattered round the target as it bursts
+    ParticleRoll pieceSpeed;
+    ParticleRoll pieceScale;
+    double objectScale, objectShrink;  // the object's picture 0, less its shrink a frame
+    double glowScale, glowShrink;      // its glow, picture 5
+};
+int AnimateFallingObject(CSpell& spell, int frame, const FallingObjectLook& look);

@@ -168,6 +168,26 @@ TEST(StatRecompute, RecomputingTwiceGivesTheSameRecord)
     }
 }
 
+// A copy outside the roster (a guest fighter's) takes its equipment and abilities into itself,
+// like the record it came from, and leaves that record as it was.
+TEST(StatRecompute, ACopyRecomputesIntoItselfAndLeavesItsRecordAlone)
+{
+    GameTables t;
+    CRosterRecord& r = t.Record(1);
+    r.level = 10;
+    r.equipment[0] = 31;
+    r.equipment[1] = 205;
+    r.RecomputeStats(1);
+    const CRosterRecord before = r;
+    CRosterRecord copy = r;
+    copy.RecomputeStats(1);
+    EXPECT_TRUE(SameDerived(copy, before));
+    EXPECT_EQ(copy.stats[StatMaxHp], 285);
+    EXPECT_EQ(copy.stats[StatAttack], 147);
+    EXPECT_EQ(copy.hpRegenRate, 4);
+    EXPECT_TRUE(SameDerived(r, before));
+}
+
 TEST(StatRecompute, AbilityTwoFiveSevenCountsItemsTwiceOnlyWhenRecruited)
 {
     GameTables t;

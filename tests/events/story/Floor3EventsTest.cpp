@@ -1,4 +1,4 @@
-// Floor 3's story events 300..318: every class run to its end, the antidote hand-in (316), the
+// Floor 3's story events 300..327: every class run to its end, the guests of 319, the antidote hand-in (316), the
 // gland of 317 and its talk with 415 done, the battle-count test of 318, item 822 and the gate
 // of 310, the ambush of 311 with Pc12 running off, and the squeezed-in lines of 313.
 #include <algorithm>
@@ -48,6 +48,7 @@ TEST_F(Floor3Events, EveryClassRunsToItsEnd)
         {316, 0, 0, 90, {{316, 1}}},
         {317, 11, 1, 400, {{317, 2}}},
         {318, 0, 0, 80, {{318, 1}}},
+        {319, 32, 1, 540, {{319, 2}, {326, 2}}},
         {320, 9, 1, 300, {{320, 2}}},
         {321, 0, 0, 60, {{321, 1}, {612, 0}}},
         {326, 0, 0, 210, {{326, 1}}},
@@ -296,6 +297,137 @@ TEST_F(Floor3Events, Event327RecordsAHundredAndEndsOnFrame100WithoutInput)
     EXPECT_EQ(run.Calls(), 80 + 100);
     EXPECT_EQ(roster->words[Word::DefeatCounts + 9302], 100);
     EXPECT_EQ(run.Flag(327), 2);
+}
+
+// What a battle could change of a record, for comparing it before and after.
+struct RecordState {
+    int level;
+    int32_t raises[kExtraRaiseKinds];
+    int64_t stats[StatCount];
+    int64_t hp, mp, tp;
+    explicit RecordState(const CRosterRecord& r) : level(r.level), hp(r.hp), mp(r.mp), tp(r.tp)
+    {
+        std::copy(std::begin(r.extraRaises), std::end(r.extraRaises), raises);
+        std::copy(std::begin(r.stats), std::end(r.stats), stats);
+    }
+    bool operator==(const RecordState& o) const
+    {
+        return level == o.level && std::equal(raises, raises + kExtraRaiseKinds, o.raises) &&
+               std::equal(stats, stats + StatCount, o.stats) && hp == o.hp && mp == o.mp && tp == o.tp;
+    }
+};
+
+class Event319 : public Floor3Events {
+public:
+    void SetUp() override
+    {
+        Floor3Events::SetUp();
+        for (int c : {42, 44}) roster->GetRecord(c)->RecomputeStats(1);
+        for (int c = 1; c <= 4; ++c) roster->records[c]->level = 10 * c;
+        events->eventFlags[319] = 1;
+        events->eventFlags[326] = 1;
+    }
+    // Runs the event to the frame its battle starts on.
+    ScriptDriver ToTheBattle()
+    {
+        ScriptDriver run = Start(319, 32);
+        run.skip = true;
+        run.Run(5000);
+        return run;
+    }
+};
+
+// Pc44 and Pc42 fight at level 54 with every further raise at 100, from copies of their records.
+TEST_F(Event319, GuestsTakeTheFirstTwoFrontSlotsAtLevel54)
+{
+    const RecordState pc44(*roster->GetRecord(44));
+    const RecordState pc42(*roster->GetRecord(42));
+    ScriptDriver run = ToTheBattle();
+    ASSERT_EQ(system->sceneState, SCENE_BATTLE);
+    EXPECT_EQ(Running().Phase, 360);
+    for (int slot : {0, 1}) {
+        SCOPED_TRACE(slot);
+        const CUnit* guest = battle->units[slot];
+        ASSERT_NE(guest, nullptr);
+        EXPECT_EQ(guest->unitId, slot == 0 ? 44 : 42);
+        EXPECT_EQ(guest->level, 54);
+        CRosterRecord raised = *roster->GetRecord(guest->unitId);
+        raised.level = 54;
+        for (int32_t& r : raised.extraRaises) r = 100;
+        raised.RecomputeStats(1);
+        EXPECT_TRUE(std::equal(raised.stats, raised.stats + StatCount, guest->stats));
+        EXPECT_GT(guest->stats[StatMaxHp], 10 * roster->GetRecord(guest->unitId)->stats[StatMaxHp]);
+        EXPECT_EQ(guest->hp, guest->stats[StatMaxHp]);
+        EXPECT_EQ(guest->mp, guest->stats[StatMaxMp]);
+        EXPECT_EQ(guest->tp, guest->stats[StatMaxTp]);
+    }
+    // The rest of the front row as the formation built it.
+    for (int slot : {2, 3}) {
+        ASSERT_NE(battle->units[slot], nullptr);
+        EXPECT_EQ(battle->units[slot]->unitId, slot + 1);
+    }
+    for (int slot = 4; slot < 12; ++slot) EXPECT_EQ(battle->units[slot], nullptr) << slot;
+    ASSERT_NE(battle->units[13], nullptr);
+    EXPECT_EQ(battle->units[13]->unitId, 9030);
+    EXPECT_EQ(battle->savedEnemies[1], 9030);
+    EXPECT_EQ(battle->battleKind, 3);
+    EXPECT_EQ(battle->savedFormation[0], 1);
+    EXPECT_TRUE(RecordState(*roster->GetRecord(44)) == pc44);
+    EXPECT_TRUE(RecordState(*roster->GetRecord(42)) == pc42);
+
+    // Lost: the battle goes home without the event; the records were never raised.
+    battle->Reset();
+    system->sceneState = SCENE_TOWN;
+    EXPECT_TRUE(RecordState(*roster->GetRecord(44)) == pc44);
+    EXPECT_TRUE(RecordState(*roster->GetRecord(42)) == pc42);
+    EXPECT_EQ(run.Flag(319), 1);
+
+    // Played again and won: the level record of 9030, the records as they were.
+    ScriptDriver again = ToTheBattle();
+    ASSERT_EQ(system->sceneState, SCENE_BATTLE);
+    WinBattle();
+    again.Step();
+    EXPECT_EQ(roster->words[Word::DefeatCounts + 9030], 25);  // (10 + 20 + 30 + 40) / 4
+    EXPECT_TRUE(RecordState(*roster->GetRecord(44)) == pc44);
+    EXPECT_TRUE(RecordState(*roster->GetRecord(42)) == pc42);
+    RunToEnd(again);
+    EXPECT_EQ(again.last.phase, 540);
+    EXPECT_EQ(again.Flag(319), 2);
+    EXPECT_EQ(again.Flag(326), 2);
+    EXPECT_EQ(roster->words[Word::recruitedFlags + 44], 0);
+}
+
+TEST_F(Event319, WithPc44RecruitedThePartyFights9037Alone)
+{
+    roster->words[Word::recruitedFlags + 44] = 1;
+    const RecordState pc44(*roster->GetRecord(44));
+    ScriptDriver run = ToTheBattle();
+    ASSERT_EQ(system->sceneState, SCENE_BATTLE);
+    for (int slot = 0; slot < 4; ++slot) {
+        ASSERT_NE(battle->units[slot], nullptr);
+        EXPECT_EQ(battle->units[slot]->unitId, slot + 1);
+    }
+    EXPECT_EQ(battle->units[13]->unitId, 9037);
+    EXPECT_EQ(battle->savedEnemies[1], 9037);
+    WinBattle();
+    run.Step();
+    // The level record still goes to 9030: the average of the five recruits' levels.
+    EXPECT_EQ(roster->words[Word::DefeatCounts + 9030], (10 + 20 + 30 + 40 + 1) / 5);
+    EXPECT_EQ(roster->words[Word::DefeatCounts + 9037], 0);
+    EXPECT_TRUE(RecordState(*roster->GetRecord(44)) == pc44);
+}
+
+// An empty formation slot under a guest: the guest fills it; the rest stays as built.
+TEST_F(Event319, AGuestFillsAnEmptyFrontSlot)
+{
+    roster->words[Word::PartyFormation + 1] = 0;
+    roster->words[Word::PartyFormation + 4] = 5;
+    ToTheBattle();
+    ASSERT_EQ(system->sceneState, SCENE_BATTLE);
+    ASSERT_NE(battle->units[1], nullptr);
+    EXPECT_EQ(battle->units[1]->unitId, 42);
+    ASSERT_NE(battle->units[4], nullptr);
+    EXPECT_EQ(battle->units[4]->unitId, 5);
 }
 
 TEST_F(Floor3Events, Event313SqueezesIn11And151To157)

@@ -1,6 +1,7 @@
 // The world of the story events' tests: the event world with a front row of four recruits,
 // an empty item stock, and the starts and battle ends as the labyrinth and the battle give them.
 #pragma once
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -61,6 +62,33 @@ public:
         for (int c = 0; c < 100; ++c) roster->words[Word::recruitedFlags + c] = c >= 1 && c <= n ? 1 : 0;
     }
 };
+
+// The story world standing on one floor.
+template <int Floor>
+class StoryEventsOn : public StoryEvents {
+public:
+    void SetUp() override
+    {
+        StoryEvents::SetUp();
+        labyrinth->Floor = Floor;
+    }
+};
+
+// The alpha under which a call drew its last black full-screen box: the event's dim, which lies
+// over whatever the labyrinth darkened itself; -1 for none.
+inline int DimAlpha(const std::vector<std::string>& log)
+{
+    const std::string black = "DrawBox(0, 0, 800, 600, " + std::to_string(GetColor(0, 0, 0)) + ", 1)";
+    for (size_t i = log.size(); i-- > 0;) {
+        if (log[i] != black) continue;
+        for (size_t j = i; j-- > 0;) {
+            int alpha = 0;
+            if (sscanf(log[j].c_str(), "SetDrawBlendMode(1, %d)", &alpha) == 1) return alpha;
+        }
+        return -1;
+    }
+    return -1;
+}
 
 // The rows of text drawn at x 128 (notice pages and item notices) in a call's log.
 inline int NoticeRows(const std::vector<std::string>& log)

@@ -1,0 +1,262 @@
+// The party spells of characters 31 and 32 (650..658): their records by level and caster,
+// 657's hook, and every animation run to its end with the generated placeholder content.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "skills/0600/PartySpells0600.h"
+#include "tests/skills/BlockContent.h"
+#include "tests/skills/CharacterSpellFixture.h"
+
+namespace {
+
+class Spells0650Test : public CharacterSpellFixture {};
+
+TEST_F(Spells0650Test, RecordsOfCharactersThirtyOneAndThirtyTwo)
+{
+    struct Case {
+        int id, level, slot;
+        int cost, target, element, power, magic, mindWeight, accuracy, actionValue;
+    };
+    const Case cases[] = {
+        {650, 1, 0, 4, 3, kElementMystic, 188, 110, 50, 60, 5000},
+        {650, 5, 0, 4, 3, kElementMystic, 224, 110, 50, 60, 5000},
+        {650, 5, 13, 0, 3, kElementMystic, 200, 50, 50, 60, 5000},
+        {651, 1, 0, 6, 3, kElementMystic, 160, 160, 50, 30, 3600},
+        {651, 5, 0, 6, 3, kElementMystic, 192, 160, 50, 30, 3600},
+        {651, 5, 13, 0, 3, kElementMystic, 128, 90, 50, 30, 3600},
+        {652, 1, 0, 4, 0, kElementDark, 140, 140, 50, 0, 5400},
+        {652, 5, 0, 4, 0, kElementDark, 168, 140, 50, 0, 5400},
+        {652, 5, 13, 0, 0, kElementDark, 140, 140, 50, 0, 5000},
+        {653, 1, 0, 1, 3, kElementNature, 100, 88, 50, 0, 5000},
+        {653, 5, 13, 1, 3, kElementNature, 120, 88, 50, 0, 5000},
+        {654, 5, 0, 5, 20, kElementNature, 0, 0, 0, 100000, 9800},
+        {655, 1, 0, 4, 3, kElementSpirit, 220, 110, 50, 10000, 4800},
+        {655, 5, 13, 4, 3, kElementSpirit, 264, 110, 50, 10000, 4800},
+        {657, 1, 0, 4, 10, kElementWind, 100, -128, 0, 10000, 4000},
+        {660, 1, 0, 4, 0, kElementWind, 160, 160, 50, 0, 5000},
+        {660, 5, 0, 4, 0, kElementWind, 192, 160, 50, 0, 5000},
+        {660, 3, 13, 0, 0, kElementWind, 116, 116, 50, 10, 6600},
+        {661, 5, 0, 5, 3, kElementWind, 168, 140, 50, 40, 4500},
+        {661, 5, 13, 0, 3, kElementWind, 150, 100, 50, 10, 4000},
+        {662, 5, 0, 4, 10, kElementWind, 0, 0, 0, 100000, 6600},
+        {662, 5, 13, 0, 10, kElementWind, 0, 0, 0, 10000, 6600},
+        {663, 5, 0, 3, 10, kElementWind, 0, 0, 0, 100000, 6000},
+        {663, 5, 13, 0, 10, kElementWind, 0, 0, 0, 10000, 6600},
+        {667, 1, 0, 4, 1, kElementWind, 200, 200, 50, 0, 4750},
+        {667, 5, 13, 0, 1, kElementWind, 150, 100, 50, 20, 4000},
+        {668, 1, 0, 6, 20, kElementDark, 0, 0, 0, 10000, 2000},
+        {668, 5, 0, 6, 20, kElementDark, 0, 0, 0, 10000, 4000},
+        {668, 5, 13, 6, 20, kElementDark, 0, 0, 0, 10000, 4000},
+        {657, 5, 0, 4, 10, kElementWind, 120, -128, 0, 10000, 4000},
+        {658, 5, 0, 4, 10, kElementNature, 0, 0, 0, 10000, 5000},
+    };
+    for (const Case& c : cases) {
+        CSpell* s = BuildAs(c.slot, c.id, c.level);
+        ASSERT_NE(s, nullptr) << c.id;
+        const std::string what = std::to_string(c.id) + " level " + std::to_string(c.level) + " slot " +
+                                 std::to_string(c.slot);
+        EXPECT_EQ(s->cost, c.cost) << what;
+        EXPECT_EQ(s->targetKind, c.target) << what;
+        for (int e = 0; e < kElementCount; e++) EXPECT_EQ(s->elements[e], e == c.element ? 1 : 0) << what << " " << e;
+        EXPECT_EQ(s->power, c.power) << what;
+        EXPECT_EQ(s->attackCoef, 0) << what;
+        EXPECT_EQ(s->magicCoef, c.magic) << what;
+        EXPECT_EQ(s->defenceWeight, 0) << what;
+        EXPECT_EQ(s->mindWeight, c.mindWeight) << what;
+        EXPECT_EQ(s->accuracyBonus, c.accuracy) << what;
+        EXPECT_EQ(s->actionValue, c.actionValue) << what;
+        EXPECT_EQ(s->spreadHigh, 110) << what;
+        EXPECT_EQ(s->spreadLow, 90) << what;
+        EXPECT_STREQ(s->name, CSpell::CatalogueName(c.id)) << what;
+    }
+}
+
+TEST_F(Spells0650Test, EffectEntriesByLevelAndCaster)
+{
+    struct Case {
+        int id, level, slot, entry, amount, chance;
+    };
+    const Case cases[] = {
+        {650, 1, 0, 4, 12000, 66},   {650, 1, 0, 5, 12000, 66},   {650, 1, 0, 13, -40, 100},
+        {650, 10, 0, 4, 12000, 102}, {650, 10, 0, 13, -40, 136},  {650, 1, 13, 5, 12000, 66},
+        {651, 1, 0, 3, 100, 56},     {651, 1, 13, 3, 100, 80},    {651, 5, 13, 3, 100, 80},
+        {652, 1, 0, 10, -12, 100},   {652, 1, 0, 14, -12, 100},   {652, 5, 0, 12, -16, 100},
+        {652, 5, 13, 11, -50, 100},  {652, 1, 13, 13, -50, 100},  {653, 1, 0, 0, 6600, 100},
+        {654, 1, 0, 10, 32, 10000},  {654, 10, 0, 14, 50, 10000}, {654, 1, 0, 15, 0, 0},
+        {657, 1, 0, 0, -1, 1000},    {657, 1, 0, 2, -1, 1000},    {657, 1, 0, 4, -1, 1000},
+        {657, 1, 0, 5, -1, 1000},    {657, 1, 0, 3, 0, 0},        {658, 1, 0, 11, 30, 10000},
+        {658, 10, 0, 13, 57, 10000},
+        // 660..663: the enemy's branch adds on top of the party's entries.
+        {660, 1, 0, 11, -50, 100},   {660, 1, 0, 1, 5000, 72},    {660, 5, 0, 11, -70, 100},
+        {660, 5, 0, 1, 5000, 88},    {660, 3, 13, 11, -95, 100},  {660, 3, 13, 1, 9000, 100},
+        {661, 1, 0, 11, -36, 100},   {661, 1, 0, 1, 0, 0},        {661, 1, 13, 11, -61, 100},
+        {661, 1, 13, 1, 3500, 85},   {662, 1, 0, 10, 52, 10000},  {662, 1, 0, 12, 52, 10000},
+        {662, 1, 0, 1, 6000, 120},   {662, 5, 0, 10, 68, 10000},  {662, 5, 0, 1, 4000, 88},
+        {662, 1, 13, 10, 112, 10000}, {662, 1, 13, 1, 12000, 100}, {663, 1, 0, 14, 56, 10000},
+        {663, 1, 0, 11, -60, 140},   {663, 1, 0, 13, -60, 140},   {663, 5, 0, 14, 72, 10000},
+        {663, 5, 0, 13, -92, 100},   {663, 1, 13, 14, 206, 10000}, {663, 1, 13, 11, -80, 140},
+    };
+    for (const Case& c : cases) {
+        CSpell* s = BuildAs(c.slot, c.id, c.level);
+        const std::string what = std::to_string(c.id) + " L" + std::to_string(c.level) + " slot " +
+                                 std::to_string(c.slot) + " e" + std::to_string(c.entry);
+        EXPECT_EQ(s->effects[c.entry].amount, c.amount) << what;
+        EXPECT_EQ(s->effects[c.entry].chance, c.chance) << what;
+    }
+}
+
+TEST_F(Spells0650Test, PoisonChanceOf653IsSetNotAdded)
+{
+    // Ability 140 raises the poison of every attack by 5000 with chance + 25.
+    GiveAbility(1, 140, 1);
+    CSpell* s = BuildAs(0, 653, 1);
+    EXPECT_EQ(s->effects[0].amount, 11600);
+    EXPECT_EQ(s->effects[0].chance, 100);
+}
+
+TEST_F(Spells0650Test, HookOf657ClearsLoweringsOnly)
+{
+    CUnit* ally = Put(1, 2);
+    ally->status[10] = {-20, 3};
+    ally->status[12] = {15, 2};
+    ally->hp = 40;
+    battle->actorSlot = 0;
+    battle->targetSlot = 1;
+    CSpell* s = Build(657, 1);
+    battle->pendingHp[1] = -120;
+    s->OnImpact();
+    EXPECT_EQ(ally->status[10].value, 0);
+    EXPECT_EQ(ally->status[10].aux, 0);
+    EXPECT_EQ(ally->status[12].value, 15);
+    EXPECT_EQ(ally->status[12].aux, 2);
+    EXPECT_EQ(ally->hp, 40);
+    EXPECT_EQ(battle->pendingHp[1], -120);
+    // An empty slot: nothing to do.
+    battle->targetSlot = 2;
+    ASSERT_EQ(battle->GetUnit(2), nullptr);
+    Build(657, 1)->OnImpact();
+}
+
+TEST_F(Spells0650Test, CloudsOf653ShowFromFrameOne)
+{
+    CSpell* s = Build(653, 1);
+    const std::vector<std::string> first = Record([&] { s->Animate(0); });
+    EXPECT_TRUE(Starting(first, "LoadGraph").empty());
+    EXPECT_EQ(s->CountLive({0, 99}), 4);
+    for (int f = 1; f <= 29; f++) s->Animate(f);
+    // The pool is full after frame 24; the later spawns are dropped.
+    EXPECT_EQ(s->CountLive({0, 99}), 100);
+}
+
+TEST_F(Spells0650Test, GlintsOf662AreDrawnByTheKitItself)
+{
+    game->shakeAmplitude = 0;
+    battle->targetSlot = 1;
+    CSpell* s = Build(662, 1);
+    s->Animate(0);
+    const std::vector<std::string> log = Record([&] { s->Animate(1); });
+    // Frame 1 loads, then draws the glints of frames 0 and 1 with the kit's own call.
+    int steady = 0;
+    for (const std::string& line : Starting(log, "DrawRotaGraph(")) {
+        int handle = 0;
+        if (std::sscanf(line.c_str(), "DrawRotaGraph(%*d, %*d, %*g, %*g, %d", &handle) == 1 &&
+            (handle == s->images[3] || handle == s->images[4])) {
+            steady++;
+        }
+    }
+    EXPECT_EQ(steady, 2);
+    EXPECT_EQ(s->CountLive({100, 199}), 2);
+}
+
+TEST_F(Spells0650Test, PowersOfCharacterThirtyFour)
+{
+    struct Case {
+        int id, level, slot, power, attack, actionValue;
+    };
+    const Case cases[] = {
+        {665, 1, 0, 150, 150, 6200}, {665, 5, 0, 178, 150, 6200}, {665, 5, 13, 120, 120, 4400},
+        {666, 5, 0, 226, 190, 2000}, {666, 5, 13, 144, 144, 2000}, {669, 1, 0, 125, 100, 5500},
+        {669, 5, 13, 112, 100, 4000},
+    };
+    for (const Case& c : cases) {
+        CSpell* s = BuildAs(c.slot, c.id, c.level);
+        EXPECT_EQ(s->power, c.power) << c.id << " " << c.level << " " << c.slot;
+        EXPECT_EQ(s->attackCoef, c.attack) << c.id;
+        EXPECT_EQ(s->defenceWeight, 50) << c.id;
+        EXPECT_EQ(s->actionValue, c.actionValue) << c.id;
+        EXPECT_EQ(s->cost, c.slot == 0 ? (c.id == 666 ? 7 : 3) : 0) << c.id;
+    }
+}
+
+TEST_F(Spells0650Test, StoneOf665FallsOntoTheTarget)
+{
+    battle->targetSlot = 13;
+    for (int id : {665, 666}) {
+        CSpell* s = Build(id, 1);
+        const int tx = s->GetTargetScreenX();
+        const int ty = s->GetTargetScreenY();
+        s->Animate(0);
+        std::vector<std::string> log = Record([&] { s->Animate(1); });
+        EXPECT_NE(std::find_if(log.begin(), log.end(),
+                               [&](const std::string& l) {
+                                   return l.rfind("DrawRotaGraph(" + std::to_string(tx) + ", " + std::to_string(ty - 356) + ", ", 0) == 0;
+                               }),
+                  log.end())
+            << id;
+        for (int f = 2; f <= 38; f++) s->Animate(f);
+        log = Record([&] { s->Animate(39); });
+        EXPECT_NE(std::find_if(log.begin(), log.end(),
+                               [&](const std::string& l) {
+                                   return l.rfind("DrawRotaGraph(" + std::to_string(tx) + ", " + std::to_string(ty + 5) + ", ", 0) == 0;
+                               }),
+                  log.end())
+            << id;
+    }
+}
+
+TEST_F(Spells0650Test, EveryAnimationRunsToItsEnd)
+{
+    struct Case {
+        int id, impact, total;
+        bool shakes;
+        int target;
+    };
+    const Case cases[] = {
+        {650, 20, 60, true, 13}, {651, 20, 60, true, 12},  {652, 15, 60, true, 14},  {653, 34, 78, false, 13},
+        {654, 30, 70, false, 0}, {655, 60, 110, true, 15}, {657, 30, 70, false, 1}, {658, 30, 70, false, 2},
+        {660, 40, 75, true, 13}, {661, 40, 90, true, 12},  {662, 20, 50, false, 1}, {663, 24, 70, true, 0},
+        {665, 45, 90, false, 13}, {666, 45, 90, false, 14}, {667, 30, 60, false, 12}, {668, 20, 50, false, 0},
+        {669, 18, 64, true, 15},
+    };
+    BlockContent content("skills-party.txt");
+    ASSERT_GT(content.listed, 0);
+    KitTest_SeedRand(2066);
+    for (const Case& c : cases) {
+        for (int slot : {0, 13}) {
+            battle->actorSlot = slot;
+            battle->targetSlot = slot == 0 ? c.target : 1;
+            CSpell* s = Build(c.id, slot == 0 ? 5 : 2);
+            ASSERT_NE(s, nullptr) << c.id;
+            int shakes = 0;
+            for (int f = 0; f < c.total; f++) {
+                ASSERT_EQ(s->Animate(f), f >= c.impact ? 1 : 0) << c.id << " frame " << f;
+                if (game->shakeAmplitude != 0) shakes++;
+                if (f == 1) {
+                    for (int h : s->images) EXPECT_NE(h, -1) << c.id;
+                    EXPECT_GT(s->sounds[0], 0) << c.id;
+                }
+            }
+            EXPECT_EQ(shakes > 0, c.shakes) << c.id;
+            EXPECT_EQ(game->shakeAmplitude, 0) << c.id;
+            EXPECT_EQ(s->Animate(c.total), 2) << c.id;
+            for (int h : s->images) ASSERT_EQ(h, 0) << c.id;
+            for (int h : s->sounds) ASSERT_EQ(h, 0) << c.id;
+            const std::vector<std::string> log = Record([&] { EXPECT_EQ(s->Animate(c.total + 40), 2) << c.id; });
+            EXPECT_TRUE(log.empty()) << c.id << " " << (log.empty() ? "" : log[0]);
+            game->shakeAmplitude = 0;
+        }
+    }
+}
+
+}  // namespace
