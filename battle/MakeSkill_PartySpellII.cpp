@@ -56,6 +56,8 @@ CSpell* NewPartySpellII(int id, int level, CBattleManager* battle)
     case 667: return new CSpell_00667(id, level, battle);
     case 668: return new CSpell_00668(id, level, battle);
     case 669: return new CSpell_00669(id, level, battle);
+    case 673: return new CSpell_00673(id, level, battle);
+    case 674: return new CSpell_00674(id, level, battle);
     default:
         return nullptr;
     }

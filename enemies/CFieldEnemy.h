@@ -44,13 +44,14 @@ constexpr int kDebuffCount = 7;
 
 // What an enemy is at every tier.
 struct FieldEnemyTraits {
-    const char* picturePrefix;  // folder and area prefix: "img1/Enemy/01_"
+    const char* picturePrefix = nullptr;  // folder and area prefix: "img1/Enemy/01_"; none: the class or
+                                          // its family loads its picture itself
     int32_t shadowScale;        // percent
     uint32_t races;             // bit k set = race flag k
     int64_t elements[kElementCount];  // fire, cold, wind, nature, magic, spirit, nether, physical, none
     int64_t ailments[kAilmentCount];  // poison, paralysis, heaviness, shock, fear, silence, instant death
     int64_t debuffs[kDebuffCount];    // lowered attack, defence, magic, mind, agility, accuracy, evasion
-    FieldEnemyDrop drops[kDropSlots]; // in slot order
+    FieldEnemyDrop drops[kDropSlots] = {};  // in slot order
 };
 
 template <class... Index>

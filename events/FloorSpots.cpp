@@ -1,7 +1,8 @@
 // Where the rows of the placement lists that carry no cell of their own stand, one list per
 // floor, indexed by the rows' Spot(n). Rows that share a spot stand on one cell. A story scene,
-// a switch, a gate or a seal stands where its floor's story puts it; stairs stand one step
-// behind the cell their way back arrives on; the rest (teleporter pads, drops, the seals and
+// a switch, a gate or a seal stands where its floor's story puts it; stairs, pits and updrafts
+// stand one step behind the cell their way back arrives on (the party arrives facing away from
+// them); the rest (teleporter pads, drops, the seals and
 // exits the story does not place) stand near the floor's arrival cell, clear of every other
 // cell. The floor maps join each of them to the arrival cell.
 #include <iterator>
@@ -218,7 +219,7 @@ constexpr Cell kFloor8Spots[] = {
     {43, 61},  // 40: 12:822
     {55, 61},  // 41: 12:823
     {46, 40},  // 42: 12:824
-    {52, 40},  // 43: 1:811
+    {54, 42},  // 43: 1:811, behind the five plants
     {59, 97},  // 44: 825
     {61, 49},  // 45: 13:2010
     {37, 55},  // 46: 12:830
@@ -840,7 +841,7 @@ constexpr Cell kFloor19Spots[] = {
     {30, 80},  // 10: 12:1903
     {24, 86},  // 11: 12:1904
     {21, 74},  // 12: 12:1905
-    {27, 74},  // 13: 12:1906
+    {53, 22},  // 13: 12:1906, in the pocket behind the two boulders
     {50, 40},  // 14: 1911
     {22, 76},  // 15: 1914=1913
     {47, 49},  // 16: 1914=1913
@@ -898,17 +899,17 @@ constexpr Cell kFloor20Spots[] = {
 // floor 47
 constexpr Cell kFloor47Spots[] = {
     {62, 66},  // 0: 15:4701
-    {62, 63},  // 1: 16:4701
-    {59, 66},  // 2: 16:4702
-    {65, 66},  // 3: 16:4703
-    {62, 69},  // 4: 16:4704
-    {65, 63},  // 5: 16:4705
-    {59, 69},  // 6: 16:4706
-    {65, 69},  // 7: 16:4707
-    {62, 60},  // 8: 16:4708
-    {56, 66},  // 9: 16:4709
-    {62, 72},  // 10: 16:4710
-    {59, 60},  // 11: 16:4711
+    {60, 45},  // 1: 16:4701
+    {30, 60},  // 2: 16:4702
+    {30, 52},  // 3: 16:4703
+    {30, 30},  // 4: 16:4704
+    {49, 35},  // 5: 16:4705
+    {56, 30},  // 6: 16:4706
+    {76, 30},  // 7: 16:4707
+    {89, 30},  // 8: 16:4708
+    {88, 59},  // 9: 16:4709
+    {56, 44},  // 10: 16:4710
+    {56, 46},  // 11: 16:4711
     {73, 57},  // 12: 4714
     {64, 50},  // 13: 4715
     {35, 35},  // 14: 4716
@@ -1020,18 +1021,18 @@ constexpr Cell kFloor47Spots[] = {
 
 // floor 48
 constexpr Cell kFloor48Spots[] = {
-    {64, 67},  // 0: 15:4801
-    {64, 64},  // 1: 15:4802
-    {61, 67},  // 2: 15:4803
-    {67, 67},  // 3: 15:4804
-    {64, 70},  // 4: 15:4805
-    {67, 64},  // 5: 15:4806
-    {61, 70},  // 6: 15:4807
-    {67, 70},  // 7: 15:4808
-    {64, 61},  // 8: 15:4809
-    {58, 67},  // 9: 15:4810
-    {70, 67},  // 10: 15:4811
-    {64, 73},  // 11: 16:4801
+    {60, 46},  // 0: 15:4801
+    {30, 60},  // 1: 15:4802
+    {30, 52},  // 2: 15:4803
+    {30, 30},  // 3: 15:4804
+    {49, 35},  // 4: 15:4805
+    {56, 30},  // 5: 15:4806
+    {76, 30},  // 6: 15:4807
+    {89, 30},  // 7: 15:4808
+    {88, 59},  // 8: 15:4809
+    {56, 44},  // 9: 15:4810
+    {56, 46},  // 10: 15:4811
+    {58, 65},  // 11: 16:4801
     {38, 87},  // 12: 4813
     {53, 70},  // 13: 4814:434
     {60, 58},  // 14: 4815:177

@@ -23,20 +23,20 @@ int CSpell_00508::Animate(int frame)
     return AnimateRisingRings(*this, frame, kRisingStreaks, "bgm1/SE/Spell/20029.wav");
 }
 
-int AnimateRisingRings(CSpell& s, int f, const ParticleBurst& streaks, const char* sound)
+int AnimateRisingRings(CSpell& s, int f, const ParticleBurst& streaks, const char* sound, const RisingRingsLook& look)
 {
     if (!s.BeginFrame(f, 50, 20)) return kAnimateDone;
     const int tx = s.GetTargetScreenX();
     const int ty = s.GetTargetScreenY();
     s.DarkenScreen(f, 128);
     if (f == 1) {
-        s.LoadSpellImages({"img1/Spell/034.png", "img1/Spell/035.png"});
+        s.LoadSpellImages(look.pictures);
         s.LoadSpellSound(0, sound);
     }
     if (f <= 29) s.SpawnParticles(streaks, 3, tx * 100, ty * 100);
     for (SkillParticle p : s.Live(streaks.group)) {
         s.SetBlend(kBlendAdd, p[7]);
-        s.DrawTransformed(p[1] / 100, p[2] / 100, p[5] / 100.0, p[6] / 100.0, 0, 0);
+        s.DrawTransformed(p[1] / 100, p[2] / 100, p[5] / 100.0, p[6] / 100.0, look.streakAngle, 0);
         p[0]++;
         p[1] += p[3];
         p[2] += p[4];
@@ -51,6 +51,7 @@ int AnimateRisingRings(CSpell& s, int f, const ParticleBurst& streaks, const cha
         s.DrawTransformed(tx, ty - 20 * k, 0.6, 0.2, Degrees(18 * f), 1);
     }
     s.ResetBlend();
+    if (look.shakes) s.ShakeScreen(f, 0, 39, (40 - f) / 2);
     s.PlaySoundAt(f, 1);
     return s.ImpactReached(f);
 }

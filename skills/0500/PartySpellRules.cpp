@@ -133,6 +133,8 @@ constexpr PartySpellRow kPartySpellRows[] = {
     {667, 4, kTargetRow, kElementWind, 0, 200, 0, 0, 0, 50, 200, 0, 4750},
     {668, 6, kTargetSelf, kElementDark, 0, 0, 0, 0, 0, 0, 0, 10000, 2000},
     {669, 3, kTargetOne, kElementDark, 100, 0, 0, 0, 50, 0, 125, 25, 5500},
+    {673, 5, kTargetAllAllies, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 100000, 4000},
+    {674, 5, kTargetAllAllies, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 100000, 4000},
     {20219, 2, kTargetOne, kElementMystic, 0, 90, 0, 0, 0, 50, 164, 0, 6000},
 };
 

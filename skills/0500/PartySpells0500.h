@@ -445,7 +445,14 @@ public:
 int AnimateHomingOrbs(CSpell& spell, int frame);
 // 508, 511 and 20003: streaks rise at the target through four flat rings; the streaks' pool and
 // rolls and the sound are the caller's.
-int AnimateRisingRings(CSpell& spell, int frame, const ParticleBurst& streaks, const char* sound);
+// One caster's own pictures, streaks turned from upright and a shake that dies out by frame 40.
+struct RisingRingsLook {
+    const char* pictures[2] = {"img1/Spell/034.png", "img1/Spell/035.png"};  // streak, ring
+    double streakAngle = 0;
+    bool shakes = false;
+};
+int AnimateRisingRings(CSpell& spell, int frame, const ParticleBurst& streaks, const char* sound,
+                       const RisingRingsLook& look = {});
 // The streaks all three cast: words 3, 4 speed, 5 x-scale, 6 y-scale (hundredths), 7 amount, 8 stretch.
 inline constexpr ParticleBurst kRisingStreaks = {
     {0, 99}, RandDown(50, 100), RandDown(50, 100),

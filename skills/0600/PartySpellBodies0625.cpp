@@ -1,7 +1,10 @@
 // The layers and bodies the spells of characters 26 to 35 share: rays, box-scattered sparks,
 // standing shock rings, stacked rings, 627's seal, the rising motes and the common light of
 // 640..644.
+#include <initializer_list>
+
 #include "Kit.h"
+#include "core/CGameSystem.h"
 #include "battle/CBattleManager.h"
 #include "party/CUnit.h"
 #include "skills/0600/PartySpells0600.h"
@@ -384,6 +387,89 @@ int AnimateFallingObject(CSpell& s, int f, const FallingObjectLook& look)
         s.ResetBlend();
         s.scratch[kHeight] -= f / 2;
     }
+    s.PlaySoundAt(f, 1);
+    return s.ImpactReached(f);
+}
+
+void ShareWithReserve(CSpell& s, int first, int second, int fullShareBelow)
+{
+    if (!s.battle || s.ActorAbilityLevel(305) < 1) return;
+    int64_t share = s.level + 11;
+    if (s.ActorAbilityLevel(434) >= 1 && GetRand(99) < fullShareBelow) share = 2 * int64_t(s.level) + 22;
+    for (int slot = 4; slot <= 11; slot++) {
+        CUnit* unit = s.battle->GetUnit(slot);
+        if (!unit) continue;
+        for (int entry : {first, second}) {
+            const int64_t raised = unit->status[entry].value + share;
+            unit->status[entry].value = static_cast<int32_t>(raised > 100 ? 100 : raised);
+        }
+    }
+}
+
+int AnimateReserveBlessing(CSpell& s, int f, const ReserveBlessingLook& look)
+{
+    constexpr ParticleGroup kOrbiters = {0, 99};  // 3 radius, 4 angle (degrees), 5 size
+    constexpr ParticleGroup kPillars = {1200, 1499};
+    if (!s.BeginFrame(f, 120, 90)) return kAnimateDone;
+    const int ty = s.GetTargetScreenY();
+    s.DarkenScreen(f, 128);
+    if (f == 0) {
+        s.LoadSpellImage(0, look.circle);
+        s.LoadSpellImage(1, "img1/Spell/008.png");
+        s.LoadSpellImage(2, "img1/Spell/007.png");
+        s.LoadSpellImage(3, look.orbiter);
+        s.LoadSpellImage(6, look.glow);
+        s.LoadSpellImage(7, look.pillar);
+        s.LoadSpellSound(0, "bgm1/SE/Spell/00503.wav");
+    }
+    const int rising = s.system ? s.system->Min(10 * f, 200) : 0;
+    if (f <= 99) {
+        s.SetBlend(kBlendAdd, f < 80 ? rising : 200 - 6 * (f - 80));
+        s.DrawTransformed(400, ty, 3.4, 3.4 / 3, Degrees(3 * f), 0, false);
+        s.DrawTransformed(400, ty - 25, 4.0, 4.0 / 3, Degrees(-3 * f), 0, false);
+        s.SetBlend(kBlendAlpha, f < 80 ? rising : 200 - 5 * (f - 80));
+        SetDrawBright(look.discTint[0], look.discTint[1], look.discTint[2]);
+        s.DrawTransformed(400, ty, 2.5, 2.5 / 3, Degrees(3 * f), 1, false);
+        SetDrawBright(255, 255, 255);
+        s.ResetBlend();
+    }
+    if (f <= 12 && f % 4 == 0) {
+        if (int32_t* w = s.SpawnParticle(kOrbiters)) {
+            const int record = static_cast<int>(w - s.scratch) / kOrbiters.width;
+            w[1] = 40000;
+            w[2] = 100 * ty;
+            w[3] = 22000;
+            w[4] = 90 * record;
+            w[5] = 75;
+        }
+    }
+    if (f <= 99) {
+        // Each orbiter rushes round at first and settles after thirty frames.
+        for (SkillParticle p : s.Live(kOrbiters)) {
+            const double angle = Degrees(p[4]);
+            const int x = OrbitX(p[1], p[3], angle) / 100;
+            const int y = OrbitYFlat(p[2], p[3], angle) / 100;
+            SetDrawBright(look.orbitTint[0], look.orbitTint[1], look.orbitTint[2]);
+            s.SetBlend(kBlendAdd, f < 80 ? 200 : 200 - 7 * (f - 80));
+            s.DrawTransformed(x, y, p[5] / 100.0, p[5] / 300.0, Degrees(4 * p[0]), 2, false);
+            s.DrawTransformed(x, y, p[5] / 30.0, p[5] / 90.0, 0, 3, false);
+            SetDrawBright(255, 255, 255);
+            s.ResetBlend();
+            p[0]++;
+            if (p[0] < 30) p[4] += (30 - p[0]) * (30 - p[0]) / 30;
+        }
+    }
+    if (InFrames(f, 40, 94)) {
+        const ParticleBurst pillar = {
+            kPillars, Rand(0, 800), Fixed(300),
+            {Fixed(0), Rand(60, 80), Fixed(10000), Rand(100, 150), Fixed(0), Fixed(0), Fixed(0)},
+        };
+        s.SpawnParticles(pillar, 1, 0, 0);
+    }
+    UpdateColumns(s, kPillars, 7);
+    if (InFrames(f, 40, 99)) s.AddSprite(12 * (f - 40), 400, 800, 3 + 0.12 * (f - 40), 0, 6);
+    s.FlashScreen(f, 85, 99, 10 * (f - 85));
+    s.FlashScreen(f, 100, 119, 300 - 15 * (f - 100));
     s.PlaySoundAt(f, 1);
     return s.ImpactReached(f);
 }

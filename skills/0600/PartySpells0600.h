@@ -316,6 +316,20 @@ public:
     int Animate(int frame) override;
 };
 
+class CSpell_00673 : public CSpell {
+public:
+    CSpell_00673(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00674 : public CSpell {
+public:
+    CSpell_00674(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
 // ---- bodies and hooks shared within the block
 
 // 600, 601 and 602 (and the pillar of 687): a beam narrows over the target under a growing glow,
@@ -474,3 +488,18 @@ struct FallingObjectLook {
     double glowScale, glowShrink;      // its glow, picture 5
 };
 int AnimateFallingObject(CSpell& spell, int frame, const FallingObjectLook& look);
+
+// 673 and 674: with ability 305 the caster passes a share of its buff (L + 11, doubled when the
+// one roll of ability 434 succeeds: below `fullShareBelow` in 100) to the two statuses of every
+// unit in the reserve, slots 4..11, each held at 100.
+void ShareWithReserve(CSpell& spell, int first, int second, int fullShareBelow);
+// Their animation: turning circles and tinted orbiters under the party, pillars of light rising.
+struct ReserveBlessingLook {
+    const char* circle;   // picture 0
+    const char* orbiter;  // picture 3
+    const char* glow;     // picture 6
+    const char* pillar;   // picture 7
+    int discTint[3];
+    int orbitTint[3];
+};
+int AnimateReserveBlessing(CSpell& spell, int frame, const ReserveBlessingLook& look);

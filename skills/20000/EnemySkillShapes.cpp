@@ -455,22 +455,16 @@ constexpr int64_t kBeamHeightCap = 2000000;
 
 }  // namespace
 
-int AnimateRisingBeams(CSpell& s, int f)
+void StepRisingBeams(CSpell& s, int f, const ParticleGroup& beams, int image)
 {
-    static constexpr ParticleGroup kBeams = {1200, 1499};  // 3 y speed, 4 x scale, 5 y scale, 6 amount, 7 drift
-    static constexpr ParticleBurst kBeam = {
-        kBeams, Rand(0, 800), Fixed(300),
+    // 3 y speed, 4 x scale, 5 y scale, 6 amount, 7 drift
+    const ParticleBurst beam = {
+        beams, Rand(0, 800), Fixed(300),
         {Fixed(0), Rand(60, 80), Fixed(10000), Rand(100, 300), RandDown(160, 320), Fixed(0), Fixed(0)}};
-    if (!s.BeginFrame(f, 66, 36)) return kAnimateDone;
-    s.DarkenScreen(f, 160);
-    if (f == 0) {
-        s.LoadSpellImage(0, "img1/Spell/053.png");
-        s.LoadSpellSound(0, "bgm1/SE/Spell/20043.wav");
-    }
-    if (f <= 50 && f % 2 == 0) s.SpawnParticles(kBeam, 1, 0, 0);
-    for (SkillParticle p : s.Live(kBeams)) {
+    if (f <= 50 && f % 2 == 0) s.SpawnParticles(beam, 1, 0, 0);
+    for (SkillParticle p : s.Live(beams)) {
         s.SetBlend(kBlendAdd, p[6]);
-        s.DrawStretched(p[1] / 100, p[2] / 100, p[4] / 1000.0, p[5] / 1000.0, 0, 0);
+        s.DrawStretched(p[1] / 100, p[2] / 100, p[4] / 1000.0, p[5] / 1000.0, 0, image);
         p[0]++;
         p[2] += p[3];
         p[4] -= 4;
@@ -479,6 +473,17 @@ int AnimateRisingBeams(CSpell& s, int f)
         p[2] += p[7];
         if (p[4] < 0) p[0] = 0;
     }
+}
+
+int AnimateRisingBeams(CSpell& s, int f)
+{
+    if (!s.BeginFrame(f, 66, 36)) return kAnimateDone;
+    s.DarkenScreen(f, 160);
+    if (f == 0) {
+        s.LoadSpellImage(0, "img1/Spell/053.png");
+        s.LoadSpellSound(0, "bgm1/SE/Spell/20043.wav");
+    }
+    StepRisingBeams(s, f, {1200, 1499}, 0);
     s.ShakeScreen(f, 0, 49, 10);
     s.PlaySoundAt(f, 1);
     return s.ImpactReached(f);

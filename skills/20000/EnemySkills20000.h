@@ -17,6 +17,7 @@ enum class EnemyPowerRule {
     kFixed,            // the base at every level
     kHundredPerLevel,  // 100 x level from level 2 on
     kAttackByLevel,    // the base power at every level; the attack coefficient + 1 per level
+    kMagicByLevel,     // the base power at every level; the magic coefficient + 1 per level
 };
 // Fills the record from the enemy rows; `entries` runs after the actor's abilities.
 void FillEnemySkill(CSpell& spell, int id, int level, CBattleManager* battle, void (*entries)(CSpell&) = nullptr,
@@ -79,6 +80,9 @@ void HealCasterByPercent(CSpell& spell, int64_t percent);
 // Thin beams rise from below the whole other side and narrow away; the picture and sound are
 // the same for every member.
 int AnimateRisingBeams(CSpell& spell, int frame);
+// The beams alone, one item of an Animate: one born on each even frame 0..50 anywhere along the
+// middle of the screen, drawn with `image`, freed once narrowed away.
+void StepRisingBeams(CSpell& spell, int frame, const ParticleGroup& beams, int image);
 // Puffs and glints gather on the target, which bursts in a cold blast and sparks.
 int AnimateFrostBurst(CSpell& spell, int frame);
 // Pieces flying out from where they were born (words 3 heading in degrees, 4 speed, 5 scale in

@@ -1,5 +1,8 @@
 #include "tests/battle/BattleFixture.h"
 
+#include "core/CGameSystem.h"
+#include "labyrinth/CLabyrinth.h"
+
 #include <set>
 
 namespace {
@@ -60,7 +63,29 @@ std::set<int> Expand(const Run (&runs)[N])
     return out;
 }
 
-using FactoryTest = BattleFixture;
+// The corridor's enemies roll their level from the labyrinth in the battle scene.
+class FactoryTest : public BattleFixture {
+public:
+    std::unique_ptr<CGameSystem> sys;
+    std::unique_ptr<CLabyrinth> lab;
+
+    void SetUp() override
+    {
+        BattleFixture::SetUp();
+        sys = std::make_unique<CGameSystem>();
+        lab = std::make_unique<CLabyrinth>();
+        sys->sceneState = SCENE_BATTLE;
+        battle->system = sys.get();
+        battle->labyrinth = lab.get();
+    }
+
+    void TearDown() override
+    {
+        BattleFixture::TearDown();
+        lab.reset();
+        sys.reset();
+    }
+};
 
 TEST(FactoryLists, TheTablesHoldTheStatedCounts)
 {

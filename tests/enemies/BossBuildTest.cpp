@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "EnemyTableColumns.h"
 #include "FieldEnemyFixture.h"
 #include "battle/Factories.h"
 #include "enemies/CBossEnemy.h"
@@ -245,28 +246,6 @@ constexpr BossRow kBossRows[] = {
      "img1/Enemy/20_", 100},
 };
 
-const char* const kRaceWords[kRaceCount] = {"human",  "yokai", "ghost",     "plant", "animal", "flying",        "insect",
-                                            "aquatic", "inorganic", "oni", "dragon", "divine spirit", "other"};
-
-std::vector<std::string> Split(const std::string& text, char by)
-{
-    std::vector<std::string> parts;
-    std::stringstream in(text);
-    std::string part;
-    while (std::getline(in, part, by)) {
-        const size_t first = part.find_first_not_of(' ');
-        parts.push_back(first == std::string::npos ? "" : part.substr(first));
-    }
-    return parts;
-}
-
-std::vector<int64_t> Numbers(const char* slashed)
-{
-    std::vector<int64_t> values;
-    for (const std::string& v : Split(slashed, '/')) values.push_back(std::atoll(v.c_str()));
-    return values;
-}
-
 void ExpectRow(const CUnit* u, const BossRow& row)
 {
     EXPECT_EQ(u->unitId, row.number);
@@ -289,33 +268,7 @@ void ExpectRow(const CUnit* u, const BossRow& row)
     EXPECT_EQ(u->shadowScale, row.scale);
     EXPECT_STREQ(u->name, EnemyName(row.number));
 
-    const std::vector<std::string> races = Split(row.races, ',');
-    for (int k = 0; k < kRaceCount; k++) {
-        bool listed = false;
-        for (const std::string& r : races) listed = listed || r == kRaceWords[k];
-        EXPECT_EQ(u->raceFlags[k], listed ? 1 : 0) << kRaceWords[k];
-    }
-    const std::vector<int64_t> elements = Numbers(row.elements);
-    const std::vector<int64_t> ailments = Numbers(row.ailments);
-    const std::vector<int64_t> debuffs = Numbers(row.debuffs);
-    ASSERT_EQ(elements.size(), size_t(kElementCount));
-    ASSERT_EQ(ailments.size(), 7u);
-    ASSERT_EQ(debuffs.size(), 7u);
-    for (int e = 0; e < kElementCount; e++) EXPECT_EQ(u->stats[StatElementResist + e], elements[e]) << "element " << e;
-    for (int a = 0; a < 7; a++) EXPECT_EQ(u->stats[StatAilmentResist + a], ailments[a]) << "ailment " << a;
-    for (int d = 0; d < 7; d++) EXPECT_EQ(u->stats[StatDebuffResist + d], debuffs[d]) << "debuff " << d;
-
-    const std::vector<std::string> drops = Split(row.drops, ',');
-    ASSERT_LE(drops.size(), size_t(kDropSlots));
-    for (int d = 0; d < kDropSlots; d++) {
-        int item = 0;
-        int chance = 0;
-        if (d < int(drops.size())) {
-            ASSERT_EQ(std::sscanf(drops[d].c_str(), "%d:%d", &item, &chance), 2);
-        }
-        EXPECT_EQ(u->drops[d].itemId, item) << "drop slot " << d;
-        EXPECT_EQ(u->drops[d].chance, chance) << "drop slot " << d;
-    }
+    ExpectTraitColumns(u, row.races, row.elements, row.ailments, row.debuffs, row.drops);
     // 9202 is built in its first form (word 50).
     for (int w = 0; w < kAiScratchWords; w++) EXPECT_EQ(u->aiScratch[w], row.number == 9202 && w == 50 ? 1 : 0) << w;
     for (const UnitStatus& s : u->status) EXPECT_TRUE(s.value == 0 && s.aux == 0);

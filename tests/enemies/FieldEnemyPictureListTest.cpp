@@ -1,4 +1,4 @@
-// Every field enemy's and boss's picture is in the content manifest, so the generated content has it.
+// Every field enemy's, boss's and corridor enemy's picture is in the content manifest, so the generated content has it.
 #include <gtest/gtest.h>
 #include <iconv.h>
 
@@ -68,11 +68,14 @@ TEST_F(FieldEnemyPictures, EveryLoadedPictureIsListed)
     ASSERT_GE(numbers.size(), 36u + 78u);
     const std::vector<int> bosses = FieldEnemyClassesIn(8000, 9999, NewBossEnemy);
     ASSERT_GE(bosses.size(), 23u);
+    const std::vector<int> corridor = FieldEnemyClassesIn(3000, 3999, NewShadowOrEndlessEnemy);
+    ASSERT_EQ(corridor.size(), 95u);
     std::vector<int> all = numbers;
     all.insert(all.end(), bosses.begin(), bosses.end());
+    all.insert(all.end(), corridor.begin(), corridor.end());
     for (int number : all) {
         SCOPED_TRACE(number);
-        maker = number < 1000 ? NewFieldEnemyClass : NewBossEnemy;
+        maker = number < 1000 ? NewFieldEnemyClass : number < 8000 ? NewShadowOrEndlessEnemy : NewBossEnemy;
         CUnit* u = nullptr;
         std::vector<std::string> log = BuildRecorded(number, 1, &u);
         ASSERT_NE(u, nullptr);

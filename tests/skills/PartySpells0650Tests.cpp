@@ -215,6 +215,47 @@ TEST_F(Spells0650Test, StoneOf665FallsOntoTheTarget)
     }
 }
 
+TEST_F(Spells0650Test, HookOf673And674SharesWithTheReserve)
+{
+    struct Case {
+        int id, ability305, ability434;
+        std::vector<int> draws;
+        int first, second;  // the reserve unit's two statuses after the hook, from 95 and 10
+    };
+    const Case cases[] = {
+        {673, 0, 0, {}, 95, 10},
+        {673, 1, 0, {}, 100, 22},
+        {674, 1, 0, {}, 100, 22},
+        {674, 1, 1, {32}, 100, 34},
+        {674, 1, 1, {33}, 100, 22},
+        {673, 1, 3, {2}, 100, 34},
+        {673, 1, 3, {3}, 100, 22},
+    };
+    CUnit* reserve = Put(5, 3);
+    CUnit* front = Put(1, 2);
+    for (const Case& c : cases) {
+        const int first = c.id == 673 ? 10 : 11;
+        const int second = c.id == 673 ? 12 : 13;
+        ForgetAbilities(1);
+        if (c.ability305) GiveAbility(1, 305, c.ability305);
+        if (c.ability434) GiveAbility(1, 434, c.ability434);
+        reserve->status[first] = {95, 4};
+        reserve->status[second] = {10, 4};
+        front->status[first] = {0, 0};
+        CSpell* s = BuildAs(0, c.id, 1);
+        EXPECT_EQ(s->cost, c.ability305 ? 10 : 5) << c.id;
+        KitTest_ClearRandQueue();
+        KitTest_QueueRand(c.draws);
+        s->OnImpact();
+        EXPECT_EQ(KitTest_PendingRand(), 0) << c.id;
+        EXPECT_EQ(reserve->status[first].value, c.first) << c.id << " " << c.ability434;
+        EXPECT_EQ(reserve->status[second].value, c.second) << c.id << " " << c.ability434;
+        EXPECT_EQ(reserve->status[first].aux, 4);
+        EXPECT_EQ(front->status[first].value, 0);
+        EXPECT_EQ(battle->GetUnit(6), nullptr);
+    }
+}
+
 TEST_F(Spells0650Test, EveryAnimationRunsToItsEnd)
 {
     struct Case {
@@ -227,7 +268,7 @@ TEST_F(Spells0650Test, EveryAnimationRunsToItsEnd)
         {654, 30, 70, false, 0}, {655, 60, 110, true, 15}, {657, 30, 70, false, 1}, {658, 30, 70, false, 2},
         {660, 40, 75, true, 13}, {661, 40, 90, true, 12},  {662, 20, 50, false, 1}, {663, 24, 70, true, 0},
         {665, 45, 90, false, 13}, {666, 45, 90, false, 14}, {667, 30, 60, false, 12}, {668, 20, 50, false, 0},
-        {669, 18, 64, true, 15},
+        {669, 18, 64, true, 15}, {673, 90, 120, false, 0}, {674, 90, 120, false, 1},
     };
     BlockContent content("skills-party.txt");
     ASSERT_GT(content.listed, 0);

@@ -21,6 +21,7 @@
 #include "events/CEventManager.h"
 #include "events/EventClasses.h"
 #include "events/system/EventDestinations.h"
+#include "events/system/Stairs.h"
 #include "labyrinth/CLabyrinth.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tools/gen_content/FloorMaps.h"
@@ -161,12 +162,17 @@ TEST_F(FloorMaps, EveryCellOfEveryFloorIsReachedPastItsBlockersAndOtherEvents)
             if (EventClassLanded(e.number)) {
                 EXPECT_EQ(e.trigger == 3, EventBlocksItsCell(e.number)) << e.number;
             }
-            if (e.trigger == 3 || EventBlocksItsCell(e.number)) blocked[e.x][e.y] = true;
+            // The blockers of the story's gates open as the story goes on (the next test holds
+            // them shut).
+            const bool gate = FloorZone(floor, e.x, e.y) < 0;
+            if ((e.trigger == 3 || EventBlocksItsCell(e.number)) && !gate) blocked[e.x][e.y] = true;
         }
         ASSERT_FALSE(arrivals[number].empty());
         std::vector<std::vector<bool>> stops(128, std::vector<bool>(128, false));
-        for (const PlacedEvent& e : placed[floor]) stops[e.x][e.y] = e.number != 21;
+        for (const PlacedEvent& e : placed[floor]) stops[e.x][e.y] = e.number != 21 && FloorZone(floor, e.x, e.y) >= 0;
         for (const auto& [x, y] : arrivals[number]) stops[x][y] = false;
+        // A gate may stand right past a story event: the party steps on it and faces the gate.
+        for (const FloorGate& gate : GatesOfFloor(floor)) stops[gate.approach.x][gate.approach.y] = false;
         const auto seen = Reach(arrivals[number][0].first, arrivals[number][0].second, blocked, carries, &stops);
         auto reached = [&](int x, int y) { return x >= 0 && x < 128 && y >= 0 && y < 128 && seen[x][y]; };
         // A blocker is reached when the party can stand beside it and face it.
@@ -237,6 +243,137 @@ TEST_F(FloorMaps, EveryCellOfEveryFloorIsReachedPastItsBlockersAndOtherEvents)
     }
 }
 
+// Cells that the story keeps behind a seal, a gate, a boulder or a thicket until the party opens it.
+struct BehindCell {
+    int floor, x, y;
+    const char* what;
+};
+constexpr BehindCell kBehind[] = {
+    {8, 54, 42, "the second stairs up, past the five plants"},
+    {9, 47, 45, "the boss scene, past the three plants"},
+    {9, 47, 42, "the stairs up, past the three plants"},
+    {13, 33, 53, "the barrier's owner, past the scrolls' boulder"},
+    {14, 98, 44, "the hidden boss, past the sub equipment's boulder"},
+    {19, 50, 25, "the pocket past the two boulders"},
+    {19, 47, 20, "the chest in the pocket"},
+    {21, 64, 86, "the pillar past the first seal"},
+    {21, 64, 76, "the pillar past the second seal"},
+    {21, 56, 76, "the pillar past the third seal"},
+    {21, 56, 86, "the pillar past the fourth seal"},
+    {48, 60, 47, "the guardian battle, past the three thickets"},
+    {49, 41, 65, "the guardian battle, past the boulder of 24 fragments"},
+    {49, 66, 65, "the pit down, past the boulder of 4 fragments"},
+    {50, 51, 49, "the first shadow battle, past the seal by the landing"},
+    {50, 51, 53, "the checkpoint"},
+    {50, 51, 67, "the second shadow battle, past the switched gates"},
+    {50, 51, 71, "the pit down, past the switched gates"},
+    {50, 34, 47, "the guardian battle, past the fragments' boulder"},
+};
+
+// On a floor with gates, a walk from where the floor is entered, with every blocking event
+// shut and every teleporter and hidden passage working, reaches nothing behind a gate; with the gates' own
+// blockers open it reaches every event and every cell where the party is put.
+TEST_F(FloorMaps, GatesHoldBackWhatLiesBehindThem)
+{
+    std::string error;
+    ASSERT_TRUE(WriteFloorMaps(".", error)) << error;
+    int gated = 0;
+    for (int floor : GeneratedFloors()) {
+        Cell entry{};
+        if (!FloorEntry(floor, &entry)) continue;
+        gated++;
+        SCOPED_TRACE("floor " + std::to_string(floor));
+        Read(floor);
+        const int number = Number(floor);
+        std::vector<PlacedEvent> placed = Place(floor, 0);
+        const std::vector<PlacedEvent> done = Place(floor, 2);
+        placed.insert(placed.end(), done.begin(), done.end());
+        std::vector<std::vector<bool>> shut(128, std::vector<bool>(128, false)), open = shut;
+        std::vector<Carry> carries;
+        for (const PlacedEvent& e : placed) {
+            if (e.trigger == 3 || EventBlocksItsCell(e.number)) {
+                shut[e.x][e.y] = true;
+                open[e.x][e.y] = FloorZone(floor, e.x, e.y) >= 0;
+            }
+            EventDestination to{};
+            const bool carriesParty = e.number == 12 || e.number == 5 || e.number == 6;  // teleporters and passages
+            if (carriesParty && FindEventDestination(e.number, e.param, number, e.x, e.y, &to) && to.floor == number) {
+                carries.push_back({e.x, e.y, to.x, to.y});
+            }
+            for (const PlacedEvent& p : placed) {
+                const int n = e.param % 1000, dx = p.x - e.x, dy = p.y - e.y;
+                if (e.number != 21 || p.number != 21 || p.param != e.param || n <= 0) continue;
+                if ((dx == 0 && std::abs(dy) == n) || (dy == 0 && std::abs(dx) == n)) {
+                    carries.push_back({e.x - dx / n, e.y - dy / n, p.x, p.y});
+                }
+            }
+        }
+        const std::vector<FloorGate> gates = GatesOfFloor(floor);
+        ASSERT_FALSE(gates.empty());
+        for (const FloorGate& gate : gates) {
+            for (int b = 0; b < gate.count; ++b) {
+                EXPECT_TRUE(shut[gate.blockers[b].x][gate.blockers[b].y]) << "no blocker on (" << gate.blockers[b].x << ", " << gate.blockers[b].y << ")";
+            }
+        }
+        const auto before = Reach(entry.x, entry.y, shut, carries);
+        const auto after = Reach(entry.x, entry.y, open, carries);
+        auto check = [&](int x, int y, const std::string& what) {
+            if (FloorZone(floor, x, y) > 0) {
+                EXPECT_FALSE(before[x][y]) << what << " (" << x << ", " << y << ") is reached around the gates";
+            }
+            const bool faced = open[x][y] && ((y > 0 && after[x][y - 1]) || (x < 127 && after[x + 1][y]) || (y < 127 && after[x][y + 1]) || (x > 0 && after[x - 1][y]));
+            EXPECT_TRUE(after[x][y] || faced) << what << " (" << x << ", " << y << ") is not reached through the gates";
+        };
+        for (const FloorGate& gate : gates) check(gate.exit.x, gate.exit.y, "the way past a gate");
+        for (const PlacedEvent& e : placed) check(e.x, e.y, "event " + std::to_string(e.number));
+        for (const Cell& c : NeedsOfFloor(floor).arrivals) check(c.x, c.y, "an arrival cell");
+        for (const BehindCell& b : kBehind) {
+            if (b.floor != number) continue;
+            EXPECT_GT(FloorZone(floor, b.x, b.y), 0) << b.what;
+            EXPECT_FALSE(before[b.x][b.y]) << b.what;
+            EXPECT_TRUE(after[b.x][b.y]) << b.what;
+        }
+    }
+    EXPECT_GE(gated, 1);
+}
+
+// A pit and the updraft that brings the party back stand each one step behind the cell where the
+// other puts the party, which arrives facing away from it (floor 1's hole and floors 47..50).
+TEST_F(FloorMaps, PitsAndUpdraftsStandBehindWhereTheirWayBackArrives)
+{
+    auto step = [](int facing, int& dx, int& dy) {
+        dx = facing == 2 ? 1 : facing == 8 ? -1 : 0;
+        dy = facing == 1 ? -1 : facing == 4 ? 1 : 0;
+    };
+    int pairs = 0;
+    for (int floor : GeneratedFloors()) {
+        if (floor == kRestFloor) continue;
+        for (const PlacedEvent& e : Place(floor, 2)) {
+            if (e.number != 15 && e.number != 16) continue;
+            const StairRow* row = e.number == 15 ? FindPitDestination(e.param) : FindUpdraftDestination(e.param);
+            if (row == nullptr) continue;  // the last pit leads to the ending
+            SCOPED_TRACE(std::to_string(e.number) + ":" + std::to_string(e.param) + " on floor " + std::to_string(floor));
+            int dx = 0, dy = 0;
+            step(row->facing, dx, dy);
+            bool found = false;
+            for (const PlacedEvent& back : Place(row->floor, 2)) {
+                if (back.number != 31 - e.number || back.x != row->x - dx || back.y != row->y - dy) continue;
+                const StairRow* home = back.number == 15 ? FindPitDestination(back.param) : FindUpdraftDestination(back.param);
+                ASSERT_NE(home, nullptr);
+                int hx = 0, hy = 0;
+                step(home->facing, hx, hy);
+                EXPECT_EQ(home->floor, Number(floor));
+                EXPECT_EQ(home->x - hx, e.x);
+                EXPECT_EQ(home->y - hy, e.y);
+                found = true;
+            }
+            EXPECT_TRUE(found) << "nothing leads back from (" << row->x - dx << ", " << row->y - dy << ") on floor " << row->floor;
+            pairs += found;
+        }
+    }
+    EXPECT_EQ(pairs, 2 + 2 * 4 + 2 * 1 + 2 * 11);  // the hole, 50..49, 49..48, 48..47
+}
+
 // The rest floor's fixed cells, the arrival first, are joined; a floor without files stays rock.
 TEST_F(FloorMaps, RestFloorCellsAreJoinedAndFloorsWithoutFilesAreRock)
 {
@@ -295,15 +432,15 @@ TEST_F(FloorMaps, FilesHaveTheLayoutAndRunsAreIdenticalAndQuick)
     }
 }
 
-// Floors 1 and 5 drawn cell by cell for a person to look at: rock dark, walkable light, event
-// cells red, blockers blue, arrival cells green.
-TEST_F(FloorMaps, RendersFloorsOneAndFive)
+// Floors 1 and 5 and some gated floors drawn cell by cell for a person to look at: rock dark,
+// walkable light (tinted behind a gate), event cells red, blockers blue, arrival cells green.
+TEST_F(FloorMaps, RendersFloorsOneAndFiveAndGatedFloors)
 {
     const fs::path shots = "/work/shots/floormaps";
     std::error_code ec;
     fs::create_directories(shots, ec);
     if (ec) GTEST_SKIP() << "no shots folder";
-    for (int floor : {1, 5}) {
+    for (int floor : {1, 5, 9, 21, 50}) {
         const std::vector<std::string> rows = MakeFloorTerrain(floor);
         for (int y = 0; y < 128; ++y) {
             for (int x = 0; x < 128; ++x) lab->TerrainGrid[x][y] = rows[y][x] == '#' ? 1 : 0;
@@ -318,7 +455,7 @@ TEST_F(FloorMaps, RendersFloorsOneAndFive)
         };
         for (int x = 0; x < 128; ++x) {
             for (int y = 0; y < 128; ++y) {
-                if (lab->TerrainGrid[x][y] > 0) paint({x, y}, 0xFFC8C0A8);
+                if (lab->TerrainGrid[x][y] > 0) paint({x, y}, FloorZone(floor, x, y) > 0 ? 0xFFA8C8E0 : 0xFFC8C0A8);
             }
         }
         for (const Cell& c : needs.cells) paint(c, 0xFFD03020);

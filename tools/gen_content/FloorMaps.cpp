@@ -46,6 +46,55 @@ constexpr int kBlockingEvents[] = {
 // and the four buff lights.
 constexpr Cell kRestFloorCells[] = {{60, 67}, {60, 53}, {60, 55}, {60, 60}, {58, 58}, {58, 62}, {62, 58}, {62, 62}};
 
+// The gates of the story, floor by floor, and where each floor is first entered. A gate's
+// blockers stand in a corridor that is the only way into what lies behind them.
+struct FloorEntryCell {
+    int floor;
+    Cell cell;
+};
+constexpr FloorEntryCell kGatedEntries[] = {
+    {8, {28, 27}},   // the stairs from floor 7
+    {9, {47, 63}},   // the stairs from floor 8
+    {13, {50, 73}},  // the stairs from floor 12
+    {14, {52, 31}},  // the stairs from floor 13
+    {19, {49, 33}},  // the stairs from floor 18
+    {21, {60, 83}},  // the stairs from floor 20
+    {48, {59, 65}},  // the pit from floor 49
+    {49, {53, 65}},  // the pit from floor 50
+    {50, {51, 44}},  // the landing under floor 1's hole
+};
+constexpr FloorGate kGates[] = {
+    // Floor 8: the five plants on column 51 and row 45 hold back the second stairs up.
+    {8, {51, 48}, {{51, 47}, {51, 46}, {51, 45}, {52, 45}, {53, 45}}, 5, {53, 44}, 51, 41, 56, 44, false},
+    // Floor 9: the three plants on column 47 hold back the boss scene and the stairs up.
+    {9, {47, 58}, {{47, 57}, {47, 56}, {47, 55}}, 3, {47, 54}, 45, 39, 51, 55, false},
+    // Floor 13: the scrolls' boulder stands between the barrier and its owner.
+    {13, {37, 53}, {{36, 53}}, 1, {35, 53}, 30, 50, 35, 56, false},
+    // Floor 14: the sub equipment's boulder holds back the hidden boss three cells north of it.
+    {14, {98, 48}, {{98, 47}}, 1, {98, 46}, 96, 41, 100, 46, false},
+    // Floor 19: the two boulders north of the entrance, one behind the other, hold back a
+    // sealed pocket.
+    {19, {50, 31}, {{50, 30}}, 1, {50, 29}, 49, 29, 51, 29, false},
+    {19, {50, 29}, {{50, 28}}, 1, {50, 27}, 44, 18, 56, 27, false},
+    // Floor 21: each of the four seals beside the arrival holds back one pillar of light.
+    {21, {64, 81}, {{64, 82}}, 1, {64, 83}, 63, 83, 67, 89, false},
+    {21, {64, 81}, {{64, 80}}, 1, {64, 79}, 63, 72, 67, 79, false},
+    {21, {56, 81}, {{56, 80}}, 1, {56, 79}, 53, 72, 57, 79, false},
+    {21, {56, 81}, {{56, 82}}, 1, {56, 83}, 53, 83, 57, 89, false},
+    // Floor 48: the three thickets on column 60 hold back the guardian battle.
+    {48, {60, 55}, {{60, 54}, {60, 53}, {60, 52}}, 3, {60, 51}, 55, 42, 62, 52, false},
+    // Floor 49: the fragments' boulders hold back the guardian at the west end of row 65 and
+    // the pit down to floor 48.
+    {49, {45, 65}, {{44, 65}}, 1, {43, 65}, 38, 63, 43, 68, false},
+    {49, {60, 66}, {{61, 66}}, 1, {62, 66}, 62, 60, 70, 70, false},
+    // Floor 50: the seal by the landing holds back the whole floor; the two switched gates on
+    // column 51 hold back the second shadow battle and the pit down.
+    {50, {51, 46}, {{51, 47}}, 1, {51, 48}, 48, 40, 54, 46, true},
+    {50, {51, 59}, {{51, 60}, {51, 61}}, 2, {51, 62}, 45, 62, 57, 76, false},
+    // Floor 50: the fragments' boulder three cells south of the guardian battle.
+    {50, {34, 51}, {{34, 50}}, 1, {34, 49}, 31, 43, 37, 49, false},
+};
+
 bool Inside(int x, int y) { return x >= 1 && x < kSize - 1 && y >= 1 && y < kSize - 1; }
 int Key(Cell c) { return c.y * kSize + c.x; }
 Cell CellOfKey(int k) { return {k % kSize, k / kSize}; }
@@ -172,6 +221,9 @@ struct Grid {
     std::vector<char> stop = std::vector<char>(kCells, 0);       // an event's cell that no way runs through
     std::vector<char> forbidden = std::vector<char>(kCells, 0);  // never carved through
     std::vector<std::pair<int, int>> carries;  // a crossing's approach cell and where the wind puts the party
+    std::vector<signed char> zone = std::vector<signed char>(kCells, 0);  // the part of the floor behind its gates
+    std::vector<char> border = std::vector<char>(kCells, 0);  // touches another part: stays rock
+    int active = 0;                                             // the part being carved
 };
 
 // Joins to the reached network every open cell that touches it, from the given cells on;
@@ -202,7 +254,10 @@ void Spread(Grid& g, std::vector<int> queue)
 }
 
 // A cell a corridor may run through on its way (not its end).
-bool Passable(const Grid& g, int k) { return !g.blocker[k] && !g.stop[k] && !g.forbidden[k]; }
+bool Passable(const Grid& g, int k)
+{
+    return !g.blocker[k] && !g.stop[k] && !g.forbidden[k] && g.zone[k] == g.active && !g.border[k];
+}
 
 // An L-shaped run from `from` to `to` (along the row first, or the column first) when every
 // cell between is one a corridor may take.
@@ -234,7 +289,7 @@ bool CarveToNearest(Grid& g, Wanted wanted)
     std::vector<int>& from = g.from;
     std::vector<int> queue;
     for (int k : g.reachedList) {
-        if (!g.blocker[k] && !g.stop[k]) {
+        if (!g.blocker[k] && !g.stop[k] && g.zone[k] == g.active) {
             from[k] = k;
             queue.push_back(k);
         }
@@ -316,6 +371,41 @@ bool EventBlocksItsCell(int number)
     return std::find(std::begin(kBlockingEvents), std::end(kBlockingEvents), number) != std::end(kBlockingEvents);
 }
 
+std::vector<FloorGate> GatesOfFloor(int floor)
+{
+    std::vector<FloorGate> gates;
+    for (const FloorGate& gate : kGates) {
+        if (gate.floor == FloorNumber(floor) && floor != kRestFloor) gates.push_back(gate);
+    }
+    return gates;
+}
+
+bool FloorEntry(int floor, Cell* out)
+{
+    for (const FloorEntryCell& e : kGatedEntries) {
+        if (e.floor == FloorNumber(floor) && floor != kRestFloor) {
+            *out = e.cell;
+            return true;
+        }
+    }
+    return false;
+}
+
+int FloorZone(int floor, int x, int y)
+{
+    int zone = 0, index = 0;
+    for (const FloorGate& gate : kGates) {
+        if (gate.floor != FloorNumber(floor) || floor == kRestFloor) continue;
+        index++;
+        for (int b = 0; b < gate.count; ++b) {
+            if (gate.blockers[b].x == x && gate.blockers[b].y == y) return -1;
+        }
+        const bool inBox = x >= gate.x0 && x <= gate.x1 && y >= gate.y0 && y <= gate.y1;
+        if (inBox != gate.outside) zone = index;
+    }
+    return zone;
+}
+
 const std::vector<int>& GeneratedFloors()
 {
     static const std::vector<int> floors = [] {
@@ -342,6 +432,12 @@ FloorNeeds NeedsOfFloor(int floor)
     for (const Cell& c : needs.arrivals) AddCell(needs.cells, c);
     int hx = 0, hy = 0;
     for (int i = 0; FindFieldBossHome(number, i, &hx, &hy); ++i) AddCell(needs.cells, {hx, hy});
+    Cell entry{};
+    if (FloorEntry(floor, &entry)) AddCell(needs.cells, entry);
+    for (const FloorGate& gate : GatesOfFloor(floor)) {
+        AddCell(needs.cells, gate.approach);
+        AddCell(needs.cells, gate.exit);
+    }
 
     const std::vector<Placed>& placed = PlacedEvents(floor);
     for (const Placed& p : placed) {
@@ -388,6 +484,24 @@ FloorNeeds NeedsOfFloor(int floor)
             needs.conflicts.push_back(line);
         }
     }
+    // No cell to reach may touch another part of the floor than its own: the gates would leak.
+    auto zoneAt = [&](int x, int y) { return Inside(x, y) ? FloorZone(floor, x, y) : -2; };
+    for (const std::vector<Cell>* list : {&needs.cells, &needs.blockers}) {
+        for (const Cell& c : *list) {
+            const int own = zoneAt(c.x, c.y);
+            if (own < 0) continue;
+            const int near[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+            for (const auto& d : near) {
+                const int other = zoneAt(c.x + d[0], c.y + d[1]);
+                if (other >= 0 && other != own) {
+                    char line[120];
+                    std::snprintf(line, sizeof line, "(%d, %d) touches another part of the floor", c.x, c.y);
+                    needs.conflicts.push_back(line);
+                    break;
+                }
+            }
+        }
+    }
     return needs;
 }
 
@@ -414,14 +528,48 @@ std::vector<std::string> MakeFloorTerrain(int floor, std::vector<std::string>* u
     for (int k = 0; k < kCells; ++k) {
         if (required[k]) g.forbidden[k] = 0;  // a cell to reach inside a chasm is reached all the same
     }
+    // The parts of the floor behind its gates, kept apart by a line of rock: a cell that touches
+    // another part is never carved, and a gate's blockers have rock on every side but the two
+    // the way runs through.
+    const std::vector<FloorGate> gates = GatesOfFloor(floor);
+    for (int k = 0; k < kCells && !gates.empty(); ++k) g.zone[k] = static_cast<signed char>(FloorZone(floor, k % kSize, k / kSize));
+    for (int k = 0; k < kCells && !gates.empty(); ++k) {
+        const Cell c = CellOfKey(k);
+        if (g.zone[k] < 0 || !Inside(c.x, c.y)) continue;
+        for (int n : {k - kSize, k + 1, k + kSize, k - 1}) {
+            if (g.zone[n] >= 0 && g.zone[n] != g.zone[k]) g.border[k] = 1;
+        }
+    }
+    std::vector<char> gateSide(kCells, 0);
+    for (const FloorGate& gate : gates) {
+        gateSide[Key(gate.approach)] = gateSide[Key(gate.exit)] = 1;
+        for (int b = 0; b < gate.count; ++b) gateSide[Key(gate.blockers[b])] = 1;
+    }
+    for (const FloorGate& gate : gates) {
+        for (int b = 0; b < gate.count; ++b) {
+            const int k = Key(gate.blockers[b]);
+            for (int n : {k - kSize, k + 1, k + kSize, k - 1}) {
+                if (gateSide[n]) continue;
+                g.forbidden[n] = 1;
+                if (required[n] && unmet != nullptr) {
+                    const Cell c = CellOfKey(n);
+                    unmet->push_back("(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ") stands beside a gate");
+                }
+            }
+        }
+    }
 
     // Small rooms where the party arrives and where the field bosses wait, a hall on the rest
     // floor and one room on floor 22.
-    for (const Cell& c : needs.arrivals) CarveRoom(g, c, 1);
+    auto room = [&](Cell c, int half) {
+        g.active = g.zone[Key(c)];
+        CarveRoom(g, c, half);
+    };
+    for (const Cell& c : needs.arrivals) room(c, 1);
     int hx = 0, hy = 0;
-    for (int i = 0; FindFieldBossHome(number, i, &hx, &hy); ++i) CarveRoom(g, {hx, hy}, 1);
-    if (floor == kRestFloor) CarveRoom(g, {60, 60}, 3);
-    if (floor == 22) CarveRoom(g, {60, 66}, 2);
+    for (int i = 0; FindFieldBossHome(number, i, &hx, &hy); ++i) room({hx, hy}, 1);
+    if (floor == kRestFloor) room({60, 60}, 3);
+    if (floor == 22) room({60, 66}, 2);
     // Floor 1's stairs up stand a straight walk east of the first step into the labyrinth.
     if (floor == 1) {
         for (int x = 65; x <= 70; ++x) g.open[65 * kSize + x] = 1;
@@ -429,12 +577,21 @@ std::vector<std::string> MakeFloorTerrain(int floor, std::vector<std::string>* u
     for (const Cell& c : needs.cells) g.open[Key(c)] = 1;
     for (const Cell& c : needs.blockers) g.open[Key(c)] = 1;
 
-    const int anchor = Key(needs.cells[0]);
-    g.reached[anchor] = 1;
-    g.reachedList.push_back(anchor);
-    Spread(g, {anchor});
-    // Every cell to reach, the nearest first.
-    while (CarveToNearest(g, [&](int k) { return required[k] != 0; })) {
+    // The part in front of the gates grows from where the floor is entered, each part behind a
+    // gate from the cell past it; every cell to reach joins its own part, the nearest first.
+    Cell entry = needs.cells[0];
+    FloorEntry(floor, &entry);
+    const int parts = int(gates.size()) + 1;
+    for (int part = 0; part < parts; ++part) {
+        g.active = part;
+        const int seed = Key(part == 0 ? entry : gates[part - 1].exit);
+        if (!g.reached[seed]) {
+            g.reached[seed] = 1;
+            g.reachedList.push_back(seed);
+            Spread(g, {seed});
+        }
+        while (CarveToNearest(g, [&](int k) { return required[k] != 0 && g.zone[k] == part; })) {
+        }
     }
     // Ground in every encounter region of the floor.
     const int regions = floor == kRestFloor ? 0 : EncounterRegionCount(number);
@@ -443,13 +600,15 @@ std::vector<std::string> MakeFloorTerrain(int floor, std::vector<std::string>* u
         EncounterRegionCells(number, r, region.data());
         bool met = false;
         for (int k = 0; k < kCells && !met; ++k) met = g.reached[k] && !g.blocker[k] && !g.stop[k] && region[k];
-        if (!met && !CarveToNearest(g, [&](int k) { return region[k] != 0; }) && unmet != nullptr) {
-            unmet->push_back("encounter region " + std::to_string(r) + " has no ground");
+        for (int part = 0; part < parts && !met; ++part) {
+            g.active = part;
+            met = CarveToNearest(g, [&](int k) { return region[k] != 0 && g.zone[k] == part; });
         }
+        if (!met && unmet != nullptr) unmet->push_back("encounter region " + std::to_string(r) + " has no ground");
     }
     if (unmet != nullptr) {
         for (int k = 0; k < kCells; ++k) {
-            if (required[k] && !g.reached[k]) {
+            if (required[k] && !g.reached[k] && g.zone[k] >= 0) {
                 const Cell c = CellOfKey(k);
                 unmet->push_back("(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ") is not reached");
             }

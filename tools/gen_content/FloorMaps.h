@@ -33,6 +33,27 @@ struct FloorNeeds {
     std::vector<std::string> conflicts;    // fixed cells that cannot all hold, in words
 };
 
+// A way the story closes: blocking events on consecutive cells that the party must open to go on.
+// It faces the first from `approach` and comes out on `exit`, past the last. Behind them lies the
+// box from (x0, y0) to (x1, y1), or, when `outside`, everything outside it.
+struct FloorGate {
+    int floor;  // 21 for both forms of floor 21
+    Cell approach;
+    Cell blockers[5];
+    int count;
+    Cell exit;
+    int x0, y0, x1, y1;
+    bool outside;
+};
+
+// The gates of a floor, in the order the party meets them.
+std::vector<FloorGate> GatesOfFloor(int floor);
+// Where the party first comes onto a floor that has gates: the cell in front of all of them.
+bool FloorEntry(int floor, Cell* out);
+// The part of a floor a cell lies in: 0 in front of every gate, g + 1 behind gate g (the last gate
+// whose box holds it), -1 on a gate's own blockers.
+int FloorZone(int floor, int x, int y);
+
 // The floors that get files.
 const std::vector<int>& GeneratedFloors();
 // The needs of a generated floor.
