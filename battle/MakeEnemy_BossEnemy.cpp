@@ -4,6 +4,8 @@
 #include "enemies/9000/Bosses9000.h"
 #include "enemies/9100/Bosses9100.h"
 #include "enemies/9200/Bosses9200.h"
+#include "enemies/9300/Bosses9300.h"
+#include "enemies/9400/Bosses9400.h"
 
 CUnit* NewBossEnemy(CBattleManager* battle, int number, int slot, int tier)
 {
@@ -69,6 +71,9 @@ CUnit* NewBossEnemy(CBattleManager* battle, int number, int slot, int tier)
     case 9200: return new CEnemy_09200(battle, slot, tier);
     case 9201: return new CEnemy_09201(battle, slot, tier);
     case 9202: return new CEnemy_09202(battle, slot, tier);
+    // rematch bosses
+    // optional bosses
+    // deep-floor bosses
     default:
         return nullptr;
     }

@@ -3071,5 +3071,10 @@ const ScriptText kStoryLines[] = {
     {619, 100, "（イベント619・場面100の台詞）"},
     {619, 110, "（イベント619・場面110の台詞）"},
     {619, 120, "（イベント619・場面120の台詞）"},
+    // ---- Floors 9 and 10 ----
+    // ---- Floors 11 and 12 ----
+    // ---- Floors 13 to 18 ----
+    // ---- Floors 19 to 21 and the ending ----
+    // ---- The post-game floors ----
 };
 const int kStoryLineCount = sizeof kStoryLines / sizeof kStoryLines[0];

@@ -1,0 +1,4 @@
+// Floor 11: the story events placed on it.
+#pragma once
+#include "events/script/ScriptRunner.h"
+#include "events/story/StoryShapes.h"
