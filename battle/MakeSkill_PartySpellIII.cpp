@@ -1,11 +1,26 @@
 // Party spells 700..773 and 800..802: one case per skill class.
 #include "battle/Factories.h"
+#include "skills/0700/PartySpells0700.h"
 
 CSpell* NewPartySpellIII(int id, int level, CBattleManager* battle)
 {
-    (void)level;
-    (void)battle;
     switch (id) {
+    case 700: return new CSpell_00700(id, level, battle);
+    case 701: return new CSpell_00701(id, level, battle);
+    case 702: return new CSpell_00702(id, level, battle);
+    case 705: return new CSpell_00705(id, level, battle);
+    case 706: return new CSpell_00706(id, level, battle);
+    case 707: return new CSpell_00707(id, level, battle);
+    case 708: return new CSpell_00708(id, level, battle);
+    case 710: return new CSpell_00710(id, level, battle);
+    case 711: return new CSpell_00711(id, level, battle);
+    case 712: return new CSpell_00712(id, level, battle);
+    case 713: return new CSpell_00713(id, level, battle);
+    case 715: return new CSpell_00715(id, level, battle);
+    case 716: return new CSpell_00716(id, level, battle);
+    case 717: return new CSpell_00717(id, level, battle);
+    case 718: return new CSpell_00718(id, level, battle);
+    case 719: return new CSpell_00719(id, level, battle);
     default:
         return nullptr;
     }

@@ -135,6 +135,22 @@ constexpr PartySpellRow kPartySpellRows[] = {
     {669, 3, kTargetOne, kElementDark, 100, 0, 0, 0, 50, 0, 125, 25, 5500},
     {673, 5, kTargetAllAllies, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 100000, 4000},
     {674, 5, kTargetAllAllies, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 100000, 4000},
+    {700, 6, kTargetOne, kElementDark, 200, 0, 0, 0, 40, 0, 164, -16, 5500},
+    {701, 9, kTargetAllFoes, kElementMystic, 0, 240, 0, 0, 0, 40, 240, 40, 4800},
+    {702, 13, kTargetAllFoes, kElementFire, 156, 156, 0, 0, 50, 0, 192, 0, 0},
+    {705, 5, kTargetOne, kElementSpirit, 0, 150, 0, 0, 0, 50, 150, 0, 5400},
+    {706, 4, kTargetRow, kElementDark, 0, 148, 0, 0, 0, 25, 160, 0, 5000},
+    {707, 7, kTargetAllFoes, kElementSpirit, 0, 140, 0, 0, 0, 50, 140, 0, 3000},
+    {708, 10, kTargetAllFoes, kElementDark, 0, 132, 0, 0, 0, 50, 300, 0, 600},
+    {710, 2, kTargetOne, kElementNature, 0, 150, 0, 0, 0, 50, 120, 50, 6200},
+    {711, 5, kTargetAllFoes, kElementNature, 0, 118, 0, 0, 0, 50, 158, 0, 3000},
+    {712, 5, kTargetAllFoes, kElementWind, 0, 132, 0, 0, 0, 50, 132, 0, 4000},
+    {713, 30, kTargetAllFoes, kElementMystic, 0, 200, 0, 0, 0, 50, 200, 0, 0},
+    {715, 5, kTargetAllFoes, kElementSpirit, 0, 120, 0, 0, 0, 50, 120, 0, 5000},
+    {716, 5, kTargetRow, kElementWind, 0, 120, 0, 0, 0, 25, 200, 0, 5000},
+    {717, 5, kTargetOne, kElementPhysical, 0, 140, 0, 0, 50, 0, 140, 0, 5500},
+    {718, 35, kTargetSelf, kElementMystic, 0, 0, 0, 0, 0, 0, 0, 10000000, 0},
+    {719, 7, kTargetAllAllies, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 100000, 4500},
     {20219, 2, kTargetOne, kElementMystic, 0, 90, 0, 0, 0, 50, 164, 0, 6000},
 };
 
@@ -215,6 +231,21 @@ constexpr PartySpellFoeRow kPartySpellFoeRows[] = {
     {666, kKeepTargetKind, 144, 0, 0, 0, 50, 0, 144, 0, 2000},
     {667, kKeepTargetKind, 0, 100, 0, 0, 0, 50, 150, 20, 4000},
     {669, kKeepTargetKind, 100, 0, 0, 0, 50, 0, 112, 25, 4000},
+    {700, kKeepTargetKind, 150, 0, 0, 0, 50, 0, 150, -16, 4000},
+    {701, kKeepTargetKind, 0, 120, 0, 0, 0, 50, 120, 40, 2400},
+    {702, kKeepTargetKind, 80, 80, 0, 0, 50, 0, 200, 0, 0},
+    {705, kKeepTargetKind, 0, 110, 0, 0, 0, 50, 100, 0, 6400},
+    {706, kTargetRowCut, 0, 90, 0, 0, 0, 50, 158, 0, 4000},
+    {707, kKeepTargetKind, 0, 110, 0, 0, 0, 50, 128, 32, 2400},
+    {708, kKeepTargetKind, 0, 80, 0, 0, 0, 50, 240, 12, 0},
+    {710, kKeepTargetKind, 0, 120, 0, 0, 0, 50, 100, 50, 6500},
+    {711, kKeepTargetKind, 0, 80, 0, 0, 0, 50, 144, 0, 4000},
+    {712, kKeepTargetKind, 0, 132, 0, 0, 0, 50, 132, 0, 1000},
+    {713, kKeepTargetKind, 0, 300, 0, 0, 0, 50, 300, 0, 600},
+    {715, kKeepTargetKind, 0, 88, 0, 0, 0, 50, 132, 0, 3200},
+    {716, kTargetRowCut, 0, 144, 0, 0, 0, 50, 100, -10, 3600},
+    {718, kKeepTargetKind, 0, 0, 0, 0, 0, 0, 0, 10000000, 8800},
+    {719, kKeepTargetKind, 0, 0, 0, 0, 0, 0, 0, 10000000, 2000},
 };
 
 void ApplyFoeUse(CSpell& s, const PartySpellFoeRow& row, const PartySpellPlan& plan)
@@ -230,6 +261,9 @@ void ApplyFoeUse(CSpell& s, const PartySpellFoeRow& row, const PartySpellPlan& p
     s.power = row.power;
     s.accuracyBonus = row.accuracyBonus;
     s.actionValue = row.actionValue;
+    if (plan.foeClearsElement) {
+        for (int32_t& element : s.elements) element = 0;
+    }
     if (plan.foeLevelRule) s.RaisePowerByLevel();
     if (plan.foeEntries) plan.foeEntries(s);
 }
@@ -257,7 +291,8 @@ void FillPartySpell(CSpell& s, int id, int level, CBattleManager* battle, const 
     s.BindToBattle(battle, id, level, plan.caption ? plan.caption : CSpell::CatalogueName(id));
     const PartySpellRow* row = plan.row ? plan.row : FindPartySpellRow(id);
     if (!row) return;
-    s.cost = row->baseCost + (plan.countsSurcharge ? s.ActorCostSurcharge() : 0);
+    const int baseCost = plan.ownBaseCost ? plan.ownBaseCost(level) : row->baseCost;
+    s.cost = baseCost + (plan.countsSurcharge ? s.ActorCostSurcharge() : 0);
     s.targetKind = row->targetKind;
     s.elements[row->element] = 1;
     s.attackCoef = row->attack;
@@ -281,6 +316,7 @@ void FillPartySpell(CSpell& s, int id, int level, CBattleManager* battle, const 
     if (foe && plan.branchBeforeEntries) ApplyFoeUse(s, *foe, plan);
     if (plan.entries) plan.entries(s);
     if (foe && !plan.branchBeforeEntries) ApplyFoeUse(s, *foe, plan);
+    if (plan.lateEntries) plan.lateEntries(s);
 }
 
 // ---- impact rules

@@ -1,0 +1,162 @@
+// Party spells of roster characters 41 to 55 (700..773) and the extra spells 800..802, with the
+// layers several classes of the block share. The family's record rules and layers come with the
+// 0500 header.
+#pragma once
+#include "skills/0500/PartySpells0500.h"
+
+class CSpell_00700 : public CSpell {
+public:
+    CSpell_00700(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00701 : public CSpell {
+public:
+    CSpell_00701(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00702 : public CSpell {
+public:
+    CSpell_00702(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00705 : public CSpell {
+public:
+    CSpell_00705(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00706 : public CSpell {
+public:
+    CSpell_00706(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00707 : public CSpell {
+public:
+    CSpell_00707(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00708 : public CSpell {
+public:
+    CSpell_00708(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00710 : public CSpell {
+public:
+    CSpell_00710(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00711 : public CSpell {
+public:
+    CSpell_00711(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00712 : public CSpell {
+public:
+    CSpell_00712(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00713 : public CSpell {
+public:
+    CSpell_00713(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00715 : public CSpell {
+public:
+    CSpell_00715(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00716 : public CSpell {
+public:
+    CSpell_00716(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00717 : public CSpell {
+public:
+    CSpell_00717(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00718 : public CSpell {
+public:
+    CSpell_00718(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00719 : public CSpell {
+public:
+    CSpell_00719(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+// ---- hooks and layers shared within the block
+// The price 700..702 take from the caster's own side: nothing for a caster outside the front
+// row, and with ability 442 an even chance to be spared.
+bool BacklashSpared(CSpell& spell);
+// Every front-row member loses gauge and MP, neither below 0 (701, 702).
+void DrainFrontRow(CSpell& spell, int gauge, int64_t mp);
+// The butterflies of 705 and 707 (20-word records): a point circling an inner centre that
+// itself circles the target, spiralling in. Words 1, 2 centre, 3 inner radius, 4 inner angle,
+// 5 outer radius, 6 outer angle, 7 scale (hundredths), 10 picture choice, 11 inner spin,
+// 12 outer spin, 13 the outer radius's divisor (hundredths), 14 shrink always (1) or only young.
+struct ButterflyLook {
+    ParticleRoll scale;
+    ParticleRoll divisor;
+    int shrinkDen;   // scale x 100 / shrinkDen a frame while it shrinks
+    int firstSlot;   // the picture is firstSlot + word 10
+    bool fadeLate;   // 707: Min(6 age, 50) up to age 39, then 170 - 3 age; else 25 age then a fall from frame 70
+};
+void SpawnButterfly(CSpell& spell, const ParticleGroup& group, const ButterflyLook& look);
+void UpdateButterflies(CSpell& spell, const ParticleGroup& group, int frame, const ButterflyLook& look);
+// The wisps of 707 and 708: eight at a time fly out of the middle of the field, fall back through
+// it and leave (words 1, 2 centre, 3 radius, 4 angle, 5 scale, 6 amount, 7 radial speed, 8 spin,
+// 9 state). 708 draws only the first of their two pictures.
+void SpawnWisps(CSpell& spell, const ParticleGroup& group, int frame);
+void UpdateWisps(CSpell& spell, const ParticleGroup& group, bool secondDraw);
+// The fire bolts of 702 and 706 crossing to the right and shedding embers (words 3 speed,
+// 4 heading (degrees), 7 width, 8 height); the embers take the bolt's speed and heading along
+// when `embersRide`.
+void UpdateBolts(CSpell& spell, const ParticleGroup& bolts, const ParticleGroup& embers, bool embersRide);
+// The embers: words 3 speed, 4 heading (degrees), 5 scale (thousandths), 6 amount, 7 a second
+// speed along heading 8; freed once the scale is below 20.
+void UpdateEmbers(CSpell& spell, const ParticleGroup& group, int slowDen);
+// 711 and 718: a flat turning core and petals orbiting it while they rise, centred at (400, y).
+// The core's turn is kept in w99999. 711 stretches a second picture over the core.
+void DrawTurningCore(CSpell& spell, int frame, int y, bool stretch);
+void RunOrbitingPetals(CSpell& spell, const ParticleGroup& group, int frame, int y);
+// Shards thrown out of a point and slowing (words 3 direction (degrees), 4 speed, 5 scale
+// (hundredths), 6 sprite angle, 7 amount): 710, 712 and 717. Each is thrown from (x, y)
+// (hundredths), moved by up to `spread` pixels either way when the spread is not 0.
+struct ShardLook {
+    int blend;
+    int slot;
+    int slowDen;
+    int fade;
+};
+void SpawnShards(CSpell& spell, const ParticleGroup& group, int count, int x, int y, const ParticleRoll& speed,
+                 const ParticleRoll& scale, int spread = 0);
+void UpdateShards(CSpell& spell, const ParticleGroup& group, const ShardLook& look);
+// The sparks a comet (715) or a rider (716) sheds: words 3 speed, 4 direction (degrees), 5 scale
+// (thousandths), 6 amount, 7 the carrier's speed, 8 its direction, 9 kind (picture slotA or slotB).
+void SpawnCarriedSparks(CSpell& spell, const ParticleGroup& group, int count, int x, int y, int speed, int heading,
+                        int kind);
+void UpdateCarriedSparks(CSpell& spell, const ParticleGroup& group, int slotA, int slotB);
