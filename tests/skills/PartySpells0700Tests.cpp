@@ -260,18 +260,19 @@ TEST_F(Spells0700Test, CastersGaugeAfter701IsItsActionValue)
 
 TEST_F(Spells0700Test, GaugeCutsOf705And707ByBattleKind)
 {
+    // Slot 13 is the chosen target, missed by 705 and hit by 707; slot 12 is hit and slot 14
+    // missed; slot 15 is empty.
     struct Case {
         int id, kind;
-        int32_t hit, missed, emptySlotGauge;
+        int32_t target, otherHit, otherMissed;
     };
-    // 705 cuts its chosen target (slot 13) hit or not; 707 cuts every hit slot once.
     const Case cases[] = {
-        {705, 0, 6000, 6000, 9000},
-        {705, 2, 7650, 7650, 9000},
-        {705, 100, 7650, 7650, 9000},
-        {707, 0, 6750, 9000, 9000},
-        {707, 2, 8280, 9000, 9000},
-        {707, 4, 8280, 9000, 9000},
+        {705, 0, 6000, 9000, 9000},
+        {705, 2, 7650, 9000, 9000},
+        {705, 100, 7650, 9000, 9000},
+        {707, 0, 6750, 6750, 9000},
+        {707, 2, 8280, 8280, 9000},
+        {707, 4, 8280, 8280, 9000},
     };
     for (const Case& c : cases) {
         Put(12, 101);
@@ -289,10 +290,10 @@ TEST_F(Spells0700Test, GaugeCutsOf705And707ByBattleKind)
         battle->hitFlags[14] = -1;
         s->OnImpact();
         const std::string what = std::to_string(c.id) + " kind " + std::to_string(c.kind);
-        EXPECT_EQ(battle->gauges[13], c.id == 705 ? c.missed : c.hit) << what;
-        EXPECT_EQ(battle->gauges[12], c.id == 705 ? 9000 : c.hit) << what;
-        EXPECT_EQ(battle->gauges[14], c.missed) << what;
-        EXPECT_EQ(battle->gauges[15], c.emptySlotGauge) << what;
+        EXPECT_EQ(battle->gauges[13], c.target) << what;
+        EXPECT_EQ(battle->gauges[12], c.otherHit) << what;
+        EXPECT_EQ(battle->gauges[14], c.otherMissed) << what;
+        EXPECT_EQ(battle->gauges[15], 9000) << what;
         EXPECT_EQ(battle->gauges[0], 9000) << what;
     }
 }
@@ -536,9 +537,14 @@ TEST_F(Spells0700Test, GrowingWordsOf702And713AreHeldOnScreen)
     int32_t last = 0;
     for (int f = 0; f < 160; f++) {
         s->Animate(f);
-        if (f == 0) EXPECT_EQ(s->scratch[99999], 0);
-        if (f == 1 || f == 30) EXPECT_EQ(s->scratch[99999], 100) << f;
-        if (f == 34) EXPECT_EQ(s->scratch[99999], 101);
+        const int32_t glow = s->scratch[99999];
+        if (f == 0) {
+            EXPECT_EQ(glow, 0);
+        } else if (f == 1 || f == 30) {
+            EXPECT_EQ(glow, 100) << f;
+        } else if (f == 34) {
+            EXPECT_EQ(glow, 101);
+        }
         ASSERT_GE(s->scratch[99999], last) << f;
         last = s->scratch[99999];
     }
