@@ -21,6 +21,20 @@ CSpell* NewPartySpellIII(int id, int level, CBattleManager* battle)
     case 717: return new CSpell_00717(id, level, battle);
     case 718: return new CSpell_00718(id, level, battle);
     case 719: return new CSpell_00719(id, level, battle);
+    case 720: return new CSpell_00720(id, level, battle);
+    case 721: return new CSpell_00721(id, level, battle);
+    case 722: return new CSpell_00722(id, level, battle);
+    case 723: return new CSpell_00723(id, level, battle);
+    case 724: return new CSpell_00724(id, level, battle);
+    case 725: return new CSpell_00725(id, level, battle);
+    case 726: return new CSpell_00726(id, level, battle);
+    case 727: return new CSpell_00727(id, level, battle);
+    case 730: return new CSpell_00730(id, level, battle);
+    case 731: return new CSpell_00731(id, level, battle);
+    case 735: return new CSpell_00735(id, level, battle);
+    case 736: return new CSpell_00736(id, level, battle);
+    case 737: return new CSpell_00737(id, level, battle);
+    case 738: return new CSpell_00738(id, level, battle);
     default:
         return nullptr;
     }

@@ -238,6 +238,7 @@ void UpdateShards(CSpell& s, const ParticleGroup& group, const ShardLook& look)
         StepAlong(p[1], p[2], Degrees(p[3]), p[4]);
         p[4] = p[4] * 100 / look.slowDen;
         p[7] -= look.fade;
+        if (look.freedWhenFaded && p[7] < 0) p[0] = 0;
     }
 }
 
@@ -273,4 +274,135 @@ void UpdateCarriedSparks(CSpell& s, const ParticleGroup& group, int slotA, int s
         p[7] = p[7] * 100 / 135;
         if (p[5] < 20) p[0] = 0;
     }
+}
+
+// ---- sparks and motes
+
+void UpdateFadingSparks(CSpell& s, const ParticleGroup& group, int slot, bool twoLayer)
+{
+    for (SkillParticle p : s.Live(group)) {
+        const int x = p[1] / 100;
+        const int y = p[2] / 100;
+        if (twoLayer) {
+            s.SetBlend(kBlendAlpha, p[7] / 3);
+            s.DrawRotated(x, y, p[6] / 1000.0, 0, slot);
+            s.SetBlend(kBlendAdd, p[7] * 2 / 3);
+        } else {
+            s.SetBlend(kBlendAdd, p[7]);
+        }
+        s.DrawRotated(x, y, p[6] / 1000.0, 0, slot);
+        s.ResetBlend();
+        p[0]++;
+        StepAlong(p[1], p[2], TenthDegrees(p[4]), p[3]);
+        p[3] = p[3] * 100 / 110;
+        p[4] += p[5];
+        p[6] = p[6] * 100 / 105;
+        p[7] -= 5;
+        if (p[7] < 0) p[0] = 0;
+    }
+}
+
+void UpdateDriftingMotes(CSpell& s, const ParticleGroup& group, int slot, int slowDen, int freeBelow)
+{
+    for (SkillParticle p : s.Live(group)) {
+        s.AddSprite(p[9], p[1] / 1000, p[2] / 1000, p[5] / 1000.0, TenthDegrees(p[7]), slot < 0 ? p.record % 2 : slot);
+        p[0]++;
+        StepAlong(p[1], p[2], TenthDegrees(p[3]), p[4]);
+        p[4] = p[4] * 100 / slowDen;
+        p[5] = p[5] * 100 / 110;
+        p[7] = p[8];
+        p[9] -= 5;
+        if (p[5] < freeBelow) p[0] = 0;
+    }
+}
+
+void DrawStrikeColumn(CSpell& s, int f, const StrikeColumnLook& look)
+{
+    if (f < look.from) return;
+    const int tx = s.GetTargetScreenX();
+    const int ty = s.GetTargetScreenY();
+    s.AddSprite(look.columnBase - look.columnFall * f, tx, 300, look.columnScale - look.columnShrink * (f - look.from),
+                0, 0);
+    s.SetBlend(kBlendAdd, look.flareBase - 8 * f);
+    for (int n = 0; n < 3; n++) s.DrawStretched(tx, ty, 2.0, 0.6666666666666666, 0, 2);
+    s.ResetBlend();
+    const double ring = look.ringGrowth * (f - look.from) + look.ringBase;
+    s.SetBlend(kBlendAdd, look.flareBase - 8 * f);
+    s.DrawStretched(tx, ty, ring, ring / 3, 0, 3);
+    s.ResetBlend();
+}
+
+void RollDriftingMote(int32_t* p, const ParticleRoll& speed, const ParticleRoll& scale)
+{
+    p[3] = GetRand(600) + 2400;
+    p[4] = speed.base + GetRand(speed.range);
+    p[5] = scale.base + GetRand(scale.range);
+    p[7] = GetRand(3599);
+    p[8] = GetRand(400) - 200;
+    p[9] = GetRand(200) + 255;
+}
+
+// ---- widening bursts and ray fans
+
+void SpawnWideningBurst(CSpell& s, const ParticleGroup& group, int x, int y)
+{
+    int32_t* p = s.SpawnParticle(group);
+    if (!p) return;
+    p[1] = x;
+    p[2] = y;
+    p[3] = 0;
+    p[4] = GetRand(90) + 10;
+    p[5] = GetRand(90) + 10;
+    p[6] = GetRand(150) + 250;
+    p[7] = -GetRand(10) - 8;
+    p[8] = GetRand(20) + 20;
+    p[9] = GetRand(359);
+}
+
+void UpdateWideningBursts(CSpell& s, const ParticleGroup& group, int f, int slot, int rampFrames)
+{
+    for (SkillParticle p : s.Live(group)) {
+        s.SetBlend(kBlendAdd, f < rampFrames ? f * p[6] / rampFrames : p[6]);
+        const double size = p[3] / 100.0;
+        for (int n = 0; n < 3; n++) {
+            s.DrawStretched(p[1], p[2], size * p[4] / 100.0, size * p[5] / 100.0, Degrees(p[9]), slot);
+        }
+        p[0]++;
+        p[6] += p[7];
+        p[3] += p[8];
+    }
+}
+
+void SpawnRayFan(CSpell& s, const ParticleGroup& group)
+{
+    for (int k = 0; k < 10; k++) {
+        int32_t* p = s.SpawnParticle(group);
+        if (!p) return;
+        p[1] = 40000;
+        p[2] = 28000;
+        p[3] = 5000;
+        p[4] = 36 * k;
+        p[5] = 150;
+    }
+}
+
+void UpdateRayFan(CSpell& s, const ParticleGroup& group, int slot)
+{
+    for (SkillParticle p : s.Live(group)) {
+        s.SetBlend(kBlendAdd, 255);
+        s.DrawStretched(p[1] / 100, p[2] / 100, p[5] / 100.0, p[5] / 50.0, Degrees(p[4]), slot);
+        s.ResetBlend();
+        p[0]++;
+        StepAlong(p[1], p[2], Degrees(p[4]), p[3]);
+    }
+}
+
+void SetCoefficients(CSpell& s, int attack, int magic, int defenceWeight, int mindWeight)
+{
+    s.attackCoef = attack;
+    s.magicCoef = magic;
+    s.defenceCoef = 0;
+    s.mindCoef = 0;
+    s.defenceWeight = defenceWeight;
+    s.mindWeight = mindWeight;
 }

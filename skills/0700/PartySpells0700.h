@@ -108,6 +108,96 @@ public:
     int Animate(int frame) override;
 };
 
+class CSpell_00720 : public CSpell {
+public:
+    CSpell_00720(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00721 : public CSpell {
+public:
+    CSpell_00721(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00722 : public CSpell {
+public:
+    CSpell_00722(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00723 : public CSpell {
+public:
+    CSpell_00723(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00724 : public CSpell {
+public:
+    CSpell_00724(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00725 : public CSpell {
+public:
+    CSpell_00725(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00726 : public CSpell {
+public:
+    CSpell_00726(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00727 : public CSpell {
+public:
+    CSpell_00727(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00730 : public CSpell {
+public:
+    CSpell_00730(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00731 : public CSpell {
+public:
+    CSpell_00731(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00735 : public CSpell {
+public:
+    CSpell_00735(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00736 : public CSpell {
+public:
+    CSpell_00736(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00737 : public CSpell {
+public:
+    CSpell_00737(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00738 : public CSpell {
+public:
+    CSpell_00738(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
 // ---- hooks and layers shared within the block
 // The price 700..702 take from the caster's own side: nothing for a caster outside the front
 // row, and with ability 442 an even chance to be spared.
@@ -151,6 +241,7 @@ struct ShardLook {
     int slot;
     int slowDen;
     int fade;
+    bool freedWhenFaded = false;  // freed once the amount is below 0
 };
 void SpawnShards(CSpell& spell, const ParticleGroup& group, int count, int x, int y, const ParticleRoll& speed,
                  const ParticleRoll& scale, int spread = 0);
@@ -160,3 +251,37 @@ void UpdateShards(CSpell& spell, const ParticleGroup& group, const ShardLook& lo
 void SpawnCarriedSparks(CSpell& spell, const ParticleGroup& group, int count, int x, int y, int speed, int heading,
                         int kind);
 void UpdateCarriedSparks(CSpell& spell, const ParticleGroup& group, int slotA, int slotB);
+// Sparks scattered from a point, slowing and shrinking (words 3 speed, 4 heading (tenths),
+// 5 turn, 6 scale (thousandths), 7 amount); freed once the amount is below 0. With `twoLayer`
+// each is drawn as a faint alpha copy under an additive one (727's trail).
+void UpdateFadingSparks(CSpell& spell, const ParticleGroup& group, int slot, bool twoLayer = false);
+// Motes drifting in thousandths of a pixel (words 3 heading (tenths), 4 speed, 5 scale
+// (thousandths), 7 sprite angle (tenths), 8 the angle from the second frame on, 9 amount): 708,
+// 727, 730, 738. A slot of -1 takes the picture of the record's parity; `freeBelow` frees a mote
+// whose scale has shrunk under it (0 for never).
+void UpdateDriftingMotes(CSpell& spell, const ParticleGroup& group, int slot, int slowDen, int freeBelow = 0);
+// A column, flare and ring standing over the target from `from` on (723, 725), with the picture
+// slots of each.
+struct StrikeColumnLook {
+    int from;
+    int columnBase, columnFall;  // amount columnBase - columnFall x f
+    double columnScale, columnShrink;
+    int flareBase;               // amount flareBase - 8 f for the flare and the ring
+    double ringBase, ringGrowth;
+};
+void DrawStrikeColumn(CSpell& spell, int frame, const StrikeColumnLook& look);
+// The words of a drifting mote after its position: heading upward, speed and scale from their
+// rolls, a random sprite angle and a bright amount.
+void RollDriftingMote(int32_t* mote, const ParticleRoll& speed, const ParticleRoll& scale);
+// Bursts widening from a point in whole pixels (words 3 size (hundredths), 4, 5 width and height
+// (percent of the size), 6 amount, 7 its step, 8 size step, 9 angle (degrees)), each drawn three
+// times; their amount rises from 0 over the first `rampFrames` frames of the effect. Never freed.
+void UpdateWideningBursts(CSpell& spell, const ParticleGroup& group, int frame, int slot, int rampFrames);
+void SpawnWideningBurst(CSpell& spell, const ParticleGroup& group, int x, int y);
+// Rays flung out of a point in every tenth of the circle (words 3 speed, 4 heading (degrees),
+// 5 size (hundredths)): 708, 726.
+void SpawnRayFan(CSpell& spell, const ParticleGroup& group);
+void UpdateRayFan(CSpell& spell, const ParticleGroup& group, int slot);
+// Rewrites the four coefficients (defence and mind to 0) and the two weights: the other half
+// that 725..727 turn into under special state 38.
+void SetCoefficients(CSpell& spell, int attack, int magic, int defenceWeight, int mindWeight);
