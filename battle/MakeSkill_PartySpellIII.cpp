@@ -35,6 +35,20 @@ CSpell* NewPartySpellIII(int id, int level, CBattleManager* battle)
     case 736: return new CSpell_00736(id, level, battle);
     case 737: return new CSpell_00737(id, level, battle);
     case 738: return new CSpell_00738(id, level, battle);
+    case 755: return new CSpell_00755(id, level, battle);
+    case 756: return new CSpell_00756(id, level, battle);
+    case 757: return new CSpell_00757(id, level, battle);
+    case 760: return new CSpell_00760(id, level, battle);
+    case 761: return new CSpell_00761(id, level, battle);
+    case 762: return new CSpell_00762(id, level, battle);
+    case 765: return new CSpell_00765(id, level, battle);
+    case 766: return new CSpell_00766(id, level, battle);
+    case 767: return new CSpell_00767(id, level, battle);
+    case 768: return new CSpell_00768(id, level, battle);
+    case 770: return new CSpell_00770(id, level, battle);
+    case 771: return new CSpell_00771(id, level, battle);
+    case 772: return new CSpell_00772(id, level, battle);
+    case 773: return new CSpell_00773(id, level, battle);
     default:
         return nullptr;
     }

@@ -406,3 +406,16 @@ void SetCoefficients(CSpell& s, int attack, int magic, int defenceWeight, int mi
     s.defenceWeight = defenceWeight;
     s.mindWeight = mindWeight;
 }
+
+int ChargeState59(const CSpell& s)
+{
+    const CUnit* caster = s.Actor();
+    return caster ? caster->status[59].value : 0;
+}
+
+void MayCharge59(CSpell& s)
+{
+    CUnit* caster = s.Actor();
+    if (!caster) return;
+    if (GetRand(99) < 8 * s.ActorAbilityLevel(479) + 40) caster->status[59].value = 1;
+}

@@ -285,3 +285,102 @@ void UpdateRayFan(CSpell& spell, const ParticleGroup& group, int slot);
 // Rewrites the four coefficients (defence and mind to 0) and the two weights: the other half
 // that 725..727 turn into under special state 38.
 void SetCoefficients(CSpell& spell, int attack, int magic, int defenceWeight, int mindWeight);
+
+class CSpell_00755 : public CSpell {
+public:
+    CSpell_00755(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00756 : public CSpell {
+public:
+    CSpell_00756(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00757 : public CSpell {
+public:
+    CSpell_00757(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00760 : public CSpell {
+public:
+    CSpell_00760(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00761 : public CSpell {
+public:
+    CSpell_00761(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00762 : public CSpell {
+public:
+    CSpell_00762(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00765 : public CSpell {
+public:
+    CSpell_00765(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00766 : public CSpell {
+public:
+    CSpell_00766(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00767 : public CSpell {
+public:
+    CSpell_00767(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00768 : public CSpell {
+public:
+    CSpell_00768(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00770 : public CSpell {
+public:
+    CSpell_00770(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00771 : public CSpell {
+public:
+    CSpell_00771(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00772 : public CSpell {
+public:
+    CSpell_00772(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00773 : public CSpell {
+public:
+    CSpell_00773(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+// The charge of roster character 54's spells: the caster's state 59, read as a spell is built
+// (0 without a caster), and set again on a roll below 8 x ability 479 + 40 in 100.
+int ChargeState59(const CSpell& spell);
+void MayCharge59(CSpell& spell);
