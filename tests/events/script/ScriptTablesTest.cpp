@@ -80,7 +80,9 @@ TEST_F(ScriptTables, EveryRegisteredScriptIsWholeAndItsTextsAndPicturesExist)
                         EXPECT_TRUE(ValidText(GetScriptLine(texts, phase + variant))) << "line " << phase + variant;
                     }
                 } else if (hasLine) {
-                    EXPECT_TRUE(ValidText(GetScriptLine(texts, phase))) << "line " << phase;
+                    // A repeated line reads the text it repeats.
+                    const int keyed = ScriptLinePhase(row, phase);
+                    EXPECT_TRUE(ValidText(GetScriptLine(ScriptLineEvent(row, texts), keyed))) << "line " << keyed;
                     for (int turn = 1; turn < row.turns; ++turn) {
                         EXPECT_TRUE(ValidText(GetScriptLine(texts, phase + turn))) << "line " << phase + turn;
                     }
@@ -110,6 +112,10 @@ TEST_F(ScriptTables, EveryRegisteredScriptIsWholeAndItsTextsAndPicturesExist)
                 MakeJoinLine(line, sizeof line, row.character);
                 EXPECT_TRUE(ValidText(line));
                 EXPECT_GT(strlen(line), strlen(kJoinedSuffix));
+                if (row.partner != 0) {
+                    MakeJoinPairLine(line, sizeof line, row.character);
+                    EXPECT_GT(strlen(line), strlen("と"));
+                }
             }
         }
         if (script->frame == FRAME_OWN_VIEW) {
