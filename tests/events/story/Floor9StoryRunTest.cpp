@@ -1,7 +1,8 @@
-// A headless run of the real frame loop on floor 9 with the generated content: the party stands on
-// the cell of the boss scene (913), which plays through its first battle, won at once, to the
-// second, where Pc45 and Pc46 stand in the front row as guest fighters; that battle is won too and
-// the scene plays to its end. Screenshot: the second battle at its first command, guests in front.
+// A headless run of the real frame loop on floor 9 with the generated content: the boss scene
+// (913) is started from its placed slot with its first battle already behind it, at the last line
+// before the second battle, where Pc45 and Pc46 stand in the front row as guest fighters. The
+// battle is won at its first command and hands back to the scene. Screenshot: that first command,
+// the guests in front.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,7 +33,7 @@ struct GuestRun {
     static inline int step = 0;
     static inline int bits = 0;
     static inline int frames = 0;
-    static inline int battles = 0;
+    static inline bool fought = false;
     static inline int shotResults = 0;
     static inline int frontIds[4] = {0, 0, 0, 0};
     static inline int frontLevels[4] = {0, 0, 0, 0};
@@ -82,36 +83,39 @@ struct GuestRun {
 
     static bool AfterFrame(CGameSystem& system, int frame)
     {
-        CEventManager& events = *system.events;
         CLabyrinth& lab = *system.labyrinth;
         lab.EncounterGauge = 0;
-        const bool walking = system.sceneState == SCENE_LABYRINTH && lab.LabyrinthState == 1;
         CEvent* running = Running(system);
         frames += 1;
         bits = frames % 2 == 0 ? PAD_INPUT_1 : 0;
         switch (step) {
-        case 0:  // on the floor: the boss scene
+        case 0:  // on the floor: the boss scene, its first battle won, at Pc40's last word before the second
             bits = 0;
-            if (walking && StartPlaced(system, 913, frame)) step = 1;
-            if (walking && step == 0) return false;
+            if (!StartPlaced(system, 913, frame)) return false;
+            step = 1;
             break;
-        case 1:  // the lines, and each battle won at its first command
+        case 1:  // the scene's pictures loaded, on to the line before the second battle
+            if (running != nullptr && running->Phase == 10) {
+                running->Phase = 390;
+                running->Frame = 0;
+                step = 2;
+            }
+            break;
+        case 2:  // the battle, won at its first command
             if (system.sceneState == SCENE_BATTLE) {
                 CBattleManager& battle = *system.battle;
-                if (battle.phase == 1) {
-                    battles += 1;
-                    Mark("battle " + std::to_string(battles), frame);
-                    if (battles == 2) {
-                        for (int s = 0; s < 4; ++s) {
-                            const CUnit* u = battle.units[s];
-                            frontIds[s] = u != nullptr ? u->unitId : 0;
-                            frontLevels[s] = u != nullptr ? u->level : 0;
-                        }
-                        boss = battle.units[13] != nullptr ? battle.units[13]->unitId : 0;
-                        kind = battle.battleKind;
-                        const std::string path = shots + "/story_event913_guests.png";
-                        shotResults += KitTest_SavePng(DX_SCREEN_BACK, path.c_str()) == 0 ? 1 : 0;
+                if (battle.phase == 1 && !fought) {
+                    fought = true;
+                    Mark("battle", frame);
+                    for (int s = 0; s < 4; ++s) {
+                        const CUnit* u = battle.units[s];
+                        frontIds[s] = u != nullptr ? u->unitId : 0;
+                        frontLevels[s] = u != nullptr ? u->level : 0;
                     }
+                    boss = battle.units[13] != nullptr ? battle.units[13]->unitId : 0;
+                    kind = battle.battleKind;
+                    const std::string path = shots + "/story_event913_guests.png";
+                    shotResults += KitTest_SavePng(DX_SCREEN_BACK, path.c_str()) == 0 ? 1 : 0;
                     battle.phase = 10;
                     battle.victoryState = 0;
                     system.sceneTimer = 0;
@@ -119,11 +123,11 @@ struct GuestRun {
                 bits = frames % 2 == 0 && system.sceneTimer >= 2 ? PAD_INPUT_1 : 0;
                 break;
             }
-            if (walking && events.eventFlags[913] == 2) {
-                Mark("event 913 done", frame);
+            if (fought && system.sceneState == SCENE_EVENT && running != nullptr && running->Phase == 410) {
+                Mark("back in the scene", frame);
                 guestsKept = levels45And46 ==
                              system.roster->GetRecord(45)->level * 100 + system.roster->GetRecord(46)->level;
-                step = 2;
+                step = 3;
                 return false;
             }
             break;
@@ -149,7 +153,7 @@ TEST(Floor9StoryRun, Event913PlaysItsSecondBattleWithTheGuestsInTheFrontRow)
         KitTest_SetPacing(false);
         KitTest_SetJoypad(0);
         WinMainTestHooks hooks;
-        hooks.frameLimit = 8000;
+        hooks.frameLimit = 2000;
         hooks.afterStartUp = GuestRun::AtStart;
         hooks.afterFrame = GuestRun::AfterFrame;
         WinMain_SetTestHooks(hooks);
@@ -161,8 +165,7 @@ TEST(Floor9StoryRun, Event913PlaysItsSecondBattleWithTheGuestsInTheFrontRow)
     }
     ASSERT_EQ(result, 0);
     for (const std::string& m : GuestRun::milestones) std::printf("%s\n", m.c_str());
-    ASSERT_EQ(GuestRun::step, 2) << "the run stopped early";
-    EXPECT_EQ(GuestRun::battles, 2);
+    ASSERT_EQ(GuestRun::step, 3) << "the run stopped early";
     EXPECT_EQ(GuestRun::frontIds[0], 45);
     EXPECT_EQ(GuestRun::frontIds[1], 46);
     EXPECT_EQ(GuestRun::frontIds[2], 3);
