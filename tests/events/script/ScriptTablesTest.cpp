@@ -80,9 +80,13 @@ TEST_F(ScriptTables, EveryRegisteredScriptIsWholeAndItsTextsAndPicturesExist)
                         EXPECT_TRUE(ValidText(GetScriptLine(texts, phase + variant))) << "line " << phase + variant;
                     }
                 } else if (hasLine) {
-                    // A repeated line reads the text it repeats.
+                    // A line that always reads another phase's text has none of its own; a
+                    // repeated line reads the text it repeats.
+                    const bool borrowed = row.textIf.target >= 0 && row.textIf.test == TEST_ALWAYS;
                     const int keyed = ScriptLinePhase(row, phase);
-                    EXPECT_TRUE(ValidText(GetScriptLine(ScriptLineEvent(row, texts), keyed))) << "line " << keyed;
+                    if (!borrowed) {
+                        EXPECT_TRUE(ValidText(GetScriptLine(ScriptLineEvent(row, texts), keyed))) << "line " << keyed;
+                    }
                     for (int turn = 1; turn < row.turns; ++turn) {
                         EXPECT_TRUE(ValidText(GetScriptLine(texts, phase + turn))) << "line " << phase + turn;
                     }
