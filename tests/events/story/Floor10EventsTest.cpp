@@ -456,3 +456,34 @@ TEST_F(Floor10Events, Event1021TurnsTheViewAndFlashes)
 }
 
 }  // namespace
+
+namespace {
+
+using Floor10Walk = storytest::StoryWalk;
+
+// In hard mode 1010 waits for a formation no higher than its level 43.
+TEST_F(Floor10Walk, Event1010DoesNotStartInHardModeForAFormationAboveLevel43)
+{
+    OpenRow(22, 23, 76);
+    lab->Floor = 10;
+    roster->words[Word::HardMode] = 1;
+    Place(0, 1010, 23, 76, 1, 43);
+    struct Case {
+        int level;
+        bool starts;
+    };
+    for (const Case& c : {Case{44, false}, Case{43, true}}) {
+        SCOPED_TRACE(c.level);
+        Member(0, 1, c.level);
+        lab->PosX = 22;
+        lab->PosY = 76;
+        lab->Facing = 4;
+        lab->LabyrinthState = 1;
+        sys->sceneState = SCENE_LABYRINTH;
+        Step(PAD_INPUT_RIGHT);
+        EXPECT_EQ(ev->runningEvent != nullptr && ev->runningEvent->Number == 1010, c.starts);
+        EXPECT_EQ(sys->sceneState, c.starts ? SCENE_EVENT : SCENE_LABYRINTH);
+    }
+}
+
+}  // namespace

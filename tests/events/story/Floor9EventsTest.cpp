@@ -538,3 +538,39 @@ TEST_F(Floor9Events, Event933GivesItem320AndAnnouncesTheSeal)
 }
 
 }  // namespace
+
+namespace {
+
+using Floor9Walk = storytest::StoryWalk;
+
+// In hard mode the encounter marks wait for a formation no higher than their level: 913 at 36,
+// 924 at 34 and the hidden boss 933 at 128.
+TEST_F(Floor9Walk, TheEncounterMarksDoNotStartInHardModeAboveTheirLevel)
+{
+    struct Case {
+        int number;
+        int param;
+        int level;
+        bool starts;
+    };
+    const Case cases[] = {{913, 36, 37, false}, {913, 36, 36, true},   {924, 34, 35, false},
+                          {924, 34, 34, true},  {933, 128, 129, false}, {933, 128, 128, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number * 1000 + c.level);
+        OpenRow(38, 39, 68);
+        lab->Floor = 9;
+        roster->words[Word::HardMode] = 1;
+        Place(0, c.number, 39, 68, 1, c.param);
+        Member(0, 1, c.level);
+        lab->PosX = 38;
+        lab->PosY = 68;
+        lab->Facing = 4;
+        lab->LabyrinthState = 1;
+        sys->sceneState = SCENE_LABYRINTH;
+        Step(PAD_INPUT_RIGHT);
+        EXPECT_EQ(ev->runningEvent != nullptr && ev->runningEvent->Number == c.number, c.starts);
+        EXPECT_EQ(sys->sceneState, c.starts ? SCENE_EVENT : SCENE_LABYRINTH);
+    }
+}
+
+}  // namespace
