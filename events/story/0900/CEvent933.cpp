@@ -3,8 +3,6 @@
 // there waits for this event's flag).
 #include "events/story/0900/Story0900.h"
 
-#include <cstring>
-
 #include "events/script/ScriptTexts.h"
 
 namespace {
