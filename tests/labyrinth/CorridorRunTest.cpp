@@ -14,6 +14,7 @@
 
 #include "Kit.h"
 #include "KitTest.h"
+#include "battle/CBattleManager.h"
 #include "core/CGameSystem.h"
 #include "core/WinMain.h"
 #include "core/WinMainTest.h"
@@ -21,6 +22,7 @@
 #include "events/CEventManager.h"
 #include "labyrinth/CLabyrinth.h"
 #include "party/CPartyRoster.h"
+#include "party/CUnit.h"
 #include "tables/CItemDatabase.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
@@ -286,6 +288,8 @@ struct Tour {
             CEventManager& events = *system.events;
             for (int n : {25, 26, 27, 28, 29}) events.eventFlags[n] = 1;
             for (int n = 92; n <= 99; ++n) events.eventFlags[n] = 1;
+            // A party this deep has long had the lesson that follows its first battle.
+            events.eventFlags[130] = 2;
             system.roster->words[Word::corridorLevel] = kTourLevel - 1;
             system.sceneState = SCENE_LABYRINTH;
             system.sceneTimer = 0;
@@ -363,6 +367,18 @@ struct Tour {
         default: break;
         }
     }
+    // The shadow of level 10 is a boss far above a level-10 party: once its battle ticks it takes
+    // the enemies' own flee action, and the run goes on to what it leaves behind.
+    static void FleeTheShadow(CGameSystem& system, int frame)
+    {
+        CBattleManager& battle = *system.battle;
+        const CUnit* shadow = battle.units[13];
+        if (battle.phase == 1 && shadow && shadow->unitId == 2101 && battle.queue[0].skillId == -1) {
+            battle.QueueAction(10071, 13, 13, 1);
+            Mark("the shadow flees", frame);
+        }
+        if (battle.phase == 10) Press(PAD_INPUT_1);
+    }
     // A step toward the cell; false when no walk leads there.
     static bool WalkTo(CGameSystem& system, Cell target)
     {
@@ -378,6 +394,8 @@ struct Tour {
         const bool walking = system.sceneState == SCENE_LABYRINTH && lab.LabyrinthState == 1 && system.sceneTimer >= 2;
         if (system.sceneState == SCENE_EVENT && events.runningEvent != nullptr) {
             AnswerEvent(system, frame);
+        } else if (system.sceneState == SCENE_BATTLE) {
+            FleeTheShadow(system, frame);
         } else if (system.sceneState == SCENE_LABYRINTH && lab.LabyrinthState == 0) {
             Press(PAD_INPUT_1);  // past the arrival banner
         } else if (walking) {
