@@ -50,16 +50,8 @@ void CEnemy_2006::ChooseAction()
     const int r = DrawChance();
     const int t = AdvanceTurn();
     WriteStats(kSteadiness);
-    if (t % 11 == 0) {
-        Use(10060, kOnSelf);
-        aiScratch[10] = 1;
-        return;
-    }
-    if (aiScratch[10] >= 1) {
-        Use(527, 0);
-        aiScratch[10] = 0;
-        return;
-    }
+    if (t % 11 == 0) return Prepare(10060);
+    if (FollowUpIfPrepared(527, 0)) return;
     if (const CUnit* partner = battle->GetUnit(kPartnerSlot)) {
         // Covers a partner gathering its strength.
         if (partner->aiScratch[10] >= 1) return UseOnSlot(20197, kPartnerSlot, 33);

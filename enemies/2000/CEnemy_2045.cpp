@@ -49,8 +49,9 @@ void CEnemy_2045::ChooseAction()
     const int r = DrawChance();
     const int t = AdvanceTurn();
     if (t % 2 == 1) return Use(20198, kOnSelf, 16);
-    // Once its own raises come to 100, it passes them to the first enemy that holds less than
-    // half as much; with nobody that low the raises are kept and the turn goes to its table.
+    // Once its own raises come to 100 it lends its strength (724) to the first enemy whose
+    // changes add up to less than half of them, looking again as each further raise is counted;
+    // with nobody that low the turn goes to its table.
     int s = 0;
     for (int e = kFirstRaised; e <= kLastRaised; e++) {
         if (status[e].value >= 1) s += status[e].value;

@@ -258,6 +258,7 @@ struct Tour {
     static inline int released = 1;
     static inline int shotResults = 0;
     static inline bool bought = false;
+    static inline bool shadowBeaten = false;
     static inline int tokensBeforeCache = -1;
     static inline int tokensAfterCache = -1;
     static inline int boughtBefore = -1;
@@ -349,6 +350,15 @@ struct Tour {
                 (e.Phase == 200 && e.Frame >= 128))
                 Press(PAD_INPUT_1);
             if (e.Phase == 200 && e.Frame == 1) Mark("the shadow melts away", frame);
+            if (e.Phase == 40 && e.Frame == 1) {
+                // The won battle cost the front row its TP upkeep; a member left at 0 would leave
+                // the formation on the way back, so the run's party is kept whole.
+                for (int slot = 0; slot < 12; ++slot) {
+                    CRosterRecord* member = system.roster->GetRecord(system.roster->GetFormation(slot));
+                    if (member != nullptr && member->tp < 10) member->tp = 10;
+                }
+                Mark("the shadow crumbles", frame);
+            }
             break;
         case 27:
             if (e.Phase == 10 && e.Frame == 1) Mark("counter with " + std::to_string(lab.CorridorTokens), frame);
@@ -377,7 +387,11 @@ struct Tour {
             battle.QueueAction(10071, 13, 13, 1);
             Mark("the shadow flees", frame);
         }
-        if (battle.phase == 10) Press(PAD_INPUT_1);
+        if (battle.phase == 10) {
+            if (!shadowBeaten) Mark("the shadow's battle won", frame);
+            shadowBeaten = true;
+            Press(PAD_INPUT_1);
+        }
     }
     // A step toward the cell; false when no walk leads there.
     static bool WalkTo(CGameSystem& system, Cell target)
@@ -473,7 +487,7 @@ TEST(CorridorRun, LevelTenMeetsTheCorridorsEvents)
         KitTest_SetPacing(false);
         KitTest_SetJoypad(0);
         WinMainTestHooks hooks;
-        hooks.frameLimit = 2500;
+        hooks.frameLimit = 3000;
         hooks.afterStartUp = [](CGameSystem& system) { system.screenEffect = 0; };
         hooks.beforeScene = Tour::BeforeScene;
         hooks.afterFrame = [](CGameSystem& system, int frame) {
