@@ -109,7 +109,7 @@ TEST_F(FactoryTest, CreateEnemyBuildsOnlyListedNumbers)
             EXPECT_FALSE((n >= 2000 && n <= 2199) || n == 4110) << n;
             continue;  // a class still to come
         }
-        EXPECT_EQ(u->unitId, n == 9310 ? 9180 : n);
+        EXPECT_EQ(u->unitId, n);
         EXPECT_EQ(u->side, 1);
         EXPECT_EQ(u->slot, 14);
         EXPECT_EQ(u->battle, battle.get());
