@@ -8,6 +8,12 @@
 #include "events/story/0800/Story0800.h"
 #include "events/story/0500/Story0500.h"
 #include "events/story/0600/Story0600.h"
+#include "events/story/1300/Story1300.h"
+#include "events/story/1400/Story1400.h"
+#include "events/story/1500/Story1500.h"
+#include "events/story/1600/Story1600.h"
+#include "events/story/1700/Story1700.h"
+#include "events/story/1800/Story1800.h"
 #include "events/town/TownEvents.h"
 
 namespace {
@@ -161,6 +167,40 @@ const ScriptEntry kScripts[] = {
     {616, &CEvent616::Script},
     {619, &CEvent619::Script},
     {620, &CEvent620::Script},
+    // Floors 13 to 18.
+    {1300, &CEvent1300::Script},
+    {1310, &CEvent1310::Script},
+    {1311, &CEvent1311::Script},
+    {1312, &CEvent1312::Script},
+    {1313, &CEvent1313::Script},
+    {1314, &CEvent1314::Script},
+    {1315, &CEvent1315::Script},
+    {1316, &CEvent1316::Script},
+    {1317, &CEvent1317::Script},
+    {1350, &CEvent1350::Script},
+    {1352, &CEvent1352::Script},
+    {1410, &CEvent1410::Script},
+    {1411, &CEvent1411::Script},
+    {1412, &CEvent1412::Script},
+    {1413, &CEvent1413::Script},
+    {1415, &CEvent1415::Script},
+    {1416, &CEvent1416::Script},
+    {1417, &CEvent1417::Script},
+    {1420, &CEvent1420::Script},
+    {1510, &CEvent1510::Script},
+    {1511, &CEvent1511::Script},
+    {1512, &CEvent1512::Script},
+    {1600, &CEvent1600::Script},
+    {1610, &CEvent1610::Script},
+    {1611, &CEvent1611::Script},
+    {1612, &CEvent1612::Script},
+    {1613, &CEvent1613::Script},
+    {1614, &CEvent1614::Script},
+    {1615, &CEvent1615::Script},
+    {1710, &CEvent1710::Script},
+    {1810, &CEvent1810::Script},
+    {1811, &CEvent1811::Script},
+    {1812, &CEvent1812::Script},
 };
 
 }  // namespace
