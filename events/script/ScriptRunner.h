@@ -68,7 +68,7 @@ enum ScriptTest : int {
     TEST_MONEY,            // the party's money
     TEST_ITEM_OBTAINED,    // ItemStock obtained flag of item subject
     TEST_WORK,             // work int subject of the running event
-    TEST_DROP_COUNT,       // the party's count of items dropped by enemies (itemsDropped)
+    TEST_ROSTER_WORD,      // the party roster's 32-bit word subject (a Word:: counter), signed
 };
 
 enum ScriptCompare : int { CMP_EQ, CMP_NE, CMP_LT, CMP_LE, CMP_GT, CMP_GE };
@@ -118,9 +118,9 @@ constexpr ScriptBranch IfWork(int work, ScriptCompare compare, int value, int ta
 {
     return {TEST_WORK, work, work, compare, value, target};
 }
-constexpr ScriptBranch IfDropCount(ScriptCompare compare, int value, int target)
+constexpr ScriptBranch IfRosterWord(int word, ScriptCompare compare, int value, int target)
 {
-    return {TEST_DROP_COUNT, 0, 0, compare, value, target};
+    return {TEST_ROSTER_WORD, word, word, compare, value, target};
 }
 constexpr ScriptBranch Otherwise(int target)
 {

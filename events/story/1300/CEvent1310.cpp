@@ -2,11 +2,12 @@
 // front row and the party has taken 150 drops from enemies can she find it (item 847); until
 // then the short version plays on every visit.
 #include "events/story/1300/Story1300.h"
+#include "party/CPartyRoster.h"
 
 namespace {
 
-constexpr ScriptBranch kByCounts[] = {IfBattleCount(21, CMP_LT, 300, 10), IfDropCount(CMP_LT, 150, 10),
-                                      Otherwise(200)};
+constexpr ScriptBranch kByCounts[] = {IfBattleCount(21, CMP_LT, 300, 10),
+                                      IfRosterWord(Word::itemsDropped, CMP_LT, 150, 10), Otherwise(200)};
 constexpr int kSpeakers20[] = {1, 21, 1, 21};
 constexpr int kSpeakers210[] = {1, 21, 1, 21, 2, 1, 21, 2, 21, 1, 2, 21, 1};
 constexpr ScriptPortrait kPortraits[] = {{10, 10, 21}, {20, 11, 1}, {200, 10, 21}, {210, 11, 1}, {250, 0, 2}};

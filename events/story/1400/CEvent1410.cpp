@@ -2,11 +2,12 @@
 // 200 and the party 200 drops from enemies; that visit plays the same lines, then Pc13 goes and
 // brings the item back.
 #include "events/story/1400/Story1400.h"
+#include "party/CPartyRoster.h"
 
 namespace {
 
 constexpr ScriptBranch kByCounts[] = {IfBattleCount(21, CMP_LT, 400, 10), IfBattleCount(13, CMP_LT, 200, 10),
-                                      IfDropCount(CMP_LT, 200, 10), Otherwise(200)};
+                                      IfRosterWord(Word::itemsDropped, CMP_LT, 200, 10), Otherwise(200)};
 constexpr int kSpeakers20[] = {1, 21, 1, 2, 21, 1};
 constexpr int kSpeakers290[] = {2, 13, 21, 13, 1, 2};
 constexpr int kSpeakers360[] = {21, 13, 1, 2, 13};
