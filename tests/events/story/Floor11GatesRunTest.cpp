@@ -145,6 +145,7 @@ struct GateRun {
             }
             break;
         case 4:  // through the B passage the switch opened
+            if (walking && !(lab.PosX == kRedB.x && lab.PosY == kRedB.y)) bits = frame % 2 == 0 ? pad : 0;
             if (walking && lab.PosX == kRedB.x && lab.PosY == kRedB.y) {
                 walkedThrough = true;
                 Mark("on the opened passage", frame);
