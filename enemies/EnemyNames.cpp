@@ -247,6 +247,16 @@ constexpr EnemyNameEntry kEnemyNames[] = {
     {9312, "ボス9312"},
     {9313, "ボス9313"},
     {9314, "ボス9314"},
+    // The bosses of the deep floors and the late bosses.
+    {9400, "ボス9400"},
+    {9401, "ボス9401"},
+    {9402, "ボス9402"},
+    {9403, "ボス9403"},
+    {9410, "ボス9410"},
+    {9411, "ボス9411"},
+    // Its form skills load the same stem ending in 1..4.
+    {9412, "ボス9412", "Pc520"},
+    {9413, "ボス9413"},
     // The endless corridor's enemies; 3003 and 3801 are pictured under names of their own.
     {3001, "敵3001"},
     {3002, "敵3002"},
@@ -343,6 +353,25 @@ constexpr EnemyNameEntry kEnemyNames[] = {
     {3903, "敵3903"},
     {3904, "敵3904"},
     {3905, "敵3905"},
+    // The shadow forms; 2014's picture goes by a shorter form of its name.
+    {2004, "影2004"},
+    {2006, "影2006"},
+    {2007, "影2007"},
+    {2014, "影2014の写し身", "影2014"},
+    {2017, "影2017"},
+    {2020, "影2020"},
+    {2021, "影2021"},
+    {2022, "影2022"},
+    {2026, "影2026"},
+    {2028, "影2028"},
+    {2034, "影2034"},
+    {2042, "影2042"},
+    {2045, "影2045"},
+    {2049, "影2049"},
+    // The corridor's abyss forms and its scaled boss.
+    {2101, "深淵2101"},
+    {2102, "深淵2102"},
+    {4110, "ボス4110"},
 };
 
 const EnemyNameEntry* FindEnemy(int number)
