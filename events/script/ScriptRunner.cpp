@@ -106,6 +106,7 @@ void WriteEnd(CEvent& event, const ScriptRow& row)
         if (open) WriteFlags(event, row.gateWrites, row.gateWriteCount);
     }
     if (row.character != 0 && !row.recruitFirst) event.JoinRosterMember(row.character);
+    if (row.partner != 0) event.JoinRosterMember(row.partner);
     ChangeItems(event, row);
 }
 
@@ -202,7 +203,8 @@ void RunExtras(CEvent& event, const ScriptRow& row, int phase, int texts)
         const bool second = row.textIf.target >= 0 && ScriptBranchHolds(event, row.textIf);
         const int turn = row.turns > 1 ? event.Work[kScriptTurnWork] : 0;
         const int variant = row.textWork >= 0 && row.textWork < 10000 ? event.Work[row.textWork] : 0;
-        const char* text = GetScriptLine(texts, second ? row.textIf.target : phase + turn + variant);
+        const char* text = second ? GetScriptLine(texts, row.textIf.target)
+                                  : GetScriptLine(ScriptLineEvent(row, texts), ScriptLinePhase(row, phase) + turn + variant);
         event.SetLine(text != nullptr ? text : "", SpeakerOf(row, row.turns > 1 ? turn : (phase - row.phase) / 10));
     }
 }
@@ -281,8 +283,15 @@ int RunStep(CEvent& event, const ScriptRow& row, int phase, int texts)
     }
     case STEP_BANNER: {
         char line[200];
-        MakeJoinLine(line, sizeof line, row.character);
-        event.DrawJoinBanner(row.phase, line, nullptr, row.bannerBar, row.bannerPlate, row.bannerStep);
+        char second[200];
+        if (row.partner != 0) {
+            MakeJoinPairLine(line, sizeof line, row.character);
+            MakeJoinLine(second, sizeof second, row.partner);
+        } else {
+            MakeJoinLine(line, sizeof line, row.character);
+        }
+        event.DrawJoinBanner(row.phase, line, row.partner != 0 ? second : nullptr, row.bannerBar, row.bannerPlate,
+                             row.bannerStep);
         if (event.Phase == row.phase + 2 * row.bannerStep) event.Phase = NextOf(row, row.last);
         return 0;
     }
@@ -530,6 +539,28 @@ void MakeJoinLine(char* out, int size, int character)
     if (nameLength + suffixLength >= size) return;
     if (nameLength > 0) memcpy(out, name, nameLength);
     memcpy(out + nameLength, kJoinedSuffix, suffixLength + 1);
+}
+
+void MakeJoinPairLine(char* out, int size, int character)
+{
+    static constexpr char kAnd[] = "と";
+    const char* name = GetCharacterFullName(character);
+    if (size <= 0) return;
+    out[0] = '\0';
+    const int nameLength = name != nullptr ? static_cast<int>(strlen(name)) : 0;
+    if (nameLength + static_cast<int>(sizeof kAnd) > size) return;
+    if (nameLength > 0) memcpy(out, name, nameLength);
+    memcpy(out + nameLength, kAnd, sizeof kAnd);
+}
+
+int ScriptLineEvent(const ScriptRow& row, int texts)
+{
+    return row.textEvent != 0 ? row.textEvent : texts;
+}
+
+int ScriptLinePhase(const ScriptRow& row, int phase)
+{
+    return phase + row.textShift;
 }
 
 void FillItemName(char* out, int size, const char* format, const char* name)

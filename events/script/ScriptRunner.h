@@ -372,6 +372,14 @@ struct ScriptRow {
     ScriptHook answered = nullptr;  // prompt: runs as the answer is given (Work[kScriptAnswerWork])
     int framePopsIn = 1;      // prompt: 0 shows its frame at full size from frame 1
 
+    // A line that repeats one already written: its text is that of event textEvent (0: the
+    // script's own) keyed phase + textShift.
+    int textEvent = 0;
+    int textShift = 0;
+    // A second newcomer: the banner names both ("<first>と" above "<partner>が仲間になった！"),
+    // the end recruits it after the first.
+    int partner = 0;
+
     // Modifiers: each returns the row with one more detail, so a row reads like its entry.
     // "line at frame N": set on frame N, ended by decide once the frame exceeds N + 7.
     constexpr ScriptRow LineAt(int frame) const
@@ -687,6 +695,23 @@ struct ScriptRow {
         return r;
     }
 
+    // The lines repeat texts written for another phase (and event): "the same texts as 1012's
+    // last five lines" is TextFrom(1012, 210) on phases 20..60.
+    constexpr ScriptRow TextFrom(int event, int shift) const
+    {
+        ScriptRow r = *this;
+        r.textEvent = event;
+        r.textShift = shift;
+        return r;
+    }
+    // A banner that welcomes two newcomers at once, or an end that recruits both.
+    constexpr ScriptRow AndJoins(int second) const
+    {
+        ScriptRow r = *this;
+        r.partner = second;
+        return r;
+    }
+
     int single[1] = {0};  // the speaker of a row given one speaker directly
 };
 
@@ -983,6 +1008,11 @@ int ScriptTextNumber(const EventScript& script, int number);
 void SplitPromptRows(const char* text, char (&rows)[3][1000]);
 // The banner line of a character into out (full name + "が仲間になった！").
 void MakeJoinLine(char* out, int size, int character);
+// The upper row of a banner for two: the first newcomer's full name + "と".
+void MakeJoinPairLine(char* out, int size, int character);
+// The event and phase a row's line text is keyed by.
+int ScriptLineEvent(const ScriptRow& row, int texts);
+int ScriptLinePhase(const ScriptRow& row, int phase);
 // A "%s" format filled with an item's name, without reading the format as printf's.
 void FillItemName(char* out, int size, const char* format, const char* name);
 // The dim an own view draws in a phase on a frame.

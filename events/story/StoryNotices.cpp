@@ -41,6 +41,8 @@ const ScriptText kStoryPages[] = {
     // Event 133: the challenge level of a boss
     {133, 180, "（イベント133・1ページ目の1行）@（2行）@（3行）@（4行）"},
     {133, 190, "（イベント133・2ページ目の1行）@（2行）@（3行）@（4行）"},
+    // Event 933: the seal released on floor 21 (two rows on the notice strip)
+    {933, 130, "（イベント933・封印の知らせの1行）@（2行）"},
 };
 const int kStoryPageCount = sizeof kStoryPages / sizeof kStoryPages[0];
 

@@ -8,6 +8,8 @@
 #include "events/story/0800/Story0800.h"
 #include "events/story/0500/Story0500.h"
 #include "events/story/0600/Story0600.h"
+#include "events/story/0900/Story0900.h"
+#include "events/story/1000/Story1000.h"
 #include "events/story/1100/Story1100.h"
 #include "events/story/1200/Story1200.h"
 #include "events/town/TownEvents.h"
@@ -163,6 +165,36 @@ const ScriptEntry kScripts[] = {
     {616, &CEvent616::Script},
     {619, &CEvent619::Script},
     {620, &CEvent620::Script},
+    {910, &CEvent910::Script},
+    {911, &CEvent911::Script},
+    {912, &CEvent912::Script},
+    {913, &CEvent913::Script},
+    {914, &CEvent914::Script},
+    {915, &CEvent915::Script},
+    {917, &CEvent917::Script},
+    {918, &CEvent918::Script},
+    {919, &CEvent919::Script},
+    {920, &CEvent920::Script},
+    {921, &CEvent921::Script},
+    {922, &CEvent922::Script},
+    {923, &CEvent923::Script},
+    {924, &CEvent924::Script},
+    {925, &CEvent925::Script},
+    {926, &CEvent926::Script},
+    {933, &CEvent933::Script},
+    {1000, &CEvent1000::Script},
+    {1010, &CEvent1010::Script},
+    {1011, &CEvent1011::Script},
+    {1012, &CEvent1012::Script},
+    {1013, &CEvent1013::Script},
+    {1014, &CEvent1014::Script},
+    {1015, &CEvent1015::Script},
+    {1016, &CEvent1016::Script},
+    {1017, &CEvent1017::Script},
+    {1018, &CEvent1018::Script},
+    {1019, &CEvent1019::Script},
+    {1020, &CEvent1020::Script},
+    {1021, &CEvent1021::Script},
     {1110, &CEvent1110::Script},
     {1111, &CEvent1111::Script},
     {1112, &CEvent1112::Script},

@@ -139,6 +139,25 @@ constexpr PartySpellRow kPartySpellRows[] = {
     {672, 4, kTargetRow, kElementPhysical, 100, 125, 0, 0, 50, 0, 150, 0, 6880},
     {673, 5, kTargetAllAllies, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 100000, 4000},
     {674, 5, kTargetAllAllies, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 100000, 4000},
+    {675, 3, kTargetOne, kElementPhysical, 150, 0, 0, 0, 50, 0, 150, 24, 5500},
+    {676, 4, kTargetSelf, kElementDark, 0, 0, 0, 0, 0, 0, 0, 100000, 5000},
+    {680, 1, kTargetAllFoes, kElementPhysical, 66, 0, 0, 0, 50, 0, 150, 25, 5500},
+    {681, 3, kTargetOne, kElementDark, 88, 0, 0, 0, 50, 0, 330, 50, 4800},
+    {682, 5, kTargetAllFoes, kElementWind, 124, 40, 0, 0, 50, 0, 148, 10000, 3440},
+    {683, 8, kTargetAllAllies, kElementMystic, 0, 0, 0, 0, 0, 0, 0, 10000, 3000},
+    {684, 16, kTargetAllFoes, kElementMystic, 0, 0, 0, 0, 0, 0, 0, 10000, 3000},
+    {685, 3, kTargetOne, kElementSpirit, 0, 144, 0, 0, 50, 0, 144, 0, 5600},
+    {686, 5, kTargetAllFoes, kElementPhysical, 0, 130, 0, 0, 50, 0, 160, 30, 4000},
+    {687, 6, kTargetOne, kElementCold, 0, 160, 0, 0, 0, 50, 160, 0, 4800},
+    {688, 8, kTargetAllFoes, kElementWind, 0, 175, 0, 0, 0, 50, 175, 0, 3000},
+    {690, 5, kTargetOne, kElementPhysical, 128, 0, 0, 0, 50, 0, 128, 20, 5500},
+    {691, 6, kTargetOne, kElementNature, 170, 0, 0, 0, 50, 0, 170, 24, 1600},
+    {692, 4, kTargetAllFoes, kElementCold, 0, 138, 0, 0, 0, 50, 138, 0, 5000},
+    {693, 5, kTargetAllFoes, kElementNature, 0, 152, 0, 0, 50, 0, 152, 32, 3500},
+    {695, 3, kTargetOne, kElementNature, 164, 0, 0, 0, 50, 0, 164, 0, 6000},
+    {696, 6, kTargetAllFoes, kElementNature, 120, 0, 0, 0, 50, 0, 180, 0, 5000},
+    {697, 5, kTargetOne, kElementSpirit, 128, 0, 0, 0, 50, 0, 200, 10000, 5400},
+    {698, 6, kTargetSelf, kElementNature, 0, 0, 0, 0, 0, 0, 0, 10000, 4000},
     {20219, 2, kTargetOne, kElementMystic, 0, 90, 0, 0, 0, 50, 164, 0, 6000},
 };
 
@@ -222,6 +241,12 @@ constexpr PartySpellFoeRow kPartySpellFoeRows[] = {
     {670, kKeepTargetKind, 0, 140, 0, 0, 0, 50, 70, 0, 4800},
     {671, kKeepTargetKind, 0, 75, 0, 0, 0, 50, 150, 32, 4800},
     {672, kTargetRowCut, 125, 0, 0, 0, 50, 0, 125, 0, 6000},
+    {675, kKeepTargetKind, 150, 0, 0, 0, 50, 0, 150, 24, 4400},
+    {676, kKeepTargetKind, 0, 0, 0, 0, 0, 0, 0, 100000, 8000},
+    {682, kKeepTargetKind, 80, 40, 0, 0, 50, 0, 112, 10000, 1600},
+    {695, kKeepTargetKind, 115, 0, 0, 0, 50, 0, 115, 0, 6000},
+    {696, kKeepTargetKind, 128, 0, 0, 0, 50, 0, 128, 0, 3000},
+    {697, kKeepTargetKind, 160, 0, 0, 0, 50, 0, 160, 10000, 5000},
 };
 
 void ApplyFoeUse(CSpell& s, const PartySpellFoeRow& row, const PartySpellPlan& plan)
