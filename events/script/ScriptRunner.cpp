@@ -138,7 +138,8 @@ void NoticeText(const CEvent& event, const ScriptRow& row, int phase, int texts,
         FillItemName(out, size, row.format, ItemName(event, row.item));
         return;
     }
-    const char* text = row.step == STEP_ITEM_NOTICE ? GetScriptItemNotice(texts, phase) : GetScriptPage(texts, phase);
+    const bool itemNotice = row.step == STEP_ITEM_NOTICE || row.step == STEP_HELD_NOTICE;
+    const char* text = itemNotice ? GetScriptItemNotice(texts, phase) : GetScriptPage(texts, phase);
     FillItemName(out, size, text != nullptr ? text : "", ItemName(event, row.item));
 }
 
@@ -147,7 +148,8 @@ void DrawFade(const CEvent& event, const ScriptFade& fade)
     if (fade.red < 0 || event.Frame < fade.from) return;
     if (fade.to > 0 && event.Frame > fade.to) return;
     if (fade.tinted) SetDrawBright(fade.red, fade.green, fade.blue);
-    SetDrawBlendMode(fade.additive ? DX_BLENDMODE_ADD : DX_BLENDMODE_ALPHA, fade.a + fade.b * event.Frame);
+    const int strength = fade.a + fade.b * event.Frame;
+    SetDrawBlendMode(fade.additive ? DX_BLENDMODE_ADD : DX_BLENDMODE_ALPHA, strength < fade.cap ? strength : fade.cap);
     DrawBox(0, 0, 800, 600, fade.tinted ? GetColor(255, 255, 255) : GetColor(fade.red, fade.green, fade.blue), 1);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
     if (fade.tinted) SetDrawBright(255, 255, 255);
@@ -299,8 +301,26 @@ int RunStep(CEvent& event, const ScriptRow& row, int phase, int texts)
         return RunFinish(event, row);
     case STEP_HOOK:
         return row.hook != nullptr ? row.hook(event, row) : 1;
+    case STEP_HELD_NOTICE: {
+        char text[1000];
+        char rows[3][1000] = {};
+        NoticeText(event, row, phase, texts, text, sizeof text);
+        SplitPromptRows(text, rows);
+        event.DrawNoticePanel(row.panel, 50 * f - row.noticeDelay, rows[0], rows[1][0] ? rows[1] : nullptr,
+                              rows[2][0] ? rows[2] : nullptr);
+        return 0;
+    }
     }
     return 0;
+}
+
+// The script running this frame, for the box its current row draws under the message box.
+const EventScript* g_underBoxScript = nullptr;
+
+void DrawRowUnderBox(CEvent& event)
+{
+    const ScriptRow* row = g_underBoxScript != nullptr ? FindScriptRow(*g_underBoxScript, event.Phase) : nullptr;
+    if (row != nullptr) DrawFade(event, row->underBoxFade);
 }
 
 // The own view of the script running this frame, for the two drawing hooks below; the game
@@ -455,7 +475,10 @@ int RunScript(CEvent& event, const EventScript& script)
         event.BeginFrame(layout, DrawOwnView, DimOwnView);
         g_ownView = nullptr;
     } else {
-        event.BeginFrame(layout, script.view, script.layer, script.underBox);
+        g_underBoxScript = &script;
+        event.BeginFrame(layout, script.view, script.layer,
+                         script.underBox != nullptr ? script.underBox : DrawRowUnderBox);
+        g_underBoxScript = nullptr;
     }
     const int phase = event.Phase;
     const ScriptRow* row = FindScriptRow(script, phase);
@@ -473,7 +496,8 @@ int RunScript(CEvent& event, const EventScript& script)
         if (row->endFrame > 0 && event.Frame >= row->endFrame)
             Advance(event, NextOf(*row, phase));
         else if (row->bound != kNoDecide &&
-                 (row->step == STEP_WAIT || row->step == STEP_LINES || row->step == STEP_RESUME))
+                 (row->step == STEP_WAIT || row->step == STEP_LINES || row->step == STEP_RESUME ||
+                  row->step == STEP_HELD_NOTICE))
             event.AdvanceOnConfirm(row->bound + 1, NextOf(*row, phase));
         // Lines in turn: every decide but the last brings the next line in the same phase.
         if (row->turns > 1 && event.Phase != phase) {

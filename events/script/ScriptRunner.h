@@ -53,6 +53,7 @@ enum ScriptStep : int {
     STEP_BANNER,        // two phases: the banner of a new companion in, then out
     STEP_FINISH,        // the end phase: portraits out, flag and item writes, the result
     STEP_HOOK,          // the row's hook runs the phase
+    STEP_HELD_NOTICE,   // one phase of a notice panel held back by a delay, ended by decide
 };
 
 // What a branch tests.
@@ -152,6 +153,7 @@ struct ScriptFade {
     int additive = 0;  // flashes add; fades blend
     int to = 0;        // the last frame drawn (0: to the phase's end)
     int tinted = 0;    // a white box drawn under SetDrawBright(red, green, blue)
+    int cap = 100000;  // the strength never rises above this
 };
 constexpr ScriptFade Black(int a, int b) { return {0, 0, 0, a, b, 1, 0, 0}; }
 constexpr ScriptFade White(int a, int b) { return {255, 255, 255, a, b, 1, 0, 0}; }
@@ -171,6 +173,12 @@ constexpr ScriptFade Frames(ScriptFade fade, int first, int last)
 {
     fade.from = first;
     fade.to = last;
+    return fade;
+}
+// A box whose strength rises with the frame and then holds at cap.
+constexpr ScriptFade Capped(ScriptFade fade, int cap)
+{
+    fade.cap = cap;
     return fade;
 }
 
@@ -372,6 +380,10 @@ struct ScriptRow {
     ScriptHook answered = nullptr;  // prompt: runs as the answer is given (Work[kScriptAnswerWork])
     int framePopsIn = 1;      // prompt: 0 shows its frame at full size from frame 1
 
+    // A box drawn between the portraits and the message box, so the lines stay readable over it.
+    ScriptFade underBoxFade;
+    // Held notice: the panel's strength is 50 x frame - noticeDelay, so it appears late.
+    int noticeDelay = 0;
     // A line that repeats one already written: its text is that of event textEvent (0: the
     // script's own) keyed phase + textShift.
     int textEvent = 0;
@@ -694,6 +706,12 @@ struct ScriptRow {
         r.framePopsIn = 0;
         return r;
     }
+    constexpr ScriptRow UnderBox(ScriptFade f) const
+    {
+        ScriptRow r = *this;
+        r.underBoxFade = f;
+        return r;
+    }
 
     // The lines repeat texts written for another phase (and event): "the same texts as 1012's
     // last five lines" is TextFrom(1012, 210) on phases 20..60.
@@ -899,6 +917,21 @@ constexpr ScriptRow HookRow(int phase, ScriptHook hook)
     r.lineFrame = 0;
     r.bound = kNoDecide;
     r.hook = hook;
+    return r;
+}
+
+// A notice panel of one phase whose strength is 50 x frame - delay (it appears on frame
+// delay / 50 and is full five frames later); its rows ('@' between them, at most three) are
+// GetScriptItemNotice(event, phase). Decide moves on from frame firstDecide; there is no out
+// phase, the panel is simply gone in the next one.
+constexpr ScriptRow HeldNotice(int phase, int delay, int firstDecide)
+{
+    ScriptRow r;
+    r.phase = r.last = phase;
+    r.step = STEP_HELD_NOTICE;
+    r.lineFrame = 0;
+    r.bound = firstDecide - 1;
+    r.noticeDelay = delay;
     return r;
 }
 

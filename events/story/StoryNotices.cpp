@@ -72,6 +72,10 @@ const ScriptText kStoryItemNotices[] = {
     {610, 310, "特殊アイテム840を手に入れた！"},
     {614, 80, "特殊アイテム842を手に入れた！"},
     {615, 130, "特殊アイテム843を手に入れた！"},
+    // Floors 13 to 18: the reset circle (1350), and the two lines of the hidden bosses (1415,
+    // read by 1615 too).
+    {1350, 30, "全ての温度調節装置が停止し、フロアの温度が元に戻った。"},
+    {1415, 100, "隠しボスを倒した事で、迷宮に変化が起こった。@２１階に施されていた封印の一つが解かれた。"},
 };
 const int kStoryItemNoticeCount = sizeof kStoryItemNotices / sizeof kStoryItemNotices[0];
 

@@ -12,6 +12,12 @@
 #include "events/story/1000/Story1000.h"
 #include "events/story/1100/Story1100.h"
 #include "events/story/1200/Story1200.h"
+#include "events/story/1300/Story1300.h"
+#include "events/story/1400/Story1400.h"
+#include "events/story/1500/Story1500.h"
+#include "events/story/1600/Story1600.h"
+#include "events/story/1700/Story1700.h"
+#include "events/story/1800/Story1800.h"
 #include "events/town/TownEvents.h"
 
 namespace {
@@ -215,6 +221,40 @@ const ScriptEntry kScripts[] = {
     {1214, &CEvent1214::Script},
     {1216, &CEvent1216::Script},
     {1217, &CEvent1217::Script},
+    // Floors 13 to 18.
+    {1300, &CEvent1300::Script},
+    {1310, &CEvent1310::Script},
+    {1311, &CEvent1311::Script},
+    {1312, &CEvent1312::Script},
+    {1313, &CEvent1313::Script},
+    {1314, &CEvent1314::Script},
+    {1315, &CEvent1315::Script},
+    {1316, &CEvent1316::Script},
+    {1317, &CEvent1317::Script},
+    {1350, &CEvent1350::Script},
+    {1352, &CEvent1352::Script},
+    {1410, &CEvent1410::Script},
+    {1411, &CEvent1411::Script},
+    {1412, &CEvent1412::Script},
+    {1413, &CEvent1413::Script},
+    {1415, &CEvent1415::Script},
+    {1416, &CEvent1416::Script},
+    {1417, &CEvent1417::Script},
+    {1420, &CEvent1420::Script},
+    {1510, &CEvent1510::Script},
+    {1511, &CEvent1511::Script},
+    {1512, &CEvent1512::Script},
+    {1600, &CEvent1600::Script},
+    {1610, &CEvent1610::Script},
+    {1611, &CEvent1611::Script},
+    {1612, &CEvent1612::Script},
+    {1613, &CEvent1613::Script},
+    {1614, &CEvent1614::Script},
+    {1615, &CEvent1615::Script},
+    {1710, &CEvent1710::Script},
+    {1810, &CEvent1810::Script},
+    {1811, &CEvent1811::Script},
+    {1812, &CEvent1812::Script},
 };
 
 }  // namespace

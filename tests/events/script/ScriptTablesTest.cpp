@@ -95,7 +95,7 @@ TEST_F(ScriptTables, EveryRegisteredScriptIsWholeAndItsTextsAndPicturesExist)
                     }
                 }
             }
-            if (row.step == STEP_ITEM_NOTICE && row.format == nullptr) {
+            if ((row.step == STEP_ITEM_NOTICE || row.step == STEP_HELD_NOTICE) && row.format == nullptr) {
                 EXPECT_TRUE(ValidText(GetScriptItemNotice(texts, row.phase))) << "item notice " << row.phase;
             }
             if (row.step == STEP_NOTICE_PAGE && row.format == nullptr) {
