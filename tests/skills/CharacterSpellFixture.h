@@ -13,6 +13,28 @@ public:
         battle->targetSlot = slot >= kFirstEnemySlot ? 0 : 13;
         return Build(id, level);
     }
+    // One spell of a block: its impact and last frames, whether it shakes the screen, and the
+    // slot a party caster aims at.
+    struct BlockAnimation {
+        int id, impact, total;
+        bool shakes;
+        int target = 14;
+    };
+    // Every spell cast by a party member (slot 0, level 5) at its target and by an enemy (slot 13,
+    // level 2) at slot 1, each played to its end.
+    template <size_t N>
+    void PlayBlockToItsEnd(const BlockAnimation (&cases)[N], int loadFrame = 1)
+    {
+        for (const BlockAnimation& c : cases) {
+            for (int slot : {0, 13}) {
+                battle->actorSlot = slot;
+                battle->targetSlot = slot == 0 ? c.target : 1;
+                CSpell* s = Build(c.id, slot == 0 ? 5 : 2);
+                ASSERT_NE(s, nullptr) << c.id;
+                PlayBuiltToItsEnd(s, c.id, c.impact, c.total, c.shakes, loadFrame);
+            }
+        }
+    }
     void ForgetAbilities(int character)
     {
         for (SkillSlot& s : roster->records[character]->skills) s = {0, 0};

@@ -306,12 +306,7 @@ TEST_F(Spells0600Test, BeamOf600NarrowsToItsFloor)
 
 TEST_F(Spells0600Test, EveryAnimationRunsToItsEnd)
 {
-    struct Case {
-        int id, impact, total;
-        bool shakes;
-        int target;
-    };
-    const Case cases[] = {
+    const BlockAnimation cases[] = {
         {600, 60, 100, true, 13},  {601, 60, 100, true, 12},  {602, 60, 100, true, 14},
         {605, 60, 90, false, 13},  {606, 70, 120, true, 12},  {607, 40, 100, true, 15},
         {610, 38, 70, true, 16},   {611, 54, 88, true, 13},   {612, 50, 88, true, 14},
@@ -321,31 +316,7 @@ TEST_F(Spells0600Test, EveryAnimationRunsToItsEnd)
     BlockContent content("skills-party.txt");
     ASSERT_GT(content.listed, 0);
     KitTest_SeedRand(2032);
-    for (const Case& c : cases) {
-        for (int slot : {0, 13}) {
-            battle->actorSlot = slot;
-            battle->targetSlot = slot == 0 ? c.target : 1;
-            CSpell* s = Build(c.id, slot == 0 ? 5 : 2);
-            ASSERT_NE(s, nullptr) << c.id;
-            int shakes = 0;
-            for (int f = 0; f < c.total; f++) {
-                ASSERT_EQ(s->Animate(f), f >= c.impact ? 1 : 0) << c.id << " frame " << f;
-                if (game->shakeAmplitude != 0) shakes++;
-                if (f == 0) {
-                    for (int h : s->images) EXPECT_NE(h, -1) << c.id;
-                    EXPECT_GT(s->sounds[0], 0) << c.id;
-                }
-            }
-            EXPECT_EQ(shakes > 0, c.shakes) << c.id;
-            EXPECT_EQ(game->shakeAmplitude, 0) << c.id;
-            EXPECT_EQ(s->Animate(c.total), 2) << c.id;
-            for (int h : s->images) ASSERT_EQ(h, 0) << c.id;
-            for (int h : s->sounds) ASSERT_EQ(h, 0) << c.id;
-            const std::vector<std::string> log = Record([&] { EXPECT_EQ(s->Animate(c.total + 40), 2) << c.id; });
-            EXPECT_TRUE(log.empty()) << c.id << " " << (log.empty() ? "" : log[0]);
-            game->shakeAmplitude = 0;
-        }
-    }
+    PlayBlockToItsEnd(cases, 0);
 }
 
 TEST_F(Spells0600Test, SharedPoolsOf610And613)

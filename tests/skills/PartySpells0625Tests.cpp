@@ -195,12 +195,7 @@ TEST_F(Spells0625Test, BurstsOf626StopAtFrame40AndFallBack)
 
 TEST_F(Spells0625Test, EveryAnimationRunsToItsEnd)
 {
-    struct Case {
-        int id, impact, total;
-        bool shakes;
-        int target;
-    };
-    const Case cases[] = {
+    const BlockAnimation cases[] = {
         {625, 38, 85, true, 13},  {626, 65, 120, true, 12}, {627, 18, 64, true, 14},  {630, 30, 70, false, 13},
         {631, 30, 70, true, 15},  {632, 18, 64, false, 0},  {633, 30, 70, false, 1},  {635, 45, 85, true, 16},
         {636, 45, 100, true, 13}, {637, 45, 90, true, 12},  {638, 45, 100, true, 14},  {640, 70, 118, true, 13},
@@ -210,31 +205,7 @@ TEST_F(Spells0625Test, EveryAnimationRunsToItsEnd)
     BlockContent content("skills-party.txt");
     ASSERT_GT(content.listed, 0);
     KitTest_SeedRand(2065);
-    for (const Case& c : cases) {
-        for (int slot : {0, 13}) {
-            battle->actorSlot = slot;
-            battle->targetSlot = slot == 0 ? c.target : 1;
-            CSpell* s = Build(c.id, slot == 0 ? 5 : 2);
-            ASSERT_NE(s, nullptr) << c.id;
-            int shakes = 0;
-            for (int f = 0; f < c.total; f++) {
-                ASSERT_EQ(s->Animate(f), f >= c.impact ? 1 : 0) << c.id << " frame " << f;
-                if (game->shakeAmplitude != 0) shakes++;
-                if (f == 1) {
-                    for (int h : s->images) EXPECT_NE(h, -1) << c.id;
-                    EXPECT_GT(s->sounds[0], 0) << c.id;
-                }
-            }
-            EXPECT_EQ(shakes > 0, c.shakes) << c.id;
-            EXPECT_EQ(game->shakeAmplitude, 0) << c.id;
-            EXPECT_EQ(s->Animate(c.total), 2) << c.id;
-            for (int h : s->images) ASSERT_EQ(h, 0) << c.id;
-            for (int h : s->sounds) ASSERT_EQ(h, 0) << c.id;
-            const std::vector<std::string> log = Record([&] { EXPECT_EQ(s->Animate(c.total + 40), 2) << c.id; });
-            EXPECT_TRUE(log.empty()) << c.id << " " << (log.empty() ? "" : log[0]);
-            game->shakeAmplitude = 0;
-        }
-    }
+    PlayBlockToItsEnd(cases);
 }
 
 // ---- characters 29 and 30 (640..648)

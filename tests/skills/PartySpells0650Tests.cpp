@@ -339,12 +339,7 @@ TEST_F(Spells0650Test, HookOf673And674SharesWithTheReserve)
 
 TEST_F(Spells0650Test, EveryAnimationRunsToItsEnd)
 {
-    struct Case {
-        int id, impact, total;
-        bool shakes;
-        int target;
-    };
-    const Case cases[] = {
+    const BlockAnimation cases[] = {
         {650, 20, 60, true, 13}, {651, 20, 60, true, 12},  {652, 15, 60, true, 14},  {653, 34, 78, false, 13},
         {654, 30, 70, false, 0}, {655, 60, 110, true, 15}, {657, 30, 70, false, 1}, {658, 30, 70, false, 2},
         {660, 40, 75, true, 13}, {661, 40, 90, true, 12},  {662, 20, 50, false, 1}, {663, 24, 70, true, 0},
@@ -355,31 +350,7 @@ TEST_F(Spells0650Test, EveryAnimationRunsToItsEnd)
     BlockContent content("skills-party.txt");
     ASSERT_GT(content.listed, 0);
     KitTest_SeedRand(2066);
-    for (const Case& c : cases) {
-        for (int slot : {0, 13}) {
-            battle->actorSlot = slot;
-            battle->targetSlot = slot == 0 ? c.target : 1;
-            CSpell* s = Build(c.id, slot == 0 ? 5 : 2);
-            ASSERT_NE(s, nullptr) << c.id;
-            int shakes = 0;
-            for (int f = 0; f < c.total; f++) {
-                ASSERT_EQ(s->Animate(f), f >= c.impact ? 1 : 0) << c.id << " frame " << f;
-                if (game->shakeAmplitude != 0) shakes++;
-                if (f == 1) {
-                    for (int h : s->images) EXPECT_NE(h, -1) << c.id;
-                    EXPECT_GT(s->sounds[0], 0) << c.id;
-                }
-            }
-            EXPECT_EQ(shakes > 0, c.shakes) << c.id;
-            EXPECT_EQ(game->shakeAmplitude, 0) << c.id;
-            EXPECT_EQ(s->Animate(c.total), 2) << c.id;
-            for (int h : s->images) ASSERT_EQ(h, 0) << c.id;
-            for (int h : s->sounds) ASSERT_EQ(h, 0) << c.id;
-            const std::vector<std::string> log = Record([&] { EXPECT_EQ(s->Animate(c.total + 40), 2) << c.id; });
-            EXPECT_TRUE(log.empty()) << c.id << " " << (log.empty() ? "" : log[0]);
-            game->shakeAmplitude = 0;
-        }
-    }
+    PlayBlockToItsEnd(cases);
 }
 
 }  // namespace

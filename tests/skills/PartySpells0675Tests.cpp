@@ -246,12 +246,7 @@ TEST_F(Spells0675Test, NumeralRingsOf683FillAndStop)
 
 TEST_F(Spells0675Test, EveryAnimationRunsToItsEnd)
 {
-    struct Case {
-        int id, impact, total;
-        bool shakes;
-        int target;
-    };
-    const Case cases[] = {
+    const BlockAnimation cases[] = {
         {675, 44, 88, true, 13},  {676, 20, 50, false, 0},   {680, 45, 100, true, 12}, {681, 55, 118, true, 14},
         {682, 45, 85, true, 13},  {683, 60, 100, false, 1},  {684, 30, 60, false, 12}, {685, 30, 60, true, 13},
         {686, 30, 70, false, 15}, {687, 60, 100, true, 13},  {688, 60, 90, true, 12},  {690, 18, 64, true, 14},
@@ -261,31 +256,7 @@ TEST_F(Spells0675Test, EveryAnimationRunsToItsEnd)
     BlockContent content("skills-party.txt");
     ASSERT_GT(content.listed, 0);
     KitTest_SeedRand(2067);
-    for (const Case& c : cases) {
-        for (int slot : {0, 13}) {
-            battle->actorSlot = slot;
-            battle->targetSlot = slot == 0 ? c.target : 1;
-            CSpell* s = Build(c.id, slot == 0 ? 5 : 2);
-            ASSERT_NE(s, nullptr) << c.id;
-            int shakes = 0;
-            for (int f = 0; f < c.total; f++) {
-                ASSERT_EQ(s->Animate(f), f >= c.impact ? 1 : 0) << c.id << " frame " << f;
-                if (game->shakeAmplitude != 0) shakes++;
-                if (f == 1) {
-                    for (int h : s->images) EXPECT_NE(h, -1) << c.id;
-                    EXPECT_GT(s->sounds[0], 0) << c.id;
-                }
-            }
-            EXPECT_EQ(shakes > 0, c.shakes) << c.id;
-            EXPECT_EQ(game->shakeAmplitude, 0) << c.id;
-            EXPECT_EQ(s->Animate(c.total), 2) << c.id;
-            for (int h : s->images) ASSERT_EQ(h, 0) << c.id;
-            for (int h : s->sounds) ASSERT_EQ(h, 0) << c.id;
-            const std::vector<std::string> log = Record([&] { EXPECT_EQ(s->Animate(c.total + 40), 2) << c.id; });
-            EXPECT_TRUE(log.empty()) << c.id << " " << (log.empty() ? "" : log[0]);
-            game->shakeAmplitude = 0;
-        }
-    }
+    PlayBlockToItsEnd(cases);
 }
 
 TEST_F(Spells0675Test, LateLoadersShowNothingOnFrameZero)

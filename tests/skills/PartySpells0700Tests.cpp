@@ -470,12 +470,7 @@ TEST_F(Spells0700Test, CastOf718ThroughTheBattleSetsTheGaugeFromTheMp)
 
 TEST_F(Spells0700Test, EveryAnimationRunsToItsEnd)
 {
-    struct Case {
-        int id, impact, total;
-        bool shakes;
-        int target;
-    };
-    const Case cases[] = {
+    const BlockAnimation cases[] = {
         {700, 50, 98, true, 13},   {701, 50, 112, true, 12},  {702, 50, 100, true, 14},
         {705, 50, 110, true, 13},  {706, 30, 80, true, 12},   {707, 60, 110, true, 15},
         {708, 70, 120, true, 16},  {710, 36, 78, true, 13},   {711, 90, 120, false, 12},
@@ -486,31 +481,7 @@ TEST_F(Spells0700Test, EveryAnimationRunsToItsEnd)
     BlockContent content("skills-party.txt");
     ASSERT_GT(content.listed, 0);
     KitTest_SeedRand(2044);
-    for (const Case& c : cases) {
-        for (int slot : {0, 13}) {
-            battle->actorSlot = slot;
-            battle->targetSlot = slot == 0 ? c.target : 1;
-            CSpell* s = Build(c.id, slot == 0 ? 5 : 2);
-            ASSERT_NE(s, nullptr) << c.id;
-            int shakes = 0;
-            for (int f = 0; f < c.total; f++) {
-                ASSERT_EQ(s->Animate(f), f >= c.impact ? 1 : 0) << c.id << " frame " << f;
-                if (game->shakeAmplitude != 0) shakes++;
-                if (f == 1) {
-                    for (int h : s->images) EXPECT_NE(h, -1) << c.id;
-                    EXPECT_GT(s->sounds[0], 0) << c.id;
-                }
-            }
-            EXPECT_EQ(shakes > 0, c.shakes) << c.id;
-            EXPECT_EQ(game->shakeAmplitude, 0) << c.id;
-            EXPECT_EQ(s->Animate(c.total), 2) << c.id;
-            for (int h : s->images) ASSERT_EQ(h, 0) << c.id;
-            for (int h : s->sounds) ASSERT_EQ(h, 0) << c.id;
-            const std::vector<std::string> log = Record([&] { EXPECT_EQ(s->Animate(c.total + 40), 2) << c.id; });
-            EXPECT_TRUE(log.empty()) << c.id << " " << (log.empty() ? "" : log[0]);
-            game->shakeAmplitude = 0;
-        }
-    }
+    PlayBlockToItsEnd(cases);
 }
 
 TEST_F(Spells0700Test, GrowingWordsOf702And713AreHeldOnScreen)

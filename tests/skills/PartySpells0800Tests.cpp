@@ -134,38 +134,11 @@ TEST_F(Spells0800Test, HookOf801SetsTheTwoGuardStates)
 
 TEST_F(Spells0800Test, EveryAnimationRunsToItsEnd)
 {
-    struct Case {
-        int id, impact, total;
-        bool shakes;
-    };
-    const Case cases[] = {{800, 40, 70, false}, {801, 30, 80, false}, {802, 46, 80, true}};
+    const BlockAnimation cases[] = {{800, 40, 70, false}, {801, 30, 80, false}, {802, 46, 80, true}};
     BlockContent content("skills-party.txt");
     ASSERT_GT(content.listed, 0);
     KitTest_SeedRand(800);
-    for (const Case& c : cases) {
-        for (int slot : {0, 13}) {
-            battle->actorSlot = slot;
-            battle->targetSlot = slot == 0 ? 14 : 1;
-            CSpell* s = Build(c.id, slot == 0 ? 5 : 2);
-            ASSERT_NE(s, nullptr) << c.id;
-            int shakes = 0;
-            for (int f = 0; f < c.total; f++) {
-                ASSERT_EQ(s->Animate(f), f >= c.impact ? 1 : 0) << c.id << " frame " << f;
-                if (game->shakeAmplitude != 0) shakes++;
-                if (f == 1) {
-                    for (int h : s->images) EXPECT_NE(h, -1) << c.id;
-                    EXPECT_GT(s->sounds[0], 0) << c.id;
-                }
-            }
-            EXPECT_EQ(shakes > 0, c.shakes) << c.id;
-            EXPECT_EQ(game->shakeAmplitude, 0) << c.id;
-            EXPECT_EQ(s->Animate(c.total), 2) << c.id;
-            for (int h : s->images) ASSERT_EQ(h, 0) << c.id;
-            for (int h : s->sounds) ASSERT_EQ(h, 0) << c.id;
-            const std::vector<std::string> log = Record([&] { EXPECT_EQ(s->Animate(c.total + 40), 2) << c.id; });
-            EXPECT_TRUE(log.empty()) << c.id;
-        }
-    }
+    PlayBlockToItsEnd(cases);
 }
 
 TEST_F(Spells0800Test, ShakeOf802PulsesThenEasesOut)

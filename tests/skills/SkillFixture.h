@@ -47,10 +47,32 @@ public:
         return Build(id, level);
     }
 
-    // One animation cast by the foe at level 2 and played to its end: it reports 0 before its
-    // impact frame and 1 from it, loads all its pictures and a sound on frame 1, shakes the
-    // screen or not, leaves no shake, says 2 at its total and after, releases what it loaded,
-    // and calls the kit no more once it is done.
+    // One animation played to its end: it reports 0 before its impact frame and 1 from it, has
+    // loaded all its pictures and a sound by `loadFrame`, shakes the screen or not, leaves no
+    // shake, says 2 at its total and after, releases what it loaded, and calls the kit no more
+    // once it is done.
+    void PlayBuiltToItsEnd(CSpell* s, int id, int impact, int total, bool shakes, int loadFrame = 1)
+    {
+        int shaken = 0;
+        for (int f = 0; f < total; f++) {
+            ASSERT_EQ(s->Animate(f), f >= impact ? 1 : 0) << id << " frame " << f;
+            if (game->shakeAmplitude != 0) shaken++;
+            if (f == loadFrame) {
+                for (int h : s->images) EXPECT_NE(h, -1) << id;
+                EXPECT_GT(s->sounds[0], 0) << id;
+            }
+        }
+        EXPECT_EQ(shaken > 0, shakes) << id;
+        EXPECT_EQ(game->shakeAmplitude, 0) << id;
+        EXPECT_EQ(s->Animate(total), 2) << id;
+        for (int h : s->images) ASSERT_EQ(h, 0) << id;
+        for (int h : s->sounds) ASSERT_EQ(h, 0) << id;
+        const std::vector<std::string> log = Record([&] { EXPECT_EQ(s->Animate(total + 40), 2) << id; });
+        EXPECT_TRUE(log.empty()) << id << " " << (log.empty() ? "" : log[0]);
+        game->shakeAmplitude = 0;
+    }
+
+    // One animation cast by the foe at level 2 and played to its end, with the frames it states.
     struct AnimationRun {
         int id, total, impact;
         bool shakes;
@@ -59,24 +81,9 @@ public:
     {
         CSpell* s = BuildByFoe(c.id, 2);
         ASSERT_NE(s, nullptr) << c.id;
-        int shakes = 0;
-        for (int f = 0; f < c.total; f++) {
-            ASSERT_EQ(s->Animate(f), f >= c.impact ? 1 : 0) << c.id << " frame " << f;
-            if (game->shakeAmplitude != 0) shakes++;
-            if (f == 1) {
-                for (int h : s->images) EXPECT_NE(h, -1) << c.id;
-                EXPECT_GT(s->sounds[0], 0) << c.id;
-            }
-        }
+        PlayBuiltToItsEnd(s, c.id, c.impact, c.total, c.shakes);
         EXPECT_EQ(s->totalFrames, c.total) << c.id;
         EXPECT_EQ(s->impactFrame, c.impact) << c.id;
-        EXPECT_EQ(shakes > 0, c.shakes) << c.id;
-        EXPECT_EQ(game->shakeAmplitude, 0) << c.id;
-        EXPECT_EQ(s->Animate(c.total), 2) << c.id;
-        for (int h : s->images) ASSERT_EQ(h, 0) << c.id;
-        for (int h : s->sounds) ASSERT_EQ(h, 0) << c.id;
-        const std::vector<std::string> log = Record([&] { EXPECT_EQ(s->Animate(c.total + 40), 2) << c.id; });
-        EXPECT_TRUE(log.empty()) << c.id << " " << (log.empty() ? "" : log[0]);
     }
 
     std::vector<std::string> Record(const std::function<void()>& body)
