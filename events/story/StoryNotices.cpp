@@ -41,6 +41,10 @@ const ScriptText kStoryPages[] = {
     // Event 133: the challenge level of a boss
     {133, 180, "（イベント133・1ページ目の1行）@（2行）@（3行）@（4行）"},
     {133, 190, "（イベント133・2ページ目の1行）@（2行）@（3行）@（4行）"},
+    // Floor 19's white orb (1910) and the results of the two boss rushes (2020, 2021).
+    {1910, 30, "第19階層の魔法の宝珠の状態がリセットされた。"},
+    {2020, 220, "ボスラッシュを制覇した事で、樹に変化が起きた。@ラッシュのボス達が、再び樹の中に現れるようになった。"},
+    {2021, 230, "ボスラッシュを制覇した事で、樹に変化が起きた。@樹の中のいくつかの封印が解かれ、通れるようになった。"},
 };
 const int kStoryPageCount = sizeof kStoryPages / sizeof kStoryPages[0];
 
@@ -70,6 +74,8 @@ const ScriptText kStoryItemNotices[] = {
     {610, 310, "特殊アイテム840を手に入れた！"},
     {614, 80, "特殊アイテム842を手に入れた！"},
     {615, 130, "特殊アイテム843を手に入れた！"},
+    // The prize of both boss rushes, a piece of sub-equipment: "%s" takes item 316.
+    {2020, 150, "サブ装備「%s」を手に入れた！"},
 };
 const int kStoryItemNoticeCount = sizeof kStoryItemNotices / sizeof kStoryItemNotices[0];
 
