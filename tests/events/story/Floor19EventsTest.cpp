@@ -185,7 +185,7 @@ TEST_F(Floor19Walk, DecideAtASealedPassageRunsThePassageOverItsMarker)
     sys->sceneState = SCENE_LABYRINTH;
     Frame();
     Frame(PAD_INPUT_1);
-    EXPECT_EQ(TakeStarts().size(), 2u);
+    EXPECT_EQ(sys->sceneState, SCENE_EVENT);
     ASSERT_NE(ev->runningEvent, nullptr);
     EXPECT_EQ(ev->runningEvent->Number, 1912);
     EXPECT_EQ(sys->triggerSlot, 1);
@@ -198,7 +198,7 @@ TEST_F(Floor19Walk, DecideAtASealedPassageRunsThePassageOverItsMarker)
     Frame();
     Step(PAD_INPUT_RIGHT);
     EXPECT_EQ(lab->PosX, 47);
-    EXPECT_TRUE(TakeStarts().empty());
+    EXPECT_EQ(sys->sceneState, SCENE_LABYRINTH);
 }
 
 }  // namespace

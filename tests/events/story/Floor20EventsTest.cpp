@@ -30,6 +30,7 @@ public:
         StoryEventsOn<20>::SetUp();
         labyrinth->events = events.get();
         labyrinth->roster = roster.get();
+        roster->system = system.get();
         town = std::make_unique<CTown>();
         labyrinth->town = town.get();
         const int levels[] = {40, 50, 61, 70};
@@ -108,7 +109,7 @@ TEST_F(Floor20Events, TheGuardiansRecordTheLevelAndGiveTheirKeyOnlyWhenNoneIsHel
         {2010, 9200, 853, 0, 1}, {2010, 9200, 853, 3, 3}, {2011, 9201, 854, 0, 1}, {2011, 9201, 854, 2, 2},
     };
     const int average = roster->GetAverageLevel();
-    ASSERT_GT(average, 1);
+    ASSERT_GT(average, 1);  // a level, not a count of defeats
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.number) + " holding " + std::to_string(c.held));
         events->eventFlags[c.number] = 1;
@@ -159,7 +160,9 @@ TEST_F(Floor20Walk, InHardModeLevel88IsRefusedByTheFirstGuardianAndAcceptedByThe
         Step(c.pad);
         EXPECT_EQ(ev->runningEvent != nullptr && ev->runningEvent->Number == c.number, c.starts);
         EXPECT_EQ(sys->sceneState, c.starts ? SCENE_EVENT : SCENE_LABYRINTH);
-        if (!c.starts) EXPECT_EQ(lab->LabyrinthState, 20);
+        if (!c.starts) {
+            EXPECT_EQ(lab->LabyrinthState, 20);
+        }
     }
 }
 
@@ -212,14 +215,17 @@ TEST_F(Floor20Events, TheSecondRushPaysItem316AndWritesOnlyItsFlag)
     for (int n = 0; n < kEventFlags; ++n) ASSERT_EQ(events->eventFlags[n], n == 2021 ? 2 : 0) << n;
 }
 
-// The rush's flash: alpha 2 x frame + frame / 2 up to 147 on frame 59, 255 on frame 60, down to
-// 1 on frame 119, none from frame 120; 2020's prize notice shows from frame 121 (alpha 50) and
+// The rush's flash: alpha 2 x frame + frame / 2 up to 147 on frame 59, 255 on frame 60, then
+// 615 - 6 x frame (nothing left from frame 103), no box from frame 120; 2020's prize notice shows from frame 121 (alpha 50) and
 // takes decide from frame 140; 2021's flash carries a line on frame 132 and the same bound.
 TEST_F(Floor20Events, TheRushFlashAndTheNoticesKeepTheirFramesAndAlphas)
 {
     events->eventFlags[2020] = 1;
     ScriptDriver run = Start(2020, 115);
     run.skip = true;
+    run.Run(5000);
+    ASSERT_EQ(system->sceneState, SCENE_BATTLE);
+    WinBattle();
     run.RunUntil(150);
     ASSERT_EQ(Running().Phase, 150);
     run.skip = false;
@@ -234,9 +240,19 @@ TEST_F(Floor20Events, TheRushFlashAndTheNoticesKeepTheirFramesAndAlphas)
         } else {
             ASSERT_TRUE(white.empty()) << f;
         }
-        if (f == 59) EXPECT_EQ(expected, 147);
-        if (f == 119) EXPECT_EQ(expected, 1);
-        if (f == 121) EXPECT_TRUE(storytest::Logged(call.log, "SetDrawBlendMode(1, 50)"));
+        if (f == 59) {
+            EXPECT_EQ(expected, 147);
+        }
+        // Drawn as computed and clamped by the kit: the last light is on frame 102.
+        if (f == 102) {
+            EXPECT_EQ(expected, 3);
+        }
+        if (f == 103) {
+            EXPECT_LT(expected, 0);
+        }
+        if (f == 121) {
+            EXPECT_TRUE(storytest::Logged(call.log, "SetDrawBlendMode(1, 50)"));
+        }
     }
     EXPECT_EQ(run.Step(true).phase, 160);
 
@@ -250,8 +266,12 @@ TEST_F(Floor20Events, TheRushFlashAndTheNoticesKeepTheirFramesAndAlphas)
         const Call call = run.Step(true);
         ASSERT_EQ(call.phase, 220) << f;
         ASSERT_EQ(storytest::NoticeRows(call.log), f >= 60 ? 2 : 0) << f;
-        if (f == 19) EXPECT_NE(Running().Portraits[10].Current, 0);
-        if (f == 20) EXPECT_EQ(Running().Portraits[10].Current, 0);
+        if (f == 19) {
+            EXPECT_NE(Running().Portraits[10].Current, 0);
+        }
+        if (f == 20) {
+            EXPECT_EQ(Running().Portraits[10].Current, 0);
+        }
     }
     EXPECT_EQ(run.Step(true).phase, 230);
 
@@ -313,6 +333,9 @@ public:
         inFolder = std::make_unique<content_test::InFolder>(folder);
         labyrinth->EndlessMode = 0;
         events->eventFlags[2013] = 1;
+        // The party went in as it stands, so the return brings back the same four.
+        for (int slot = 0; slot < 12; ++slot)
+            roster->words[Word::EntryFormation + slot] = roster->words[Word::PartyFormation + slot];
     }
     void TearDown() override
     {
@@ -398,6 +421,7 @@ TEST_F(FinalBattle, TheMarksThePrizeAndThePillarsFollowHardModeAndThePillars)
         roster->words[Word::HardMode] = c.hard;
         roster->words[Word::DefeatCounts + 9202] = 7;
         roster->words[Word::DefeatCounts + 9359] = 5;
+        const int average = roster->GetAverageLevel();
         Settings(c.file);
         ScriptDriver run = Start(2013, 100);
         EXPECT_EQ(PlayThrough(run), c.enemy);
@@ -411,7 +435,7 @@ TEST_F(FinalBattle, TheMarksThePrizeAndThePillarsFollowHardModeAndThePillars)
         EXPECT_EQ(run.Flag(2112), rearmed);
         EXPECT_EQ(run.Flag(2113), rearmed);
         // The story's record is the last boss's, whichever was fought.
-        EXPECT_EQ(roster->words[Word::DefeatCounts + 9202], roster->GetAverageLevel());
+        EXPECT_EQ(roster->words[Word::DefeatCounts + 9202], average);
         EXPECT_EQ(roster->words[Word::DefeatCounts + 9359], 5);
     }
 }

@@ -24,8 +24,11 @@ public:
     {
         const std::string white = "DrawBox(0, 0, 800, 600, " + std::to_string(GetColor(255, 255, 255)) + ", 1)";
         for (size_t i = 1; i < log.size(); ++i) {
+            if (log[i] != white) continue;
+            size_t j = i - 1;
+            while (j > 0 && log[j].rfind("GetColor(", 0) == 0) --j;
             int value = 0;
-            if (log[i] == white && sscanf(log[i - 1].c_str(), "SetDrawBlendMode(2, %d)", &value) == 1) return value;
+            if (sscanf(log[j].c_str(), "SetDrawBlendMode(2, %d)", &value) == 1) return value;
         }
         return -1;
     }
@@ -96,10 +99,18 @@ TEST_F(Floor21Events, ThePillarVanishesOver600FramesWhateverIsPressed)
         ASSERT_EQ(call.phase, 210) << f;
         const int light = Light(call.log);
         ASSERT_EQ(light, f < 180 ? f + 90 : 540 - f) << f;
-        if (f == 164) EXPECT_LT(light, 255);
-        if (f == 165 || f == 285) EXPECT_GE(light, 255) << f;
-        if (f == 286) EXPECT_LT(light, 255);
-        if (f == 540) EXPECT_LE(light, 0);
+        if (f == 164) {
+            EXPECT_LT(light, 255);
+        }
+        if (f == 165 || f == 285) {
+            EXPECT_GE(light, 255) << f;
+        }
+        if (f == 286) {
+            EXPECT_LT(light, 255);
+        }
+        if (f == 540) {
+            EXPECT_LE(light, 0);
+        }
     }
     EXPECT_EQ(run.Step(false).phase, 220);
 }
@@ -134,14 +145,30 @@ TEST_F(Floor21Events, TheLinesWithALightWaitForTheirBounds)
             const Call call = run.Step(true);
             ASSERT_EQ(call.phase, c.phase) << f;
             // A line set this frame has revealed nothing yet.
-            if (f == c.lineFrame - 1) EXPECT_NE(Running().Reveal, 0);
-            if (f == c.lineFrame) EXPECT_EQ(Running().Reveal, 0);
-            if (c.phase == 170 && f < 60) ASSERT_EQ(Light(call.log), f + f / 2) << f;
-            if (c.phase == 170 && f >= 60) ASSERT_EQ(Light(call.log), 90) << f;
-            if (c.phase == 520 && f == 149) EXPECT_EQ(Light(call.log), 298);
-            if (c.phase == 520 && f == 150) EXPECT_EQ(Light(call.log), 300);
-            if (c.phase == 1090 && f == 29) EXPECT_EQ(Light(call.log), 87);
-            if (c.phase == 1090 && f == 30) EXPECT_EQ(Light(call.log), 300);
+            if (f == c.lineFrame - 1) {
+                EXPECT_NE(Running().Reveal, 0);
+            }
+            if (f == c.lineFrame) {
+                EXPECT_EQ(Running().Reveal, 0);
+            }
+            if (c.phase == 170 && f < 60) {
+                ASSERT_EQ(Light(call.log), f + f / 2) << f;
+            }
+            if (c.phase == 170 && f >= 60) {
+                ASSERT_EQ(Light(call.log), 90) << f;
+            }
+            if (c.phase == 520 && f == 149) {
+                EXPECT_EQ(Light(call.log), 298);
+            }
+            if (c.phase == 520 && f == 150) {
+                EXPECT_EQ(Light(call.log), 300);
+            }
+            if (c.phase == 1090 && f == 29) {
+                EXPECT_EQ(Light(call.log), 87);
+            }
+            if (c.phase == 1090 && f == 30) {
+                EXPECT_EQ(Light(call.log), 300);
+            }
         }
         EXPECT_EQ(run.Step(true).phase, c.phase + 10);
     }

@@ -75,7 +75,9 @@ TEST_F(Epilogue, TheEpiloguePlaysItsLinesInTheRedLightAndReturnsToTheTown)
         ASSERT_EQ(call.phase, 0) << f;
         ASSERT_TRUE(RedLight()) << f;
         ASSERT_EQ(system->currentBgm, 0) << f;
-        if (f == 9) EXPECT_EQ(storytest::DimAlpha(call.log), 255);
+        if (f == 9) {
+            EXPECT_EQ(storytest::DimAlpha(call.log), 255);
+        }
     }
     run.record = false;
     EXPECT_EQ(run.Step(true).phase, 10);
