@@ -144,6 +144,16 @@ struct EndingRun {
                                  (running->Number == 60 && running->Phase <= 10);
             if (!waiting) scripttest::SkipToNextCue(*running);
             if (waiting) bits = 0;
+            // The long stretches without cues (the white-out, the fade to the last place, the
+            // last line's fade, the epilogue's opening) are passed over to their ends.
+            const int number = running->Number;
+            const int phase = running->Phase;
+            int& f = running->Frame;
+            if (number == 2013 && phase == 360 && f > 200 && f < 399) f = 399;
+            if (number == 2013 && phase == 940 && f < 127) f = 127;
+            if (number == 2013 && phase == 1090 && f < 299) f = 299;
+            if (number == 60 && phase == 0 && f > 1 && f < 59) f = 59;
+            if (number == 60 && phase == 10 && f > 1 && f < 39) f = 39;
         }
         KitTest_SetJoypad(bits);
         return true;
