@@ -72,6 +72,20 @@ CUnit* NewBossEnemy(CBattleManager* battle, int number, int slot, int tier)
     case 9201: return new CEnemy_09201(battle, slot, tier);
     case 9202: return new CEnemy_09202(battle, slot, tier);
     // rematch bosses
+    case 9301: return new CEnemy_09301(battle, slot, tier);
+    case 9302: return new CEnemy_09302(battle, slot, tier);
+    case 9303: return new CEnemy_09303(battle, slot, tier);
+    case 9304: return new CEnemy_09304(battle, slot, tier);
+    case 9305: return new CEnemy_09305(battle, slot, tier);
+    case 9306: return new CEnemy_09306(battle, slot, tier);
+    case 9307: return new CEnemy_09307(battle, slot, tier);
+    case 9308: return new CEnemy_09308(battle, slot, tier);
+    case 9309: return new CEnemy_09309(battle, slot, tier);
+    case 9310: return new CEnemy_09310(battle, slot, tier);
+    case 9311: return new CEnemy_09311(battle, slot, tier);
+    case 9312: return new CEnemy_09312(battle, slot, tier);
+    case 9313: return new CEnemy_09313(battle, slot, tier);
+    case 9314: return new CEnemy_09314(battle, slot, tier);
     // optional bosses
     // deep-floor bosses
     default:

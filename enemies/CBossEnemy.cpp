@@ -101,8 +101,13 @@ bool CBossEnemy::AnyStatusBelow(int first, int last, int value) const
 
 int CBossEnemy::StatusSum(int first, int last) const
 {
+    return StatusSumOf(this, first, last);
+}
+
+int CBossEnemy::StatusSumOf(const CUnit* unit, int first, int last)
+{
     int sum = 0;
-    for (int e = first; e <= last; e++) sum += status[e].value;
+    for (int e = first; e <= last; e++) sum += unit->status[e].value;
     return sum;
 }
 
@@ -127,4 +132,52 @@ void CBossEnemy::LoadPictureFrom(const char* prefix)
     char path[256];
     // Kept on the unit, so a skill that hides or changes the picture can find its own again.
     if (FieldEnemyPicturePath(where, unitId, path, sizeof path)) LoadPicture(path);
+}
+
+void CBossEnemy::LoadPictureOf(int tier, const char* prefix, int number)
+{
+    if (tier == 0) return;
+    FieldEnemyTraits where = {};
+    where.picturePrefix = prefix;
+    char path[256];
+    if (FieldEnemyPicturePath(where, number, path, sizeof path)) LoadPicture(path);
+}
+
+bool CBossEnemy::ContinueRun(int word, int runSkill, int closingSkill, int mode)
+{
+    if (aiScratch[word] >= 1 && aiScratch[word] <= 7) {
+        aiScratch[word]++;
+        Use(runSkill, mode);
+        return true;
+    }
+    if (aiScratch[word] >= 8) {
+        aiScratch[word] = 0;
+        Use(closingSkill, mode);
+        return true;
+    }
+    return false;
+}
+
+int CBossEnemy::CountHeld(std::initializer_list<int> slots) const
+{
+    int held = 0;
+    for (int s : slots) held += SlotHeld(s) ? 1 : 0;
+    return held;
+}
+
+int64_t CBossEnemy::HpPercent() const
+{
+    return stats[StatMaxHp] > 0 ? hp * 100 / stats[StatMaxHp] : 0;
+}
+
+void CBossEnemy::LowerStatUnder(int stat, int64_t by, int64_t ceiling)
+{
+    stats[stat] -= by;
+    if (stats[stat] > ceiling) stats[stat] = ceiling;
+}
+
+void CBossEnemy::ClearAilmentsAndChanges()
+{
+    for (int e = 0; e <= 6; e++) status[e].value = 0;
+    for (int e = 10; e <= 16; e++) status[e].value = 0;
 }

@@ -93,6 +93,7 @@ protected:
     bool AnyStatusAtLeast(std::initializer_list<int> entries, int value) const;
     bool AnyStatusBelow(int first, int last, int value) const;
     int StatusSum(int first, int last) const;
+    static int StatusSumOf(const CUnit* unit, int first, int last);
     // The first occupied front slot whose raised stats (entries 10..14 at 1 or more) add up to
     // `total` or more; -1 when none does.
     int FrontSlotBuffedBy(int total) const;
@@ -100,4 +101,19 @@ protected:
     // Loads the picture from a prefix of the class's choosing, for classes whose picture
     // follows their tier (their traits name none).
     void LoadPictureFrom(const char* prefix);
+    // Shows the picture file of another class (a rematch shows the boss it stands for), except
+    // at the compendium's tier 0.
+    void LoadPictureOf(int tier, const char* prefix, int number);
+
+    // A run that follows an HP phase, kept in word w: while it holds 1..7 the run's skill (the
+    // word grows), at 8 the closing skill (the word goes back to 0). False outside a run.
+    bool ContinueRun(int word, int runSkill, int closingSkill, int mode);
+    // How many of the given battle slots hold a unit.
+    int CountHeld(std::initializer_list<int> slots) const;
+    // HP x 100 / max HP, truncated.
+    int64_t HpPercent() const;
+    // Lowers a stat by `by` and holds it at `ceiling` at most; there is no floor.
+    void LowerStatUnder(int stat, int64_t by, int64_t ceiling);
+    // Clears the values of its ailments (entries 0..6) and stat changes (10..16).
+    void ClearAilmentsAndChanges();
 };

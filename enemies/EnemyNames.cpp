@@ -231,6 +231,22 @@ constexpr EnemyNameEntry kEnemyNames[] = {
     {9201, "ボス9201"},
     // The first of its three forms; its form skills load the pictures ending in 2 and 3.
     {9202, "ボス9202", "ボス9202" "1"},
+    // The rematch bosses are pictured as the story bosses they stand for; their classes load
+    // those files, so their names are theirs alone.
+    {9301, "ボス9301"},
+    {9302, "ボス9302"},
+    {9303, "ボス9303"},
+    {9304, "ボス9304"},
+    {9305, "ボス9305"},
+    {9306, "ボス9306"},
+    {9307, "ボス9307"},
+    {9308, "ボス9308"},
+    {9309, "ボス9309"},
+    {9310, "ボス9310"},
+    {9311, "ボス9311"},
+    {9312, "ボス9312"},
+    {9313, "ボス9313"},
+    {9314, "ボス9314"},
     // The endless corridor's enemies; 3003 and 3801 are pictured under names of their own.
     {3001, "敵3001"},
     {3002, "敵3002"},

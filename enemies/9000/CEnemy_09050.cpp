@@ -36,14 +36,7 @@ void CEnemy_09050::ChooseAction()
     const int r = DrawChance();
     AdvanceTurn();
     // Each HP phase starts a run of eight turns in word 20: seven of 20050, then 20054.
-    if (aiScratch[20] >= 1 && aiScratch[20] <= 7) {
-        aiScratch[20]++;
-        return Use(20050, 0);
-    }
-    if (aiScratch[20] >= 8) {
-        aiScratch[20] = 0;
-        return Use(20054, 0);
-    }
+    if (ContinueRun(20, 20050, 20054, 0)) return;
     if (OnceBelow(10, 66) || OnceBelow(11, 30)) {
         aiScratch[20] = 1;
         return Use(10060, kOnSelf);

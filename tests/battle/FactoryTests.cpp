@@ -105,7 +105,7 @@ TEST_F(FactoryTest, CreateEnemyBuildsOnlyListedNumbers)
             continue;
         }
         if (!u) continue;  // a class still to come
-        EXPECT_EQ(u->unitId, n == 9310 ? 9180 : n);
+        EXPECT_EQ(u->unitId, n);
         EXPECT_EQ(u->side, 1);
         EXPECT_EQ(u->slot, 14);
         EXPECT_EQ(u->battle, battle.get());

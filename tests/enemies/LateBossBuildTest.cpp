@@ -1,0 +1,176 @@
+// Building the rematch, optional and deep-floor bosses: every class at every tier it has
+// against its rows as the tables write them, the pictures they borrow and the ones of their own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "EnemyTableColumns.h"
+#include "FieldEnemyFixture.h"
+#include "battle/Factories.h"
+#include "enemies/CBossEnemy.h"
+
+using namespace enemy_test;
+
+namespace {
+
+// One row of the three tables of a boss, in their columns and notation, and the class whose
+// picture file it shows (its own number unless it borrows one).
+struct LateBossRow {
+    int number;
+    const char* tiers;  // "0, 1" or "2"
+    int level;
+    int64_t hp, attack, defence, magic, mind, agility, evasion, accuracy;
+    int exp, money;
+    const char* races;     // by RaceOrder word
+    const char* elements;  // fire/cold/wind/nature/magic/spirit/nether/physical/none
+    const char* ailments;
+    const char* debuffs;
+    const char* drops;  // item:chance, in slot order
+    const char* picture;
+    int scale;
+    int pictureOf;
+};
+
+constexpr LateBossRow kRows[] = {
+    {9301, "0, 1", 112, 1128000, 13200, 40000, 0, 40000, 600, 35, 150, 70000, 24400, "yokai, animal, oni",
+     "66/100/100/200/100/100/150/66/100", "10/33/60/33/0/40/50", "50/20/75/20/66/0/0", "",
+     "img1/Enemy/01_", 50, 9001},
+    {9302, "0, 1", 116, 1888200, 15800, 88000, 8000, 44000, 1680, 20, 150, 84000, 28400, "human, flying, insect",
+     "100/100/160/160/160/80/80/80/100", "200/60/20/20/100/60/100", "75/33/100/33/100/48/0", "",
+     "img1/Enemy/03_", 50, 9032},
+    {9303, "0, 1", 118, 2008200, 14800, 50000, 15800, 92000, 2000, 32, 100, 88000, 28800, "human, flying, insect",
+     "66/200/200/200/140/100/100/66/100", "0/200/20/40/0/0/80", "0/0/0/0/0/0/0", "",
+     "img1/Enemy/04_", 50, 9040},
+    {9304, "0, 1", 120, 1940000, 13600, 56000, 9000, 100000, 1360, 2, 96, 90000, 30000, "human, yokai, aquatic",
+     "200/200/100/100/120/100/100/70/100", "60/20/40/100/0/40/200", "100/0/0/0/0/0/0", "",
+     "img1/Enemy/05_", 100, 9050},
+    {9305, "0, 1", 122, 880000, 6400, 200000, 19200, 200000, 600, 0, 108, 88880, 44440, "plant, aquatic, inorganic",
+     "300/200/50/100/100/100/50/200/100", "100/80/0/60/0/0/200", "0/200/0/200/0/50/50", "",
+     "img1/Enemy/06_", 50, 9060},
+    {9306, "0, 1", 124, 2224000, 20000, 60000, 10000, 60000, 600, 0, 108, 96800, 24800, "plant, oni",
+     "66/100/140/300/180/100/100/80/100", "100/100/0/50/66/0/128", "25/0/100/0/100/60/60", "",
+     "img1/Enemy/07_", 100, 9075},
+    {9307, "0, 1", 126, 2780000, 100, 60000, 36000, 1000000, 540, 0, 200, 120000, 32000, "ghost, oni",
+     "100/100/100/100/500/100/50/50/100", "100/100/100/40/100/0/200", "0/0/0/1000/0/0/0", "",
+     "img1/Enemy/14_", 100, 9140},
+    {9308, "0, 1", 128, 2584400, 36000, 150000, 100, 36000, 880, 16, 160, 128000, 48000, "human, oni",
+     "50/500/100/100/150/50/150/150/100", "60/100/100/100/100/100/100", "40/50/50/50/40/50/50", "",
+     "img1/Enemy/15_", 100, 9150},
+    {9309, "0, 1", 130, 1666666, 15600, 66666, 15600, 66666, 600, 2, 100, 144000, 14444, "oni, other",
+     "500/100/50/100/100/50/500/50/100", "200/200/0/200/0/200/200", "60/0/60/0/50/60/60", "",
+     "img1/Enemy/16_", 100, 9160},
+    {9310, "0, 1", 132, 1960000, 13600, 80000, 13600, 80000, 450, 0, 100, 188888, 64000, "inorganic, oni, other",
+     "50/100/100/100/500/100/100/50/100", "100/100/100/100/100/100/500", "0/0/0/0/0/0/0", "",
+     "img1/Enemy/18_", 100, 9180},
+    {9311, "0, 1", 132, 1180000, 6400, 56000, 15600, 56000, 550, 0, 144, 0, 0, "inorganic, oni, other",
+     "100/50/100/100/100/100/50/500/100", "0/50/50/50/0/0/200", "100/100/66/100/100/100/100", "",
+     "img1/Enemy/18_", 100, 9181},
+    {9312, "0, 1", 132, 1280000, 5000, 24000, 5000, 24000, 350, 10, 100, 0, 0, "inorganic, oni, other",
+     "100/100/500/50/200/50/100/100/100", "0/50/0/100/0/0/200", "100/100/100/100/100/100/100", "",
+     "img1/Enemy/18_", 100, 9182},
+    {9313, "0, 1", 134, 1488000, 4400, 300000, 12800, 200000, 900, 0, 200, 132000, 48000, "oni, divine spirit",
+     "300/300/300/300/200/200/200/150/100", "100/100/100/100/100/0/200", "64/0/64/0/100/50/50", "",
+     "img1/Enemy/20_", 100, 9200},
+    {9314, "0, 1", 136, 1588660, 17200, 256000, 4800, 256000, 720, 2, 120, 150000, 40000, "oni, divine spirit",
+     "200/200/200/200/100/100/66/100/100", "100/100/100/100/100/100/200", "100/0/60/0/100/50/50", "",
+     "img1/Enemy/20_", 100, 9201},
+};
+
+// Script words a constructor presets: none but 9351's count of its own first filling of slot 13.
+int PresetWord(int number, int word)
+{
+    return number == 9351 && word == 21 ? 1 : 0;
+}
+
+void ExpectRow(const CUnit* u, const LateBossRow& row)
+{
+    EXPECT_EQ(u->unitId, row.number);
+    EXPECT_EQ(u->side, 1);
+    EXPECT_EQ(u->bossFlag, 1);
+    EXPECT_EQ(u->level, row.level);
+    EXPECT_EQ(u->stats[StatMaxHp], row.hp);
+    EXPECT_EQ(u->hp, row.hp);
+    const int64_t battleStats[7] = {row.attack, row.defence, row.magic, row.mind,
+                                    row.agility, row.evasion, row.accuracy};
+    for (int k = 0; k < 7; k++) EXPECT_EQ(u->stats[StatAttack + k], battleStats[k]) << "stat " << 3 + k;
+    EXPECT_EQ(u->exp, row.exp);
+    EXPECT_EQ(u->money, row.money);
+    EXPECT_EQ(u->mp, 0);
+    EXPECT_EQ(u->tp, 0);
+    EXPECT_EQ(u->stats[StatMaxHp + 1], 0);
+    EXPECT_EQ(u->stats[StatMaxHp + 2], 0);
+    EXPECT_EQ(u->hpRegenRate, 0);
+    EXPECT_EQ(u->mpRegen, 0);
+    EXPECT_EQ(u->shadowScale, row.scale);
+    EXPECT_STREQ(u->name, EnemyName(row.number));
+    ExpectTraitColumns(u, row.races, row.elements, row.ailments, row.debuffs, row.drops);
+    for (int w = 0; w < kAiScratchWords; w++) EXPECT_EQ(u->aiScratch[w], PresetWord(row.number, w)) << w;
+    for (const UnitStatus& s : u->status) EXPECT_TRUE(s.value == 0 && s.aux == 0);
+}
+
+class LateBossBuild : public FieldEnemyFixture {
+protected:
+    void SetUp() override
+    {
+        FieldEnemyFixture::SetUp();
+        maker = NewBossEnemy;
+    }
+};
+
+}  // namespace
+
+// Every row at every tier it names: the numbers, and at tiers above 0 one picture, the very file
+// of the class it borrows from (a rematch shows its story boss), else its own under the row's
+// folder and prefix. The compendium's tier 0 loads nothing.
+TEST_F(LateBossBuild, EveryClassAtEveryTierMatchesItsRows)
+{
+    std::vector<int> built;
+    for (const LateBossRow& row : kRows) {
+        std::vector<std::string> lender;
+        if (row.pictureOf != row.number) lender = CallsOf(BuildRecorded(row.pictureOf, 1), "LoadGraph");
+        for (const std::string& t : Split(row.tiers, ',')) {
+            const int tier = std::atoi(t.c_str());
+            SCOPED_TRACE(testing::Message() << row.number << " at tier " << tier);
+            CUnit* u = nullptr;
+            const std::vector<std::string> log = BuildRecorded(row.number, tier, &u);
+            ASSERT_NE(u, nullptr);
+            ExpectRow(u, row);
+            EXPECT_EQ(u->slot, 12);
+            EXPECT_EQ(u->battle, battle.get());
+            const std::vector<std::string> loads = CallsOf(log, "LoadGraph");
+            EXPECT_EQ(log.size(), loads.size());
+            if (tier == 0) {
+                EXPECT_TRUE(loads.empty());
+                EXPECT_EQ(u->sprite, 0);
+                continue;
+            }
+            ASSERT_EQ(loads.size(), 1u);
+            EXPECT_NE(u->sprite, 0);
+            if (row.pictureOf != row.number) {
+                EXPECT_EQ(loads, lender);
+                continue;
+            }
+            EXPECT_EQ(loads[0].rfind(std::string("LoadGraph(\"") + row.picture, 0), 0u) << loads[0];
+            EXPECT_NE(loads[0].find(std::string(EnemyPictureName(row.number)) + ".png"), std::string::npos) << loads[0];
+        }
+        if (built.empty() || built.back() != row.number) built.push_back(row.number);
+    }
+    // Every class the maker has in these blocks has its rows here, and no other number builds.
+    EXPECT_EQ(FieldEnemyClassesIn(9300, 9499, NewBossEnemy), built);
+}
+
+// A rematch is its own enemy: the battle counts and lists it under its own number, 9310 too,
+// though it shows the picture of the boss it stands for; and it leaves no drop.
+TEST_F(LateBossBuild, RematchesKeepTheirOwnNumberAndDropNothing)
+{
+    for (int number = 9301; number <= 9314; number++) {
+        battle->CreateEnemy(13, number, 1);
+        const CUnit* u = battle->units[13];
+        ASSERT_NE(u, nullptr) << number;
+        EXPECT_EQ(u->unitId, number);
+        for (const DropSlot& d : u->drops) EXPECT_TRUE(d.itemId == 0 && d.chance == 0) << number;
+    }
+}

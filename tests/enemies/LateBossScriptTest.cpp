@@ -1,0 +1,297 @@
+// Scripts of the rematch, optional and deep-floor bosses under scripted GetRand: every table at
+// its edges, the turns, HP phases and charges that pick their steps, the slots and status values
+// they read, the stats they rewrite, and forty turns of every class at full and at 10 % HP.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "BossScriptFixture.h"
+#include "core/CGameSystem.h"
+#include "events/CEventManager.h"
+
+using namespace enemy_test;
+
+namespace {
+
+// A target the script names itself (a partner's slot).
+constexpr int kFixed = -2;
+
+struct RangeCase {
+    int number;
+    int turn;
+    int hpBasis;  // hundredths of a percent of max HP
+    std::vector<int> spentWords;
+    int r;
+    int skill;
+    int mode;
+    int level = 1;
+};
+
+const std::vector<int> none;
+
+class LateBossScript : public BossScript {
+protected:
+    std::unique_ptr<CGameSystem> system;
+    std::unique_ptr<CEventManager> events;
+
+    void SetUp() override
+    {
+        BossScript::SetUp();
+        system = std::make_unique<CGameSystem>();
+        events = std::make_unique<CEventManager>();
+        system->events = events.get();
+        battle->system = system.get();
+    }
+
+    void TearDown() override
+    {
+        BossScript::TearDown();
+        events.reset();
+        system.reset();
+    }
+
+    // One turn of a unit in any slot: its own draws (each 0..99 unless `bounds` says otherwise),
+    // then the lottery of the mode; kOnSelf aims at its own slot, kFixed at `fixed`.
+    void ExpectAction(CUnit* u, std::vector<int> draws, int skill, int mode, int level = 1, int fixed = -1,
+                      std::vector<int> bounds = {})
+    {
+        if (bounds.empty()) bounds.assign(draws.size(), 99);
+        int target = fixed;
+        if (mode == kOnSelf) target = u->slot;
+        if (mode == 0) {
+            draws.push_back(kMode0Draw.draw);
+            bounds.push_back(kMode0Bound);
+            target = kMode0Draw.slot;
+        } else if (mode == 1) {
+            draws.push_back(kMode1Draw.draw);
+            bounds.push_back(kMode1Bound);
+            target = kMode1Draw.slot;
+        } else if (mode == 3) {
+            target = 0;
+        }
+        KitTest_QueueRand(draws);
+        const Turn t = RunTurn(u);
+        EXPECT_EQ(t.drawBounds, bounds);
+        EXPECT_EQ(t.queued, std::vector<Queued>({{skill, u->slot, target, level}}));
+        EXPECT_EQ(KitTest_PendingRand(), 0);
+    }
+
+    static void SetHpBasis(CUnit* u, int64_t basis) { u->hp = u->stats[StatMaxHp] * basis / 10000; }
+
+    // Each case built alone in slot 13 at the turn and HP that select its line; spent words hold 2.
+    void RunRangeCases(const std::vector<RangeCase>& cases)
+    {
+        for (const RangeCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.number << " turn " << c.turn << " HP " << c.hpBasis << " r " << c.r);
+            CUnit* u = Build(c.number, 1, kSlot);
+            ASSERT_NE(u, nullptr);
+            SetHpBasis(u, c.hpBasis);
+            u->aiScratch[99] = c.turn - 1;
+            for (int w : c.spentWords) u->aiScratch[w] = 2;
+            ExpectTurn(u, {c.r}, c.skill, c.mode, c.level);
+            EXPECT_EQ(u->aiScratch[99], c.turn);
+        }
+    }
+};
+
+}  // namespace
+
+// The rematch tables at their edges. Alone in slot 13, 9310 calls its companions back and 9311
+// and 9312 rage; their tables with company are below.
+TEST_F(LateBossScript, RangesOfTheRematchScripts)
+{
+    const std::vector<RangeCase> cases = {
+        {9301, 1, 10000, none, 99, 20007, 0, 2}, {9301, 2, 10000, none, 99, 20006, 0},
+        {9301, 3, 10000, none, 26, 20040, 0}, {9301, 3, 10000, none, 27, 20000, 0},
+        {9301, 3, 10000, none, 54, 20078, 0}, {9301, 3, 10000, none, 80, 20007, 0, 2},
+        {9302, 1, 10000, none, 59, 20030, 0, 20}, {9302, 1, 10000, none, 60, 20031, 0, 20},
+        {9302, 2, 10000, none, 0, 20015, 0},
+        {9303, 1, 10000, none, 0, 20044, 0, 20}, {9303, 2, 10000, none, 19, 20015, 0},
+        {9303, 2, 10000, none, 20, 10000, 0}, {9303, 2, 10000, none, 40, 20036, 0}, {9303, 2, 10000, none, 70, 20028, 0},
+        {9304, 1, 10000, none, 24, 20040, 0}, {9304, 1, 10000, none, 25, 20042, 0}, {9304, 1, 10000, none, 80, 20049, 0},
+        {9304, 1, 6600, none, 0, 20040, 0}, {9304, 1, 6599, none, 99, 10060, kOnSelf},
+        {9304, 1, 3000, {10}, 99, 20049, 0}, {9304, 1, 2999, {10}, 99, 10060, kOnSelf},
+        {9305, 1, 10000, none, 19, 20035, 0}, {9305, 1, 10000, none, 20, 20036, 0}, {9305, 1, 10000, none, 40, 20012, 1},
+        {9305, 1, 10000, none, 60, 20013, 1}, {9305, 1, 10000, none, 80, 20048, 1}, {9305, 3, 10000, none, 0, 20053, kOnSelf},
+        {9305, 4, 10000, none, 0, 20035, 0},
+        {9306, 1, 10000, none, 0, 20128, kOnSelf, 2}, {9306, 5, 10000, none, 0, 20128, kOnSelf, 2},
+        {9306, 10, 10000, none, 0, 20128, kOnSelf, 2}, {9306, 2, 10000, none, 29, 10000, 0},
+        {9306, 2, 10000, none, 30, 20047, 0}, {9306, 2, 10000, none, 50, 20076, 0}, {9306, 2, 10000, none, 70, 20061, 0},
+        {9306, 6, 10000, none, 85, 20049, 0},
+        {9307, 1, 10000, none, 0, 20138, kOnSelf, 120}, {9307, 2, 100, none, 99, 20115, 0},
+        {9307, 9, 100, none, 0, 20138, kOnSelf, 120},
+        {9308, 1, 10000, none, 99, 20140, kOnSelf, 10}, {9308, 2, 4999, none, 99, 20140, kOnSelf, 10},
+        {9308, 2, 5000, none, 29, 10000, 0}, {9308, 2, 10000, none, 30, 20141, 3}, {9308, 2, 10000, none, 60, 20026, 0},
+        {9308, 2, 10000, none, 80, 20043, 0},
+        {9309, 1, 10000, none, 0, 20045, kOnSelf, 40}, {9309, 4, 10000, none, 0, 20116, 0, 4},
+        {9309, 2, 10000, none, 11, 20076, 0}, {9309, 2, 10000, none, 12, 20089, 1}, {9309, 6, 10000, none, 24, 20102, 1},
+        {9309, 2, 10000, none, 36, 20105, 0}, {9309, 2, 10000, none, 48, 20077, 0}, {9309, 2, 10000, none, 54, 20048, 0},
+        {9309, 10, 10000, none, 72, 20062, 0}, {9309, 2, 10000, none, 84, 20047, 0},
+        {9310, 1, 10000, none, 99, 20142, kOnSelf, 2},
+        {9311, 1, 10000, none, 0, 20034, 0}, {9312, 1, 10000, none, 99, 20034, 0},
+        {9313, 1, 10000, none, 99, 20112, 0}, {9313, 2, 3299, none, 99, 20112, 0},
+        {9313, 2, 5599, {10}, 0, 20116, 0, 4}, {9313, 2, 5600, {10}, 12, 20063, 0}, {9313, 2, 10000, none, 13, 20065, 0},
+        {9313, 2, 10000, none, 26, 20092, 0}, {9313, 2, 10000, none, 39, 20062, 0}, {9313, 2, 10000, none, 52, 20024, 0},
+        {9313, 2, 10000, none, 65, 20025, 0}, {9313, 2, 10000, none, 78, 20085, 0}, {9313, 2, 10000, none, 85, 20132, 0},
+        {9313, 2, 10000, none, 93, 20133, 0},
+        {9314, 1, 100, none, 0, 20045, kOnSelf, 5}, {9314, 2, 7499, none, 99, 20113, 0},
+        {9314, 2, 4999, {10}, 99, 10060, kOnSelf}, {9314, 2, 2499, {10, 11}, 99, 20113, 0},
+        {9314, 2, 10000, none, 19, 10000, 0}, {9314, 2, 10000, none, 20, 20131, 0}, {9314, 2, 10000, none, 60, 20103, 0},
+        {9314, 2, 2500, {10, 11}, 85, 20060, 0},
+    };
+    RunRangeCases(cases);
+}
+
+// 9301 opens with its charge and release; from turn 3 a charge drawn from its table is released
+// on the next turn whatever r then is.
+TEST_F(LateBossScript, NineThreeOhOneReleasesEveryCharge)
+{
+    CUnit* u = Build(9301, 1, kSlot);
+    ExpectTurn(u, {0}, 20007, 0, 2);
+    ExpectTurn(u, {0}, 20006, 0);
+    ExpectTurn(u, {80}, 20007, 0, 2);
+    EXPECT_EQ(u->aiScratch[10], 1);
+    ExpectTurn(u, {0}, 20006, 0);
+    EXPECT_EQ(u->aiScratch[10], 0);
+    ExpectTurn(u, {0}, 20040, 0);
+}
+
+// Below 66 %: 10060 on itself, seven turns of 20050, then 20054; a blow that also takes it below
+// 30 % during the run waits for the run's end and starts a second run.
+TEST_F(LateBossScript, NineThreeOhFourRunsEightTurnsAfterEachPhase)
+{
+    CUnit* u = Build(9304, 1, kSlot);
+    SetHpBasis(u, 6000);
+    ExpectTurn(u, {0}, 10060, kOnSelf);
+    SetHpBasis(u, 1000);
+    for (int k = 0; k < 7; k++) ExpectTurn(u, {0}, 20050, 0);
+    ExpectTurn(u, {0}, 20054, 0);
+    ExpectTurn(u, {0}, 10060, kOnSelf);
+    for (int k = 0; k < 7; k++) ExpectTurn(u, {0}, 20050, 0);
+    ExpectTurn(u, {0}, 20054, 0);
+    ExpectTurn(u, {24}, 20040, 0);
+}
+
+// Defence and mind fall together by 10000 on turns 3, 5, 7 ... and rest at 100000 from turn 21.
+TEST_F(LateBossScript, NineThreeOhFiveShedsItsShell)
+{
+    CUnit* u = Build(9305, 1, kSlot);
+    struct Step {
+        int turn;
+        int64_t after;
+    };
+    const Step steps[] = {{1, 200000}, {2, 200000}, {3, 190000}, {4, 190000}, {5, 180000},
+                          {19, 110000}, {20, 110000}, {21, 100000}, {22, 100000}, {23, 100000}, {40, 100000}};
+    int turn = 0;
+    for (const Step& s : steps) {
+        while (turn < s.turn) {
+            KitTest_QueueRand({0, 0});
+            RunTurn(u);
+            turn++;
+        }
+        EXPECT_EQ(u->stats[StatDefence], s.after) << s.turn;
+        EXPECT_EQ(u->stats[StatMind], s.after) << s.turn;
+    }
+}
+
+// 9313's magic grows by 400 on every turn; 9314's agility by 40 on its odd turns only.
+TEST_F(LateBossScript, StatsThatGrowTurnByTurn)
+{
+    CUnit* mage = Build(9313, 1, kSlot);
+    for (int k = 0; k < 2; k++) RunTurn(mage);
+    EXPECT_EQ(mage->stats[StatMagic], 13600);
+    CUnit* quick = Build(9314, 1, kSlot);
+    const int64_t after[] = {760, 760, 800, 800};
+    for (int64_t agility : after) {
+        RunTurn(quick);
+        EXPECT_EQ(quick->stats[StatAgility], agility);
+    }
+}
+
+// 9310 with a companion standing keeps to its table and calls the pair back only when both
+// slots are empty; 9311 and 9312 count the three slots each turn and take their tables while
+// another stands.
+TEST_F(LateBossScript, NineThreeTenAndItsCompanions)
+{
+    CUnit* leader = Build(9310, 1, 13);
+    CUnit* left = Build(9311, 1, 15);
+    CUnit* right = Build(9312, 1, 16);
+    ExpectAction(leader, {14}, 20064, 0);
+    ExpectAction(leader, {85}, 20103, 1);
+    // Mode 10 weighs the three standing enemies at 20 each: draw 25 of 0..59 is slot 15.
+    ExpectAction(leader, {70, 25}, 20144, kFixed, 25, 15, {99, 59});
+    DeleteUnit(battle->units[15]);
+    battle->units[15] = nullptr;
+    ExpectAction(leader, {0}, 20063, 0);
+    ExpectAction(right, {16, 99}, 20036, 0);
+    EXPECT_EQ(right->aiScratch[50], 2);
+    DeleteUnit(battle->units[16]);
+    battle->units[16] = nullptr;
+    ExpectAction(leader, {0}, 20142, kOnSelf, 2);
+
+    left = Build(9311, 1, 15);
+    right = Build(9312, 1, 16);
+    ExpectAction(left, {19}, 20058, 0);
+    ExpectAction(left, {20}, 20059, 0);
+    ExpectAction(left, {80}, 20062, 0);
+    EXPECT_EQ(left->aiScratch[50], 3);
+    DeleteUnit(battle->units[13]);
+    battle->units[13] = nullptr;
+    DeleteUnit(battle->units[16]);
+    battle->units[16] = nullptr;
+    ExpectAction(left, {80}, 20034, 0);
+    EXPECT_EQ(left->aiScratch[50], 1);
+}
+
+// 9312 draws for its guard only while some enemy is below +50 on defence or mind, guards on half
+// of those draws, then offers each companion below 66 % HP a mend with a draw of its own in slot
+// order; a companion at 66 % and 9312 itself are never offered one.
+TEST_F(LateBossScript, NineThreeTwelveGuardsThenMends)
+{
+    CUnit* leader = Build(9310, 1, 13);
+    CUnit* left = Build(9311, 1, 15);
+    CUnit* right = Build(9312, 1, 16);
+    ExpectAction(right, {0, 49}, 20143, kOnSelf);
+    ExpectAction(right, {0, 50}, 20031, 0);
+    ExpectAction(right, {15, 50}, 20031, 0);
+    ExpectAction(right, {16, 50}, 20036, 0);
+    ExpectAction(right, {99, 50}, 20070, 0);
+    SetHpBasis(leader, 6599);
+    SetHpBasis(left, 6599);
+    SetHpBasis(right, 100);
+    ExpectAction(right, {0, 50, 40, 39}, 20144, kFixed, 20, 15);
+    ExpectAction(right, {0, 50, 39}, 20144, kFixed, 20, 13);
+    ExpectAction(right, {49, 50, 40, 40}, 20041, 0);
+    SetHpBasis(leader, 6600);
+    ExpectAction(right, {50, 50, 39}, 20144, kFixed, 20, 15);
+    // With every enemy raised by half on defence and mind there is no guard draw.
+    for (CUnit* u : {leader, left, right}) u->status[11].value = u->status[13].value = 50;
+    ExpectAction(right, {66, 39}, 20144, kFixed, 20, 15);
+    left->status[13].value = 49;
+    ExpectAction(right, {66, 49}, 20143, kOnSelf);
+}
+
+// Forty turns of every class, at full HP and at 10 %: r drawn first, one action a turn queued by
+// the unit itself on a real slot, the turn counted (but where a script takes a turn back).
+TEST_F(LateBossScript, EveryClassRunsFortyTurnsAtFullAndAtATenthOfItsHp)
+{
+    const std::vector<int> numbers = FieldEnemyClassesIn(9300, 9499, NewBossEnemy);
+    ASSERT_FALSE(numbers.empty());
+    for (int percent : {100, 10}) {
+        for (int number : numbers) {
+            SCOPED_TRACE(testing::Message() << number << " at " << percent << " % HP");
+            CUnit* u = Build(number, 1, kSlot);
+            u->hp = u->stats[StatMaxHp] * percent / 100;
+            for (int turn = 1; turn <= 40; turn++) {
+                const Turn t = RunTurn(u);
+                ASSERT_EQ(t.queued.size(), 1u) << turn;
+                EXPECT_EQ(t.queued[0].caster, kSlot);
+                EXPECT_GE(t.queued[0].target, 0);
+                EXPECT_LT(t.queued[0].target, kBattleSlots);
+                ASSERT_FALSE(t.drawBounds.empty());
+                EXPECT_EQ(t.drawBounds[0], 99);
+                EXPECT_EQ(u->aiScratch[99], turn);
+            }
+        }
+    }
+}
