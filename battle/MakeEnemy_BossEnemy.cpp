@@ -88,6 +88,14 @@ CUnit* NewBossEnemy(CBattleManager* battle, int number, int slot, int tier)
     case 9314: return new CEnemy_09314(battle, slot, tier);
     // optional bosses
     // deep-floor bosses
+    case 9400: return new CEnemy_09400(battle, slot, tier);
+    case 9401: return new CEnemy_09401(battle, slot, tier);
+    case 9402: return new CEnemy_09402(battle, slot, tier);
+    case 9403: return new CEnemy_09403(battle, slot, tier);
+    case 9410: return new CEnemy_09410(battle, slot, tier);
+    case 9411: return new CEnemy_09411(battle, slot, tier);
+    case 9412: return new CEnemy_09412(battle, slot, tier);
+    case 9413: return new CEnemy_09413(battle, slot, tier);
     default:
         return nullptr;
     }

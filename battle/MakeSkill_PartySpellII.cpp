@@ -45,6 +45,7 @@ CSpell* NewPartySpellII(int id, int level, CBattleManager* battle)
     case 653: return new CSpell_00653(id, level, battle);
     case 654: return new CSpell_00654(id, level, battle);
     case 655: return new CSpell_00655(id, level, battle);
+    case 656: return new CSpell_00656(id, level, battle);
     case 657: return new CSpell_00657(id, level, battle);
     case 658: return new CSpell_00658(id, level, battle);
     case 660: return new CSpell_00660(id, level, battle);
@@ -56,6 +57,9 @@ CSpell* NewPartySpellII(int id, int level, CBattleManager* battle)
     case 667: return new CSpell_00667(id, level, battle);
     case 668: return new CSpell_00668(id, level, battle);
     case 669: return new CSpell_00669(id, level, battle);
+    case 670: return new CSpell_00670(id, level, battle);
+    case 671: return new CSpell_00671(id, level, battle);
+    case 672: return new CSpell_00672(id, level, battle);
     case 673: return new CSpell_00673(id, level, battle);
     case 674: return new CSpell_00674(id, level, battle);
     default:

@@ -247,6 +247,16 @@ constexpr EnemyNameEntry kEnemyNames[] = {
     {9312, "ボス9312"},
     {9313, "ボス9313"},
     {9314, "ボス9314"},
+    // The bosses of the deep floors and the late bosses.
+    {9400, "ボス9400"},
+    {9401, "ボス9401"},
+    {9402, "ボス9402"},
+    {9403, "ボス9403"},
+    {9410, "ボス9410"},
+    {9411, "ボス9411"},
+    // Its form skills load the same stem ending in 1..4.
+    {9412, "ボス9412", "Pc520"},
+    {9413, "ボス9413"},
     // The endless corridor's enemies; 3003 and 3801 are pictured under names of their own.
     {3001, "敵3001"},
     {3002, "敵3002"},

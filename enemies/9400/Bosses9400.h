@@ -2,3 +2,60 @@
 #pragma once
 
 #include "enemies/CBossEnemy.h"
+
+// The boss of floor 47 and the dragon's heads and whole body fight by one script: a breath
+// once below 80 %, then strikes and breaths, the breath coming more often below 60 %.
+class CBreathBoss : public CBossEnemy {
+public:
+    void ChooseAction() override;
+
+protected:
+    using CBossEnemy::CBossEnemy;
+};
+
+class CEnemy_09400 : public CBossEnemy {
+public:
+    CEnemy_09400(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09401 : public CBossEnemy {
+public:
+    CEnemy_09401(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09402 : public CBossEnemy {
+public:
+    CEnemy_09402(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09403 : public CBreathBoss {
+public:
+    CEnemy_09403(CBattleManager* battle, int slot, int tier);
+};
+
+class CEnemy_09410 : public CBossEnemy {
+public:
+    CEnemy_09410(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09411 : public CBossEnemy {
+public:
+    CEnemy_09411(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09412 : public CBossEnemy {
+public:
+    CEnemy_09412(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09413 : public CBossEnemy {
+public:
+    CEnemy_09413(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};

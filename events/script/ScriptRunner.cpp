@@ -423,6 +423,10 @@ bool ScriptBranchHolds(const CEvent& event, const ScriptBranch& branch)
     case TEST_WORK:
         value = branch.subject >= 0 && branch.subject < 10000 ? event.Work[branch.subject] : 0;
         break;
+    case TEST_ROSTER_WORD:
+        if (roster == nullptr || branch.subject < 0 || branch.subject >= Word::count) return false;
+        value = roster->words[branch.subject];
+        break;
     }
     return Compare(value, branch.compare, branch.value);
 }

@@ -67,6 +67,7 @@ enum ScriptTest : int {
     TEST_MONEY,            // the party's money
     TEST_ITEM_OBTAINED,    // ItemStock obtained flag of item subject
     TEST_WORK,             // work int subject of the running event
+    TEST_ROSTER_WORD,      // the party roster's 32-bit word subject (a Word:: counter), signed
 };
 
 enum ScriptCompare : int { CMP_EQ, CMP_NE, CMP_LT, CMP_LE, CMP_GT, CMP_GE };
@@ -115,6 +116,10 @@ constexpr ScriptBranch IfItemObtained(int item, ScriptCompare compare, int value
 constexpr ScriptBranch IfWork(int work, ScriptCompare compare, int value, int target)
 {
     return {TEST_WORK, work, work, compare, value, target};
+}
+constexpr ScriptBranch IfRosterWord(int word, ScriptCompare compare, int value, int target)
+{
+    return {TEST_ROSTER_WORD, word, word, compare, value, target};
 }
 constexpr ScriptBranch Otherwise(int target)
 {

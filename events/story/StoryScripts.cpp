@@ -8,6 +8,8 @@
 #include "events/story/0800/Story0800.h"
 #include "events/story/0500/Story0500.h"
 #include "events/story/0600/Story0600.h"
+#include "events/story/1100/Story1100.h"
+#include "events/story/1200/Story1200.h"
 #include "events/story/1900/Story1900.h"
 #include "events/story/2000/Story2000.h"
 #include "events/story/2100/Story2100.h"
@@ -166,6 +168,26 @@ const ScriptEntry kScripts[] = {
     {616, &CEvent616::Script},
     {619, &CEvent619::Script},
     {620, &CEvent620::Script},
+    {1110, &CEvent1110::Script},
+    {1111, &CEvent1111::Script},
+    {1112, &CEvent1112::Script},
+    {1113, &CEvent1113::Script},
+    {1114, &CEvent1114::Script},
+    {1127, &CEvent1127::Script},
+    {1130, &CEvent1130::Script},
+    {1140, &CEvent1140::Script},
+    {1141, &CEvent1141::Script},
+    {1142, &CEvent1142::Script},
+    {1143, &CEvent1143::Script},
+    {1144, &CEvent1144::Script},
+    {1145, &CEvent1145::Script},
+    {1210, &CEvent1210::Script},
+    {1211, &CEvent1211::Script},
+    {1212, &CEvent1212::Script},
+    {1213, &CEvent1213::Script},
+    {1214, &CEvent1214::Script},
+    {1216, &CEvent1216::Script},
+    {1217, &CEvent1217::Script},
     {1900, &CEvent1900::Script},
     {2010, &CEvent2010::Script},
     {2011, &CEvent2011::Script},

@@ -151,13 +151,13 @@ void BurstStrike(CSpell& s, const StrikeLook& look, int x, int y)
          Rand(400, 200), Fixed(0)},
         1,
     };
-    static constexpr ParticleBurst kDebris = {
+    const ParticleBurst debris = {
         kStrikeDebris, Fixed(0), Fixed(0),
-        {Rand(0, 359), Rand(2000, 4000), Rand(5, 30), Rand(0, 359), Rand(300, 200), Fixed(0), Fixed(0)},
+        {Rand(0, 359), Rand(2000, 4000), Rand(5, look.debrisScale), Rand(0, 359), Rand(300, 200), Fixed(0), Fixed(0)},
         1,
     };
     s.SpawnParticles(shards, 30, x, y);
-    s.SpawnParticles(kDebris, 12, x, y);
+    s.SpawnParticles(debris, 12, x, y);
 }
 
 }  // namespace
@@ -183,7 +183,12 @@ void RunStrikes(CSpell& s, const StrikeLook& look)
                 b[1] = p[1];
                 b[2] = p[2];
                 b[3] = 200000;
-                b[4] = look.bladeDirection < 0 ? GetRand(359) : look.bladeDirection;
+                if (look.bladeEitherSide) {
+                    b[4] = GetRand(50) - 25;
+                    if (GetRand(1) == 1) b[4] += 180;
+                } else {
+                    b[4] = look.bladeDirection < 0 ? GetRand(359) : look.bladeDirection;
+                }
                 b[5] = look.bladeSpeed;
                 b[6] = look.bladeScale;
             }

@@ -122,6 +122,7 @@ constexpr PartySpellRow kPartySpellRows[] = {
     {653, 1, kTargetAllFoes, kElementNature, 0, 88, 0, 0, 0, 50, 100, 0, 5000},
     {654, 5, kTargetSelf, kElementNature, 0, 0, 0, 0, 0, 0, 0, 100000, 9800},
     {655, 4, kTargetAllFoes, kElementSpirit, 0, 110, 0, 0, 0, 50, 220, 10000, 4800},
+    {656, 3, kTargetRow, kElementCold, 0, 164, 0, 0, 0, 50, 120, 20, 5800},
     {657, 4, kTargetOneAlly, kElementWind, 0, -128, 0, 0, 0, 0, 100, 10000, 4000},
     {658, 4, kTargetOneAlly, kElementNature, 0, 0, 0, 0, 0, 0, 0, 10000, 5000},
     {660, 4, kTargetOne, kElementWind, 0, 160, 0, 0, 0, 50, 160, 0, 5000},
@@ -133,6 +134,9 @@ constexpr PartySpellRow kPartySpellRows[] = {
     {667, 4, kTargetRow, kElementWind, 0, 200, 0, 0, 0, 50, 200, 0, 4750},
     {668, 6, kTargetSelf, kElementDark, 0, 0, 0, 0, 0, 0, 0, 10000, 2000},
     {669, 3, kTargetOne, kElementDark, 100, 0, 0, 0, 50, 0, 125, 25, 5500},
+    {670, 6, kTargetAllFoes, kElementMystic, 0, 140, 0, 0, 0, 50, 140, 0, 4000},
+    {671, 4, kTargetAllFoes, kElementNature, 0, 110, 0, 0, 0, 50, 180, 0, 4400},
+    {672, 4, kTargetRow, kElementPhysical, 100, 125, 0, 0, 50, 0, 150, 0, 6880},
     {673, 5, kTargetAllAllies, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 100000, 4000},
     {674, 5, kTargetAllAllies, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 100000, 4000},
     {20219, 2, kTargetOne, kElementMystic, 0, 90, 0, 0, 0, 50, 164, 0, 6000},
@@ -215,6 +219,9 @@ constexpr PartySpellFoeRow kPartySpellFoeRows[] = {
     {666, kKeepTargetKind, 144, 0, 0, 0, 50, 0, 144, 0, 2000},
     {667, kKeepTargetKind, 0, 100, 0, 0, 0, 50, 150, 20, 4000},
     {669, kKeepTargetKind, 100, 0, 0, 0, 50, 0, 112, 25, 4000},
+    {670, kKeepTargetKind, 0, 140, 0, 0, 0, 50, 70, 0, 4800},
+    {671, kKeepTargetKind, 0, 75, 0, 0, 0, 50, 150, 32, 4800},
+    {672, kTargetRowCut, 125, 0, 0, 0, 50, 0, 125, 0, 6000},
 };
 
 void ApplyFoeUse(CSpell& s, const PartySpellFoeRow& row, const PartySpellPlan& plan)

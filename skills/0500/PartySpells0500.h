@@ -703,6 +703,8 @@ struct StrikeLook {
     int bladeScale;
     int shardWidth;      // the range of the shards' first x-scale
     int shardGrowth;
+    int debrisScale = 30;          // the range of the debris's first scale
+    bool bladeEitherSide = false;  // each blade within 25 degrees of level, from the left or the right
 };
 void SpawnStrike(CSpell& spell, int x, int y);
 void RunStrikes(CSpell& spell, const StrikeLook& look);

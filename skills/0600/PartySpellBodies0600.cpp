@@ -13,6 +13,7 @@ constexpr ParticleGroup kRings = {100, 199};
 constexpr ParticleGroup kTrails = {200, 999};   // as UpdateScaleSparks
 constexpr ParticleGroup kMotes = {1000, 1199};
 constexpr ParticleGroup kExtras = {1200, 1499};  // the rays of 601, the pillars of 602
+constexpr ParticleGroup kLeadingSparks = {1500, 1999};
 
 constexpr int kBeamWidth = 99900;  // thousandths
 constexpr PulsingRingRolls kRingRolls = {160, 80, 24, 24};
@@ -44,6 +45,10 @@ int AnimateBeamAndRings(CSpell& s, int f, const BeamRingsLook& look)
         s.LoadSpellSound(0, look.sound);
         width = 4000;
     }
+    if (look.leadingSparks) {
+        if (f <= 39) SpawnBoxSparks(s, kLeadingSparks, 5, tx, ty, 200, 120, Fixed(0));
+        UpdateScaleSparks(s, kLeadingSparks, {.slot = 4, .fade = -10});
+    }
     // The beam narrows fast to a thread and stands at screen height 300 whatever the row.
     s.SetBlend(kBlendAdd, look.beamFades && f >= 80 ? 240 - 12 * (f - 80) : 20 * f);
     s.DrawStretched(tx, 300, width / 1000.0, 2.0, 0, 5);
@@ -60,25 +65,37 @@ int AnimateBeamAndRings(CSpell& s, int f, const BeamRingsLook& look)
         UpdateColumns(s, kExtras, 7);
     }
     if (f == 0) {
-        for (int k = 0; k < 4; k++) {
-            int32_t* p = s.SpawnParticle(kSparks);
-            if (!p) break;
-            p[1] = tx * 100;
-            p[2] = (ty - 50) * 100;
-            p[3] = 9000;
-            p[4] = 900 * k;
-            p[5] = 33;
+        for (int sense = 0; sense < (look.twinOrbits ? 2 : 1); sense++) {
+            for (int k = 0; k < 4; k++) {
+                int32_t* p = s.SpawnParticle(kSparks);
+                if (!p) break;
+                p[1] = tx * 100;
+                p[2] = (ty - 50) * 100;
+                p[3] = sense == 0 ? 9000 : 20000;
+                p[4] = 900 * k;
+                p[5] = look.orbiterSize;
+                p[6] = sense;
+            }
         }
     }
-    // Four sparks circle the target on an ellipse, ever wider and faster, shedding trails.
+    // Sparks circle the target on an ellipse, ever wider and faster, shedding trails.
     for (SkillParticle p : s.Live(kSparks)) {
         const double angle = TenthDegrees(p[4]);
         const int x = OrbitX(p[1], p[3], angle);
         const int y = OrbitYFlat(p[2], p[3], angle);
-        s.AddSprite(f < 80 ? 8 * f : 240 - 12 * (f - 80), x / 100, y / 100, p[5] / 100.0, 0, 4);
+        const int amount = f < 80 ? 8 * f : 240 - 12 * (f - 80);
+        if (look.twinOrbits) {
+            s.SetBlend(kBlendAdd, amount);
+            s.DrawRotated(x / 100, y / 100, p[5] / 100.0, 0, 4);
+            s.DrawStretched(x / 100, y / 100, 0.5, 2.0, 0, 5);
+            s.ResetBlend();
+        } else {
+            s.AddSprite(amount, x / 100, y / 100, p[5] / 100.0, 0, 4);
+        }
         p[0]++;
         p[3] += look.orbitGrowth;
-        p[4] += std::min(look.turnPer2Frames * f / 2 + 4, look.turnCap);
+        const int turn = std::min(look.turnPer2Frames * f / 2 + 4, look.turnCap);
+        p[4] += p[6] == 0 ? turn : -turn;
         if (p[0] % 2 == 0 && f < 80) SpawnTrail(s, look, f, x, y);
     }
     UpdateScaleSparks(s, kTrails, {.slot = 7, .fade = f >= 80 ? 15 : 10});

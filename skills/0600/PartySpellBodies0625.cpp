@@ -276,6 +276,15 @@ void RunWideningRings(CSpell& s, const ParticleGroup& group, bool spawn, const W
     }
 }
 
+void SpawnFieldColumn(CSpell& s, const ParticleGroup& group)
+{
+    const ParticleBurst column = {
+        group, Rand(0, 800), Fixed(300),
+        {Fixed(0), Rand(60, 80), Fixed(10000), Rand(100, 150), Fixed(0), Fixed(0), Fixed(0)},
+    };
+    s.SpawnParticles(column, 1, 0, 0);
+}
+
 // ---- 660..668
 
 void RunSteadyGlints(CSpell& s, const ParticleGroup& group, int f, int slot)
@@ -297,12 +306,12 @@ void RunSteadyGlints(CSpell& s, const ParticleGroup& group, int f, int slot)
     }
 }
 
-void RunRisingStreaks(CSpell& s, int f)
+void RunRisingStreaks(CSpell& s, int f, double angle)
 {
     if (f <= 29) s.SpawnParticles(kRisingStreaks, 3, s.GetTargetScreenX() * 100, s.GetTargetScreenY() * 100);
     for (SkillParticle p : s.Live(kRisingStreaks.group)) {
         s.SetBlend(kBlendAdd, p[7]);
-        s.DrawTransformed(p[1] / 100, p[2] / 100, p[5] / 100.0, p[6] / 100.0, 0, 0, false);
+        s.DrawTransformed(p[1] / 100, p[2] / 100, p[5] / 100.0, p[6] / 100.0, angle, 0, false);
         p[0]++;
         p[1] += p[3];
         p[2] += p[4];
@@ -459,13 +468,7 @@ int AnimateReserveBlessing(CSpell& s, int f, const ReserveBlessingLook& look)
             if (p[0] < 30) p[4] += (30 - p[0]) * (30 - p[0]) / 30;
         }
     }
-    if (InFrames(f, 40, 94)) {
-        const ParticleBurst pillar = {
-            kPillars, Rand(0, 800), Fixed(300),
-            {Fixed(0), Rand(60, 80), Fixed(10000), Rand(100, 150), Fixed(0), Fixed(0), Fixed(0)},
-        };
-        s.SpawnParticles(pillar, 1, 0, 0);
-    }
+    if (InFrames(f, 40, 94)) SpawnFieldColumn(s, kPillars);
     UpdateColumns(s, kPillars, 7);
     if (InFrames(f, 40, 99)) s.AddSprite(12 * (f - 40), 400, 800, 3 + 0.12 * (f - 40), 0, 6);
     s.FlashScreen(f, 85, 99, 10 * (f - 85));

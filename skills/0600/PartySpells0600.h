@@ -249,6 +249,12 @@ public:
     int Animate(int frame) override;
 };
 
+class CSpell_00656 : public CSpell {
+public:
+    CSpell_00656(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
 class CSpell_00657 : public CSpell {
 public:
     CSpell_00657(int id, int level, CBattleManager* battle);
@@ -316,6 +322,24 @@ public:
     int Animate(int frame) override;
 };
 
+class CSpell_00670 : public CSpell {
+public:
+    CSpell_00670(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00671 : public CSpell {
+public:
+    CSpell_00671(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00672 : public CSpell {
+public:
+    CSpell_00672(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
 class CSpell_00673 : public CSpell {
 public:
     CSpell_00673(int id, int level, CBattleManager* battle);
@@ -346,6 +370,10 @@ struct BeamRingsLook {
     bool rays;           // rays stand round the target (601)
     bool pillars;        // pillars rise round the target (602)
     bool lateShake;      // the shake starts at frame 30
+    bool leadingSparks = false;  // sparks scattered round the target under everything (picture 4)
+    bool twinOrbits = false;     // four more sparks on a wider circle turning the other way, each
+                                 // drawn with a streak (picture 5) under it
+    int orbiterSize = 33;        // hundredths
 };
 int AnimateBeamAndRings(CSpell& spell, int frame, const BeamRingsLook& look);
 
@@ -462,6 +490,10 @@ struct WideningRingLook {
 };
 void RunWideningRings(CSpell& spell, const ParticleGroup& group, bool spawn, const WideningRingLook& look);
 
+// A column of light rising anywhere along the field (x 0..800, screen height 300), words as
+// UpdateColumns (656, 673, 674).
+void SpawnFieldColumn(CSpell& spell, const ParticleGroup& group);
+
 // ---- 660..668
 
 // Glints scattered round the target one a frame over frames 0..30, drawn by the kit directly
@@ -470,8 +502,9 @@ void RunWideningRings(CSpell& spell, const ParticleGroup& group, bool spawn, con
 void RunSteadyGlints(CSpell& spell, const ParticleGroup& group, int frame, int slot);
 // The rising streaks of 508 (kRisingStreaks, records 0..99) three a frame over frames 0..29 from
 // round the target, stretching as they rise (picture 0; no blend reset): words 3, 4 velocity,
-// 5 x-scale, 6 y-scale (hundredths), 7 amount, 8 the y-scale's growth. 662, 668.
-void RunRisingStreaks(CSpell& spell, int frame);
+// 5 x-scale, 6 y-scale (hundredths), 7 amount, 8 the y-scale's growth. 662, 668; 676 turns
+// them by `angle` (radians).
+void RunRisingStreaks(CSpell& spell, int frame, double angle = 0);
 // Four flat rings that light up one after another over the target, `rise` pixels apart, spinning
 // (no blend reset). 662, 663, 668.
 void DrawSpinningRingStack(CSpell& spell, int frame, int rise, double scaleX, double scaleY, int slot);

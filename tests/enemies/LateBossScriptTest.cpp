@@ -272,26 +272,251 @@ TEST_F(LateBossScript, NineThreeTwelveGuardsThenMends)
 }
 
 // Forty turns of every class, at full HP and at 10 %: r drawn first, one action a turn queued by
-// the unit itself on a real slot, the turn counted (but where a script takes a turn back).
+// the unit itself on a real slot, the turn counted. 9352 and 9360 take back the turns of 20167
+// and 20130, and 9412 draws and counts only on its ordinary turns.
 TEST_F(LateBossScript, EveryClassRunsFortyTurnsAtFullAndAtATenthOfItsHp)
 {
-    const std::vector<int> numbers = FieldEnemyClassesIn(9300, 9499, NewBossEnemy);
-    ASSERT_FALSE(numbers.empty());
+    const std::vector<int> built = FieldEnemyClassesIn(9300, 9499, NewBossEnemy);
+    ASSERT_FALSE(built.empty());
+    struct Family {
+        EnemyMaker maker;
+        std::vector<int> numbers;
+    };
+    const Family families[] = {{NewBossEnemy, built}};
     for (int percent : {100, 10}) {
-        for (int number : numbers) {
-            SCOPED_TRACE(testing::Message() << number << " at " << percent << " % HP");
-            CUnit* u = Build(number, 1, kSlot);
-            u->hp = u->stats[StatMaxHp] * percent / 100;
-            for (int turn = 1; turn <= 40; turn++) {
-                const Turn t = RunTurn(u);
-                ASSERT_EQ(t.queued.size(), 1u) << turn;
-                EXPECT_EQ(t.queued[0].caster, kSlot);
-                EXPECT_GE(t.queued[0].target, 0);
-                EXPECT_LT(t.queued[0].target, kBattleSlots);
-                ASSERT_FALSE(t.drawBounds.empty());
-                EXPECT_EQ(t.drawBounds[0], 99);
-                EXPECT_EQ(u->aiScratch[99], turn);
+        for (const Family& family : families) {
+            maker = family.maker;
+            for (int number : family.numbers) {
+                SCOPED_TRACE(testing::Message() << number << " at " << percent << " % HP");
+                const bool everyTurnCounts = number != 9352 && number != 9360 && number != 9412;
+                CUnit* u = Build(number, 1, kSlot);
+                u->hp = u->stats[StatMaxHp] * percent / 100;
+                for (int turn = 1; turn <= 40; turn++) {
+                    const Turn t = RunTurn(u);
+                    ASSERT_EQ(t.queued.size(), 1u) << turn;
+                    EXPECT_EQ(t.queued[0].caster, kSlot);
+                    EXPECT_GE(t.queued[0].target, 0);
+                    EXPECT_LT(t.queued[0].target, kBattleSlots);
+                    if (t.drawBounds.empty()) {
+                        EXPECT_EQ(number, 9412);
+                    } else {
+                        EXPECT_EQ(t.drawBounds[0], 99);
+                    }
+                    if (everyTurnCounts) {
+                        EXPECT_EQ(u->aiScratch[99], turn);
+                    } else {
+                        EXPECT_LE(u->aiScratch[99], turn);
+                    }
+                }
             }
         }
+    }
+}
+
+// The deep-floor tables at their edges, built alone in slot 13; 9410 and 9411 draw a second
+// number on the turns that reach their tables and are tested below.
+TEST_F(LateBossScript, RangesOfTheDeepFloorScripts)
+{
+    const std::vector<RangeCase> cases = {
+        {9400, 1, 10000, none, 15, 20090, 3, 10}, {9400, 1, 10000, none, 16, 20131, 0},
+        {9400, 1, 10000, none, 60, 20189, 0, 30}, {9400, 1, 10000, none, 80, 20190, 0, 50},
+        {9401, 1, 10000, none, 29, 20018, 0}, {9401, 1, 10000, none, 30, 20019, 0}, {9401, 1, 10000, none, 45, 20093, 0},
+        {9401, 1, 10000, none, 60, 20103, 0}, {9401, 1, 10000, none, 70, 20143, 0}, {9401, 1, 10000, none, 80, 20152, 0},
+        {9401, 2, 6600, none, 90, 20153, 0}, {9401, 1, 6599, none, 0, 20152, 0}, {9401, 1, 6599, {10}, 14, 10000, 0},
+        {9401, 1, 6599, {10}, 15, 525, 0}, {9401, 1, 6599, {10}, 45, 525, 0, 40}, {9401, 1, 6599, {10}, 60, 525, 0},
+        {9402, 1, 10000, none, 0, 20193, kOnSelf}, {9402, 2, 2999, none, 99, 10060, kOnSelf},
+        {9402, 2, 10000, none, 29, 10000, 3}, {9402, 2, 10000, none, 30, 20174, 3}, {9402, 2, 10000, none, 50, 20103, 0},
+        {9402, 2, 5000, none, 60, 20039, 0}, {9402, 2, 10000, none, 70, 20055, 0}, {9402, 2, 10000, none, 80, 20108, 0},
+        {9402, 2, 10000, none, 90, 20182, 0}, {9402, 2, 4999, {10}, 29, 10000, 3}, {9402, 2, 4999, {10}, 30, 20174, 3},
+        {9402, 2, 4999, {10}, 55, 20103, 0}, {9402, 2, 4999, {10}, 70, 20039, 0}, {9402, 2, 4999, {10}, 85, 20182, 0, 5},
+        {9403, 1, 10000, none, 49, 10000, 0}, {9403, 1, 10000, none, 50, 525, 0}, {9403, 1, 7999, none, 0, 528, 0},
+        {9403, 1, 6000, {10}, 99, 525, 0}, {9403, 1, 5999, {10}, 42, 10000, 0}, {9403, 1, 5999, {10}, 43, 525, 0},
+        {9403, 1, 5999, {10}, 86, 528, 0},
+    };
+    RunRangeCases(cases);
+    // 9413 heals and guards its side on mode 10, which finds only itself in slot 13.
+    CUnit* guard = Build(9413, 1, kSlot);
+    ExpectAction(guard, {14}, 20085, 0);
+    ExpectAction(guard, {15}, 20063, 0, 20);
+    ExpectAction(guard, {30}, 20065, 0, 20);
+    ExpectAction(guard, {45}, 20067, 0, 20);
+    ExpectAction(guard, {60, 0}, 20180, kFixed, 40, kSlot, {99, 19});
+    ExpectAction(guard, {80, 19}, 20182, kFixed, 1, kSlot, {99, 19});
+}
+
+// 9401 cures itself on even turns while ailing or lowered, whatever its HP; never on odd turns.
+// 9402 renews a raised guard on odd turns, and below 30 % charges on its next even turn and
+// strikes with 20194 on the one after.
+TEST_F(LateBossScript, NineFourOhOneCuresAndNineFourOhTwoGuards)
+{
+    CUnit* cured = Build(9401, 1, kSlot);
+    cured->status[0].value = 1;
+    ExpectAction(cured, {0}, 20018, 0);
+    ExpectAction(cured, {0}, 20191, 0);
+    cured->status[0].value = 0;
+    cured->status[16].value = -1;
+    SetHpBasis(cured, 100);
+    ExpectAction(cured, {0}, 20152, 0);
+    ExpectAction(cured, {0}, 20191, 0);
+    cured->status[16].value = 0;
+    ExpectAction(cured, {0}, 10000, 0);
+    ExpectAction(cured, {0}, 10000, 0);
+
+    CUnit* guard = Build(9402, 1, kSlot);
+    guard->status[13].value = 1;
+    ExpectAction(guard, {0}, 20192, kOnSelf, 16);
+    SetHpBasis(guard, 2999);
+    ExpectAction(guard, {0}, 10060, kOnSelf);
+    guard->status[13].value = 0;
+    ExpectAction(guard, {0}, 20193, kOnSelf);
+    ExpectAction(guard, {99}, 20194, 0, 14);
+    EXPECT_EQ(guard->aiScratch[10], 2);
+    guard->status[11].value = 5;
+    ExpectAction(guard, {0}, 20192, kOnSelf, 16);
+    ExpectAction(guard, {99}, 20182, 0, 5);
+}
+
+// 9410: 748 below 84 % swaps its defence and mind and comes back five turns later; 747 below
+// 70 % resists every element but "none" at 150 save one drawn with GetRand(7) at 60, and comes
+// back eight turns later; its tables are chosen by a second draw against HP percent + 20.
+TEST_F(LateBossScript, NineFourTenSwapsAndShiftsItsWeakPoint)
+{
+    CUnit* u = Build(9410, 1, kSlot);
+    // At full HP every draw reaches the eight-line table.
+    const std::vector<std::pair<int, int>> lines = {{9, 746}, {10, 745}, {20, 20016}, {40, 20108},
+                                                    {55, 20078}, {70, 20060}, {85, 20061}};
+    for (const auto& line : lines) ExpectAction(u, {line.first, 99}, line.second, 0);
+    ExpectAction(u, {30, 99}, 20144, kOnSelf, 10);
+
+    u = Build(9410, 1, kSlot);
+    SetHpBasis(u, 8399);
+    ExpectAction(u, {0}, 748, 0);
+    EXPECT_EQ(u->stats[StatDefence], 240000);
+    EXPECT_EQ(u->stats[StatMind], 12000);
+    SetHpBasis(u, 6999);
+    ExpectAction(u, {0, kMode0Draw.draw, 3}, 747, kFixed, 1, kMode0Draw.slot, {99, kMode0Bound, 7});
+    for (int e = 0; e < 9; e++) EXPECT_EQ(u->stats[StatElementResist + e], e == 3 ? 60 : e == 8 ? 100 : 150) << e;
+    // HP 69 %: draws below 89 take the table, the others the two breaths.
+    ExpectAction(u, {30, 88}, 20144, kOnSelf, 10);
+    ExpectAction(u, {49, 89}, 746, 0);
+    ExpectAction(u, {50, 89}, 745, 0);
+    ExpectAction(u, {0}, 748, 0);
+    EXPECT_EQ(u->stats[StatDefence], 12000);
+    EXPECT_EQ(u->stats[StatMind], 240000);
+    ExpectAction(u, {0, 99}, 746, 0);
+    u->aiScratch[11] = 1;
+    ExpectAction(u, {0, kMode0Draw.draw, 7}, 747, kFixed, 1, kMode0Draw.slot, {99, kMode0Bound, 7});
+    EXPECT_EQ(u->stats[StatElementResist + 7], 60);
+    EXPECT_EQ(u->stats[StatElementResist + 3], 150);
+    EXPECT_EQ(u->aiScratch[10], 3);
+    EXPECT_EQ(u->aiScratch[11], 8);
+}
+
+// 9411 at tier 1 (level 199) never fills its charge and always takes its ten-line table, yet
+// draws its second number; at tier 2 (level 229) it fills the charge below 60 % and below 12 %
+// and leans on its first five lines whenever the second draw reaches its HP percent. Every
+// eighth turn spends the charge at its level + 1.
+TEST_F(LateBossScript, NineFourElevenSpendsItsChargeEveryEighthTurn)
+{
+    CUnit* u = Build(9411, 1, kSlot);
+    SetHpBasis(u, 1000);
+    const std::vector<std::pair<int, int>> lines = {{11, 753}, {12, 750}, {24, 751}, {36, 752}, {56, 20161},
+                                                    {62, 20083}, {70, 20042}, {80, 10000}};
+    for (const auto& line : lines) {
+        u->aiScratch[99] = 0;
+        ExpectAction(u, {line.first, 99}, line.second, 0);
+    }
+    ExpectAction(u, {48, 99}, 20121, 3);
+    ExpectAction(u, {96, 99}, 20182, 0, 61);
+    u->aiScratch[99] = 7;
+    u->status[98].value = 10;
+    ExpectAction(u, {0}, 20201, kOnSelf, 11);
+
+    u = Build(9411, 2, kSlot);
+    SetHpBasis(u, 5999);
+    ExpectAction(u, {0}, 20202, kOnSelf);
+    SetHpBasis(u, 1199);
+    ExpectAction(u, {0}, 20202, kOnSelf);
+    const std::vector<std::pair<int, int>> charged = {{23, 750}, {24, 751}, {48, 752}, {86, 753}};
+    for (const auto& line : charged) {
+        u->aiScratch[99] = 0;
+        ExpectAction(u, {line.first, 11}, line.second, 0);
+    }
+    ExpectAction(u, {72, 11}, 20121, 3);
+    ExpectAction(u, {72, 10}, 20042, 0);
+    u->aiScratch[99] = 7;
+    ExpectAction(u, {0}, 20201, kOnSelf, 1);
+}
+
+// 9412 through its four forms: its first turn takes form 1; each form's own action comes first
+// and again after every ordinary turn; only ordinary turns draw and count, so t runs on across
+// the forms. The falls that move it to forms 2 and 3 are the battle's (set here by hand).
+TEST_F(LateBossScript, NineFourTwelveThroughItsForms)
+{
+    CUnit* u = Build(9412, 1, kSlot);
+    u->status[0].value = 4;
+    u->status[11].value = -20;
+    ExpectAction(u, {}, 20205, kOnSelf, 14);
+    EXPECT_EQ(u->aiScratch[10], 1);
+    EXPECT_EQ(u->stats[StatDefence], 9600);
+    EXPECT_EQ(u->stats[StatMind], 132000);
+    EXPECT_EQ(u->stats[StatAgility], 1400);
+    EXPECT_EQ(u->stats[StatAilmentResist + 1], 90);
+    EXPECT_EQ(u->stats[StatElementResist + kElementSpirit], 50);
+    EXPECT_EQ(u->status[0].value, 0);
+    EXPECT_EQ(u->status[11].value, 0);
+    EXPECT_EQ(u->aiScratch[99], 0);
+
+    ExpectAction(u, {}, 20203, kOnSelf, 12);
+    ExpectAction(u, {21}, 20020, 0);
+    EXPECT_EQ(u->aiScratch[99], 1);
+    ExpectAction(u, {}, 20203, kOnSelf, 12);
+    ExpectAction(u, {66}, 20067, 0, 40);
+    ExpectAction(u, {}, 20203, kOnSelf, 12);
+    ExpectAction(u, {65}, 20108, 1);
+    ExpectAction(u, {}, 20203, kOnSelf, 12);
+    ExpectAction(u, {0}, 20186, 0);
+    EXPECT_EQ(u->aiScratch[99], 4);
+
+    u->aiScratch[10] = 2;
+    ExpectAction(u, {}, 20204, kOnSelf, 12);
+    ExpectAction(u, {11}, 10000, 0);
+    ExpectAction(u, {}, 20204, kOnSelf, 12);
+    ExpectAction(u, {24}, 20171, 3, 10);
+    ExpectAction(u, {}, 20204, kOnSelf, 12);
+    ExpectAction(u, {0}, 20191, 0);
+    EXPECT_EQ(u->aiScratch[99], 7);
+
+    u->aiScratch[10] = 3;
+    ExpectAction(u, {}, 20208, kOnSelf, 14);
+    Build(9413, 1, 12);
+    Build(9413, 1, 14);
+    ExpectAction(u, {}, 20215, kOnSelf, 18);
+    DeleteUnit(battle->units[12]);
+    battle->units[12] = nullptr;
+    ExpectAction(u, {}, 20215, kOnSelf, 18);
+    DeleteUnit(battle->units[14]);
+    battle->units[14] = nullptr;
+    ExpectAction(u, {}, 756, 0);
+    u->status[2].value = 3;
+    ExpectAction(u, {}, 20214, kOnSelf, 14);
+    EXPECT_EQ(u->aiScratch[10], 4);
+    EXPECT_EQ(u->stats[StatAilmentResist + 1], 30);
+    EXPECT_EQ(u->status[2].value, 0);
+    ExpectAction(u, {}, 20207, kOnSelf, 14);
+    ExpectAction(u, {7}, 20093, 0);
+    EXPECT_EQ(u->aiScratch[99], 8);
+    struct Line {
+        int r;
+        int skill;
+        int mode;
+        int level;
+    };
+    const Line lines[] = {{8, 20103, 0, 1},    {16, 20108, 0, 1}, {25, 20130, 0, 1},  {33, 20134, 0, 1},
+                          {41, 20067, 0, 40},  {50, 20100, 3, 1}, {58, 20171, 3, 10}, {66, 20148, 3, 1},
+                          {75, 20101, 0, 1},   {83, 20102, 1, 1}, {91, 20189, 0, 1}};
+    for (const Line& line : lines) {
+        ExpectAction(u, {}, 20207, kOnSelf, 14);
+        ExpectAction(u, {line.r}, line.skill, line.mode, line.level);
     }
 }

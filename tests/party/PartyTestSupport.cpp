@@ -1,5 +1,12 @@
 #include "tests/party/PartyTestSupport.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -231,15 +238,77 @@ std::string SourceDir()
     return ".";
 }
 
+// A cheap fingerprint of what the generator would make: the manifest's bytes and the generator
+// binary's size and time. FNV-1a is plenty to tell one build's content from the next.
+std::string ContentKey(const std::string& manifest)
+{
+    namespace fs = std::filesystem;
+    uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](const void* data, size_t size) {
+        const unsigned char* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(manifest, ec)) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& f : files) {
+        const std::string name = f.filename().string();
+        mix(name.data(), name.size());
+        const std::vector<uint8_t> bytes = content_test::ReadBytes(f);
+        mix(bytes.data(), bytes.size());
+    }
+    const fs::path generator = content_test::GeneratorPath();
+    const uintmax_t size = fs::file_size(generator, ec);
+    const auto stamp = fs::last_write_time(generator, ec).time_since_epoch().count();
+    mix(&size, sizeof size);
+    mix(&stamp, sizeof stamp);
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+// Generating the content takes the better part of a minute under the sanitizers, and CTest runs
+// every test in a process of its own: so the content is made once per build into a cache beside
+// the generator (under a lock, for the tests running in parallel), and each process works in
+// its own folder of hard links to it, where whatever the game writes (saves) stays its own.
+bool MakeCachedContent(const std::string& manifest, const std::filesystem::path& into)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = content_test::GeneratorPath().parent_path() / "content-cache";
+    std::error_code ec;
+    fs::create_directories(root, ec);
+    const std::string key = ContentKey(manifest);
+    const fs::path made = root / key;
+    const int lock = open((root / ".lock").c_str(), O_CREAT | O_RDWR, 0644);
+    if (lock < 0) return false;
+    flock(lock, LOCK_EX);
+    bool ready = fs::exists(made / ".complete", ec);
+    if (!ready) {
+        for (const fs::directory_entry& e : fs::directory_iterator(root, ec)) {
+            if (e.is_directory()) fs::remove_all(e.path(), ec);  // an older build's content
+        }
+        const fs::path part = root / (key + ".part");
+        ready = content_test::RunProgram({content_test::GeneratorPath().string(), manifest, part.string()}) == 0;
+        if (ready) {
+            content_test::WriteText(part / ".complete", "");
+            fs::rename(part, made, ec);
+            ready = !ec;
+        }
+    }
+    if (ready) {
+        fs::copy(made, into, fs::copy_options::recursive | fs::copy_options::create_hard_links, ec);
+        ready = !ec;
+    }
+    flock(lock, LOCK_UN);
+    close(lock);
+    return ready;
+}
+
 struct Generated {
     content_test::TempDir dir;
     bool made = false;
-    Generated()
-    {
-        std::string manifest = SourceDir() + "/tools/content";
-        made = !dir.path().empty() &&
-               content_test::RunProgram({content_test::GeneratorPath().string(), manifest, dir.path().string()}) == 0;
-    }
+    Generated() { made = !dir.path().empty() && MakeCachedContent(SourceDir() + "/tools/content", dir.path()); }
 };
 
 }  // namespace

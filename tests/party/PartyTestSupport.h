@@ -101,8 +101,8 @@ std::vector<std::string> Texts(const std::vector<std::string>& log);
 // The integers of a logged call line.
 std::vector<long long> ArgsOf(const std::string& line);
 
-// The placeholder content made once per run by the content generator (an absolute folder),
-// or an empty text when the generator could not run.
+// The placeholder content made by the content generator once per build (an absolute folder of
+// this process's own), or an empty text when the generator could not run.
 std::string GeneratedContent();
 // Where the tests leave their screenshots: $DUSK_SCREENSHOT_DIR or testrun/screenshots.
 std::string ScreenshotDir();

@@ -215,6 +215,43 @@ TEST(PartySpellScreenshot, CommonLightOf642OverThreeFoes)
     CastAndKeepFrame(642, 13, 3, 70, "party_spell_642_light.png", [](World&, CBattleManager&) {});
 }
 
+TEST(PartySpellScreenshot, ReserveSharesTheBlessingOf673)
+{
+    KitTest_SeedRand(673);
+    int reserveAttack[2] = {-1, -1};
+    int reserveMagic = -1;
+    CastAndKeepFrame(
+        673, 0, 1, 90, "party_spell_673_impact.png",
+        [](World& w, CBattleManager& battle) {
+            for (int c = 4; c <= 5; ++c) {
+                w.Recruit(c, 10);
+                w.Formation(c) = c;
+            }
+            for (SkillSlot& slot : w.Record(w.Formation(0)).skills) {
+                if (slot.id == 0) {
+                    slot = {305, 1};
+                    break;
+                }
+            }
+            battle.BuildPartyUnits();
+            ASSERT_NE(battle.units[4], nullptr);
+            ASSERT_NE(battle.units[5], nullptr);
+            battle.units[0]->mp = battle.units[0]->stats[StatMaxMp] = 200;
+            battle.units[4]->status[10].value = 95;
+            ASSERT_EQ(battle.GetAbilityLevel(0, 305), 1);
+        },
+        [&](int frame, CBattleManager& battle) {
+            if (frame != 100) return;
+            reserveAttack[0] = battle.units[4]->status[10].value;
+            reserveAttack[1] = battle.units[5]->status[10].value;
+            reserveMagic = battle.units[5]->status[12].value;
+        });
+    // Without ability 434 the reserve gets L + 11, held at 100.
+    EXPECT_EQ(reserveAttack[0], 100);
+    EXPECT_EQ(reserveAttack[1], 12);
+    EXPECT_EQ(reserveMagic, 12);
+}
+
 TEST(PartySpellScreenshot, RingsOf648OverThreeFoes)
 {
     KitTest_SeedRand(648);

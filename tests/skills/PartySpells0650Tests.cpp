@@ -50,6 +50,15 @@ TEST_F(Spells0650Test, RecordsOfCharactersThirtyOneAndThirtyTwo)
         {668, 5, 13, 6, 20, kElementDark, 0, 0, 0, 10000, 4000},
         {657, 5, 0, 4, 10, kElementWind, 120, -128, 0, 10000, 4000},
         {658, 5, 0, 4, 10, kElementNature, 0, 0, 0, 10000, 5000},
+        {656, 1, 0, 3, 1, kElementCold, 120, 164, 50, 20, 5800},
+        {656, 5, 0, 3, 1, kElementCold, 144, 164, 50, 20, 5800},
+        {656, 5, 13, 3, 1, kElementCold, 144, 164, 50, 20, 5800},
+        {670, 1, 0, 6, 3, kElementMystic, 140, 140, 50, 0, 4000},
+        {670, 5, 0, 6, 3, kElementMystic, 168, 140, 50, 0, 4000},
+        {670, 5, 13, 0, 3, kElementMystic, 70, 140, 50, 0, 4800},
+        {671, 1, 0, 4, 3, kElementNature, 180, 110, 50, 0, 4400},
+        {671, 5, 0, 4, 3, kElementNature, 216, 110, 50, 0, 4400},
+        {671, 5, 13, 0, 3, kElementNature, 150, 75, 50, 32, 4800},
     };
     for (const Case& c : cases) {
         CSpell* s = BuildAs(c.slot, c.id, c.level);
@@ -215,6 +224,78 @@ TEST_F(Spells0650Test, StoneOf665FallsOntoTheTarget)
     }
 }
 
+TEST_F(Spells0650Test, RowBlowOf672NarrowsForAnEnemy)
+{
+    struct Case {
+        int level, slot, cost, target, attack, magic, power, actionValue;
+    };
+    const Case cases[] = {
+        {1, 0, 4, 1, 100, 125, 150, 6880},
+        {5, 0, 4, 1, 100, 125, 178, 6880},
+        {5, 13, 0, 2, 125, 0, 125, 6000},
+    };
+    for (const Case& c : cases) {
+        CSpell* s = BuildAs(c.slot, 672, c.level);
+        EXPECT_EQ(s->cost, c.cost) << c.slot;
+        EXPECT_EQ(s->targetKind, c.target) << c.slot;
+        EXPECT_EQ(s->elements[kElementPhysical], 1);
+        EXPECT_EQ(s->attackCoef, c.attack) << c.slot;
+        EXPECT_EQ(s->magicCoef, c.magic) << c.slot;
+        EXPECT_EQ(s->defenceWeight, 50);
+        EXPECT_EQ(s->mindWeight, 0);
+        EXPECT_EQ(s->power, c.power) << c.level << " " << c.slot;
+        EXPECT_EQ(s->accuracyBonus, 0);
+        EXPECT_EQ(s->actionValue, c.actionValue) << c.slot;
+    }
+}
+
+TEST_F(Spells0650Test, BeamsOf670RiseThenFall)
+{
+    CSpell* s = Build(670, 1);
+    for (int f = 0; f <= 24; f++) s->Animate(f);
+    const int32_t* first = s->ScratchRecord({0, 99}, 0);
+    const int32_t* second = s->ScratchRecord({0, 99}, 1);
+    // The first beam, from below, heads up and to the right at 55..65 degrees above the level.
+    EXPECT_EQ(first[5], 0);
+    EXPECT_GE(first[4], -65);
+    EXPECT_LE(first[4], -55);
+    EXPECT_LT(first[2], 76000);
+    // The second starts above the field this very frame and heads down.
+    EXPECT_EQ(second[0], 2);
+    EXPECT_EQ(second[5], 1);
+    EXPECT_GE(second[4], 55);
+    EXPECT_LE(second[4], 65);
+    EXPECT_EQ(s->CountLive({2, 99}), 0);
+}
+
+TEST_F(Spells0650Test, StrikesOf672CrossTheRowFromEitherSide)
+{
+    battle->targetSlot = 13;
+    CSpell* s = Build(672, 1);
+    const int ty = s->GetTargetScreenY();
+    for (int f = 0; f < 40; f++) s->Animate(f);
+    EXPECT_EQ(s->CountLive({5000, 5099}), 8);
+    EXPECT_EQ(s->CountLive({5100, 5199}), 8);
+    for (int r = 5000; r < 5008; r++) {
+        const int32_t* strike = s->ScratchRecord({5000, 5099}, r);
+        EXPECT_GE(strike[1], 10000);
+        EXPECT_LE(strike[1], 70000);
+        EXPECT_GE(strike[2], 100 * (ty - 110));
+        EXPECT_LE(strike[2], 100 * (ty + 50));
+        const int32_t* blade = s->ScratchRecord({5100, 5199}, r + 100);
+        const int heading = blade[4] >= 155 ? blade[4] - 180 : blade[4];
+        EXPECT_GE(heading, -25) << r;
+        EXPECT_LE(heading, 25) << r;
+    }
+    // The shake falls by 2 a frame in each block of six after the first strike's burst.
+    const int expected[][2] = {{9, 0}, {10, 12}, {15, 2}, {16, 16}, {21, 6}, {40, 16}, {45, 6}, {46, 12}, {57, 1}, {58, 0}};
+    for (const auto& e : expected) {
+        CSpell* again = Build(672, 1);
+        for (int f = 0; f <= e[0]; f++) again->Animate(f);
+        EXPECT_EQ(game->shakeAmplitude, e[1]) << e[0];
+    }
+}
+
 TEST_F(Spells0650Test, HookOf673And674SharesWithTheReserve)
 {
     struct Case {
@@ -269,6 +350,7 @@ TEST_F(Spells0650Test, EveryAnimationRunsToItsEnd)
         {660, 40, 75, true, 13}, {661, 40, 90, true, 12},  {662, 20, 50, false, 1}, {663, 24, 70, true, 0},
         {665, 45, 90, false, 13}, {666, 45, 90, false, 14}, {667, 30, 60, false, 12}, {668, 20, 50, false, 0},
         {669, 18, 64, true, 15}, {673, 90, 120, false, 0}, {674, 90, 120, false, 1},
+        {656, 40, 80, true, 13},  {670, 32, 90, true, 12},  {671, 32, 90, true, 14},  {672, 46, 80, true, 13},
     };
     BlockContent content("skills-party.txt");
     ASSERT_GT(content.listed, 0);

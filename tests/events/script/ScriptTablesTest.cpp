@@ -80,7 +80,9 @@ TEST_F(ScriptTables, EveryRegisteredScriptIsWholeAndItsTextsAndPicturesExist)
                         EXPECT_TRUE(ValidText(GetScriptLine(texts, phase + variant))) << "line " << phase + variant;
                     }
                 } else if (hasLine) {
-                    EXPECT_TRUE(ValidText(GetScriptLine(texts, phase))) << "line " << phase;
+                    // A line that always reads another phase's text has none of its own.
+                    const bool borrowed = row.textIf.target >= 0 && row.textIf.test == TEST_ALWAYS;
+                    if (!borrowed) EXPECT_TRUE(ValidText(GetScriptLine(texts, phase))) << "line " << phase;
                     for (int turn = 1; turn < row.turns; ++turn) {
                         EXPECT_TRUE(ValidText(GetScriptLine(texts, phase + turn))) << "line " << phase + turn;
                     }
