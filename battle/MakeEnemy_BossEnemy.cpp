@@ -87,6 +87,21 @@ CUnit* NewBossEnemy(CBattleManager* battle, int number, int slot, int tier)
     case 9313: return new CEnemy_09313(battle, slot, tier);
     case 9314: return new CEnemy_09314(battle, slot, tier);
     // optional bosses
+    case 9341: return new CEnemy_09341(battle, slot, tier);
+    case 9342: return new CEnemy_09342(battle, slot, tier);
+    case 9343: return new CEnemy_09343(battle, slot, tier);
+    case 9351: return new CEnemy_09351(battle, slot, tier);
+    case 9352: return new CEnemy_09352(battle, slot, tier);
+    case 9353: return new CEnemy_09353(battle, slot, tier);
+    case 9354: return new CEnemy_09354(battle, slot, tier);
+    case 9355: return new CEnemy_09355(battle, slot, tier);
+    case 9356: return new CEnemy_09356(battle, slot, tier);
+    case 9357: return new CEnemy_09357(battle, slot, tier);
+    case 9358: return new CEnemy_09358(battle, slot, tier);
+    case 9359: return new CEnemy_09359(battle, slot, tier);
+    case 9360: return new CEnemy_09360(battle, slot, tier);
+    case 9361: return new CEnemy_09361(battle, slot, tier);
+    case 9362: return new CEnemy_09362(battle, slot, tier);
     // deep-floor bosses
     case 9400: return new CEnemy_09400(battle, slot, tier);
     case 9401: return new CEnemy_09401(battle, slot, tier);

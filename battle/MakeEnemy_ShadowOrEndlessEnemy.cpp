@@ -1,5 +1,7 @@
 // Shadow forms 2004..2102, corridor enemies 3001..3905 and 4110: one case per enemy class.
 #include "battle/Factories.h"
+#include "enemies/2000/ShadowForms2000.h"
+#include "enemies/2100/AbyssForms2100.h"
 #include "enemies/3000/EndlessEnemies3000.h"
 #include "enemies/3100/EndlessEnemies3100.h"
 #include "enemies/3200/EndlessEnemies3200.h"
@@ -10,10 +12,27 @@
 #include "enemies/3700/EndlessEnemies3700.h"
 #include "enemies/3800/EndlessEnemies3800.h"
 #include "enemies/3900/EndlessEnemies3900.h"
+#include "enemies/4100/ScaledBosses4100.h"
 
 CUnit* NewShadowOrEndlessEnemy(CBattleManager* battle, int number, int slot, int tier)
 {
     switch (number) {
+    case 2004: return new CEnemy_2004(battle, slot, tier);
+    case 2006: return new CEnemy_2006(battle, slot, tier);
+    case 2007: return new CEnemy_2007(battle, slot, tier);
+    case 2014: return new CEnemy_2014(battle, slot, tier);
+    case 2017: return new CEnemy_2017(battle, slot, tier);
+    case 2020: return new CEnemy_2020(battle, slot, tier);
+    case 2021: return new CEnemy_2021(battle, slot, tier);
+    case 2022: return new CEnemy_2022(battle, slot, tier);
+    case 2026: return new CEnemy_2026(battle, slot, tier);
+    case 2028: return new CEnemy_2028(battle, slot, tier);
+    case 2034: return new CEnemy_2034(battle, slot, tier);
+    case 2042: return new CEnemy_2042(battle, slot, tier);
+    case 2045: return new CEnemy_2045(battle, slot, tier);
+    case 2049: return new CEnemy_2049(battle, slot, tier);
+    case 2101: return new CEnemy_2101(battle, slot, tier);
+    case 2102: return new CEnemy_2102(battle, slot, tier);
     case 3001: return new CEnemy_03001(battle, slot, tier);
     case 3002: return new CEnemy_03002(battle, slot, tier);
     case 3003: return new CEnemy_03003(battle, slot, tier);
@@ -109,6 +128,7 @@ CUnit* NewShadowOrEndlessEnemy(CBattleManager* battle, int number, int slot, int
     case 3903: return new CEnemy_03903(battle, slot, tier);
     case 3904: return new CEnemy_03904(battle, slot, tier);
     case 3905: return new CEnemy_03905(battle, slot, tier);
+    case 4110: return new CEnemy_04110(battle, slot, tier);
     default:
         return nullptr;
     }

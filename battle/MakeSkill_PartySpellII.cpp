@@ -62,6 +62,25 @@ CSpell* NewPartySpellII(int id, int level, CBattleManager* battle)
     case 672: return new CSpell_00672(id, level, battle);
     case 673: return new CSpell_00673(id, level, battle);
     case 674: return new CSpell_00674(id, level, battle);
+    case 675: return new CSpell_00675(id, level, battle);
+    case 676: return new CSpell_00676(id, level, battle);
+    case 680: return new CSpell_00680(id, level, battle);
+    case 681: return new CSpell_00681(id, level, battle);
+    case 682: return new CSpell_00682(id, level, battle);
+    case 683: return new CSpell_00683(id, level, battle);
+    case 684: return new CSpell_00684(id, level, battle);
+    case 685: return new CSpell_00685(id, level, battle);
+    case 686: return new CSpell_00686(id, level, battle);
+    case 687: return new CSpell_00687(id, level, battle);
+    case 688: return new CSpell_00688(id, level, battle);
+    case 690: return new CSpell_00690(id, level, battle);
+    case 691: return new CSpell_00691(id, level, battle);
+    case 692: return new CSpell_00692(id, level, battle);
+    case 693: return new CSpell_00693(id, level, battle);
+    case 695: return new CSpell_00695(id, level, battle);
+    case 696: return new CSpell_00696(id, level, battle);
+    case 697: return new CSpell_00697(id, level, battle);
+    case 698: return new CSpell_00698(id, level, battle);
     default:
         return nullptr;
     }

@@ -19,6 +19,13 @@ constexpr const char kName9030[] = "ボス9030";
 // 9061, 9094 and 9123 are one foe met three times: one name, and 9094 shows the pictures of the
 // other two.
 constexpr const char kName9061[] = "ボス9061";
+// The dragon's five heads come in two sets under the same names; the first set is pictured
+// under its names and 1, the second under its names and 2.
+constexpr const char kName9420[] = "ボス9420";
+constexpr const char kName9421[] = "ボス9421";
+constexpr const char kName9422[] = "ボス9422";
+constexpr const char kName9423[] = "ボス9423";
+constexpr const char kName9424[] = "ボス9424";
 
 constexpr EnemyNameEntry kEnemyNames[] = {
     {101, "敵101"},
@@ -247,6 +254,23 @@ constexpr EnemyNameEntry kEnemyNames[] = {
     {9312, "ボス9312"},
     {9313, "ボス9313"},
     {9314, "ボス9314"},
+    // The optional bosses; 9354 and its four stones are pictured under names of their own, and
+    // 9360 shows the picture of 9359, the shell it breaks out of.
+    {9341, "ボス9341"},
+    {9342, "ボス9342"},
+    {9343, "ボス9343"},
+    {9351, "ボス9351"},
+    {9352, "ボス9352"},
+    {9353, "ボス9353"},
+    {9354, "ボス9354", "ボス9354像"},
+    {9355, "ボス9355", "ボス9355像"},
+    {9356, "ボス9356", "ボス9356像"},
+    {9357, "ボス9357", "ボス9357像"},
+    {9358, "ボス9358", "ボス9358像"},
+    {9359, "ボス9359"},
+    {9360, "ボス9360"},
+    {9361, "ボス9361"},
+    {9362, "ボス9362"},
     // The bosses of the deep floors and the late bosses.
     {9400, "ボス9400"},
     {9401, "ボス9401"},
@@ -257,6 +281,18 @@ constexpr EnemyNameEntry kEnemyNames[] = {
     // Its form skills load the same stem ending in 1..4.
     {9412, "ボス9412", "Pc520"},
     {9413, "ボス9413"},
+    // The dragon's heads and the whole dragon.
+    {9420, kName9420, "ボス9420" "1"},
+    {9421, kName9421, "ボス9421" "1"},
+    {9422, kName9422, "ボス9422" "1"},
+    {9423, kName9423, "ボス9423" "1"},
+    {9424, kName9424, "ボス9424" "1"},
+    {9430, kName9420, "ボス9420" "2"},
+    {9431, kName9421, "ボス9421" "2"},
+    {9432, kName9422, "ボス9422" "2"},
+    {9433, kName9423, "ボス9423" "2"},
+    {9434, kName9424, "ボス9424" "2"},
+    {9435, "ボス9435"},
     // The endless corridor's enemies; 3003 and 3801 are pictured under names of their own.
     {3001, "敵3001"},
     {3002, "敵3002"},
@@ -353,6 +389,25 @@ constexpr EnemyNameEntry kEnemyNames[] = {
     {3903, "敵3903"},
     {3904, "敵3904"},
     {3905, "敵3905"},
+    // The shadow forms; 2014's picture goes by a shorter form of its name.
+    {2004, "影2004"},
+    {2006, "影2006"},
+    {2007, "影2007"},
+    {2014, "影2014の写し身", "影2014"},
+    {2017, "影2017"},
+    {2020, "影2020"},
+    {2021, "影2021"},
+    {2022, "影2022"},
+    {2026, "影2026"},
+    {2028, "影2028"},
+    {2034, "影2034"},
+    {2042, "影2042"},
+    {2045, "影2045"},
+    {2049, "影2049"},
+    // The corridor's abyss forms and its scaled boss.
+    {2101, "深淵2101"},
+    {2102, "深淵2102"},
+    {4110, "ボス4110"},
 };
 
 const EnemyNameEntry* FindEnemy(int number)

@@ -86,3 +86,93 @@ public:
     CEnemy_09314(CBattleManager* battle, int slot, int tier);
     void ChooseAction() override;
 };
+
+class CEnemy_09341 : public CBossEnemy {
+public:
+    CEnemy_09341(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09342 : public CBossEnemy {
+public:
+    CEnemy_09342(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09343 : public CBossEnemy {
+public:
+    CEnemy_09343(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09351 : public CBossEnemy {
+public:
+    CEnemy_09351(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09352 : public CBossEnemy {
+public:
+    CEnemy_09352(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09353 : public CBossEnemy {
+public:
+    CEnemy_09353(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09354 : public CBossEnemy {
+public:
+    CEnemy_09354(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09355 : public CBossEnemy {
+public:
+    CEnemy_09355(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09356 : public CBossEnemy {
+public:
+    CEnemy_09356(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09357 : public CBossEnemy {
+public:
+    CEnemy_09357(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09358 : public CBossEnemy {
+public:
+    CEnemy_09358(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09359 : public CBossEnemy {
+public:
+    CEnemy_09359(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09360 : public CBossEnemy {
+public:
+    CEnemy_09360(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09361 : public CBossEnemy {
+public:
+    CEnemy_09361(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};
+
+class CEnemy_09362 : public CBossEnemy {
+public:
+    CEnemy_09362(CBattleManager* battle, int slot, int tier);
+    void ChooseAction() override;
+};

@@ -59,3 +59,61 @@ public:
     CEnemy_09413(CBattleManager* battle, int slot, int tier);
     void ChooseAction() override;
 };
+
+// The parts of the dragon: two sets of its five heads and the whole dragon. The factory builds
+// none of them.
+
+class CEnemy_09420 : public CBreathBoss {
+public:
+    CEnemy_09420(CBattleManager* battle, int slot, int tier);
+};
+
+class CEnemy_09421 : public CBreathBoss {
+public:
+    CEnemy_09421(CBattleManager* battle, int slot, int tier);
+};
+
+class CEnemy_09422 : public CBreathBoss {
+public:
+    CEnemy_09422(CBattleManager* battle, int slot, int tier);
+};
+
+class CEnemy_09423 : public CBreathBoss {
+public:
+    CEnemy_09423(CBattleManager* battle, int slot, int tier);
+};
+
+class CEnemy_09424 : public CBreathBoss {
+public:
+    CEnemy_09424(CBattleManager* battle, int slot, int tier);
+};
+
+class CEnemy_09430 : public CBreathBoss {
+public:
+    CEnemy_09430(CBattleManager* battle, int slot, int tier);
+};
+
+class CEnemy_09431 : public CBreathBoss {
+public:
+    CEnemy_09431(CBattleManager* battle, int slot, int tier);
+};
+
+class CEnemy_09432 : public CBreathBoss {
+public:
+    CEnemy_09432(CBattleManager* battle, int slot, int tier);
+};
+
+class CEnemy_09433 : public CBreathBoss {
+public:
+    CEnemy_09433(CBattleManager* battle, int slot, int tier);
+};
+
+class CEnemy_09434 : public CBreathBoss {
+public:
+    CEnemy_09434(CBattleManager* battle, int slot, int tier);
+};
+
+class CEnemy_09435 : public CBreathBoss {
+public:
+    CEnemy_09435(CBattleManager* battle, int slot, int tier);
+};

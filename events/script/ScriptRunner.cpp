@@ -106,6 +106,7 @@ void WriteEnd(CEvent& event, const ScriptRow& row)
         if (open) WriteFlags(event, row.gateWrites, row.gateWriteCount);
     }
     if (row.character != 0 && !row.recruitFirst) event.JoinRosterMember(row.character);
+    if (row.partner != 0) event.JoinRosterMember(row.partner);
     ChangeItems(event, row);
 }
 
@@ -137,7 +138,8 @@ void NoticeText(const CEvent& event, const ScriptRow& row, int phase, int texts,
         FillItemName(out, size, row.format, ItemName(event, row.item));
         return;
     }
-    const char* text = row.step == STEP_ITEM_NOTICE ? GetScriptItemNotice(texts, phase) : GetScriptPage(texts, phase);
+    const bool itemNotice = row.step == STEP_ITEM_NOTICE || row.step == STEP_HELD_NOTICE;
+    const char* text = itemNotice ? GetScriptItemNotice(texts, phase) : GetScriptPage(texts, phase);
     FillItemName(out, size, text != nullptr ? text : "", ItemName(event, row.item));
 }
 
@@ -146,8 +148,8 @@ void DrawFade(const CEvent& event, const ScriptFade& fade)
     if (fade.red < 0 || event.Frame < fade.from) return;
     if (fade.to > 0 && event.Frame > fade.to) return;
     if (fade.tinted) SetDrawBright(fade.red, fade.green, fade.blue);
-    const int alpha = fade.a + fade.b * event.Frame + fade.half * (event.Frame / 2);
-    SetDrawBlendMode(fade.additive ? DX_BLENDMODE_ADD : DX_BLENDMODE_ALPHA, alpha);
+    const int strength = fade.a + fade.b * event.Frame + fade.half * (event.Frame / 2);
+    SetDrawBlendMode(fade.additive ? DX_BLENDMODE_ADD : DX_BLENDMODE_ALPHA, strength < fade.cap ? strength : fade.cap);
     DrawBox(0, 0, 800, 600, fade.tinted ? GetColor(255, 255, 255) : GetColor(fade.red, fade.green, fade.blue), 1);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
     if (fade.tinted) SetDrawBright(255, 255, 255);
@@ -203,7 +205,8 @@ void RunExtras(CEvent& event, const ScriptRow& row, int phase, int texts)
         const bool second = row.textIf.target >= 0 && ScriptBranchHolds(event, row.textIf);
         const int turn = row.turns > 1 ? event.Work[kScriptTurnWork] : 0;
         const int variant = row.textWork >= 0 && row.textWork < 10000 ? event.Work[row.textWork] : 0;
-        const char* text = GetScriptLine(texts, second ? row.textIf.target : phase + turn + variant);
+        const char* text = second ? GetScriptLine(texts, row.textIf.target)
+                                  : GetScriptLine(ScriptLineEvent(row, texts), ScriptLinePhase(row, phase) + turn + variant);
         event.SetLine(text != nullptr ? text : "", SpeakerOf(row, row.turns > 1 ? turn : (phase - row.phase) / 10));
     }
 }
@@ -282,8 +285,15 @@ int RunStep(CEvent& event, const ScriptRow& row, int phase, int texts)
     }
     case STEP_BANNER: {
         char line[200];
-        MakeJoinLine(line, sizeof line, row.character);
-        event.DrawJoinBanner(row.phase, line, nullptr, row.bannerBar, row.bannerPlate, row.bannerStep);
+        char second[200];
+        if (row.partner != 0) {
+            MakeJoinPairLine(line, sizeof line, row.character);
+            MakeJoinLine(second, sizeof second, row.partner);
+        } else {
+            MakeJoinLine(line, sizeof line, row.character);
+        }
+        event.DrawJoinBanner(row.phase, line, row.partner != 0 ? second : nullptr, row.bannerBar, row.bannerPlate,
+                             row.bannerStep);
         if (event.Phase == row.phase + 2 * row.bannerStep) event.Phase = NextOf(row, row.last);
         return 0;
     }
@@ -291,8 +301,26 @@ int RunStep(CEvent& event, const ScriptRow& row, int phase, int texts)
         return RunFinish(event, row);
     case STEP_HOOK:
         return row.hook != nullptr ? row.hook(event, row) : 1;
+    case STEP_HELD_NOTICE: {
+        char text[1000];
+        char rows[3][1000] = {};
+        NoticeText(event, row, phase, texts, text, sizeof text);
+        SplitPromptRows(text, rows);
+        event.DrawNoticePanel(row.panel, 50 * f - row.noticeDelay, rows[0], rows[1][0] ? rows[1] : nullptr,
+                              rows[2][0] ? rows[2] : nullptr);
+        return 0;
+    }
     }
     return 0;
+}
+
+// The script running this frame, for the box its current row draws under the message box.
+const EventScript* g_underBoxScript = nullptr;
+
+void DrawRowUnderBox(CEvent& event)
+{
+    const ScriptRow* row = g_underBoxScript != nullptr ? FindScriptRow(*g_underBoxScript, event.Phase) : nullptr;
+    if (row != nullptr) DrawFade(event, row->underBoxFade);
 }
 
 // The own view of the script running this frame, for the two drawing hooks below; the game
@@ -447,7 +475,10 @@ int RunScript(CEvent& event, const EventScript& script)
         event.BeginFrame(layout, DrawOwnView, DimOwnView);
         g_ownView = nullptr;
     } else {
-        event.BeginFrame(layout, script.view, script.layer, script.underBox);
+        g_underBoxScript = &script;
+        event.BeginFrame(layout, script.view, script.layer,
+                         script.underBox != nullptr ? script.underBox : DrawRowUnderBox);
+        g_underBoxScript = nullptr;
     }
     const int phase = event.Phase;
     const ScriptRow* row = FindScriptRow(script, phase);
@@ -465,7 +496,8 @@ int RunScript(CEvent& event, const EventScript& script)
         if (row->endFrame > 0 && event.Frame >= row->endFrame)
             Advance(event, NextOf(*row, phase));
         else if (row->bound != kNoDecide &&
-                 (row->step == STEP_WAIT || row->step == STEP_LINES || row->step == STEP_RESUME))
+                 (row->step == STEP_WAIT || row->step == STEP_LINES || row->step == STEP_RESUME ||
+                  row->step == STEP_HELD_NOTICE))
             event.AdvanceOnConfirm(row->bound + 1, NextOf(*row, phase));
         // Lines in turn: every decide but the last brings the next line in the same phase.
         if (row->turns > 1 && event.Phase != phase) {
@@ -531,6 +563,28 @@ void MakeJoinLine(char* out, int size, int character)
     if (nameLength + suffixLength >= size) return;
     if (nameLength > 0) memcpy(out, name, nameLength);
     memcpy(out + nameLength, kJoinedSuffix, suffixLength + 1);
+}
+
+void MakeJoinPairLine(char* out, int size, int character)
+{
+    static constexpr char kAnd[] = "と";
+    const char* name = GetCharacterFullName(character);
+    if (size <= 0) return;
+    out[0] = '\0';
+    const int nameLength = name != nullptr ? static_cast<int>(strlen(name)) : 0;
+    if (nameLength + static_cast<int>(sizeof kAnd) > size) return;
+    if (nameLength > 0) memcpy(out, name, nameLength);
+    memcpy(out + nameLength, kAnd, sizeof kAnd);
+}
+
+int ScriptLineEvent(const ScriptRow& row, int texts)
+{
+    return row.textEvent != 0 ? row.textEvent : texts;
+}
+
+int ScriptLinePhase(const ScriptRow& row, int phase)
+{
+    return phase + row.textShift;
 }
 
 void FillItemName(char* out, int size, const char* format, const char* name)

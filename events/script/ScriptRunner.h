@@ -53,6 +53,7 @@ enum ScriptStep : int {
     STEP_BANNER,        // two phases: the banner of a new companion in, then out
     STEP_FINISH,        // the end phase: portraits out, flag and item writes, the result
     STEP_HOOK,          // the row's hook runs the phase
+    STEP_HELD_NOTICE,   // one phase of a notice panel held back by a delay, ended by decide
 };
 
 // What a branch tests.
@@ -152,6 +153,7 @@ struct ScriptFade {
     int additive = 0;  // flashes add; fades blend
     int to = 0;        // the last frame drawn (0: to the phase's end)
     int tinted = 0;    // a white box drawn under SetDrawBright(red, green, blue)
+    int cap = 100000;  // the strength never rises above this
     int half = 0;      // adds half x (frame / 2): lights that rise by one and a half a frame
 };
 constexpr ScriptFade Black(int a, int b) { return {0, 0, 0, a, b, 1, 0, 0}; }
@@ -179,6 +181,12 @@ constexpr ScriptFade Frames(ScriptFade fade, int first, int last)
 {
     fade.from = first;
     fade.to = last;
+    return fade;
+}
+// A box whose strength rises with the frame and then holds at cap.
+constexpr ScriptFade Capped(ScriptFade fade, int cap)
+{
+    fade.cap = cap;
     return fade;
 }
 
@@ -379,6 +387,18 @@ struct ScriptRow {
     int recruitFirst = 0;     // finish: the recruit on frame 1, the flags and items at the end
     ScriptHook answered = nullptr;  // prompt: runs as the answer is given (Work[kScriptAnswerWork])
     int framePopsIn = 1;      // prompt: 0 shows its frame at full size from frame 1
+
+    // A box drawn between the portraits and the message box, so the lines stay readable over it.
+    ScriptFade underBoxFade;
+    // Held notice: the panel's strength is 50 x frame - noticeDelay, so it appears late.
+    int noticeDelay = 0;
+    // A line that repeats one already written: its text is that of event textEvent (0: the
+    // script's own) keyed phase + textShift.
+    int textEvent = 0;
+    int textShift = 0;
+    // A second newcomer: the banner names both ("<first>と" above "<partner>が仲間になった！"),
+    // the end recruits it after the first.
+    int partner = 0;
 
     // Modifiers: each returns the row with one more detail, so a row reads like its entry.
     // "line at frame N": set on frame N, ended by decide once the frame exceeds N + 7.
@@ -694,6 +714,29 @@ struct ScriptRow {
         r.framePopsIn = 0;
         return r;
     }
+    constexpr ScriptRow UnderBox(ScriptFade f) const
+    {
+        ScriptRow r = *this;
+        r.underBoxFade = f;
+        return r;
+    }
+
+    // The lines repeat texts written for another phase (and event): "the same texts as 1012's
+    // last five lines" is TextFrom(1012, 210) on phases 20..60.
+    constexpr ScriptRow TextFrom(int event, int shift) const
+    {
+        ScriptRow r = *this;
+        r.textEvent = event;
+        r.textShift = shift;
+        return r;
+    }
+    // A banner that welcomes two newcomers at once, or an end that recruits both.
+    constexpr ScriptRow AndJoins(int second) const
+    {
+        ScriptRow r = *this;
+        r.partner = second;
+        return r;
+    }
 
     int single[1] = {0};  // the speaker of a row given one speaker directly
 };
@@ -885,6 +928,21 @@ constexpr ScriptRow HookRow(int phase, ScriptHook hook)
     return r;
 }
 
+// A notice panel of one phase whose strength is 50 x frame - delay (it appears on frame
+// delay / 50 and is full five frames later); its rows ('@' between them, at most three) are
+// GetScriptItemNotice(event, phase). Decide moves on from frame firstDecide; there is no out
+// phase, the panel is simply gone in the next one.
+constexpr ScriptRow HeldNotice(int phase, int delay, int firstDecide)
+{
+    ScriptRow r;
+    r.phase = r.last = phase;
+    r.step = STEP_HELD_NOTICE;
+    r.lineFrame = 0;
+    r.bound = firstDecide - 1;
+    r.noticeDelay = delay;
+    return r;
+}
+
 // The frame an event draws under its step.
 enum ScriptFrame : int {
     FRAME_LABYRINTH,  // labyrinth view, dim, portraits, box; the dim falls in the closing phases
@@ -991,6 +1049,11 @@ int ScriptTextNumber(const EventScript& script, int number);
 void SplitPromptRows(const char* text, char (&rows)[3][1000]);
 // The banner line of a character into out (full name + "が仲間になった！").
 void MakeJoinLine(char* out, int size, int character);
+// The upper row of a banner for two: the first newcomer's full name + "と".
+void MakeJoinPairLine(char* out, int size, int character);
+// The event and phase a row's line text is keyed by.
+int ScriptLineEvent(const ScriptRow& row, int texts);
+int ScriptLinePhase(const ScriptRow& row, int phase);
 // A "%s" format filled with an item's name, without reading the format as printf's.
 void FillItemName(char* out, int size, const char* format, const char* name);
 // The dim an own view draws in a phase on a frame.

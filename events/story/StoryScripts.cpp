@@ -8,8 +8,16 @@
 #include "events/story/0800/Story0800.h"
 #include "events/story/0500/Story0500.h"
 #include "events/story/0600/Story0600.h"
+#include "events/story/0900/Story0900.h"
+#include "events/story/1000/Story1000.h"
 #include "events/story/1100/Story1100.h"
 #include "events/story/1200/Story1200.h"
+#include "events/story/1300/Story1300.h"
+#include "events/story/1400/Story1400.h"
+#include "events/story/1500/Story1500.h"
+#include "events/story/1600/Story1600.h"
+#include "events/story/1700/Story1700.h"
+#include "events/story/1800/Story1800.h"
 #include "events/story/1900/Story1900.h"
 #include "events/story/2000/Story2000.h"
 #include "events/story/2100/Story2100.h"
@@ -168,6 +176,36 @@ const ScriptEntry kScripts[] = {
     {616, &CEvent616::Script},
     {619, &CEvent619::Script},
     {620, &CEvent620::Script},
+    {910, &CEvent910::Script},
+    {911, &CEvent911::Script},
+    {912, &CEvent912::Script},
+    {913, &CEvent913::Script},
+    {914, &CEvent914::Script},
+    {915, &CEvent915::Script},
+    {917, &CEvent917::Script},
+    {918, &CEvent918::Script},
+    {919, &CEvent919::Script},
+    {920, &CEvent920::Script},
+    {921, &CEvent921::Script},
+    {922, &CEvent922::Script},
+    {923, &CEvent923::Script},
+    {924, &CEvent924::Script},
+    {925, &CEvent925::Script},
+    {926, &CEvent926::Script},
+    {933, &CEvent933::Script},
+    {1000, &CEvent1000::Script},
+    {1010, &CEvent1010::Script},
+    {1011, &CEvent1011::Script},
+    {1012, &CEvent1012::Script},
+    {1013, &CEvent1013::Script},
+    {1014, &CEvent1014::Script},
+    {1015, &CEvent1015::Script},
+    {1016, &CEvent1016::Script},
+    {1017, &CEvent1017::Script},
+    {1018, &CEvent1018::Script},
+    {1019, &CEvent1019::Script},
+    {1020, &CEvent1020::Script},
+    {1021, &CEvent1021::Script},
     {1110, &CEvent1110::Script},
     {1111, &CEvent1111::Script},
     {1112, &CEvent1112::Script},
@@ -188,6 +226,40 @@ const ScriptEntry kScripts[] = {
     {1214, &CEvent1214::Script},
     {1216, &CEvent1216::Script},
     {1217, &CEvent1217::Script},
+    // Floors 13 to 18.
+    {1300, &CEvent1300::Script},
+    {1310, &CEvent1310::Script},
+    {1311, &CEvent1311::Script},
+    {1312, &CEvent1312::Script},
+    {1313, &CEvent1313::Script},
+    {1314, &CEvent1314::Script},
+    {1315, &CEvent1315::Script},
+    {1316, &CEvent1316::Script},
+    {1317, &CEvent1317::Script},
+    {1350, &CEvent1350::Script},
+    {1352, &CEvent1352::Script},
+    {1410, &CEvent1410::Script},
+    {1411, &CEvent1411::Script},
+    {1412, &CEvent1412::Script},
+    {1413, &CEvent1413::Script},
+    {1415, &CEvent1415::Script},
+    {1416, &CEvent1416::Script},
+    {1417, &CEvent1417::Script},
+    {1420, &CEvent1420::Script},
+    {1510, &CEvent1510::Script},
+    {1511, &CEvent1511::Script},
+    {1512, &CEvent1512::Script},
+    {1600, &CEvent1600::Script},
+    {1610, &CEvent1610::Script},
+    {1611, &CEvent1611::Script},
+    {1612, &CEvent1612::Script},
+    {1613, &CEvent1613::Script},
+    {1614, &CEvent1614::Script},
+    {1615, &CEvent1615::Script},
+    {1710, &CEvent1710::Script},
+    {1810, &CEvent1810::Script},
+    {1811, &CEvent1811::Script},
+    {1812, &CEvent1812::Script},
     {1900, &CEvent1900::Script},
     {2010, &CEvent2010::Script},
     {2011, &CEvent2011::Script},

@@ -72,4 +72,35 @@ constexpr EventScript WitheringBlockerScript()
             .textsOf = kWitheringTexts};
 }
 
+// The standard pictures of a scene that may announce or recruit: the Alert panel and the two
+// banner pictures, whether or not the scene draws them.
+inline constexpr EventPicture kAlertAndJoin[] = {
+    {0, "img1/Event/Alert.png"},
+    {1, "img1/Event/Join1.png"},
+    {2, "img1/Event/Join2.png"},
+};
+
+// A silent rematch with one boss: the whole script is the battle (music 210, slot 13, tier 1),
+// and it ends by itself 100 frames after the battle hands back, recording 100 for the boss, not
+// the party's level. Rematches of different bosses are this one table with another number.
+template <int Boss>
+inline constexpr EventEnemy kRematchBoss[] = {{13, Boss, 1}};
+template <int Boss>
+inline constexpr ScriptRow kRematchRows[] = {
+    Wait(0, 20),
+    Battle(10, 210, kRematchBoss<Boss>),
+    ResumeRecord(20, Boss, 100).EndsInside(),
+};
+template <int Boss>
+constexpr EventScript SilentRematchScript()
+{
+    return {.constants = {.trigger = 1, .symbol = 7, .mark = 0},
+            .frame = FRAME_LABYRINTH,
+            .pictures = kAlertAndJoin,
+            .pictureCount = static_cast<int>(std::size(kAlertAndJoin)),
+            .closingPhases = {20, -1, -1},
+            .rows = kRematchRows<Boss>,
+            .rowCount = static_cast<int>(std::size(kRematchRows<Boss>))};
+}
+
 }  // namespace storyshapes

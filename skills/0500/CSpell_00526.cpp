@@ -77,17 +77,11 @@ void SpawnSlash(CSpell& s, int a, int tx, int ty)
     }
 }
 
-// Directions are drawn until a free one turns up, so every slash comes from a new side; the
-// number of draws is part of the look.
+// Every slash comes from a new side.
 void SpawnNextSlash(CSpell& s, int tx, int ty)
 {
-    int32_t* w = s.scratch;
-    if (w[kSlashCount] >= 8) return;
-    int a = GetRand(7);
-    while (w[kDirectionTaken + a] != 0) a = GetRand(7);
-    w[kDirectionTaken + a] = 1;
-    w[kSlashCount]++;
-    SpawnSlash(s, a, tx, ty);
+    const int a = TakeFreshDirection(s, kSlashCount, kDirectionTaken, 8);
+    if (a >= 0) SpawnSlash(s, a, tx, ty);
 }
 
 }  // namespace

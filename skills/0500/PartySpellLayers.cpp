@@ -9,7 +9,7 @@ void UpdateScaleSparks(CSpell& s, const ParticleGroup& group, const ScaleSparkLo
 {
     for (SkillParticle p : s.Live(group)) {
         s.SetBlend(look.blend, p[7]);
-        s.DrawRotated(p[1] / 100, p[2] / 100, double(p[6]) / look.scaleDiv, 0, look.slot);
+        s.DrawRotated(p[1] / 100, p[2] / 100, double(p[6]) / look.scaleDiv, 0, look.slotWord > 0 ? p[look.slotWord] : look.slot);
         s.ResetBlend();
         p[0]++;
         StepAlong(p[1], p[2], TenthDegrees(p[4]), p[3]);
@@ -168,6 +168,17 @@ void SpawnStrike(CSpell& s, int x, int y)
         p[1] = x * 100;
         p[2] = y * 100;
     }
+}
+
+int TakeFreshDirection(CSpell& s, int countWord, int firstTaken, int directions)
+{
+    int32_t* w = s.scratch;
+    if (w[countWord] >= directions) return -1;
+    int a = GetRand(directions - 1);
+    while (w[firstTaken + a] != 0) a = GetRand(directions - 1);
+    w[firstTaken + a] = 1;
+    w[countWord]++;
+    return a;
 }
 
 void RunStrikes(CSpell& s, const StrikeLook& look)

@@ -139,6 +139,69 @@ constexpr PartySpellRow kPartySpellRows[] = {
     {672, 4, kTargetRow, kElementPhysical, 100, 125, 0, 0, 50, 0, 150, 0, 6880},
     {673, 5, kTargetAllAllies, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 100000, 4000},
     {674, 5, kTargetAllAllies, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 100000, 4000},
+    {675, 3, kTargetOne, kElementPhysical, 150, 0, 0, 0, 50, 0, 150, 24, 5500},
+    {676, 4, kTargetSelf, kElementDark, 0, 0, 0, 0, 0, 0, 0, 100000, 5000},
+    {680, 1, kTargetAllFoes, kElementPhysical, 66, 0, 0, 0, 50, 0, 150, 25, 5500},
+    {681, 3, kTargetOne, kElementDark, 88, 0, 0, 0, 50, 0, 330, 50, 4800},
+    {682, 5, kTargetAllFoes, kElementWind, 124, 40, 0, 0, 50, 0, 148, 10000, 3440},
+    {683, 8, kTargetAllAllies, kElementMystic, 0, 0, 0, 0, 0, 0, 0, 10000, 3000},
+    {684, 16, kTargetAllFoes, kElementMystic, 0, 0, 0, 0, 0, 0, 0, 10000, 3000},
+    {685, 3, kTargetOne, kElementSpirit, 0, 144, 0, 0, 50, 0, 144, 0, 5600},
+    {686, 5, kTargetAllFoes, kElementPhysical, 0, 130, 0, 0, 50, 0, 160, 30, 4000},
+    {687, 6, kTargetOne, kElementCold, 0, 160, 0, 0, 0, 50, 160, 0, 4800},
+    {688, 8, kTargetAllFoes, kElementWind, 0, 175, 0, 0, 0, 50, 175, 0, 3000},
+    {690, 5, kTargetOne, kElementPhysical, 128, 0, 0, 0, 50, 0, 128, 20, 5500},
+    {691, 6, kTargetOne, kElementNature, 170, 0, 0, 0, 50, 0, 170, 24, 1600},
+    {692, 4, kTargetAllFoes, kElementCold, 0, 138, 0, 0, 0, 50, 138, 0, 5000},
+    {693, 5, kTargetAllFoes, kElementNature, 0, 152, 0, 0, 50, 0, 152, 32, 3500},
+    {695, 3, kTargetOne, kElementNature, 164, 0, 0, 0, 50, 0, 164, 0, 6000},
+    {696, 6, kTargetAllFoes, kElementNature, 120, 0, 0, 0, 50, 0, 180, 0, 5000},
+    {697, 5, kTargetOne, kElementSpirit, 128, 0, 0, 0, 50, 0, 200, 10000, 5400},
+    {698, 6, kTargetSelf, kElementNature, 0, 0, 0, 0, 0, 0, 0, 10000, 4000},
+    {700, 6, kTargetOne, kElementDark, 200, 0, 0, 0, 40, 0, 164, -16, 5500},
+    {701, 9, kTargetAllFoes, kElementMystic, 0, 240, 0, 0, 0, 40, 240, 40, 4800},
+    {702, 13, kTargetAllFoes, kElementFire, 156, 156, 0, 0, 50, 0, 192, 0, 0},
+    {705, 5, kTargetOne, kElementSpirit, 0, 150, 0, 0, 0, 50, 150, 0, 5400},
+    {706, 4, kTargetRow, kElementDark, 0, 148, 0, 0, 0, 25, 160, 0, 5000},
+    {707, 7, kTargetAllFoes, kElementSpirit, 0, 140, 0, 0, 0, 50, 140, 0, 3000},
+    {708, 10, kTargetAllFoes, kElementDark, 0, 132, 0, 0, 0, 50, 300, 0, 600},
+    {710, 2, kTargetOne, kElementNature, 0, 150, 0, 0, 0, 50, 120, 50, 6200},
+    {711, 5, kTargetAllFoes, kElementNature, 0, 118, 0, 0, 0, 50, 158, 0, 3000},
+    {712, 5, kTargetAllFoes, kElementWind, 0, 132, 0, 0, 0, 50, 132, 0, 4000},
+    {713, 30, kTargetAllFoes, kElementMystic, 0, 200, 0, 0, 0, 50, 200, 0, 0},
+    {715, 5, kTargetAllFoes, kElementSpirit, 0, 120, 0, 0, 0, 50, 120, 0, 5000},
+    {716, 5, kTargetRow, kElementWind, 0, 120, 0, 0, 0, 25, 200, 0, 5000},
+    {717, 5, kTargetOne, kElementPhysical, 0, 140, 0, 0, 50, 0, 140, 0, 5500},
+    {718, 35, kTargetSelf, kElementMystic, 0, 0, 0, 0, 0, 0, 0, 10000000, 0},
+    {719, 7, kTargetAllAllies, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 100000, 4500},
+    {720, 2, kTargetOne, kElementWind, 120, 0, 0, 0, 50, 0, 120, 16, 6000},
+    {721, 7, kTargetOne, kElementPhysical, 170, 0, 0, 0, 50, 0, 170, 0, 6000},
+    {722, 6, kTargetAllFoes, kElementMystic, 0, 132, 0, 0, 0, 50, 132, 40, 4000},
+    {723, 5, kTargetOne, kElementSpirit, 108, 108, 0, 0, 0, 50, 160, 32, 4800},
+    {724, 4, kTargetOneAlly, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 100000, 5000},
+    {725, 6, kTargetOne, kElementSpirit, 150, 0, 0, 0, 0, 0, 150, 20, 2000},
+    {726, 7, kTargetAllFoes, kElementDark, 0, 180, 0, 0, 0, 50, 140, 0, 1200},
+    {727, 6, kTargetAllFoes, kElementDark, 0, 140, 0, 0, 0, 50, 140, 20, 2000},
+    {730, 6, kTargetAllFoes, kElementSpirit, 0, 144, 0, 0, 0, 20, 144, 50, 3300},
+    {731, 9, kTargetAllAllies, kElementDark, 0, 0, 0, 0, 0, 0, 0, 10000, 0},
+    {735, 5, kTargetAllFoes, kElementNone, 0, 128, 0, 0, 0, 40, 128, 10000, 4500},
+    {736, 4, kTargetOne, kElementDark, 0, 178, 0, 0, 0, 40, 128, 8, 5400},
+    {737, 8, kTargetSelf, kElementDark, 0, 0, 0, 0, 0, 0, 0, 10000, 5000},
+    {738, 6, kTargetAllAllies, kElementDark, 0, 0, 0, 0, 0, 0, 0, 10000, 4000},
+    {755, 5, kTargetOne, kElementMystic, 0, 160, 0, 0, 0, 50, 125, 20, 5400},
+    {756, 9, kTargetAllFoes, kElementSpirit, 0, 132, 0, 0, 0, 50, 212, 20, 1200},
+    {757, 4, kTargetOneAlly, kElementSpirit, 0, -25, 0, 0, 0, 0, 100, 100000, 5000},
+    {760, 7, kTargetAllFoes, kElementWind, 0, 136, 0, 0, 0, 50, 136, 10, 4000},
+    {761, 4, kTargetOne, kElementPhysical, 172, 0, 0, 0, 50, 0, 140, 48, 5250},
+    {762, 8, kTargetAllFoes, kElementWind, 64, 124, 0, 0, 0, 50, 140, 0, 3800},
+    {765, 5, kTargetOne, kElementPhysical, 150, 0, 0, 0, 50, 0, 150, -4, 6600},
+    {766, 4, kTargetAllFoes, kElementCold, 0, 120, 0, 0, 0, 50, 120, 24, 4000},
+    {767, 4, kTargetAllFoes, kElementFire, 0, 120, 0, 0, 0, 50, 120, 24, 4000},
+    {768, 10, kTargetAllAllies, kElementMystic, 0, 0, 0, 0, 0, 0, 0, 10000, 3000},
+    {770, 4, kTargetOne, kElementFire, 0, 155, 0, 0, 0, 50, 155, -10, 5800},
+    {771, 5, kTargetAllFoes, kElementNone, 0, 120, 0, 0, 0, 50, 200, 100, 3000},
+    {772, 6, kTargetAllFoes, kElementMystic, 0, 166, 0, 0, 0, 50, 120, 0, 4000},
+    {773, 5, kTargetOneAlly, kElementNone, 0, 0, 0, 0, 0, 0, 0, 10000, 5600},
     {20219, 2, kTargetOne, kElementMystic, 0, 90, 0, 0, 0, 50, 164, 0, 6000},
 };
 
@@ -222,6 +285,40 @@ constexpr PartySpellFoeRow kPartySpellFoeRows[] = {
     {670, kKeepTargetKind, 0, 140, 0, 0, 0, 50, 70, 0, 4800},
     {671, kKeepTargetKind, 0, 75, 0, 0, 0, 50, 150, 32, 4800},
     {672, kTargetRowCut, 125, 0, 0, 0, 50, 0, 125, 0, 6000},
+    {675, kKeepTargetKind, 150, 0, 0, 0, 50, 0, 150, 24, 4400},
+    {676, kKeepTargetKind, 0, 0, 0, 0, 0, 0, 0, 100000, 8000},
+    {682, kKeepTargetKind, 80, 40, 0, 0, 50, 0, 112, 10000, 1600},
+    {695, kKeepTargetKind, 115, 0, 0, 0, 50, 0, 115, 0, 6000},
+    {696, kKeepTargetKind, 128, 0, 0, 0, 50, 0, 128, 0, 3000},
+    {697, kKeepTargetKind, 160, 0, 0, 0, 50, 0, 160, 10000, 5000},
+    {700, kKeepTargetKind, 150, 0, 0, 0, 50, 0, 150, -16, 4000},
+    {701, kKeepTargetKind, 0, 120, 0, 0, 0, 50, 120, 40, 2400},
+    {702, kKeepTargetKind, 80, 80, 0, 0, 50, 0, 200, 0, 0},
+    {705, kKeepTargetKind, 0, 110, 0, 0, 0, 50, 100, 0, 6400},
+    {706, kTargetRowCut, 0, 90, 0, 0, 0, 50, 158, 0, 4000},
+    {707, kKeepTargetKind, 0, 110, 0, 0, 0, 50, 128, 32, 2400},
+    {708, kKeepTargetKind, 0, 80, 0, 0, 0, 50, 240, 12, 0},
+    {710, kKeepTargetKind, 0, 120, 0, 0, 0, 50, 100, 50, 6500},
+    {711, kKeepTargetKind, 0, 80, 0, 0, 0, 50, 144, 0, 4000},
+    {712, kKeepTargetKind, 0, 132, 0, 0, 0, 50, 132, 0, 1000},
+    {713, kKeepTargetKind, 0, 300, 0, 0, 0, 50, 300, 0, 600},
+    {715, kKeepTargetKind, 0, 88, 0, 0, 0, 50, 132, 0, 3200},
+    {716, kTargetRowCut, 0, 144, 0, 0, 0, 50, 100, -10, 3600},
+    {718, kKeepTargetKind, 0, 0, 0, 0, 0, 0, 0, 10000000, 8800},
+    {719, kKeepTargetKind, 0, 0, 0, 0, 0, 0, 0, 10000000, 2000},
+    {720, kKeepTargetKind, 90, 0, 0, 0, 50, 0, 100, 10000000, 6000},
+    {721, kKeepTargetKind, 90, 0, 0, 0, 50, 0, 150, 0, 4000},
+    {722, kKeepTargetKind, 0, 75, 0, 0, 0, 50, 100, 0, 4000},
+    {723, kKeepTargetKind, 60, 60, 0, 0, 0, 50, 100, 32, 4800},
+    {725, kKeepTargetKind, 1000, 0, 0, 0, 0, 0, 100, 100, 3000},
+    {726, kKeepTargetKind, 0, 40, 0, 0, 0, 50, 350, 0, 4000},
+    {727, kKeepTargetKind, 0, 75, 0, 0, 0, 50, 100, 20, 2500},
+    {730, kKeepTargetKind, 0, 85, 0, 0, 0, 25, 100, 50, 2000},
+    {731, kKeepTargetKind, 0, 66, 0, 0, 0, 50, 1000, 10000, 2500},
+    {735, kKeepTargetKind, 0, 66, 0, 0, 0, 50, 1000, 10000, 2500},
+    {736, kKeepTargetKind, 0, 125, 0, 0, 0, 50, 150, 8, 5400},
+    {737, kTargetOne, 0, 0, 0, 0, 0, 0, 0, 10000, 4000},
+    {738, kKeepTargetKind, 0, 0, 0, 0, 0, 0, 0, 10000, 4000},
 };
 
 void ApplyFoeUse(CSpell& s, const PartySpellFoeRow& row, const PartySpellPlan& plan)
@@ -237,6 +334,9 @@ void ApplyFoeUse(CSpell& s, const PartySpellFoeRow& row, const PartySpellPlan& p
     s.power = row.power;
     s.accuracyBonus = row.accuracyBonus;
     s.actionValue = row.actionValue;
+    if (plan.foeClearsElement) {
+        for (int32_t& element : s.elements) element = 0;
+    }
     if (plan.foeLevelRule) s.RaisePowerByLevel();
     if (plan.foeEntries) plan.foeEntries(s);
 }
@@ -264,7 +364,8 @@ void FillPartySpell(CSpell& s, int id, int level, CBattleManager* battle, const 
     s.BindToBattle(battle, id, level, plan.caption ? plan.caption : CSpell::CatalogueName(id));
     const PartySpellRow* row = plan.row ? plan.row : FindPartySpellRow(id);
     if (!row) return;
-    s.cost = row->baseCost + (plan.countsSurcharge ? s.ActorCostSurcharge() : 0);
+    const int baseCost = plan.ownBaseCost ? plan.ownBaseCost(level) : row->baseCost;
+    s.cost = baseCost + (plan.countsSurcharge ? s.ActorCostSurcharge() : 0);
     s.targetKind = row->targetKind;
     s.elements[row->element] = 1;
     s.attackCoef = row->attack;
@@ -288,6 +389,7 @@ void FillPartySpell(CSpell& s, int id, int level, CBattleManager* battle, const 
     if (foe && plan.branchBeforeEntries) ApplyFoeUse(s, *foe, plan);
     if (plan.entries) plan.entries(s);
     if (foe && !plan.branchBeforeEntries) ApplyFoeUse(s, *foe, plan);
+    if (plan.lateEntries) plan.lateEntries(s);
 }
 
 // ---- impact rules

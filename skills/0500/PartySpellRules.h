@@ -59,6 +59,9 @@ struct PartySpellPlan {
     const char* caption = nullptr;    // the caption of a skill the catalogue does not hold
     const PartySpellRow* row = nullptr;       // a row kept outside the family's table (enemy skills)
     void (*ownLevelRule)(CSpell& spell) = nullptr;  // in place of the standard power rule
+    void (*lateEntries)(CSpell& spell) = nullptr;   // entries after the enemy-use branch, for either caster
+    int (*ownBaseCost)(int level) = nullptr;        // a base cost that moves with the level, in place of the row's
+    bool foeClearsElement = false;                  // the enemy's cast carries no element
 };
 
 // Fills a party spell's record from the family's tables (nothing happens for an id without a

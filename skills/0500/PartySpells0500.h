@@ -512,6 +512,12 @@ inline constexpr ParticleBurst kFallingRain = {
 // bottom of the screen.
 void UpdateRain(CSpell& spell, int amount, double yDiv, int slot);
 
+// The waterspouts of 532 and 692 over frames 0..89, ever thicker: each drop (records 500..999,
+// picture 1) falls until the ground, which rises toward the drops as the spell goes on, then
+// leaves a ripple (picture 2; one drop in five) and five splashes (records 1000..1999, picture 3,
+// their scale word over `splashScaleDiv`). A drop's word 0 is its state: 1 falling, 2 landed.
+void RunWaterspouts(CSpell& spell, int frame, int ty, int splashScaleDiv);
+
 // The flat layer of 532, 535 and 536 that spins ever faster while it widens: its size in
 // w99999 (thousandths), its angle in w99998 (tenths of a degree).
 void DrawSpinningLayer(CSpell& spell, int frame, int amount, int x, int y, int slot);
@@ -658,6 +664,7 @@ struct ScaleSparkLook {
     int scaleDiv = 1000;
     int fade = 5;
     int blend = kBlendAdd;
+    int slotWord = 0;  // when set, each spark draws the picture its own word names
 };
 void UpdateScaleSparks(CSpell& spell, const ParticleGroup& group, const ScaleSparkLook& look);
 // Five a frame of those sparks, scattered ever wider round the middle of the field (591, 592).
@@ -707,6 +714,10 @@ struct StrikeLook {
     bool bladeEitherSide = false;  // each blade within 25 degrees of level, from the left or the right
 };
 void SpawnStrike(CSpell& spell, int x, int y);
+// One of `directions` directions that no earlier pick took: GetRand(directions - 1) is drawn
+// until a free one turns up (the number of draws is part of the look), marked in the word
+// firstTaken + direction and counted in `countWord`. -1 once every direction is taken.
+int TakeFreshDirection(CSpell& spell, int countWord, int firstTaken, int directions);
 void RunStrikes(CSpell& spell, const StrikeLook& look);
 
 // The disc of 591 and 592 that spins ever faster while it widens: its size in w99999, its angle

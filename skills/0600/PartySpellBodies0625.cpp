@@ -332,6 +332,33 @@ void DrawSpinningRingStack(CSpell& s, int f, int rise, double scaleX, double sca
     }
 }
 
+void ThrowPieces(CSpell& s, const ParticleGroup& group, int tx, int ty, const ParticleRoll& speed,
+                 const ParticleRoll& scale)
+{
+    const ParticleBurst pieces = {
+        group, RandDown(30, 60), RandDown(6, 60),
+        {Rand(0, 359), speed, scale, Rand(0, 359), Rand(300, 200), Rand(1, 2), Fixed(0)},
+    };
+    s.SpawnParticles(pieces, 80, tx * 100, ty * 100);
+}
+
+void UpdateThrownPieces(CSpell& s, const ParticleGroup& group)
+{
+    // Thrown out, then falling back ever faster.
+    for (SkillParticle p : s.Live(group)) {
+        const double angle = Degrees(p[6]);
+        s.SetBlend(kBlendAlpha, p[7]);
+        s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 100.0, angle, p[8]);
+        s.SetBlend(kBlendAdd, p[7]);
+        s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 250.0, angle, 5);
+        p[0]++;
+        StepAlong(p[1], p[2], Degrees(p[3]), p[4]);
+        p[2] += 50 * p[0];
+        p[4] = p[4] * 100 / 108;
+        p[7] -= 15;
+    }
+}
+
 int AnimateFallingObject(CSpell& s, int f, const FallingObjectLook& look)
 {
     constexpr ParticleGroup kRays = {100, 199};
@@ -366,26 +393,8 @@ int AnimateFallingObject(CSpell& s, int f, const FallingObjectLook& look)
         s.DrawTransformed(tx, ty, calm, calm / 3, 0, 7, false);
         s.ResetBlend();
     }
-    if (f == 40) {
-        const ParticleBurst pieces = {
-            kPieces, RandDown(30, 60), RandDown(6, 60),
-            {Rand(0, 359), look.pieceSpeed, look.pieceScale, Rand(0, 359), Rand(300, 200), Rand(1, 2), Fixed(0)},
-        };
-        s.SpawnParticles(pieces, 80, tx * 100, ty * 100);
-    }
-    // Thrown out, then falling back ever faster.
-    for (SkillParticle p : s.Live(kPieces)) {
-        const double angle = Degrees(p[6]);
-        s.SetBlend(kBlendAlpha, p[7]);
-        s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 100.0, angle, p[8]);
-        s.SetBlend(kBlendAdd, p[7]);
-        s.DrawRotated(p[1] / 100, p[2] / 100, p[5] / 250.0, angle, 5);
-        p[0]++;
-        StepAlong(p[1], p[2], Degrees(p[3]), p[4]);
-        p[2] += 50 * p[0];
-        p[4] = p[4] * 100 / 108;
-        p[7] -= 15;
-    }
+    if (f == 40) ThrowPieces(s, kPieces, tx, ty, look.pieceSpeed, look.pieceScale);
+    UpdateThrownPieces(s, kPieces);
     if (f <= 39) {
         const int y = ty - s.scratch[kHeight];
         const double angle = Degrees(5 * f);

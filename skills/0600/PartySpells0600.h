@@ -354,6 +354,123 @@ public:
     void OnImpact() override;
 };
 
+class CSpell_00675 : public CSpell {
+public:
+    CSpell_00675(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00676 : public CSpell {
+public:
+    CSpell_00676(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00680 : public CSpell {
+public:
+    CSpell_00680(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00681 : public CSpell {
+public:
+    CSpell_00681(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00682 : public CSpell {
+public:
+    CSpell_00682(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00683 : public CSpell {
+public:
+    CSpell_00683(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00684 : public CSpell {
+public:
+    CSpell_00684(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00685 : public CSpell {
+public:
+    CSpell_00685(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00686 : public CSpell {
+public:
+    CSpell_00686(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00687 : public CSpell {
+public:
+    CSpell_00687(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00688 : public CSpell {
+public:
+    CSpell_00688(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00690 : public CSpell {
+public:
+    CSpell_00690(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00691 : public CSpell {
+public:
+    CSpell_00691(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00692 : public CSpell {
+public:
+    CSpell_00692(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00693 : public CSpell {
+public:
+    CSpell_00693(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00695 : public CSpell {
+public:
+    CSpell_00695(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00696 : public CSpell {
+public:
+    CSpell_00696(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00697 : public CSpell {
+public:
+    CSpell_00697(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00698 : public CSpell {
+public:
+    CSpell_00698(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
 // ---- bodies and hooks shared within the block
 
 // 600, 601 and 602 (and the pillar of 687): a beam narrows over the target under a growing glow,
@@ -508,6 +625,13 @@ void RunRisingStreaks(CSpell& spell, int frame, double angle = 0);
 // Four flat rings that light up one after another over the target, `rise` pixels apart, spinning
 // (no blend reset). 662, 663, 668.
 void DrawSpinningRingStack(CSpell& spell, int frame, int rise, double scaleX, double scaleY, int slot);
+
+// Eighty pieces thrown out round the target (pictures 1..3 at random, each under a glow of
+// picture 5) that fall back ever faster: words 3 direction (degrees), 4 speed, 5 scale
+// (hundredths), 6 angle (degrees), 7 amount, 8 picture. Never freed. 665, 666, 695.
+void ThrowPieces(CSpell& spell, const ParticleGroup& group, int tx, int ty, const ParticleRoll& speed,
+                 const ParticleRoll& scale);
+void UpdateThrownPieces(CSpell& spell, const ParticleGroup& group);
 
 // 665 and 666: an object falls onto the target from 356 pixels above it (its height in w99999,
 // set on the load frame, 1) and bursts into rays, rings and pieces thrown up and falling back.

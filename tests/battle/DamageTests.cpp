@@ -53,6 +53,19 @@ TEST_F(DamageTest, WorkedExampleWithTheSpreadEnds)
     }
 }
 
+// A defence and a mind that a script has taken below 0 are subtracted like any others: the blow
+// grows by them and stays a positive amount of damage.
+TEST_F(DamageTest, DefenceAndMindBelowZeroAddToTheBlow)
+{
+    Stand(0, 1, 13, 101);
+    Physical(500, -400, 120);
+    skill->mindWeight = 100;
+    skill->elements[kElementFire] = 1;
+    target->stats[StatMind] = -800;
+    target->stats[StatElementResist + kElementFire] = 100;
+    EXPECT_EQ(Run({100}), (500 + 400 + 800) * 120 / 100);
+}
+
 TEST_F(DamageTest, ElementDivisorAndMarks)
 {
     struct Case {

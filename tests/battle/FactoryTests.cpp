@@ -104,7 +104,11 @@ TEST_F(FactoryTest, CreateEnemyBuildsOnlyListedNumbers)
             ASSERT_EQ(u, nullptr) << n;
             continue;
         }
-        if (!u) continue;  // a class still to come
+        if (!u) {
+            // The shadow forms and the corridor's bosses of the list are all in.
+            EXPECT_FALSE((n >= 2000 && n <= 2199) || n == 4110) << n;
+            continue;  // a class still to come
+        }
         EXPECT_EQ(u->unitId, n);
         EXPECT_EQ(u->side, 1);
         EXPECT_EQ(u->slot, 14);
@@ -119,7 +123,7 @@ TEST_F(FactoryTest, CreateEnemyOfAnUnknownNumberEmptiesTheSlotAndTouchesNothingE
     Put(12, 102);
     battle->gauges[13] = 4321;
     battle->QueueAction(10000, 12, 0, 1);
-    for (int n : {0, 2001, 9435, 320, 550}) {
+    for (int n : {0, 2001, 2051, 9435, 320, 550}) {
         Put(13, 101);
         battle->CreateEnemy(13, n, 1);
         EXPECT_EQ(battle->units[13], nullptr) << n;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "BossScriptFixture.h"
+#include "DragonParts.h"
 #include "core/CGameSystem.h"
 #include "events/CEventManager.h"
 
@@ -282,7 +283,7 @@ TEST_F(LateBossScript, EveryClassRunsFortyTurnsAtFullAndAtATenthOfItsHp)
         EnemyMaker maker;
         std::vector<int> numbers;
     };
-    const Family families[] = {{NewBossEnemy, built}};
+    const Family families[] = {{NewBossEnemy, built}, {NewDragonPart, kDragonParts}};
     for (int percent : {100, 10}) {
         for (const Family& family : families) {
             maker = family.maker;
@@ -519,4 +520,253 @@ TEST_F(LateBossScript, NineFourTwelveThroughItsForms)
         ExpectAction(u, {}, 20207, kOnSelf, 14);
         ExpectAction(u, {line.r}, line.skill, line.mode, line.level);
     }
+}
+
+// The optional bosses' tables at their edges, built alone in slot 13 (9351 then refills the
+// empty slots, 9354 calls its stones first unless word 10 is spent, 9361 and 9362 call the body
+// back, so those are tested with company below).
+TEST_F(LateBossScript, RangesOfTheOptionalScripts)
+{
+    const std::vector<RangeCase> cases = {
+        {9341, 1, 10000, none, 99, 20045, kOnSelf, 4}, {9341, 2, 5999, none, 99, 20139, 0},
+        {9341, 2, 2999, {10}, 99, 20139, 0}, {9341, 2, 5000, {10, 11}, 65, 20148, 0},
+        {9341, 2, 10000, none, 66, 20133, 0}, {9341, 2, 10000, none, 90, 20098, 0},
+        {9341, 2, 4999, {10}, 39, 20149, 0}, {9341, 2, 4999, {10}, 40, 20141, 0}, {9341, 2, 4999, {10}, 60, 20171, 0},
+        {9341, 2, 4999, {10}, 73, 20098, 0}, {9341, 2, 4999, {10}, 86, 20103, 0},
+        {9342, 1, 10000, none, 0, 20045, kOnSelf, 8}, {9342, 7, 10000, none, 0, 20045, kOnSelf, 6},
+        {9342, 21, 10000, none, 0, 20045, kOnSelf, 1}, {9342, 23, 10000, none, 0, 20045, kOnSelf, 1},
+        {9342, 6, 10000, none, 0, 20150, 0}, {9342, 2, 10000, none, 19, 20071, 0}, {9342, 2, 10000, none, 20, 20092, 1},
+        {9342, 2, 10000, none, 40, 20062, 0}, {9342, 2, 10000, none, 60, 20102, 1}, {9342, 2, 10000, none, 68, 20063, 0},
+        {9342, 2, 10000, none, 76, 20064, 0}, {9342, 2, 10000, none, 84, 20065, 0}, {9342, 2, 10000, none, 92, 20066, 0},
+        {9343, 1, 7999, none, 99, 20151, 1}, {9343, 1, 5999, {10}, 99, 20151, 1},
+        {9343, 1, 3999, {10, 11}, 99, 20151, 1}, {9343, 1, 1999, {10, 11, 12}, 99, 20151, 1},
+        {9343, 1, 10000, none, 7, 20151, 1}, {9343, 1, 10000, none, 8, 20157, 0}, {9343, 1, 10000, none, 16, 20148, 0},
+        {9343, 1, 10000, none, 24, 20150, 0}, {9343, 1, 10000, none, 32, 20108, 0}, {9343, 1, 10000, none, 40, 20107, 0},
+        {9343, 1, 10000, none, 50, 20089, 0}, {9343, 1, 10000, none, 58, 20047, 0}, {9343, 1, 10000, none, 66, 20041, 0},
+        {9343, 1, 10000, none, 74, 20033, 0}, {9343, 1, 10000, none, 82, 20022, 1}, {9343, 1, 10000, none, 90, 20023, 0},
+        {9353, 4, 10000, none, 99, 20158, 0}, {9353, 2, 10000, none, 11, 20105, 0}, {9353, 3, 10000, none, 12, 20063, 0},
+        {9353, 1, 10000, none, 24, 20065, 0}, {9353, 1, 10000, none, 36, 20067, 0}, {9353, 1, 10000, none, 48, 20101, 0},
+        {9353, 1, 10000, none, 60, 20043, 0}, {9353, 1, 10000, none, 72, 20041, 0, 4},
+        {9353, 1, 10000, none, 84, 20031, 0, 12},
+        {9355, 1, 10000, none, 39, 20042, 3}, {9355, 1, 10000, none, 40, 20097, 3}, {9355, 1, 10000, none, 75, 20063, 0},
+        {9355, 1, 10000, none, 90, 20095, 0},
+        {9356, 1, 10000, none, 39, 20012, 1}, {9356, 1, 10000, none, 40, 20064, 0}, {9356, 1, 10000, none, 60, 20008, 0},
+        {9356, 1, 10000, none, 75, 20161, 0},
+        {9357, 1, 10000, none, 29, 20014, 1}, {9357, 1, 10000, none, 30, 20071, 0}, {9357, 1, 10000, none, 50, 20084, 0},
+        {9357, 1, 10000, none, 75, 20060, 0}, {9357, 1, 10000, none, 85, 20067, 0},
+        {9358, 1, 10000, none, 19, 20040, 0}, {9358, 1, 10000, none, 20, 20035, 0}, {9358, 1, 10000, none, 40, 20030, 0},
+        {9358, 1, 10000, none, 85, 20066, 0}, {9358, 1, 10000, none, 75, 20061, 0},
+        {9359, 1, 10000, none, 99, 20126, kOnSelf},
+    };
+    RunRangeCases(cases);
+    // 9358's heal of an enemy: mode 10 finds only itself in slot 13.
+    CUnit* stone = Build(9358, 1, kSlot);
+    ExpectAction(stone, {45, 0}, 20144, kFixed, 33, kSlot, {99, 19});
+}
+
+// 9341 quickens by 24 on every turn; its HP phases and tables wait for its even turns.
+TEST_F(LateBossScript, NineThreeFortyOneQuickensAndKeepsItsOddTurns)
+{
+    CUnit* u = Build(9341, 1, kSlot);
+    SetHpBasis(u, 2000);
+    ExpectAction(u, {99}, 20045, kOnSelf, 4);
+    ExpectAction(u, {99}, 20139, 0);
+    ExpectAction(u, {99}, 20045, kOnSelf, 4);
+    ExpectAction(u, {99}, 20139, 0);
+    ExpectAction(u, {99}, 20045, kOnSelf, 4);
+    ExpectAction(u, {99}, 20103, 0);
+    EXPECT_EQ(u->stats[StatAgility], 754 + 24 * 6);
+}
+
+// 9342's defence and mind: 20000 and 40000 after its first turn, then 1200 and 2400 lower on each
+// odd turn with no floor, so from turn 35 both stand below 0.
+TEST_F(LateBossScript, NineThreeFortyTwoSinksBelowZero)
+{
+    CUnit* u = Build(9342, 1, kSlot);
+    struct Step {
+        int turn;
+        int64_t defence, mind;
+    };
+    const Step steps[] = {{1, 20000, 40000}, {2, 20000, 40000}, {3, 18800, 37600}, {33, 800, 1600},
+                          {34, 800, 1600}, {35, -400, -800}, {37, -1600, -3200}, {40, -2800, -5600}};
+    int turn = 0;
+    for (const Step& s : steps) {
+        while (turn < s.turn) {
+            RunTurn(u);
+            turn++;
+        }
+        EXPECT_EQ(u->stats[StatDefence], s.defence) << s.turn;
+        EXPECT_EQ(u->stats[StatMind], s.mind) << s.turn;
+    }
+}
+
+// 9343 hit from full HP to 10 % in one blow: one 20151 a turn for its 80, 60, 40 and 20 %
+// phases, then one coin turn each for 50 % and 30 %, then its table.
+TEST_F(LateBossScript, NineThreeFortyThreeTakesItsPhasesOneByOne)
+{
+    CUnit* u = Build(9343, 1, kSlot);
+    SetHpBasis(u, 1000);
+    for (int k = 0; k < 4; k++) ExpectAction(u, {99}, 20151, 1);
+    ExpectAction(u, {99, 1}, 20152, 1, 1, -1, {99, 1});
+    ExpectAction(u, {99, 0}, 20153, 1, 1, -1, {99, 1});
+    ExpectAction(u, {99}, 20023, 0);
+}
+
+// 9351 alone in slot 13 on its first turn: its shell drops to 48000 and it fills the empty slots;
+// with all five slots held it takes its table, and a built copy carries the event's first filling.
+TEST_F(LateBossScript, NineThreeFiftyOneShedsItsShellAndFillsTheSlots)
+{
+    CUnit* u = Build(9351, 1, kSlot);
+    EXPECT_EQ(u->aiScratch[21], 1);
+    ExpectAction(u, {99}, 20154, kOnSelf);
+    EXPECT_EQ(u->stats[StatDefence], 48000);
+    EXPECT_EQ(u->stats[StatMind], 48000);
+    for (int s : {12, 14, 15, 16}) Build(9351, 1, s);
+    const std::vector<std::pair<int, int>> lines = {{24, 20022}, {25, 20092}, {50, 20155}, {58, 20062},
+                                                    {66, 20033}, {74, 20043}, {82, 20102}, {90, 20091}};
+    for (const auto& line : lines) ExpectAction(u, {line.first}, line.second, 0);
+    DeleteUnit(battle->units[16]);
+    battle->units[16] = nullptr;
+    ExpectAction(u, {0}, 20154, kOnSelf);
+}
+
+// 9352 draws for 20167 on every turn and does not count that turn; turns divisible by 3 draw
+// again for 20169, and counted turn 9 brings 20168 at level 100 when that draw fails.
+TEST_F(LateBossScript, NineThreeFiftyTwoCountsOnlyItsOtherTurns)
+{
+    CUnit* u = Build(9352, 1, kSlot);
+    ExpectAction(u, {0, 39}, 20167, 0, 1, -1, {99, 99});
+    EXPECT_EQ(u->aiScratch[99], 0);
+    ExpectAction(u, {36, 40}, 20092, 1);
+    ExpectAction(u, {37, 40}, 20156, 0);
+    ExpectAction(u, {43, 40, 65}, 20169, kOnSelf);
+    EXPECT_EQ(u->aiScratch[99], 3);
+    u->aiScratch[99] = 8;
+    ExpectAction(u, {50, 40, 66}, 20168, kOnSelf, 100);
+    u->aiScratch[99] = 17;
+    ExpectAction(u, {99, 40, 0}, 20169, kOnSelf);
+    u->aiScratch[99] = 10;
+    const std::vector<std::pair<int, int>> lines = {{50, 20150}, {57, 20098}, {64, 20093}, {71, 20083},
+                                                    {78, 20084}, {85, 20085}, {93, 20060}};
+    for (const auto& line : lines) {
+        u->aiScratch[99] = 10;
+        ExpectAction(u, {line.first, 99}, line.second, 0, 1, -1, {99, 99});
+    }
+    u->aiScratch[99] = 10;
+    ExpectAction(u, {43, 99}, 20143, 0, 1, -1, {99, 99});
+}
+
+// 9354 calls its four stones on its first turn; while any stands its even turns guard at
+// 3 x (standing - 1); alone its even turns set its agility to 900, and its odd turns answer a
+// sum of stat changes of 150 or more, or of -75 or less, with 20160.
+TEST_F(LateBossScript, NineThreeFiftyFourAndItsStones)
+{
+    CUnit* u = Build(9354, 1, kSlot);
+    ExpectAction(u, {99}, 20159, kOnSelf);
+    EXPECT_EQ(u->aiScratch[10], 1);
+    for (int s : {12, 14, 15, 16}) Build(9355, 1, s);
+    ExpectAction(u, {99}, 20045, kOnSelf, 12);
+    ExpectAction(u, {22}, 20018, 1);
+    for (int s : {12, 14, 15}) {
+        DeleteUnit(battle->units[s]);
+        battle->units[s] = nullptr;
+    }
+    ExpectAction(u, {99}, 20045, kOnSelf, 3);
+    ExpectAction(u, {89}, 20062, 0);
+    DeleteUnit(battle->units[16]);
+    battle->units[16] = nullptr;
+    ExpectAction(u, {99}, 20170, kOnSelf);
+    EXPECT_EQ(u->stats[StatAgility], 900);
+    struct Case {
+        int changes[5];
+        int r;
+        int skill;
+        int mode;
+    };
+    const Case cases[] = {
+        {{100, 50, 0, 0, 0}, 99, 20160, 0}, {{100, 49, 0, 0, 0}, 10, 20018, 1}, {{-50, -25, 0, 0, 0}, 99, 20160, 0},
+        {{-50, -24, 0, 0, 0}, 11, 20092, 1}, {{0, 0, 0, 0, 0}, 33, 20062, 0}, {{0, 0, 0, 0, 0}, 55, 20171, 0},
+        {{0, 0, 0, 0, 0}, 66, 20100, 0}, {{0, 0, 0, 0, 0}, 77, 20085, 0}, {{0, 0, 0, 0, 0}, 88, 20023, 0},
+        {{0, 0, 0, 0, 0}, 44, 20098, 0}, {{0, 0, 0, 0, 0}, 22, 20091, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.r);
+        for (int k = 0; k < 5; k++) u->status[10 + k].value = c.changes[k];
+        u->aiScratch[99] = 6;
+        ExpectAction(u, {c.r}, c.skill, c.mode);
+    }
+}
+
+// 9360 without its arms calls out once between its own actions (the call is no turn); its turns
+// 3, 6, 9 and 12 of each cycle of twelve are fixed, and the charge of turn 12 is spent on 13.
+TEST_F(LateBossScript, NineThreeSixtyCyclesAndCallsOutAlone)
+{
+    CUnit* body = Build(9360, 1, kSlot);
+    Build(9361, 1, 15);
+    ExpectAction(body, {17}, 10000, 0);
+    ExpectAction(body, {18}, 20042, 0);
+    ExpectAction(body, {99}, 20127, 3);
+    const std::vector<std::pair<int, int>> lines = {{36, 20009}, {54, 20057}, {78, 20049}, {85, 20039}, {92, 20098}};
+    for (const auto& line : lines) {
+        body->aiScratch[99] = 3;
+        ExpectAction(body, {line.first}, line.second, 0);
+    }
+    body->aiScratch[99] = 5;
+    ExpectAction(body, {0}, 20121, 3);
+    body->aiScratch[99] = 8;
+    ExpectAction(body, {0}, 20148, 0);
+    body->aiScratch[99] = 11;
+    ExpectAction(body, {0}, 10060, kOnSelf);
+    DeleteUnit(battle->units[15]);
+    battle->units[15] = nullptr;
+    ExpectAction(body, {0}, 20130, 0);
+    EXPECT_EQ(body->aiScratch[99], 12);
+    ExpectAction(body, {0}, 20111, kOnSelf);
+    EXPECT_EQ(body->aiScratch[99], 13);
+    ExpectAction(body, {0}, 10000, 0);
+    ExpectAction(body, {0}, 20130, 0);
+    EXPECT_EQ(body->aiScratch[99], 14);
+}
+
+// The arms call the body back at once when slot 13 is empty. 9361 spends its charge on its
+// four-line table, then weighs the front row's raised stats against GetRand(800) and its own
+// side's ailments and lowered stats (made positive) against GetRand(400).
+TEST_F(LateBossScript, TheArmsOfTheBody)
+{
+    CUnit* right = Build(9361, 1, 15);
+    CUnit* left = Build(9362, 1, 16);
+    ExpectAction(right, {99}, 20120, kOnSelf);
+    ExpectAction(left, {99}, 20120, kOnSelf);
+    CUnit* body = Build(9360, 1, kSlot);
+    ExpectAction(left, {19}, 20118, kOnSelf, 20);
+    ExpectAction(left, {20}, 20139, 0, 4);
+    ExpectAction(left, {50}, 20108, 1);
+    ExpectAction(left, {70}, 20143, kOnSelf);
+    ExpectAction(left, {40}, 20157, 0);
+    ExpectAction(left, {90}, 20102, 1);
+
+    // Nothing raised or ailing: both weighings are drawn and fail, then the charge draw.
+    ExpectAction(right, {0, 0, 0, 10}, 20011, 0, 1, -1, {99, 800, 400, 99});
+    ExpectAction(right, {89, 0, 0, 10}, 20156, 0, 1, -1, {99, 800, 400, 99});
+    ExpectAction(right, {90, 0, 0, 10}, 20169, kOnSelf, 1, -1, {99, 800, 400, 99});
+    ExpectAction(right, {0, 0, 0, 9}, 10060, kOnSelf, 1, -1, {99, 800, 400, 99});
+    const std::vector<std::pair<int, int>> charged = {{24, 20122}, {25, 20132}, {50, 20133}, {99, 20134}};
+    for (size_t k = 0; k < charged.size(); k++) {
+        right->aiScratch[10] = 1;
+        ExpectAction(right, {charged[k].first}, charged[k].second, 0);
+        EXPECT_EQ(right->aiScratch[10], 0);
+    }
+    // Front row raised by 30 and 20, another member lowered by 10: draws below 40 strip them.
+    battle->units[0]->status[10].value = 30;
+    battle->units[2]->status[14].value = 20;
+    battle->units[1]->status[11].value = -10;
+    ExpectAction(right, {0, 39}, 20161, 0, 1, -1, {99, 800});
+    ExpectAction(right, {0, 40, 0, 10}, 20011, 0, 1, -1, {99, 800, 400, 99});
+    // Its side: the body poisoned and lowered by 20, the left arm lowered by 5: |-30 - 20 - 5| = 55.
+    body->status[0].value = 3;
+    body->status[12].value = -20;
+    left->status[14].value = -5;
+    left->status[10].value = 40;
+    ExpectAction(right, {0, 40, 54}, 20119, kOnSelf, 1, -1, {99, 800, 400});
+    ExpectAction(right, {0, 40, 55, 10}, 20011, 0, 1, -1, {99, 800, 400, 99});
 }

@@ -728,7 +728,8 @@ TEST_F(Shadow, AShadowWithNoEnemyClassMeltsAwayWithoutABattle)
 {
     system->sceneState = SCENE_EVENT;
     const int music = system->currentBgm;
-    CEvent26 shadow(events.get(), 60, 55, 26, 2101);
+    // The preparation floors from corridor level 40 on name forms that have no class.
+    CEvent26 shadow(events.get(), 60, 55, 26, 2103);
     KitTest_SetRecording(true);
     EXPECT_EQ(Run(shadow, {{10, 8, PAD_INPUT_1}, {200, 128, PAD_INPUT_1}}), 2);
     const std::vector<std::string> log = KitTest_TakeLog();
@@ -737,7 +738,7 @@ TEST_F(Shadow, AShadowWithNoEnemyClassMeltsAwayWithoutABattle)
     EXPECT_EQ(system->sceneState, SCENE_EVENT);
     EXPECT_EQ(system->currentBgm, music);
     EXPECT_EQ(battle->units[13], nullptr);
-    EXPECT_EQ(roster->words[Word::DefeatCounts + 2101], 0);
+    EXPECT_EQ(roster->words[Word::DefeatCounts + 2103], 0);
     EXPECT_STREQ(shadow.Text, GetEventText(TEXT_SHADOW_MELTS));
     EXPECT_TRUE(coretest::Only(log, {"LoadSoundMem"}).empty());
     EXPECT_EQ(ItemStock::count[806], 0);

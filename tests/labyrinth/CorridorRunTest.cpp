@@ -14,6 +14,7 @@
 
 #include "Kit.h"
 #include "KitTest.h"
+#include "battle/CBattleManager.h"
 #include "core/CGameSystem.h"
 #include "core/WinMain.h"
 #include "core/WinMainTest.h"
@@ -21,6 +22,7 @@
 #include "events/CEventManager.h"
 #include "labyrinth/CLabyrinth.h"
 #include "party/CPartyRoster.h"
+#include "party/CUnit.h"
 #include "tables/CItemDatabase.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
@@ -256,6 +258,7 @@ struct Tour {
     static inline int released = 1;
     static inline int shotResults = 0;
     static inline bool bought = false;
+    static inline bool shadowBeaten = false;
     static inline int tokensBeforeCache = -1;
     static inline int tokensAfterCache = -1;
     static inline int boughtBefore = -1;
@@ -286,6 +289,8 @@ struct Tour {
             CEventManager& events = *system.events;
             for (int n : {25, 26, 27, 28, 29}) events.eventFlags[n] = 1;
             for (int n = 92; n <= 99; ++n) events.eventFlags[n] = 1;
+            // A party this deep has long had the lesson that follows its first battle.
+            events.eventFlags[130] = 2;
             system.roster->words[Word::corridorLevel] = kTourLevel - 1;
             system.sceneState = SCENE_LABYRINTH;
             system.sceneTimer = 0;
@@ -345,6 +350,15 @@ struct Tour {
                 (e.Phase == 200 && e.Frame >= 128))
                 Press(PAD_INPUT_1);
             if (e.Phase == 200 && e.Frame == 1) Mark("the shadow melts away", frame);
+            if (e.Phase == 40 && e.Frame == 1) {
+                // The won battle cost the front row its TP upkeep; a member left at 0 would leave
+                // the formation on the way back, so the run's party is kept whole.
+                for (int slot = 0; slot < 12; ++slot) {
+                    CRosterRecord* member = system.roster->GetRecord(system.roster->GetFormation(slot));
+                    if (member != nullptr && member->tp < 10) member->tp = 10;
+                }
+                Mark("the shadow crumbles", frame);
+            }
             break;
         case 27:
             if (e.Phase == 10 && e.Frame == 1) Mark("counter with " + std::to_string(lab.CorridorTokens), frame);
@@ -363,6 +377,22 @@ struct Tour {
         default: break;
         }
     }
+    // The shadow of level 10 is a boss far above a level-10 party: once its battle ticks it takes
+    // the enemies' own flee action, and the run goes on to what it leaves behind.
+    static void FleeTheShadow(CGameSystem& system, int frame)
+    {
+        CBattleManager& battle = *system.battle;
+        const CUnit* shadow = battle.units[13];
+        if (battle.phase == 1 && shadow && shadow->unitId == 2101 && battle.queue[0].skillId == -1) {
+            battle.QueueAction(10071, 13, 13, 1);
+            Mark("the shadow flees", frame);
+        }
+        if (battle.phase == 10) {
+            if (!shadowBeaten) Mark("the shadow's battle won", frame);
+            shadowBeaten = true;
+            Press(PAD_INPUT_1);
+        }
+    }
     // A step toward the cell; false when no walk leads there.
     static bool WalkTo(CGameSystem& system, Cell target)
     {
@@ -378,6 +408,8 @@ struct Tour {
         const bool walking = system.sceneState == SCENE_LABYRINTH && lab.LabyrinthState == 1 && system.sceneTimer >= 2;
         if (system.sceneState == SCENE_EVENT && events.runningEvent != nullptr) {
             AnswerEvent(system, frame);
+        } else if (system.sceneState == SCENE_BATTLE) {
+            FleeTheShadow(system, frame);
         } else if (system.sceneState == SCENE_LABYRINTH && lab.LabyrinthState == 0) {
             Press(PAD_INPUT_1);  // past the arrival banner
         } else if (walking) {
@@ -455,7 +487,7 @@ TEST(CorridorRun, LevelTenMeetsTheCorridorsEvents)
         KitTest_SetPacing(false);
         KitTest_SetJoypad(0);
         WinMainTestHooks hooks;
-        hooks.frameLimit = 2500;
+        hooks.frameLimit = 3000;
         hooks.afterStartUp = [](CGameSystem& system) { system.screenEffect = 0; };
         hooks.beforeScene = Tour::BeforeScene;
         hooks.afterFrame = [](CGameSystem& system, int frame) {

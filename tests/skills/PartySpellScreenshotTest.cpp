@@ -92,7 +92,8 @@ TEST(PartySpellScreenshot, StarfallOverThreeFoesAtItsImpact)
 // frame `shotFrame` of the cast is saved.
 template <typename Ready>
 void CastAndKeepFrame(int skill, int target, int level, int shotFrame, const char* file, Ready ready,
-                      const std::function<void(int, CBattleManager&)>& everyFrame = nullptr)
+                      const std::function<void(int, CBattleManager&)>& everyFrame = nullptr,
+                      const std::function<void(World&, CBattleManager&)>& afterwards = nullptr)
 {
     const std::string shots = ScreenshotDir();
     const std::string content = GeneratedContent();
@@ -118,6 +119,7 @@ void CastAndKeepFrame(int skill, int target, int level, int shotFrame, const cha
         saved = true;
     });
     EXPECT_TRUE(saved) << skill << " never reached frame " << shotFrame;
+    if (afterwards) afterwards(w, *battle);
 }
 
 TEST(PartySpellScreenshot, FearedFoeUnderTheApparitionsOf531)
@@ -250,6 +252,45 @@ TEST(PartySpellScreenshot, ReserveSharesTheBlessingOf673)
     EXPECT_EQ(reserveAttack[0], 100);
     EXPECT_EQ(reserveAttack[1], 12);
     EXPECT_EQ(reserveMagic, 12);
+}
+
+TEST(PartySpellScreenshot, CountOf685BuildsUpForTheNextBlow)
+{
+    KitTest_SeedRand(685);
+    int afterFirst = -1;
+    int afterSecond = -1;
+    int64_t plainLoss = 0;
+    int64_t countedLoss = 0;
+    CastAndKeepFrame(
+        685, 13, 1, 30, "party_spell_685_impact.png",
+        [](World& w, CBattleManager& battle) {
+            for (SkillSlot& slot : w.Record(w.Formation(0)).skills) {
+                if (slot.id == 0) {
+                    slot = {438, 3};
+                    break;
+                }
+            }
+            ASSERT_EQ(battle.GetAbilityLevel(0, 438), 3);
+        },
+        nullptr,
+        [&](World& w, CBattleManager& battle) {
+            afterFirst = battle.units[0]->status[76].value;
+            RunOneAction(w, battle, 685, 0, 13, 1, [](int) {});
+            afterSecond = battle.units[0]->status[76].value;
+            // The same plain attack on the same draws, without the count and then with it.
+            for (int count : {0, afterSecond}) {
+                battle.units[0]->status[76].value = count;
+                battle.units[13]->hp = 100000;
+                KitTest_SeedRand(6851);
+                RunOneAction(w, battle, 10000, 0, 13, 1, [](int) {});
+                (count == 0 ? plainLoss : countedLoss) = 100000 - battle.units[13]->hp;
+            }
+        });
+    EXPECT_EQ(afterFirst, 1);
+    EXPECT_EQ(afterSecond, 2);
+    // Two counts raise a front-row caster's damage by 20 %.
+    EXPECT_GT(plainLoss, 0);
+    EXPECT_EQ(countedLoss, plainLoss + plainLoss * 20 / 100);
 }
 
 TEST(PartySpellScreenshot, RingsOf648OverThreeFoes)

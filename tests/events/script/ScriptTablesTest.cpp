@@ -80,9 +80,13 @@ TEST_F(ScriptTables, EveryRegisteredScriptIsWholeAndItsTextsAndPicturesExist)
                         EXPECT_TRUE(ValidText(GetScriptLine(texts, phase + variant))) << "line " << phase + variant;
                     }
                 } else if (hasLine) {
-                    // A line that always reads another phase's text has none of its own.
+                    // A line that always reads another phase's text has none of its own; a
+                    // repeated line reads the text it repeats.
                     const bool borrowed = row.textIf.target >= 0 && row.textIf.test == TEST_ALWAYS;
-                    if (!borrowed) EXPECT_TRUE(ValidText(GetScriptLine(texts, phase))) << "line " << phase;
+                    const int keyed = ScriptLinePhase(row, phase);
+                    if (!borrowed) {
+                        EXPECT_TRUE(ValidText(GetScriptLine(ScriptLineEvent(row, texts), keyed))) << "line " << keyed;
+                    }
                     for (int turn = 1; turn < row.turns; ++turn) {
                         EXPECT_TRUE(ValidText(GetScriptLine(texts, phase + turn))) << "line " << phase + turn;
                     }
@@ -91,7 +95,7 @@ TEST_F(ScriptTables, EveryRegisteredScriptIsWholeAndItsTextsAndPicturesExist)
                     }
                 }
             }
-            if (row.step == STEP_ITEM_NOTICE && row.format == nullptr) {
+            if ((row.step == STEP_ITEM_NOTICE || row.step == STEP_HELD_NOTICE) && row.format == nullptr) {
                 EXPECT_TRUE(ValidText(GetScriptItemNotice(texts, row.phase))) << "item notice " << row.phase;
             }
             if (row.step == STEP_NOTICE_PAGE && row.format == nullptr) {
@@ -112,6 +116,10 @@ TEST_F(ScriptTables, EveryRegisteredScriptIsWholeAndItsTextsAndPicturesExist)
                 MakeJoinLine(line, sizeof line, row.character);
                 EXPECT_TRUE(ValidText(line));
                 EXPECT_GT(strlen(line), strlen(kJoinedSuffix));
+                if (row.partner != 0) {
+                    MakeJoinPairLine(line, sizeof line, row.character);
+                    EXPECT_GT(strlen(line), strlen("と"));
+                }
             }
         }
         if (script->frame == FRAME_OWN_VIEW) {

@@ -1,0 +1,4 @@
+// A root of the plant blocker 919: Pc11 cuts it, and the blocker withers with it.
+#include "events/story/0900/Story0900.h"
+
+const EventScript CEvent920::Script = floornine::RootScript<919>();

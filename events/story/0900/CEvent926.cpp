@@ -1,0 +1,4 @@
+// A root of the plant blocker 925: Pc11 cuts it, and the blocker withers with it.
+#include "events/story/0900/Story0900.h"
+
+const EventScript CEvent926::Script = floornine::RootScript<925>();
