@@ -1,6 +1,7 @@
 // Party spells 700..773 and 800..802: one case per skill class.
 #include "battle/Factories.h"
 #include "skills/0700/PartySpells0700.h"
+#include "skills/0800/PartySpells0800.h"
 
 CSpell* NewPartySpellIII(int id, int level, CBattleManager* battle)
 {
@@ -49,6 +50,9 @@ CSpell* NewPartySpellIII(int id, int level, CBattleManager* battle)
     case 771: return new CSpell_00771(id, level, battle);
     case 772: return new CSpell_00772(id, level, battle);
     case 773: return new CSpell_00773(id, level, battle);
+    case 800: return new CSpell_00800(id, level, battle);
+    case 801: return new CSpell_00801(id, level, battle);
+    case 802: return new CSpell_00802(id, level, battle);
     default:
         return nullptr;
     }

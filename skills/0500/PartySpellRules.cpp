@@ -202,6 +202,9 @@ constexpr PartySpellRow kPartySpellRows[] = {
     {771, 5, kTargetAllFoes, kElementNone, 0, 120, 0, 0, 0, 50, 200, 100, 3000},
     {772, 6, kTargetAllFoes, kElementMystic, 0, 166, 0, 0, 0, 50, 120, 0, 4000},
     {773, 5, kTargetOneAlly, kElementNone, 0, 0, 0, 0, 0, 0, 0, 10000, 5600},
+    {800, 8, kTargetAllAllies, kElementPhysical, -5, 0, 0, 0, 0, 0, 100, 10000, 4000},
+    {801, 8, kTargetSelf, kElementSpirit, 0, 0, 0, 0, 0, 0, 0, 10000, 7000},
+    {802, 5, kTargetAllFoes, kElementDark, 140, 0, 0, 0, 50, 0, 140, 10000, 2800},
     {20219, 2, kTargetOne, kElementMystic, 0, 90, 0, 0, 0, 50, 164, 0, 6000},
 };
 

@@ -246,32 +246,10 @@ constexpr BossRow kBossRows[] = {
      "img1/Enemy/20_", 100},
 };
 
-void ExpectRow(const CUnit* u, const BossRow& row)
+// 9202 is built in its first form (word 50).
+int PresetWord(int number, int word)
 {
-    EXPECT_EQ(u->unitId, row.number);
-    EXPECT_EQ(u->side, 1);
-    EXPECT_EQ(u->bossFlag, 1);
-    EXPECT_EQ(u->level, row.level);
-    EXPECT_EQ(u->stats[StatMaxHp], row.hp);
-    EXPECT_EQ(u->hp, row.hp);
-    const int64_t battleStats[7] = {row.attack, row.defence, row.magic, row.mind,
-                                    row.agility, row.evasion, row.accuracy};
-    for (int k = 0; k < 7; k++) EXPECT_EQ(u->stats[StatAttack + k], battleStats[k]) << "stat " << 3 + k;
-    EXPECT_EQ(u->exp, row.exp);
-    EXPECT_EQ(u->money, row.money);
-    EXPECT_EQ(u->mp, 0);
-    EXPECT_EQ(u->tp, 0);
-    EXPECT_EQ(u->stats[StatMaxHp + 1], 0);
-    EXPECT_EQ(u->stats[StatMaxHp + 2], 0);
-    EXPECT_EQ(u->hpRegenRate, 0);
-    EXPECT_EQ(u->mpRegen, 0);
-    EXPECT_EQ(u->shadowScale, row.scale);
-    EXPECT_STREQ(u->name, EnemyName(row.number));
-
-    ExpectTraitColumns(u, row.races, row.elements, row.ailments, row.debuffs, row.drops);
-    // 9202 is built in its first form (word 50).
-    for (int w = 0; w < kAiScratchWords; w++) EXPECT_EQ(u->aiScratch[w], row.number == 9202 && w == 50 ? 1 : 0) << w;
-    for (const UnitStatus& s : u->status) EXPECT_TRUE(s.value == 0 && s.aux == 0);
+    return number == 9202 && word == 50 ? 1 : 0;
 }
 
 class BossBuild : public FieldEnemyFixture {
@@ -297,7 +275,7 @@ TEST_F(BossBuild, EveryClassAtEveryTierMatchesItsRows)
             CUnit* u = nullptr;
             const std::vector<std::string> log = BuildRecorded(row.number, tier, &u);
             ASSERT_NE(u, nullptr);
-            ExpectRow(u, row);
+            ExpectBossRow(u, row, PresetWord);
             EXPECT_EQ(u->slot, 12);
             EXPECT_EQ(u->battle, battle.get());
             const std::vector<std::string> loads = CallsOf(log, "LoadGraph");

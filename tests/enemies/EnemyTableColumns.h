@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/CFieldEnemy.h"
 #include "party/CUnit.h"
 
 namespace enemy_test {
@@ -67,6 +68,35 @@ inline void ExpectTraitColumns(const CUnit* u, const char* races, const char* el
         EXPECT_EQ(u->drops[k].itemId, item) << "drop slot " << k;
         EXPECT_EQ(u->drops[k].chance, chance) << "drop slot " << k;
     }
+}
+
+// A boss built from one row of its tables: every column the row gives, none of a party member's
+// gauges, no status. `presetWord(number, word)` is what its constructor leaves in a script word.
+template <class BossRowT, class PresetWord>
+void ExpectBossRow(const CUnit* u, const BossRowT& row, PresetWord presetWord)
+{
+    EXPECT_EQ(u->unitId, row.number);
+    EXPECT_EQ(u->side, 1);
+    EXPECT_EQ(u->bossFlag, 1);
+    EXPECT_EQ(u->level, row.level);
+    EXPECT_EQ(u->stats[StatMaxHp], row.hp);
+    EXPECT_EQ(u->hp, row.hp);
+    const int64_t battleStats[7] = {row.attack, row.defence, row.magic, row.mind,
+                                    row.agility, row.evasion, row.accuracy};
+    for (int k = 0; k < 7; k++) EXPECT_EQ(u->stats[StatAttack + k], battleStats[k]) << "stat " << 3 + k;
+    EXPECT_EQ(u->exp, row.exp);
+    EXPECT_EQ(u->money, row.money);
+    EXPECT_EQ(u->mp, 0);
+    EXPECT_EQ(u->tp, 0);
+    EXPECT_EQ(u->stats[StatMaxHp + 1], 0);
+    EXPECT_EQ(u->stats[StatMaxHp + 2], 0);
+    EXPECT_EQ(u->hpRegenRate, 0);
+    EXPECT_EQ(u->mpRegen, 0);
+    EXPECT_EQ(u->shadowScale, row.scale);
+    EXPECT_STREQ(u->name, EnemyName(row.number));
+    ExpectTraitColumns(u, row.races, row.elements, row.ailments, row.debuffs, row.drops);
+    for (int w = 0; w < kAiScratchWords; w++) EXPECT_EQ(u->aiScratch[w], presetWord(row.number, w)) << w;
+    for (const UnitStatus& s : u->status) EXPECT_TRUE(s.value == 0 && s.aux == 0);
 }
 
 }  // namespace enemy_test

@@ -14,9 +14,6 @@ using namespace enemy_test;
 
 namespace {
 
-// A target the script names itself (a partner's slot).
-constexpr int kFixed = -2;
-
 struct RangeCase {
     int number;
     int turn;
@@ -30,55 +27,8 @@ struct RangeCase {
 
 const std::vector<int> none;
 
-class LateBossScript : public BossScript {
+class LateBossScript : public BossScriptInGame {
 protected:
-    std::unique_ptr<CGameSystem> system;
-    std::unique_ptr<CEventManager> events;
-
-    void SetUp() override
-    {
-        BossScript::SetUp();
-        system = std::make_unique<CGameSystem>();
-        events = std::make_unique<CEventManager>();
-        system->events = events.get();
-        battle->system = system.get();
-    }
-
-    void TearDown() override
-    {
-        BossScript::TearDown();
-        events.reset();
-        system.reset();
-    }
-
-    // One turn of a unit in any slot: its own draws (each 0..99 unless `bounds` says otherwise),
-    // then the lottery of the mode; kOnSelf aims at its own slot, kFixed at `fixed`.
-    void ExpectAction(CUnit* u, std::vector<int> draws, int skill, int mode, int level = 1, int fixed = -1,
-                      std::vector<int> bounds = {})
-    {
-        if (bounds.empty()) bounds.assign(draws.size(), 99);
-        int target = fixed;
-        if (mode == kOnSelf) target = u->slot;
-        if (mode == 0) {
-            draws.push_back(kMode0Draw.draw);
-            bounds.push_back(kMode0Bound);
-            target = kMode0Draw.slot;
-        } else if (mode == 1) {
-            draws.push_back(kMode1Draw.draw);
-            bounds.push_back(kMode1Bound);
-            target = kMode1Draw.slot;
-        } else if (mode == 3) {
-            target = 0;
-        }
-        KitTest_QueueRand(draws);
-        const Turn t = RunTurn(u);
-        EXPECT_EQ(t.drawBounds, bounds);
-        EXPECT_EQ(t.queued, std::vector<Queued>({{skill, u->slot, target, level}}));
-        EXPECT_EQ(KitTest_PendingRand(), 0);
-    }
-
-    static void SetHpBasis(CUnit* u, int64_t basis) { u->hp = u->stats[StatMaxHp] * basis / 10000; }
-
     // Each case built alone in slot 13 at the turn and HP that select its line; spent words hold 2.
     void RunRangeCases(const std::vector<RangeCase>& cases)
     {

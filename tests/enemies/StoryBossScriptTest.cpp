@@ -13,65 +13,7 @@ using namespace enemy_test;
 
 namespace {
 
-// A target the script names itself (a partner's or its summoner's slot).
-constexpr int kFixed = -2;
-
-class StoryBossScript : public BossScript {
-protected:
-    std::unique_ptr<CGameSystem> system;
-    std::unique_ptr<CEventManager> events;
-
-    void SetUp() override
-    {
-        BossScript::SetUp();
-        system = std::make_unique<CGameSystem>();
-        events = std::make_unique<CEventManager>();
-        system->events = events.get();
-        battle->system = system.get();
-    }
-
-    void TearDown() override
-    {
-        BossScript::TearDown();
-        events.reset();
-        system.reset();
-    }
-
-    // One turn of a unit in any slot: its own draws (each 0..99), then the lottery of the mode;
-    // kOnSelf aims at its own slot, kFixed at `fixed`.
-    void ExpectAction(CUnit* u, std::vector<int> draws, int skill, int mode, int level = 1, int fixed = -1)
-    {
-        std::vector<int> bounds(draws.size(), 99);
-        int target = fixed;
-        if (mode == kOnSelf) target = u->slot;
-        if (mode == 0) {
-            draws.push_back(kMode0Draw.draw);
-            bounds.push_back(kMode0Bound);
-            target = kMode0Draw.slot;
-        } else if (mode == 1) {
-            draws.push_back(kMode1Draw.draw);
-            bounds.push_back(kMode1Bound);
-            target = kMode1Draw.slot;
-        } else if (mode == 3) {
-            target = 0;
-        }
-        KitTest_QueueRand(draws);
-        const Turn t = RunTurn(u);
-        EXPECT_EQ(t.drawBounds, bounds);
-        EXPECT_EQ(t.queued, std::vector<Queued>({{skill, u->slot, target, level}}));
-        EXPECT_EQ(KitTest_PendingRand(), 0);
-    }
-
-    void ExpectNothing(CUnit* u, const std::vector<int>& draws)
-    {
-        KitTest_QueueRand(draws);
-        const Turn t = RunTurn(u);
-        EXPECT_EQ(t.drawBounds, std::vector<int>(draws.size(), 99));
-        EXPECT_TRUE(t.queued.empty());
-    }
-
-    static void SetHpBasis(CUnit* u, int64_t basis) { u->hp = u->stats[StatMaxHp] * basis / 10000; }
-};
+class StoryBossScript : public BossScriptInGame {};
 
 const std::vector<int> kNumbers = {9050, 9051, 9060, 9061, 9070, 9071, 9072, 9073, 9074, 9075, 9076, 9077, 9078,
                                    9079, 9080, 9081, 9090, 9091, 9094, 9100, 9101, 9120, 9121, 9122, 9123, 9124,
