@@ -159,6 +159,10 @@ public:
     void UpdateBackFromBattle();   // state 5
     void UpdateMembersLeave();     // state 6
     void UpdateReturnToTown();     // states 7 and 8
+    // The return itself, once the summary has been read: the automap saved, the floor's events
+    // removed, the entry formation back at full strength, the bests kept, the town at its top.
+    // The story's final scene takes the party home by the same steps.
+    void ReturnToTown();
     void UpdateFieldBossStart();   // state 12
 
     // The floor's three grid files data/TDnn.txt, data/MDnn.txt and data/ODnn.txt into the grids.

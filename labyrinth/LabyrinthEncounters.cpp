@@ -235,6 +235,12 @@ void CLabyrinth::UpdateReturnToTown()
         return;
     }
     if (timer < 120) return;
+    ReturnToTown();
+}
+
+void CLabyrinth::ReturnToTown()
+{
+    int& timer = system->sceneTimer;
     if (EndlessMode == 0) WriteAutomap(Floor);
     for (CEvent*& placed : events->placedEvents) {
         DeleteEvent(placed);

@@ -148,7 +148,7 @@ void DrawFade(const CEvent& event, const ScriptFade& fade)
     if (fade.red < 0 || event.Frame < fade.from) return;
     if (fade.to > 0 && event.Frame > fade.to) return;
     if (fade.tinted) SetDrawBright(fade.red, fade.green, fade.blue);
-    const int strength = fade.a + fade.b * event.Frame;
+    const int strength = fade.a + fade.b * event.Frame + fade.half * (event.Frame / 2);
     SetDrawBlendMode(fade.additive ? DX_BLENDMODE_ADD : DX_BLENDMODE_ALPHA, strength < fade.cap ? strength : fade.cap);
     DrawBox(0, 0, 800, 600, fade.tinted ? GetColor(255, 255, 255) : GetColor(fade.red, fade.green, fade.blue), 1);
     SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);

@@ -154,6 +154,7 @@ struct ScriptFade {
     int to = 0;        // the last frame drawn (0: to the phase's end)
     int tinted = 0;    // a white box drawn under SetDrawBright(red, green, blue)
     int cap = 100000;  // the strength never rises above this
+    int half = 0;      // adds half x (frame / 2): lights that rise by one and a half a frame
 };
 constexpr ScriptFade Black(int a, int b) { return {0, 0, 0, a, b, 1, 0, 0}; }
 constexpr ScriptFade White(int a, int b) { return {255, 255, 255, a, b, 1, 0, 0}; }
@@ -166,6 +167,13 @@ constexpr ScriptFade TintedFlash(int red, int green, int blue, int a, int b)
 constexpr ScriptFade From(ScriptFade fade, int frame)
 {
     fade.from = frame;
+    return fade;
+}
+// The alpha grows by n x (frame / 2) more, the halving whole: 2 x frame + frame / 2 is
+// Halves(White(0, 2), 1).
+constexpr ScriptFade Halves(ScriptFade fade, int n)
+{
+    fade.half = n;
     return fade;
 }
 // The box only on frames first..last: one flash of a schedule.

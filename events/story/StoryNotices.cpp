@@ -43,6 +43,10 @@ const ScriptText kStoryPages[] = {
     {133, 190, "（イベント133・2ページ目の1行）@（2行）@（3行）@（4行）"},
     // Event 933: the seal released on floor 21 (two rows on the notice strip)
     {933, 130, "（イベント933・封印の知らせの1行）@（2行）"},
+    // Floor 19's white orb (1910) and the results of the two boss rushes (2020, 2021).
+    {1910, 30, "第19階層の魔法の宝珠の状態がリセットされた。"},
+    {2020, 220, "ボスラッシュを制覇した事で、樹に変化が起きた。@ラッシュのボス達が、再び樹の中に現れるようになった。"},
+    {2021, 230, "ボスラッシュを制覇した事で、樹に変化が起きた。@樹の中のいくつかの封印が解かれ、通れるようになった。"},
 };
 const int kStoryPageCount = sizeof kStoryPages / sizeof kStoryPages[0];
 
@@ -76,6 +80,8 @@ const ScriptText kStoryItemNotices[] = {
     // read by 1615 too).
     {1350, 30, "全ての温度調節装置が停止し、フロアの温度が元に戻った。"},
     {1415, 100, "隠しボスを倒した事で、迷宮に変化が起こった。@２１階に施されていた封印の一つが解かれた。"},
+    // The prize of both boss rushes, a piece of sub-equipment: "%s" takes item 316.
+    {2020, 150, "サブ装備「%s」を手に入れた！"},
 };
 const int kStoryItemNoticeCount = sizeof kStoryItemNotices / sizeof kStoryItemNotices[0];
 

@@ -18,6 +18,9 @@
 #include "events/story/1600/Story1600.h"
 #include "events/story/1700/Story1700.h"
 #include "events/story/1800/Story1800.h"
+#include "events/story/1900/Story1900.h"
+#include "events/story/2000/Story2000.h"
+#include "events/story/2100/Story2100.h"
 #include "events/town/TownEvents.h"
 
 namespace {
@@ -48,6 +51,7 @@ const ScriptEntry kScripts[] = {
     {50, &CEvent50::Script},
     {51, &CEvent51::Script},
     {52, &CEvent52::Script},
+    {60, &CEvent60::Script},
     {61, &CEvent61::Script},
     {62, &CEvent62::Script},
     {63, &CEvent63::Script},
@@ -78,6 +82,7 @@ const ScriptEntry kScripts[] = {
     {132, &CEvent132::Script},
     {133, &CEvent133::Script},
     {134, &CEvent134::Script},
+    {140, &CEvent140::Script},
     {200, &CEvent200::Script},
     {210, &CEvent210::Script},
     {211, &CEvent211::Script},
@@ -255,6 +260,19 @@ const ScriptEntry kScripts[] = {
     {1810, &CEvent1810::Script},
     {1811, &CEvent1811::Script},
     {1812, &CEvent1812::Script},
+    {1900, &CEvent1900::Script},
+    {2010, &CEvent2010::Script},
+    {2011, &CEvent2011::Script},
+    {2012, &CEvent2012::Script},
+    {2013, &CEvent2013::Script},
+    {2020, &CEvent2020::Script},
+    {2021, &CEvent2021::Script},
+    {2022, &CEvent2022::Script},
+    {2023, &CEvent2023::Script},
+    {2110, &CEvent2110::Script},
+    {2111, &CEvent2111::Script},
+    {2112, &CEvent2112::Script},
+    {2113, &CEvent2113::Script},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Town events, 30..67: the prologue (30), the first talks of the town's places (31..35, 37,
 // 67), the shop's umbrella and crafting chain (40..45), the quest and recruit scenes (46..52,
-// 61..64) and the corridor's two first notices (65, 66).
+// 61..64), the epilogue (60) and the corridor's two first notices (65, 66).
 #pragma once
 #include "core/CGameSystem.h"  // the music tracks the scenes ask for
 #include "events/script/ScriptRunner.h"
@@ -25,6 +25,16 @@ DUSK_SCRIPT_EVENT(49)
 DUSK_SCRIPT_EVENT(50)
 DUSK_SCRIPT_EVENT(51)
 DUSK_SCRIPT_EVENT(52)
+
+// The epilogue: a town scene that ends on the last frame of its fade before drawing it, the
+// screen being black by then.
+class CEvent60 : public CScriptEvent {
+public:
+    CEvent60(CEventManager* manager, int x, int y, int number) : CScriptEvent(manager, x, y, number, 0, Script) {}
+    int Update() override;
+    static const EventScript Script;
+};
+
 DUSK_SCRIPT_EVENT(61)
 DUSK_SCRIPT_EVENT(62)
 DUSK_SCRIPT_EVENT(63)

@@ -2,7 +2,8 @@
 // who joins (111), the blocker (114), the hand-in that recruits Pc19 (116) and the ambush (118);
 // the umbrella chain (119, 120, 121), Pc08's chain (123, 124, 127), Pc18 and Pc05 (122, 125),
 // the lesson after the first battle (130), Pc14's recruit test (131, 132), the boss-icon lesson
-// (133) and the silent rematch (134).
+// (133), the silent rematch (134) and, after the epilogue, the scene at the rim of the hole
+// (140).
 #pragma once
 #include "events/script/ScriptRunner.h"
 
@@ -29,3 +30,4 @@ DUSK_SCRIPT_EVENT(131)
 DUSK_SCRIPT_EVENT(132)
 DUSK_SCRIPT_EVENT(133)
 DUSK_SCRIPT_EVENT_WITH_PARAM(134)
+DUSK_SCRIPT_EVENT(140)
