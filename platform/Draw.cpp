@@ -435,6 +435,42 @@ void ReachingPositions(int t0, int t1, int size, int64_t& lo, int64_t& hi)
     hi = t1 >= size - 1 ? kFar : int64_t(t1 + 1) * 65536;
 }
 
+// Narrows the rows [rowLo, rowHi) of a turned or scaled draw to those whose pixels can reach the
+// texels that show (AffineRow cuts every row to them): the bounds of those texels, widened by
+// what the fixed-point steps of a whole screen row can drift, taken back to the screen.
+void KeepShownRows(const Sampling& sm, const AffineMap& m, int unseen, double& rowLo, double& rowHi)
+{
+    const DrawCache::Box& box = sm.cache->shown[unseen + 1];
+    if (box.x0 > box.x1) {
+        rowHi = rowLo;
+        return;
+    }
+    const double det = m.ux * m.vy - m.uy * m.vx;
+    if (!(det != 0.0) || !std::isfinite(det)) return;
+    int64_t lo[2], hi[2];
+    ReachingPositions(box.x0, box.x1, sm.src->w, lo[0], hi[0]);
+    ReachingPositions(box.y0, box.y1, sm.src->h, lo[1], hi[1]);
+    // In texels; a side open to the picture's edge stops there, as the drawn shape does.
+    const double pad = (kScreenW / 2 + 4) / 65536.0;
+    const double size[2] = {double(sm.src->w), double(sm.src->h)};
+    double from[2], to[2];
+    for (int k = 0; k < 2; ++k) {
+        from[k] = std::max(0.0, double(lo[k] + kSampleBias) / 65536.0) - pad;
+        to[k] = std::min(size[k], double(hi[k] + kSampleBias) / 65536.0) + pad;
+    }
+    double ymin = HUGE_VAL, ymax = -HUGE_VAL;
+    for (const double u : {from[0], to[0]}) {
+        for (const double v : {from[1], to[1]}) {
+            const double yc = (m.ux * (v - m.v0) - m.vx * (u - m.u0)) / det;
+            ymin = std::min(ymin, yc);
+            ymax = std::max(ymax, yc);
+        }
+    }
+    if (!std::isfinite(ymin) || !std::isfinite(ymax)) return;
+    rowLo = std::max(rowLo, std::floor(ymin - 0.5) - 1.0);
+    rowHi = std::min(rowHi, std::ceil(ymax - 0.5) + 2.0);
+}
+
 // n screen pixels at out along a row of the map: u, v at the first pixel centre and their steps
 // (16.16). A row that lands on whole texels (one texel a pixel across, none down, no fraction
 // once rounded) is a straight or mirrored copy of a picture row, which gives the very pixels the
@@ -608,8 +644,8 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
         edges[i] = {o.x, o.y, -(q.y - p.y) * orient, (q.x - p.x) * orient};
     }
 
-    const double rowLo = std::max(0.0, std::ceil(ymin - 0.5));
-    const double rowHi = std::min(double(dst.h), std::ceil(ymax - 0.5));
+    double rowLo = std::max(0.0, std::ceil(ymin - 0.5));
+    double rowHi = std::min(double(dst.h), std::ceil(ymax - 0.5));
     if (!(rowLo < rowHi)) {
         return;
     }
@@ -638,6 +674,10 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
             memo->px.resize(size_t(dst.w) * size_t(dst.h));
         }
         samples = memo->px.data();
+    }
+    if (!axis && sm.cache != nullptr && SimdLevel() > 0) {
+        KeepShownRows(sm, m, unseen, rowLo, rowHi);
+        if (!(rowLo < rowHi)) return;
     }
     // Rows [ya, yb): every row depends only on the draw, so bands of rows can go to other threads.
     const auto rows = [&](int ya, int yb) {
