@@ -512,6 +512,11 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
             BlendRow(out + a, row + first, b - a, opaqueRun);
             return;
         }
+        if (dir < 0 && last >= 0 && first <= wm) {
+            CopyReversed(buf, row + last, b - a);
+            BlendRow(out + a, buf, b - a, opaqueRun);
+            return;
+        }
         for (int i = a; i < b; ++i) buf[i - a] = row[ClampI(tx0 + int64_t(dir) * i, wm)];
         BlendRow(out + a, buf, b - a, opaqueRun);
     };
