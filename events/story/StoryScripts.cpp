@@ -277,8 +277,11 @@ const ScriptEntry kScripts[] = {
     {2111, &CEvent2111::Script},
     {2112, &CEvent2112::Script},
     {2113, &CEvent2113::Script},
-    // ---- Floor 21 after the ending, floors 47 and 48 ----
-    // ---- Floors 49 and 50 ----
+    // ---- The post-game: floor 48 and floor 21 after the ending ----
+
+    // ---- The post-game: floor 47 and the great hole ----
+
+    // ---- The post-game: floors 49 and 50 ----
 };
 
 }  // namespace
