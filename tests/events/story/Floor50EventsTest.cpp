@@ -28,9 +28,16 @@ public:
         run.skip = true;
         run.Run(5000);
         ASSERT_EQ(system->sceneState, SCENE_BATTLE);
+        kind = battle->battleKind;
+        music = battle->battleBgm;
+        lineUp.assign(battle->savedEnemies, battle->savedEnemies + 5);
         for (int e : enemies) roster->words[Word::DefeatCounts + e] = counted;
         WinBattle();
     }
+    // The battle as it was set up when the scene changed.
+    int kind = 0;
+    int music = 0;
+    std::vector<int> lineUp;
     std::string ItemName(int item) const
     {
         const char* name = system->items->GetName(item);
@@ -85,9 +92,9 @@ TEST_F(Floor50Events, TheBattlesWriteTheirRecordsAndRewards)
             if (e != 0) fought.push_back(e);
         }
         FightAndWin(run, fought, 7);
-        EXPECT_EQ(battle->battleKind, 1);
-        EXPECT_EQ(battle->battleBgm, c.music);
-        EXPECT_EQ(std::vector<int>(battle->savedEnemies, battle->savedEnemies + 5), c.enemies);
+        EXPECT_EQ(kind, 1);
+        EXPECT_EQ(music, c.music);
+        EXPECT_EQ(lineUp, c.enemies);
         run.Run(5000);
         EXPECT_EQ(run.last.result, 1);
         for (const auto& [enemy, value] : c.records) EXPECT_EQ(roster->words[Word::DefeatCounts + enemy], value) << enemy;
@@ -270,6 +277,11 @@ TEST_F(Floor50Events, EachSwitchFlipsItsOwnGate)
         int gate;
         int other;
     };
+    // The labyrinth's own dark boxes are all a switch draws under blend 1: no veil of its own.
+    KitTest_SetRecording(true);
+    labyrinth->Draw();
+    const std::vector<latefloors::Box> view = latefloors::Boxes(KitTest_TakeLog(), 1);
+    KitTest_SetRecording(false);
     for (const Case& c : {Case{5013, 5019, 5020}, Case{5014, 5020, 5019}}) {
         SCOPED_TRACE(c.number);
         events->eventFlags[c.number] = 1;
@@ -283,7 +295,8 @@ TEST_F(Floor50Events, EachSwitchFlipsItsOwnGate)
             do {
                 call = run.Step(false);
                 ++calls;
-                ASSERT_EQ(storytest::DimAlpha(call.log), -1) << calls;
+                ASSERT_EQ(latefloors::Boxes(call.log, 1), view) << calls;
+                ASSERT_EQ(latefloors::Boxes(call.log, 2).size(), calls == 1 ? 0u : 1u) << calls;
                 ASSERT_EQ(Running().DialogueOn, 0);
             } while (call.result == 0 && calls < 200);
             EXPECT_EQ(calls, 61);
