@@ -249,6 +249,8 @@ struct BehindCell {
     const char* what;
 };
 constexpr BehindCell kBehind[] = {
+    {1, 70, 61, "the rim of the hole, past the boulder of 46 companions"},
+    {1, 70, 62, "the hole"},
     {8, 54, 42, "the second stairs up, past the five plants"},
     {9, 47, 45, "the boss scene, past the three plants"},
     {9, 47, 42, "the stairs up, past the three plants"},
@@ -256,6 +258,12 @@ constexpr BehindCell kBehind[] = {
     {14, 98, 44, "the hidden boss, past the sub equipment's boulder"},
     {19, 50, 25, "the pocket past the two boulders"},
     {19, 47, 20, "the chest in the pocket"},
+    {20, 60, 114, "the stairs up to floor 21, past the three seals of the divine sword"},
+    {20, 60, 113, "where floor 21's stairs down arrive"},
+    {20, 70, 111, "chest 2085, past the seal of money"},
+    {20, 84, 102, "chest 2086, past the seal of achievements"},
+    {20, 44, 98, "locked chest 2084, past the seal of 46 companions"},
+    {20, 32, 111, "chest 2083, past the seal of the twelve shadows"},
     {21, 64, 86, "the pillar past the first seal"},
     {21, 64, 76, "the pillar past the second seal"},
     {21, 56, 76, "the pillar past the third seal"},
@@ -440,7 +448,7 @@ TEST_F(FloorMaps, RendersFloorsOneAndFiveAndGatedFloors)
     std::error_code ec;
     fs::create_directories(shots, ec);
     if (ec) GTEST_SKIP() << "no shots folder";
-    for (int floor : {1, 5, 9, 21, 50}) {
+    for (int floor : GeneratedFloors()) {
         const std::vector<std::string> rows = MakeFloorTerrain(floor);
         for (int y = 0; y < 128; ++y) {
             for (int x = 0; x < 128; ++x) lab->TerrainGrid[x][y] = rows[y][x] == '#' ? 1 : 0;
