@@ -28,6 +28,10 @@
 #include "events/story/1900/Story1900.h"
 #include "events/story/2000/Story2000.h"
 #include "events/story/2100/Story2100.h"
+#include "events/story/4700/Story4700.h"
+#include "events/story/4800/Story4800.h"
+#include "events/story/4900/Story4900.h"
+#include "events/story/5000/Story5000.h"
 #include "events/system/SystemEvents.h"
 #include "events/town/TownEvents.h"
 

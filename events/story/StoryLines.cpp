@@ -4996,6 +4996,10 @@ const ScriptText kStoryLines[] = {
     // Event 10001: the message-box test, one row on decide and two on cancel
     {10001, 10, "（メッセージボックスの試験・一行）"},
     {10001, 11, "（メッセージボックスの試験・一行目）@（二行目）"},
-    // ---- The post-game floors ----
+    // ---- The post-game: floor 48 and floor 21 after the ending ----
+
+    // ---- The post-game: floor 47 and the great hole ----
+
+    // ---- The post-game: floors 49 and 50 ----
 };
 const int kStoryLineCount = sizeof kStoryLines / sizeof kStoryLines[0];

@@ -21,6 +21,10 @@
 #include "events/story/1900/Story1900.h"
 #include "events/story/2000/Story2000.h"
 #include "events/story/2100/Story2100.h"
+#include "events/story/4700/Story4700.h"
+#include "events/story/4800/Story4800.h"
+#include "events/story/4900/Story4900.h"
+#include "events/story/5000/Story5000.h"
 #include "events/town/TownEvents.h"
 
 namespace {
@@ -273,6 +277,11 @@ const ScriptEntry kScripts[] = {
     {2111, &CEvent2111::Script},
     {2112, &CEvent2112::Script},
     {2113, &CEvent2113::Script},
+    // ---- The post-game: floor 48 and floor 21 after the ending ----
+
+    // ---- The post-game: floor 47 and the great hole ----
+
+    // ---- The post-game: floors 49 and 50 ----
 };
 
 }  // namespace
