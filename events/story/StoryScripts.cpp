@@ -21,6 +21,10 @@
 #include "events/story/1900/Story1900.h"
 #include "events/story/2000/Story2000.h"
 #include "events/story/2100/Story2100.h"
+#include "events/story/4700/Story4700.h"
+#include "events/story/4800/Story4800.h"
+#include "events/story/4900/Story4900.h"
+#include "events/story/5000/Story5000.h"
 #include "events/town/TownEvents.h"
 
 namespace {
@@ -273,6 +277,35 @@ const ScriptEntry kScripts[] = {
     {2111, &CEvent2111::Script},
     {2112, &CEvent2112::Script},
     {2113, &CEvent2113::Script},
+    // ---- The post-game: floor 48 and floor 21 after the ending ----
+    {2115, &CEvent2115::Script},
+    {2117, &CEvent2117::Script},
+    {2124, &CEvent2124::Script},
+    {4813, &CEvent4813::Script},
+    {4816, &CEvent4816::Script},
+    {4818, &CEvent4818::Script},
+    {4820, &CEvent4820::Script},
+    {4821, &CEvent4821::Script},
+    {4822, &CEvent4822::Script},
+    {4823, &CEvent4823::Script},
+    {4824, &CEvent4824::Script},
+
+    // ---- The post-game: floor 47 and the great hole ----
+
+    // ---- The post-game: floors 49 and 50 ----
+    {4900, &CEvent4900::Script},
+    {4911, &CEvent4911::Script},
+    {4912, &CEvent4912::Script},
+    {4913, &CEvent4913::Script},
+    {4914, &CEvent4914::Script},
+    {4915, &CEvent4915::Script},
+    {5000, &CEvent5000::Script},
+    {5010, &CEvent5010::Script},
+    {5011, &CEvent5011::Script},
+    {5017, &CEvent5017::Script},
+    {5021, &CEvent5021::Script},
+    {5022, &CEvent5022::Script},
+    {5023, &CEvent5023::Script},
 };
 
 }  // namespace

@@ -397,6 +397,37 @@ void UpdateRayFan(CSpell& s, const ParticleGroup& group, int slot)
     }
 }
 
+// ---- widening ring
+
+void RunWideningRing(CSpell& s, const ParticleGroup& group, int frame, int slot)
+{
+    if (frame == 1) {
+        for (int k = 0; k < 10; k++) {
+            int32_t* p = s.SpawnParticle(group);
+            if (!p) break;
+            p[1] = s.GetTargetScreenX() * 100;
+            p[2] = s.GetTargetScreenY() * 100;
+            p[3] = 36 * k - 2;
+            p[4] = 3600;
+            p[5] = 5;
+            p[6] = 200;
+        }
+    }
+    for (SkillParticle p : s.Live(group)) {
+        const double angle = Degrees(p[3]);
+        const int px = OrbitX(p[1], p[4], angle) / 100;
+        const int py = OrbitYFlat(p[2], p[4], angle) / 100;
+        s.SetBlend(kBlendAdd, 320 - 4 * p[0]);
+        s.DrawRotated(px, py, p[6] / 1000.0, Degrees(8 * p[0]), slot);
+        s.DrawStretched(px, py, p[6] / 4000.0, 30.0, 0, slot);
+        s.ResetBlend();
+        p[0]++;
+        p[3] += p[5];
+        p[4] = p[4] * 102 / 100;
+        p[6] = p[6] * 102 / 100;
+    }
+}
+
 void SetCoefficients(CSpell& s, int attack, int magic, int defenceWeight, int mindWeight)
 {
     s.attackCoef = attack;
@@ -418,4 +449,40 @@ void MayCharge59(CSpell& s)
     CUnit* caster = s.Actor();
     if (!caster) return;
     if (GetRand(99) < 8 * s.ActorAbilityLevel(479) + 40) caster->status[59].value = 1;
+}
+
+// ---- the counter of 750..752
+
+void RaiseCounter42(CSpell& s)
+{
+    CUnit* caster = s.Actor();
+    if (!caster || !s.battle) return;
+    const int slot = s.battle->actorSlot;
+    const int bound = s.battle->GetAbilityLevel(slot, 352);
+    if (bound >= 1) {
+        if (caster->status[42].value < bound) caster->status[42].value += 1;
+    } else if (slot >= kFirstEnemySlot && caster->status[98].value < 10) {
+        caster->status[98].value += 2;
+    }
+}
+
+// ---- standing pillars
+
+void UpdateStandingPillars(CSpell& s, const ParticleGroup& group, int glowSlot, int beamSlot, bool wideGlow)
+{
+    for (SkillParticle p : s.Live(group)) {
+        const int age = p[0];
+        if (wideGlow) {
+            s.SetBlend(kBlendAdd, 88);
+            s.DrawTransformed(p[1], p[2], 2.1 * age, 0.7 * age, 0, glowSlot);
+        }
+        s.SetBlend(kBlendAdd, 255 - 10 * age);
+        for (int n = 0; n < 2; n++) s.DrawTransformed(p[1], p[2], 3 + 0.06 * age, 1 + 0.02 * age, 0, glowSlot);
+        s.SetBlend(kBlendAdd, 255);
+        if (age < 20) {
+            for (int n = 0; n < 2; n++) s.DrawStretched(p[1], p[2], 1.0, 10 - 0.5 * age, -1.5707961, beamSlot);
+        }
+        s.ResetBlend();
+        p[0]++;
+    }
 }

@@ -24,16 +24,7 @@ using Floor5Events = storytest::StoryEventsOn<5>;
 
 TEST_F(Floor5Events, EveryClassRunsToItsEnd)
 {
-    struct Case {
-        int number;
-        int param;
-        int trigger;
-        int symbol;
-        int battles;
-        int endPhase;
-        std::vector<std::pair<int, int>> flags;
-    };
-    const Case cases[] = {
+    const EndCase cases[] = {
         {510, 0, 1, 5, 0, 440, {{510, 2}, {1111, 1}, {1310, 1}, {1410, 1}}},
         {511, 19, 1, 7, 1, 350, {{511, 2}, {610, 1}}},
         {512, 0, 1, 5, 0, 100, {{512, 1}}},
@@ -45,19 +36,7 @@ TEST_F(Floor5Events, EveryClassRunsToItsEnd)
         {520, 0, 1, 5, 0, 250, {{520, 2}, {713, 1}}},
         {521, 120, 1, 7, 1, 20, {{521, 2}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        memset(events->eventFlags, 0, sizeof events->eventFlags);
-        events->eventFlags[c.number] = 1;
-        ScriptDriver run = Start(c.number, c.param);
-        EXPECT_EQ(Running().Trigger, c.trigger);
-        EXPECT_EQ(Running().Symbol, c.symbol);
-        EXPECT_EQ(Running().Param, EventTakesParam(c.number) ? c.param : 0);
-        EXPECT_EQ(RunToEnd(run), c.battles);
-        EXPECT_EQ(run.last.result, 1);
-        EXPECT_EQ(run.last.phase, c.endPhase);
-        for (const auto& [flag, value] : c.flags) EXPECT_EQ(run.Flag(flag), value) << flag;
-    }
+    for (const EndCase& c : cases) ExpectRunsToItsEnd(c);
     for (int c : {21, 22, 23, 17}) EXPECT_EQ(roster->words[Word::recruitedFlags + c], 1) << c;
 }
 
