@@ -280,6 +280,9 @@ const ScriptEntry kScripts[] = {
     // ---- The post-game: floor 48 and floor 21 after the ending ----
 
     // ---- The post-game: floor 47 and the great hole ----
+    {4714, &CEvent4714::Script},
+    {4720, &CEvent4720::Script},
+    {4725, &CEvent4725::Script},
 
     // ---- The post-game: floors 49 and 50 ----
 };

@@ -103,4 +103,33 @@ constexpr EventScript SilentRematchScript()
             .rowCount = static_cast<int>(std::size(kRematchRows<Boss>))};
 }
 
+// A vine that Pc06 cuts, which clears the thicket it feeds (on another cell, even on another
+// floor): the root's talk without its phase 40 (30 goes on to 50), and the end writes the
+// thicket's flag 2 right after its own. Every vine reads the texts of the first, 4714.
+inline constexpr int kVineTexts = 4714;
+template <int Thicket>
+inline constexpr FlagWrite kVineClears[] = {{Thicket, 2}};
+template <int Thicket>
+inline constexpr ScriptRow kVineRows[] = {
+    Wait(0, 20),
+    Line(10, 2).LineAt(20).Portraits(kRootPortraits),
+    Line(20, 1).Portraits(kRootPortraits),
+    Line(30, 2).Then(50),
+    Line(50, 2),
+    Line(60, 6).Portraits(kRootPortraits),
+    Finish(70).Writes(kVineClears<Thicket>),
+};
+template <int Thicket>
+constexpr EventScript VineCutScript()
+{
+    return {.constants = {.trigger = 1, .symbol = 5, .mark = 0},
+            .frame = FRAME_LABYRINTH,
+            .pictures = kAlertOnly,
+            .pictureCount = static_cast<int>(std::size(kAlertOnly)),
+            .closingPhases = {70, -1, -1},
+            .rows = kVineRows<Thicket>,
+            .rowCount = static_cast<int>(std::size(kVineRows<Thicket>)),
+            .textsOf = kVineTexts};
+}
+
 }  // namespace storyshapes
