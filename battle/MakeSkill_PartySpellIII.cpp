@@ -36,6 +36,18 @@ CSpell* NewPartySpellIII(int id, int level, CBattleManager* battle)
     case 736: return new CSpell_00736(id, level, battle);
     case 737: return new CSpell_00737(id, level, battle);
     case 738: return new CSpell_00738(id, level, battle);
+    case 740: return new CSpell_00740(id, level, battle);
+    case 741: return new CSpell_00741(id, level, battle);
+    case 742: return new CSpell_00742(id, level, battle);
+    case 743: return new CSpell_00743(id, level, battle);
+    case 745: return new CSpell_00745(id, level, battle);
+    case 746: return new CSpell_00746(id, level, battle);
+    case 747: return new CSpell_00747(id, level, battle);
+    case 748: return new CSpell_00748(id, level, battle);
+    case 750: return new CSpell_00750(id, level, battle);
+    case 751: return new CSpell_00751(id, level, battle);
+    case 752: return new CSpell_00752(id, level, battle);
+    case 753: return new CSpell_00753(id, level, battle);
     case 755: return new CSpell_00755(id, level, battle);
     case 756: return new CSpell_00756(id, level, battle);
     case 757: return new CSpell_00757(id, level, battle);

@@ -86,6 +86,8 @@ const ScriptText kStoryItemNotices[] = {
     {1415, 100, "隠しボスを倒した事で、迷宮に変化が起こった。@２１階に施されていた封印の一つが解かれた。"},
     // The prize of both boss rushes, a piece of sub-equipment: "%s" takes item 316.
     {2020, 150, "サブ装備「%s」を手に入れた！"},
+    // The post-game: floor 21's wind grows stronger (2115).
+    {2115, 80, "フロアに吹く風が強くなった。"},
 };
 const int kStoryItemNoticeCount = sizeof kStoryItemNotices / sizeof kStoryItemNotices[0];
 

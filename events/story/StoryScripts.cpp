@@ -278,6 +278,17 @@ const ScriptEntry kScripts[] = {
     {2112, &CEvent2112::Script},
     {2113, &CEvent2113::Script},
     // ---- The post-game: floor 48 and floor 21 after the ending ----
+    {2115, &CEvent2115::Script},
+    {2117, &CEvent2117::Script},
+    {2124, &CEvent2124::Script},
+    {4813, &CEvent4813::Script},
+    {4816, &CEvent4816::Script},
+    {4818, &CEvent4818::Script},
+    {4820, &CEvent4820::Script},
+    {4821, &CEvent4821::Script},
+    {4822, &CEvent4822::Script},
+    {4823, &CEvent4823::Script},
+    {4824, &CEvent4824::Script},
 
     // ---- The post-game: floor 47 and the great hole ----
     {4714, &CEvent4714::Script},

@@ -1,6 +1,6 @@
 // Scripts that several story classes share whole, their numbers as data: the roots of the
-// carnivorous plant that Pc06 cuts (719, 720 on floor 7, 816, 817 on floor 8) and the plant
-// blockers of floor 8 (819..824).
+// carnivorous plant that Pc06 cuts (719, 720 on floor 7, 816, 817 on floor 8), the plant
+// blockers of floor 8 (819..824), and the thickets of floor 48 with the vines that feed them.
 #pragma once
 #include <iterator>
 
@@ -103,24 +103,52 @@ constexpr EventScript SilentRematchScript()
             .rowCount = static_cast<int>(std::size(kRematchRows<Boss>))};
 }
 
-// A vine that Pc06 cuts, which clears the thicket it feeds (on another cell, even on another
-// floor): the root's talk without its phase 40 (30 goes on to 50), and the end writes the
-// thicket's flag 2 right after its own. Every vine reads the texts of the first, 4714.
-inline constexpr int kVineTexts = 4714;
+// A thicket of floor 48 stands on its cell while its flag is 1. Pressing against it only plays
+// the party's talk about it, every time, and writes nothing: the vine that feeds it must be cut
+// first. All three thickets read the texts of 4822.
+inline constexpr ScriptConstants kThicket = {.trigger = 3, .symbol = 13, .mark = 1};
+inline constexpr int kThicketTexts = 4822;
+inline constexpr ScriptPortrait kThicketPortraits[] = {{10, 10, 1}, {20, 9, 6}, {30, 11, 2}};
+inline constexpr int kThicketSpeakers40[] = {6, 1, 2};
+inline constexpr ScriptRow kThicketRows[] = {
+    Wait(0, 20),
+    Line(10, 1).LineAt(20).Portraits(kThicketPortraits),
+    Line(20, 6).Portraits(kThicketPortraits),
+    Line(30, 2).Portraits(kThicketPortraits),
+    Lines(40, 60, kThicketSpeakers40),
+    EndWithoutFlags(70),
+};
+constexpr EventScript ThicketScript()
+{
+    return {.constants = kThicket,
+            .frame = FRAME_LABYRINTH,
+            .pictures = kAlertOnly,
+            .pictureCount = static_cast<int>(std::size(kAlertOnly)),
+            .closingPhases = {70, -1, -1},
+            .rows = kThicketRows,
+            .rowCount = static_cast<int>(std::size(kThicketRows)),
+            .textsOf = kThicketTexts};
+}
+
+// A vine that feeds a thicket: Pc06 cuts it, and the thicket withers with it, on whichever floor
+// it stands (the last of floor 48's thickets is fed from floor 47). The vines read the texts of
+// 4820; only the thicket differs.
+inline constexpr int kVineTexts = 4820;
+inline constexpr ScriptPortrait kVinePortraits[] = {{10, 11, 2}, {20, 10, 1}, {60, 9, 6}};
 template <int Thicket>
-inline constexpr FlagWrite kVineClears[] = {{Thicket, 2}};
+inline constexpr FlagWrite kVineCuts[] = {{Thicket, 2}};
 template <int Thicket>
 inline constexpr ScriptRow kVineRows[] = {
     Wait(0, 20),
-    Line(10, 2).LineAt(20).Portraits(kRootPortraits),
-    Line(20, 1).Portraits(kRootPortraits),
+    Line(10, 2).LineAt(20).Portraits(kVinePortraits),
+    Line(20, 1).Portraits(kVinePortraits),
     Line(30, 2).Then(50),
     Line(50, 2),
-    Line(60, 6).Portraits(kRootPortraits),
-    Finish(70).Writes(kVineClears<Thicket>),
+    Line(60, 6).Portraits(kVinePortraits),
+    Finish(70).Writes(kVineCuts<Thicket>),
 };
 template <int Thicket>
-constexpr EventScript VineCutScript()
+constexpr EventScript VineScript()
 {
     return {.constants = {.trigger = 1, .symbol = 5, .mark = 0},
             .frame = FRAME_LABYRINTH,

@@ -419,3 +419,39 @@ void MayCharge59(CSpell& s)
     if (!caster) return;
     if (GetRand(99) < 8 * s.ActorAbilityLevel(479) + 40) caster->status[59].value = 1;
 }
+
+// ---- the counter of 750..752
+
+void RaiseCounter42(CSpell& s)
+{
+    CUnit* caster = s.Actor();
+    if (!caster || !s.battle) return;
+    const int slot = s.battle->actorSlot;
+    const int bound = s.battle->GetAbilityLevel(slot, 352);
+    if (bound >= 1) {
+        if (caster->status[42].value < bound) caster->status[42].value += 1;
+    } else if (slot >= kFirstEnemySlot && caster->status[98].value < 10) {
+        caster->status[98].value += 2;
+    }
+}
+
+// ---- standing pillars
+
+void UpdateStandingPillars(CSpell& s, const ParticleGroup& group, int glowSlot, int beamSlot, bool wideGlow)
+{
+    for (SkillParticle p : s.Live(group)) {
+        const int age = p[0];
+        if (wideGlow) {
+            s.SetBlend(kBlendAdd, 88);
+            s.DrawTransformed(p[1], p[2], 2.1 * age, 0.7 * age, 0, glowSlot);
+        }
+        s.SetBlend(kBlendAdd, 255 - 10 * age);
+        for (int n = 0; n < 2; n++) s.DrawTransformed(p[1], p[2], 3 + 0.06 * age, 1 + 0.02 * age, 0, glowSlot);
+        s.SetBlend(kBlendAdd, 255);
+        if (age < 20) {
+            for (int n = 0; n < 2; n++) s.DrawStretched(p[1], p[2], 1.0, 10 - 0.5 * age, -1.5707961, beamSlot);
+        }
+        s.ResetBlend();
+        p[0]++;
+    }
+}

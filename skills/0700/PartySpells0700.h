@@ -286,6 +286,93 @@ void UpdateRayFan(CSpell& spell, const ParticleGroup& group, int slot);
 // that 725..727 turn into under special state 38.
 void SetCoefficients(CSpell& spell, int attack, int magic, int defenceWeight, int mindWeight);
 
+class CSpell_00740 : public CSpell {
+public:
+    CSpell_00740(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00741 : public CSpell {
+public:
+    CSpell_00741(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00742 : public CSpell {
+public:
+    CSpell_00742(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00743 : public CSpell {
+public:
+    CSpell_00743(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00745 : public CSpell {
+public:
+    CSpell_00745(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00746 : public CSpell {
+public:
+    CSpell_00746(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00747 : public CSpell {
+public:
+    CSpell_00747(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+class CSpell_00748 : public CSpell {
+public:
+    CSpell_00748(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00750 : public CSpell {
+public:
+    CSpell_00750(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00751 : public CSpell {
+public:
+    CSpell_00751(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00752 : public CSpell {
+public:
+    CSpell_00752(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+    void OnImpact() override;
+};
+
+class CSpell_00753 : public CSpell {
+public:
+    CSpell_00753(int id, int level, CBattleManager* battle);
+    int Animate(int frame) override;
+};
+
+// The counter of roster character 51's strikes (750..752): the caster's state 42, raised by one
+// up to the level of its ability 352; an enemy caster without the ability winds its own state 98
+// up by two while it is below 10.
+void RaiseCounter42(CSpell& spell);
+// Pillars of light standing where they rose (whole pixels): a flat glow drawn twice that grows
+// and fades with age, and a beam up through it for its first twenty frames; 751 lays a wide
+// faint ring under each as well. Never freed.
+void UpdateStandingPillars(CSpell& spell, const ParticleGroup& group, int glowSlot, int beamSlot, bool wideGlow);
+
 class CSpell_00755 : public CSpell {
 public:
     CSpell_00755(int id, int level, CBattleManager* battle);

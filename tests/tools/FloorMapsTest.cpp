@@ -178,6 +178,14 @@ TEST_F(FloorMaps, EveryCellOfEveryFloorIsReachedPastItsBlockersAndOtherEvents)
         // A blocker is reached when the party can stand beside it and face it.
         auto faced = [&](int x, int y) { return reached(x, y - 1) || reached(x + 1, y) || reached(x, y + 1) || reached(x - 1, y); };
         for (const auto& [x, y] : arrivals[number]) EXPECT_TRUE(reached(x, y)) << "arrival (" << x << ", " << y << ")";
+        // The cells the lists and tables fix on this floor: the only ground a crossing's gap may hold.
+        std::vector<std::vector<bool>> fixed(128, std::vector<bool>(128, false));
+        for (const auto& [x, y] : arrivals[number]) fixed[x][y] = true;
+        for (const PlacedEvent& e : placed[floor]) {
+            fixed[e.x][e.y] = true;
+            EventDestination to{};
+            if (FindEventDestination(e.number, e.param, number, e.x, e.y, &to) && to.floor == number) fixed[to.x][to.y] = true;
+        }
         int hx = 0, hy = 0;
         for (int i = 0; FindFieldBossHome(number, i, &hx, &hy); ++i) EXPECT_TRUE(reached(hx, hy)) << "home " << hx << ", " << hy;
         for (const PlacedEvent& e : placed[floor]) {
@@ -201,6 +209,11 @@ TEST_F(FloorMaps, EveryCellOfEveryFloorIsReachedPastItsBlockersAndOtherEvents)
                     if (!((dx == 0 && std::abs(dy) == n) || (dy == 0 && std::abs(dx) == n))) continue;
                     partners++;
                     EXPECT_TRUE(reached(e.x - dx / n, e.y - dy / n)) << "behind crossing (" << e.x << ", " << e.y << ")";
+                    // Between the two lies a gap the party cannot walk, but for cells fixed elsewhere.
+                    for (int i = 1; i < n; ++i) {
+                        const int gx = e.x + dx / n * i, gy = e.y + dy / n * i;
+                        EXPECT_TRUE(!Open(gx, gy) || fixed[gx][gy]) << "ground (" << gx << ", " << gy << ") in the gap of crossing (" << e.x << ", " << e.y << ")";
+                    }
                 }
                 EXPECT_GE(partners, 1) << "crossing (" << e.x << ", " << e.y << ") of length " << n;
             }
@@ -249,6 +262,8 @@ struct BehindCell {
     const char* what;
 };
 constexpr BehindCell kBehind[] = {
+    {1, 70, 61, "the rim of the hole, past the boulder of 46 companions"},
+    {1, 70, 62, "the hole"},
     {8, 54, 42, "the second stairs up, past the five plants"},
     {9, 47, 45, "the boss scene, past the three plants"},
     {9, 47, 42, "the stairs up, past the three plants"},
@@ -256,6 +271,12 @@ constexpr BehindCell kBehind[] = {
     {14, 98, 44, "the hidden boss, past the sub equipment's boulder"},
     {19, 50, 25, "the pocket past the two boulders"},
     {19, 47, 20, "the chest in the pocket"},
+    {20, 60, 114, "the stairs up to floor 21, past the three seals of the divine sword"},
+    {20, 60, 113, "where floor 21's stairs down arrive"},
+    {20, 70, 111, "chest 2085, past the seal of money"},
+    {20, 84, 102, "chest 2086, past the seal of achievements"},
+    {20, 44, 98, "locked chest 2084, past the seal of 46 companions"},
+    {20, 32, 111, "chest 2083, past the seal of the twelve shadows"},
     {21, 64, 86, "the pillar past the first seal"},
     {21, 64, 76, "the pillar past the second seal"},
     {21, 56, 76, "the pillar past the third seal"},
@@ -440,7 +461,7 @@ TEST_F(FloorMaps, RendersFloorsOneAndFiveAndGatedFloors)
     std::error_code ec;
     fs::create_directories(shots, ec);
     if (ec) GTEST_SKIP() << "no shots folder";
-    for (int floor : {1, 5, 9, 21, 50}) {
+    for (int floor : {1, 5, 9, 17, 20, 21, kLaterFloor21, 47, 50}) {
         const std::vector<std::string> rows = MakeFloorTerrain(floor);
         for (int y = 0; y < 128; ++y) {
             for (int x = 0; x < 128; ++x) lab->TerrainGrid[x][y] = rows[y][x] == '#' ? 1 : 0;

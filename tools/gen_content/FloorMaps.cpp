@@ -53,17 +53,22 @@ struct FloorEntryCell {
     Cell cell;
 };
 constexpr FloorEntryCell kGatedEntries[] = {
+    {1, {65, 65}},   // the first step into the labyrinth
     {8, {28, 27}},   // the stairs from floor 7
     {9, {47, 63}},   // the stairs from floor 8
     {13, {50, 73}},  // the stairs from floor 12
     {14, {52, 31}},  // the stairs from floor 13
     {19, {49, 33}},  // the stairs from floor 18
+    {20, {60, 79}},  // the stairs from floor 19
     {21, {60, 83}},  // the stairs from floor 20
     {48, {59, 65}},  // the pit from floor 49
     {49, {53, 65}},  // the pit from floor 50
     {50, {51, 44}},  // the landing under floor 1's hole
 };
 constexpr FloorGate kGates[] = {
+    // Floor 1: the boulder of 46 companions stands between the floor and the rim of the hole;
+    // the updraft from below puts the party on the rim facing it.
+    {1, {70, 59}, {{70, 60}}, 1, {70, 61}, 69, 61, 71, 63, false},
     // Floor 8: the five plants on column 51 and row 45 hold back the second stairs up.
     {8, {51, 48}, {{51, 47}, {51, 46}, {51, 45}, {52, 45}, {53, 45}}, 5, {53, 44}, 51, 41, 56, 44, false},
     // Floor 9: the three plants on column 47 hold back the boss scene and the stairs up.
@@ -76,6 +81,13 @@ constexpr FloorGate kGates[] = {
     // sealed pocket.
     {19, {50, 31}, {{50, 30}}, 1, {50, 29}, 49, 29, 51, 29, false},
     {19, {50, 29}, {{50, 28}}, 1, {50, 27}, 44, 18, 56, 27, false},
+    // Floor 20: three seals of the divine sword in a row hold back the stairs up to floor 21
+    // (and where floor 21's stairs down arrive); the other seals each keep one chest.
+    {20, {64, 108}, {{64, 109}, {64, 110}, {64, 111}}, 3, {64, 112}, 58, 112, 66, 120, false},
+    {20, {70, 108}, {{70, 109}}, 1, {70, 110}, 69, 110, 71, 112, false},
+    {20, {84, 99}, {{84, 100}}, 1, {84, 101}, 83, 101, 85, 103, false},
+    {20, {44, 95}, {{44, 96}}, 1, {44, 97}, 43, 97, 45, 99, false},
+    {20, {32, 108}, {{32, 109}}, 1, {32, 110}, 31, 110, 33, 112, false},
     // Floor 21: each of the four seals beside the arrival holds back one pillar of light.
     {21, {64, 81}, {{64, 82}}, 1, {64, 83}, 63, 83, 67, 89, false},
     {21, {64, 81}, {{64, 80}}, 1, {64, 79}, 63, 72, 67, 79, false},

@@ -83,3 +83,9 @@ DUSK_SCRIPT_EVENT(2110)
 DUSK_SCRIPT_EVENT(2111)
 DUSK_SCRIPT_EVENT(2112)
 DUSK_SCRIPT_EVENT(2113)
+
+// The post-game scenes of the changed floor 21: the wind orb (2115), Pc55's trail (2117) and the
+// last scene, which hands the game back to the title (2124).
+DUSK_SCRIPT_EVENT(2115)
+DUSK_SCRIPT_EVENT(2117)
+DUSK_SCRIPT_EVENT(2124)

@@ -2,4 +2,4 @@
 // floor 48 (4824) is gone on the next entry there.
 #include "events/story/4700/Story4700.h"
 
-const EventScript CEvent4714::Script = storyshapes::VineCutScript<4824>();
+const EventScript CEvent4714::Script = storyshapes::VineScript<4824>();

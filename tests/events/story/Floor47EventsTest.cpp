@@ -1,5 +1,5 @@
-// Floor 47's small events: the vine that clears floor 48's third thicket, and the hole marker
-// that only shows its symbol and, when an arrival starts it, ends on its first frame.
+// Floor 47's events: the vine that clears floor 48's third thicket, and the hole marker that
+// only shows its symbol and, when an arrival starts it, ends on its first frame.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,32 +22,6 @@ TEST_F(Floor47Events, EveryClassRunsToItsEnd)
         {4714, 0, 1, 5, 0, 70, {{4714, 2}, {4824, 2}, {4822, 0}, {4823, 0}}},
     };
     for (const EndCase& c : cases) ExpectRunsToItsEnd(c);
-}
-
-// The vine's talk: the first line at frame 20 (bound 27), then phase 30 goes straight on to 50;
-// the thicket's flag falls to 2 together with the vine's own, only when the closing phase ends.
-TEST_F(Floor47Events, TheVineSkipsPhase40AndClearsTheThicketAtItsEnd)
-{
-    events->eventFlags[4714] = 1;
-    events->eventFlags[4824] = 1;
-    ScriptDriver run = Start(4714);
-    std::vector<int> phases = {0};
-    for (int i = 0; i < 2000 && run.last.result == 0; ++i) {
-        run.last = run.Step(true);
-        if (Running().Phase != phases.back()) phases.push_back(Running().Phase);
-        if (Running().Phase == 10 && Running().Frame == 27) {
-            EXPECT_EQ(Running().DialogueOn, 1);
-        }
-        if (Running().Phase == 70 && run.last.result == 0) {
-            EXPECT_EQ(run.Flag(4824), 1);
-            EXPECT_EQ(run.Flag(4714), 1);
-        }
-    }
-    EXPECT_EQ(phases, (std::vector<int>{0, 10, 20, 30, 50, 60, 70}));
-    EXPECT_EQ(run.last.frame, 20);
-    EXPECT_EQ(run.Flag(4824), 2);
-    EXPECT_EQ(run.Flag(4714), 2);
-    EXPECT_EQ(Running().Portraits[9].Current, 0);
 }
 
 // The marker ends on its first call, loads nothing, draws the labyrinth and writes no flag; it
