@@ -291,6 +291,9 @@ const ScriptEntry kScripts[] = {
     {4824, &CEvent4824::Script},
 
     // ---- The post-game: floor 47 and the great hole ----
+    {4714, &CEvent4714::Script},
+    {4720, &CEvent4720::Script},
+    {4725, &CEvent4725::Script},
 
     // ---- The post-game: floors 49 and 50 ----
     {4900, &CEvent4900::Script},
