@@ -11,6 +11,11 @@ protected:
     // The switch decides by flag A alone: A = 0 seals A and opens B, anything else the reverse,
     // over 1 + 40 + 20 frames of additive white, without input.
     int RunSwitch(int flagA, int flagB);
+    // The same flash, but it always seals A and opens B, whatever they hold.
+    int RunFixedSwitch(int flagA, int flagB);
+
+private:
+    int RunFlash(int flagA, int flagB, int firstPhase);
 };
 
 class CGate : public CEvent {
@@ -50,6 +55,13 @@ constexpr int kGateLineEvent = 323;
         CEvent##N(CEventManager* manager, int x, int y, int number)                              \
             : CGateSwitch(manager, x, y, number, SYMBOL) {}                                      \
         int Update() override { return RunSwitch(A, B); }                                        \
+    };
+#define DUSK_FIXED_GATE_SWITCH(N, A, B, SYMBOL)                                                  \
+    class CEvent##N : public CGateSwitch {                                                       \
+    public:                                                                                      \
+        CEvent##N(CEventManager* manager, int x, int y, int number)                              \
+            : CGateSwitch(manager, x, y, number, SYMBOL) {}                                      \
+        int Update() override { return RunFixedSwitch(A, B); }                                   \
     };
 #define DUSK_GATE(N, SYMBOL)                                                                     \
     class CEvent##N : public CGate {                                                             \

@@ -269,6 +269,8 @@ constexpr BehindCell kBehind[] = {
     {9, 47, 42, "the stairs up, past the three plants"},
     {13, 33, 53, "the barrier's owner, past the scrolls' boulder"},
     {14, 98, 44, "the hidden boss, past the sub equipment's boulder"},
+    {17, 32, 83, "the stairs up to floor 18, past the two pink seals"},
+    {17, 53, 66, "the rift, past the boulder of six shadows"},
     {19, 50, 25, "the pocket past the two boulders"},
     {19, 47, 20, "the chest in the pocket"},
     {20, 60, 114, "the stairs up to floor 21, past the three seals of the divine sword"},
@@ -281,6 +283,9 @@ constexpr BehindCell kBehind[] = {
     {21, 64, 76, "the pillar past the second seal"},
     {21, 56, 76, "the pillar past the third seal"},
     {21, 56, 86, "the pillar past the fourth seal"},
+    {47, 60, 68, "the battle at the great hole, past the boulder of 12 fragments"},
+    {47, 60, 70, "the great hole"},
+    {47, 60, 78, "the strong boss, past the boulder of 40 fragments"},
     {48, 60, 47, "the guardian battle, past the three thickets"},
     {49, 41, 65, "the guardian battle, past the boulder of 24 fragments"},
     {49, 66, 65, "the pit down, past the boulder of 4 fragments"},
@@ -289,6 +294,23 @@ constexpr BehindCell kBehind[] = {
     {50, 51, 67, "the second shadow battle, past the switched gates"},
     {50, 51, 71, "the pit down, past the switched gates"},
     {50, 34, 47, "the guardian battle, past the fragments' boulder"},
+};
+
+// Cells behind a gate where the party is put from elsewhere: each is reached from beyond the gate.
+constexpr BehindCell kArrivalsBehind[] = {
+    {1, 70, 61, "the updraft from floor 50 onto the rim"},
+    {9, 47, 43, "the stairs down from floor 10"},
+    {17, 32, 82, "the stairs down from floor 18"},
+    {20, 60, 113, "the stairs down from floor 21"},
+    {48, 60, 47, "the updraft from floor 47 into the guardian's hall"},
+    {48, 56, 43, "an updraft from floor 47"},
+    {48, 56, 47, "an updraft from floor 47"},
+    {49, 66, 64, "the updraft from floor 48 beside the pit"},
+    {50, 51, 53, "the town's warp to the checkpoint, used first from behind the seal"},
+    {50, 39, 63, "an updraft from floor 49"},
+    {50, 43, 86, "an updraft from floor 49"},
+    {50, 80, 48, "an updraft from floor 49"},
+    {50, 51, 72, "an updraft from floor 49"},
 };
 
 // On a floor with gates, a walk from where the floor is entered, with every blocking event
@@ -310,7 +332,9 @@ TEST_F(FloorMaps, GatesHoldBackWhatLiesBehindThem)
         const std::vector<PlacedEvent> done = Place(floor, 2);
         placed.insert(placed.end(), done.begin(), done.end());
         std::vector<std::vector<bool>> shut(128, std::vector<bool>(128, false)), open = shut;
-        std::vector<Carry> carries;
+        // An opened passage exists only once its hidden end has been found, so it leads nowhere the
+        // hidden end does not lead first: the walk around the gates takes teleporters and hidden ends.
+        std::vector<Carry> carries, opened;
         for (const PlacedEvent& e : placed) {
             if (e.trigger == 3 || EventBlocksItsCell(e.number)) {
                 shut[e.x][e.y] = true;
@@ -319,7 +343,7 @@ TEST_F(FloorMaps, GatesHoldBackWhatLiesBehindThem)
             EventDestination to{};
             const bool carriesParty = e.number == 12 || e.number == 5 || e.number == 6;  // teleporters and passages
             if (carriesParty && FindEventDestination(e.number, e.param, number, e.x, e.y, &to) && to.floor == number) {
-                carries.push_back({e.x, e.y, to.x, to.y});
+                (e.number == 6 ? opened : carries).push_back({e.x, e.y, to.x, to.y});
             }
             for (const PlacedEvent& p : placed) {
                 const int n = e.param % 1000, dx = p.x - e.x, dy = p.y - e.y;
@@ -337,6 +361,7 @@ TEST_F(FloorMaps, GatesHoldBackWhatLiesBehindThem)
             }
         }
         const auto before = Reach(entry.x, entry.y, shut, carries);
+        carries.insert(carries.end(), opened.begin(), opened.end());
         const auto after = Reach(entry.x, entry.y, open, carries);
         auto check = [&](int x, int y, const std::string& what) {
             if (FloorZone(floor, x, y) > 0) {
@@ -347,7 +372,14 @@ TEST_F(FloorMaps, GatesHoldBackWhatLiesBehindThem)
         };
         for (const FloorGate& gate : gates) check(gate.exit.x, gate.exit.y, "the way past a gate");
         for (const PlacedEvent& e : placed) check(e.x, e.y, "event " + std::to_string(e.number));
-        for (const Cell& c : NeedsOfFloor(floor).arrivals) check(c.x, c.y, "an arrival cell");
+        for (const Cell& c : NeedsOfFloor(floor).arrivals) {
+            check(c.x, c.y, "an arrival cell");
+            // Only the ways the party comes back by from beyond a gate may land behind it.
+            const bool known = std::any_of(std::begin(kArrivalsBehind), std::end(kArrivalsBehind), [&](const BehindCell& b) {
+                return b.floor == number && b.x == c.x && b.y == c.y;
+            });
+            EXPECT_TRUE(FloorZone(floor, c.x, c.y) <= 0 || known) << "the party lands behind a gate at (" << c.x << ", " << c.y << ")";
+        }
         for (const BehindCell& b : kBehind) {
             if (b.floor != number) continue;
             EXPECT_GT(FloorZone(floor, b.x, b.y), 0) << b.what;

@@ -58,9 +58,11 @@ constexpr FloorEntryCell kGatedEntries[] = {
     {9, {47, 63}},   // the stairs from floor 8
     {13, {50, 73}},  // the stairs from floor 12
     {14, {52, 31}},  // the stairs from floor 13
+    {17, {56, 57}},  // the stairs from floor 16
     {19, {49, 33}},  // the stairs from floor 18
     {20, {60, 79}},  // the stairs from floor 19
     {21, {60, 83}},  // the stairs from floor 20
+    {47, {60, 64}},  // the checkpoint
     {48, {59, 65}},  // the pit from floor 49
     {49, {53, 65}},  // the pit from floor 50
     {50, {51, 44}},  // the landing under floor 1's hole
@@ -77,6 +79,10 @@ constexpr FloorGate kGates[] = {
     {13, {37, 53}, {{36, 53}}, 1, {35, 53}, 30, 50, 35, 56, false},
     // Floor 14: the sub equipment's boulder holds back the hidden boss three cells north of it.
     {14, {98, 48}, {{98, 47}}, 1, {98, 46}, 96, 41, 100, 46, false},
+    // Floor 17: the two pink seals hold back the stairs up to floor 18; the boulder of six
+    // shadows, three cells north of the rift, holds it back.
+    {17, {32, 77}, {{32, 78}, {32, 79}}, 2, {32, 80}, 30, 80, 34, 85, false},
+    {17, {53, 62}, {{53, 63}}, 1, {53, 64}, 51, 64, 55, 68, false},
     // Floor 19: the two boulders north of the entrance, one behind the other, hold back a
     // sealed pocket.
     {19, {50, 31}, {{50, 30}}, 1, {50, 29}, 49, 29, 51, 29, false},
@@ -93,6 +99,11 @@ constexpr FloorGate kGates[] = {
     {21, {64, 81}, {{64, 80}}, 1, {64, 79}, 63, 72, 67, 79, false},
     {21, {56, 81}, {{56, 80}}, 1, {56, 79}, 53, 72, 57, 79, false},
     {21, {56, 81}, {{56, 82}}, 1, {56, 83}, 53, 83, 57, 89, false},
+    // Floor 47: the boulder of 12 fragments below the checkpoint holds back the battle at the
+    // great hole and everything around it; the hidden passages there lead back out. Inside, the
+    // boulder of 40 fragments holds back the strong boss.
+    {47, {60, 65}, {{60, 66}}, 1, {60, 67}, 52, 66, 68, 81, false},
+    {47, {60, 75}, {{60, 76}}, 1, {60, 77}, 59, 77, 61, 79, false},
     // Floor 48: the three thickets on column 60 hold back the guardian battle.
     {48, {60, 55}, {{60, 54}, {60, 53}, {60, 52}}, 3, {60, 51}, 55, 42, 62, 52, false},
     // Floor 49: the fragments' boulders hold back the guardian at the west end of row 65 and
@@ -496,15 +507,20 @@ FloorNeeds NeedsOfFloor(int floor)
             needs.conflicts.push_back(line);
         }
     }
-    // No cell to reach may touch another part of the floor than its own: the gates would leak.
-    auto zoneAt = [&](int x, int y) { return Inside(x, y) ? FloorZone(floor, x, y) : -2; };
+    // No two cells to reach in different parts of the floor may touch: the gates would leak. A
+    // cell to reach beside another part is kept apart by the rock the other part leaves there.
+    std::vector<signed char> partOf(kCells, -3);
+    for (const std::vector<Cell>* list : {&needs.cells, &needs.blockers}) {
+        for (const Cell& c : *list) partOf[Key(c)] = static_cast<signed char>(FloorZone(floor, c.x, c.y));
+    }
     for (const std::vector<Cell>* list : {&needs.cells, &needs.blockers}) {
         for (const Cell& c : *list) {
-            const int own = zoneAt(c.x, c.y);
+            const int own = partOf[Key(c)];
             if (own < 0) continue;
             const int near[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
             for (const auto& d : near) {
-                const int other = zoneAt(c.x + d[0], c.y + d[1]);
+                if (!Inside(c.x + d[0], c.y + d[1])) continue;
+                const int other = partOf[Key({c.x + d[0], c.y + d[1]})];
                 if (other >= 0 && other != own) {
                     char line[120];
                     std::snprintf(line, sizeof line, "(%d, %d) touches another part of the floor", c.x, c.y);
