@@ -292,7 +292,13 @@ const ScriptEntry kScripts[] = {
 
     // ---- The post-game: floor 47 and the great hole ----
     {4714, &CEvent4714::Script},
+    {4715, &CEvent4715::Script},
+    {4716, &CEvent4716::Script},
+    {4717, &CEvent4717::Script},
+    {4718, &CEvent4718::Script},
+    {4719, &CEvent4719::Script},
     {4720, &CEvent4720::Script},
+    {4721, &CEvent4721::Script},
     {4725, &CEvent4725::Script},
 
     // ---- The post-game: floors 49 and 50 ----
