@@ -1,7 +1,6 @@
 // Hands one unit of the caster's side a share of the caster's own raised stats: a ring of ten
 // lights circles the ally, widening as it climbs.
 #include <algorithm>
-#include <cmath>
 
 #include "Kit.h"
 #include "battle/CBattleManager.h"
@@ -10,7 +9,7 @@
 
 namespace {
 
-constexpr ParticleGroup kRing = {500, 999};  // 1, 2 centre; 3 angle, 4 radius, 5 its step, 6 scale
+constexpr ParticleGroup kRing = {500, 999};
 
 }  // namespace
 
@@ -40,30 +39,8 @@ int CSpell_00724::Animate(int f)
     if (f == 1) {
         LoadSpellImage(2, "img1/Spell/268.png");
         LoadSpellSound(0, "bgm1/SE/Spell/00724.wav");
-        for (int k = 0; k < 10; k++) {
-            int32_t* p = SpawnParticle(kRing);
-            if (!p) break;
-            p[1] = GetTargetScreenX() * 100;
-            p[2] = GetTargetScreenY() * 100;
-            p[3] = 36 * k - 2;
-            p[4] = 3600;
-            p[5] = 5;
-            p[6] = 200;
-        }
     }
-    for (SkillParticle p : Live(kRing)) {
-        const double angle = Degrees(p[3]);
-        const int px = static_cast<int>(p[1] + std::cos(angle) * p[4]) / 100;
-        const int py = static_cast<int>(p[2] + std::sin(angle) * p[4] / 3) / 100;
-        SetBlend(kBlendAdd, 320 - 4 * p[0]);
-        DrawRotated(px, py, p[6] / 1000.0, Degrees(8 * p[0]), 2);
-        DrawStretched(px, py, p[6] / 4000.0, 30.0, 0, 2);
-        ResetBlend();
-        p[0]++;
-        p[3] += p[5];
-        p[4] = p[4] * 102 / 100;
-        p[6] = p[6] * 102 / 100;
-    }
+    RunWideningRing(*this, kRing, f, 2);
     PlaySoundAt(f, 1);
     return ImpactReached(f);
 }

@@ -397,6 +397,37 @@ void UpdateRayFan(CSpell& s, const ParticleGroup& group, int slot)
     }
 }
 
+// ---- widening ring
+
+void RunWideningRing(CSpell& s, const ParticleGroup& group, int frame, int slot)
+{
+    if (frame == 1) {
+        for (int k = 0; k < 10; k++) {
+            int32_t* p = s.SpawnParticle(group);
+            if (!p) break;
+            p[1] = s.GetTargetScreenX() * 100;
+            p[2] = s.GetTargetScreenY() * 100;
+            p[3] = 36 * k - 2;
+            p[4] = 3600;
+            p[5] = 5;
+            p[6] = 200;
+        }
+    }
+    for (SkillParticle p : s.Live(group)) {
+        const double angle = Degrees(p[3]);
+        const int px = OrbitX(p[1], p[4], angle) / 100;
+        const int py = OrbitYFlat(p[2], p[4], angle) / 100;
+        s.SetBlend(kBlendAdd, 320 - 4 * p[0]);
+        s.DrawRotated(px, py, p[6] / 1000.0, Degrees(8 * p[0]), slot);
+        s.DrawStretched(px, py, p[6] / 4000.0, 30.0, 0, slot);
+        s.ResetBlend();
+        p[0]++;
+        p[3] += p[5];
+        p[4] = p[4] * 102 / 100;
+        p[6] = p[6] * 102 / 100;
+    }
+}
+
 void SetCoefficients(CSpell& s, int attack, int magic, int defenceWeight, int mindWeight)
 {
     s.attackCoef = attack;

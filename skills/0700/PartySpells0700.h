@@ -282,6 +282,10 @@ void SpawnWideningBurst(CSpell& spell, const ParticleGroup& group, int x, int y)
 // 5 size (hundredths)): 708, 726.
 void SpawnRayFan(CSpell& spell, const ParticleGroup& group);
 void UpdateRayFan(CSpell& spell, const ParticleGroup& group, int slot);
+// Ten lights in a ring about the target (spawned on frame 1), turning, climbing and widening by
+// 2% a frame as they fade, each with a tall streak (words 1, 2 centre, 3 angle, 4 radius, 5 its
+// step, 6 scale in thousandths), drawn with picture `slot`: 724, 801.
+void RunWideningRing(CSpell& spell, const ParticleGroup& group, int frame, int slot);
 // Rewrites the four coefficients (defence and mind to 0) and the two weights: the other half
 // that 725..727 turn into under special state 38.
 void SetCoefficients(CSpell& spell, int attack, int magic, int defenceWeight, int mindWeight);

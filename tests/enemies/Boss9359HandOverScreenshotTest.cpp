@@ -3,69 +3,33 @@
 // the two arms; the tick screen after the hand-over is drawn and saved.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
-#include "Kit.h"
-#include "KitTest.h"
-#include "battle/BattleScreen.h"
-#include "battle/CBattleManager.h"
-#include "party/CUnit.h"
-#include "tests/battle/ScreenWorld.h"
-#include "tests/battle/ScriptedBattleSupport.h"
-#include "tests/party/PartyTestSupport.h"
-#include "tests/tools/ContentTestHelpers.h"
+#include "tests/enemies/EnemyTurnScreenshot.h"
 
-using namespace partytest;
-using namespace scriptedbattle;
+using enemyshot::Pixel;
 
 namespace {
 
-uint32_t Pixel(int x, int y)
-{
-    return KitTest_GetPixel(DX_SCREEN_BACK, x, y) & 0xFFFFFFu;
-}
-
-// The party never gets a turn and keeps its HP, so the enemies can be watched without a menu
-// waiting or the battle ending.
-void HoldTheParty(CBattleManager& battle)
-{
-    for (int s = 0; s < kFrontSlots; s++) {
-        if (!battle.units[s]) continue;
-        battle.gauges[s] = 0;
-        battle.units[s]->hp = battle.units[s]->stats[StatMaxHp];
-    }
-}
-
 TEST(Boss9359Screenshot, TheShellHandsOverToTheBodyAndItsArms)
 {
-    const std::string content = GeneratedContent();
+    const std::string content = partytest::GeneratedContent();
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    content_test::InFolder inContent(content);
-    World w(false);
-    auto battle = MakeBattleIn(w);
-    FirstFloorWithThree(w);
-    battle->BuildPartyUnits();
-    battle->battleKind = 1;
-    for (int s = 0; s < kFrontSlots; s++) {
-        if (battle->units[s]) battle->units[s]->stats[StatMaxHp] = 1000000000;
-    }
+    enemyshot::EnemyTurnBattle b(content);
+    CBattleManager* battle = b.battle.get();
 
     battle->CreateEnemy(13, 9359, 1);
     ASSERT_NE(battle->units[13], nullptr);
     const std::string shellPicture = battle->units[13]->picturePath;
     EXPECT_EQ(battle->units[13]->hp, 1000000000);
-    for (int s = 0; s < kBattleSlots; s++) battle->gauges[s] = 0;
-    battle->gauges[13] = 9990;
+    b.SetGauges({{13, 9990}});
     battle->phase = 1;
     KitTest_SeedRand(2013);
 
     // Until the shell has taken its turn and its skill has run to its end.
     bool handedOver = false;
     for (int frame = 0; frame < 6000 && !handedOver; frame++) {
-        HoldTheParty(*battle);
-        w.system->sceneTimer++;
-        battle->RunFrame();
+        b.Frame();
         const CUnit* body = battle->units[13];
         handedOver = body && body->unitId == 9360 && battle->phase == 1 && battle->queue[0].skillId == -1;
     }
@@ -82,10 +46,7 @@ TEST(Boss9359Screenshot, TheShellHandsOverToTheBodyAndItsArms)
     EXPECT_EQ(battle->units[14], nullptr);
     for (int s : {13, 15, 16}) EXPECT_GT(battle->units[s]->sprite, 0) << s;
 
-    SetDrawScreen(DX_SCREEN_BACK);
-    ClsDrawScreen();
-    DrawBattleTick(*battle);
-    ASSERT_EQ(KitTest_SavePng(DX_SCREEN_BACK, (ScreenshotDir() + "/boss_9359_hand_over_tick.png").c_str()), 0);
+    ASSERT_EQ(b.SaveTick("boss_9359_hand_over_tick.png"), 0);
     // The body over slot 13 at (400, 380), the arms over 15 at (275, 260) and 16 at (525, 260);
     // slot 12's and 14's places stay bare.
     EXPECT_NE(Pixel(400, 380), Pixel(5, 380));

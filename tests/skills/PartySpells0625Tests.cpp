@@ -42,73 +42,46 @@ public:
 
 TEST_F(Spells0625Test, RecordsOfCharactersTwentySixToThirty)
 {
-    struct Case {
-        int id, level, slot;
-        int cost, target, element, power, attack, magic, defenceWeight, mindWeight, accuracy, actionValue;
+    const SpellRecord cases[] = {
+        {625, 1, 0, 2, 0, kElementNature, 166, 0, 50, 0, 140, 0, 5800},
+        {625, 2, 0, 2, 0, kElementNature, 166, 0, 50, 0, 147, 0, 5800},
+        {625, 5, 0, 2, 0, kElementNature, 166, 0, 50, 0, 168, 0, 5800},
+        {625, 5, 13, 0, 0, kElementNature, 120, 0, 50, 0, 120, 0, 5800},
+        {626, 1, 0, 7, 0, kElementPhysical, 250, 0, 50, 0, 130, -25, 0},
+        {626, 2, 0, 7, 0, kElementPhysical, 250, 0, 50, 0, 136, -25, 0},
+        {626, 5, 0, 7, 0, kElementPhysical, 250, 0, 50, 0, 154, -25, 0},
+        {626, 5, 13, 0, 0, kElementPhysical, 200, 0, 50, 0, 200, -25, 4000},
+        {627, 1, 0, 3, 0, kElementSpirit, 100, 0, 50, 0, 125, 25, 5500},
+        {627, 2, 0, 3, 0, kElementSpirit, 100, 0, 50, 0, 131, 25, 5500},
+        {627, 5, 0, 3, 0, kElementSpirit, 100, 0, 50, 0, 149, 25, 5500},
+        {627, 5, 13, 0, 0, kElementSpirit, 100, 0, 50, 0, 100, 0, 5500},
+        {630, 1, 0, 2, 0, kElementSpirit, 120, 0, 50, 0, 180, 0, 8000},
+        {630, 2, 0, 2, 0, kElementSpirit, 120, 0, 50, 0, 189, 0, 8000},
+        {630, 10, 0, 2, 0, kElementSpirit, 120, 0, 50, 0, 261, 0, 8000},
+        {630, 10, 13, 2, 0, kElementSpirit, 120, 0, 50, 0, 261, 0, 8000},
+        {631, 1, 0, 3, 0, kElementPhysical, 200, 0, 25, 0, 160, 32, 4800},
+        {631, 10, 0, 3, 0, kElementPhysical, 200, 0, 25, 0, 232, 32, 4800},
+        {632, 1, 0, 4, 20, kElementSpirit, -40, -40, 0, 0, 100, 10000, 3600},
+        {632, 10, 0, 4, 20, kElementSpirit, -40, -40, 0, 0, 145, 10000, 3600},
+        {633, 1, 0, 1, 10, kElementSpirit, -16, -16, 0, 0, 100, 10000, 6500},
+        {633, 10, 0, 1, 10, kElementSpirit, -16, -16, 0, 0, 145, 10000, 6500},
+        {635, 1, 0, 4, 0, kElementFire, 0, 150, 50, 0, 150, 0, 5000},
+        {635, 10, 0, 4, 0, kElementFire, 0, 150, 50, 0, 213, 0, 5000},
+        {635, 10, 13, 0, 0, kElementFire, 0, 140, 50, 0, 140, 10, 5000},
+        {636, 10, 0, 6, 3, kElementPhysical, 0, 160, 50, 0, 174, 0, 4000},
+        {636, 10, 13, 0, 3, kElementPhysical, 0, 100, 50, 0, 128, 0, 3500},
+        {637, 10, 0, 5, 1, kElementMystic, 0, 120, 0, 50, 290, 0, 3600},
+        {637, 10, 13, 0, 1, kElementMystic, 0, 70, 0, 50, 175, 10, 3600},
+        {638, 1, 0, 5, 3, kElementPhysical, 0, 80, 0, 50, 240, 100, 4000},
+        {638, 10, 0, 5, 3, kElementPhysical, 0, 80, 0, 50, 348, 100, 4000},
+        {638, 10, 13, 0, 3, kElementPhysical, 0, 100, 0, 50, 100, 100, 4000},
     };
-    const Case cases[] = {
-        {625, 1, 0, 2, 0, kElementNature, 140, 166, 0, 50, 0, 0, 5800},
-        {625, 2, 0, 2, 0, kElementNature, 147, 166, 0, 50, 0, 0, 5800},
-        {625, 5, 0, 2, 0, kElementNature, 168, 166, 0, 50, 0, 0, 5800},
-        {625, 5, 13, 0, 0, kElementNature, 120, 120, 0, 50, 0, 0, 5800},
-        {626, 1, 0, 7, 0, kElementPhysical, 130, 250, 0, 50, 0, -25, 0},
-        {626, 2, 0, 7, 0, kElementPhysical, 136, 250, 0, 50, 0, -25, 0},
-        {626, 5, 0, 7, 0, kElementPhysical, 154, 250, 0, 50, 0, -25, 0},
-        {626, 5, 13, 0, 0, kElementPhysical, 200, 200, 0, 50, 0, -25, 4000},
-        {627, 1, 0, 3, 0, kElementSpirit, 125, 100, 0, 50, 0, 25, 5500},
-        {627, 2, 0, 3, 0, kElementSpirit, 131, 100, 0, 50, 0, 25, 5500},
-        {627, 5, 0, 3, 0, kElementSpirit, 149, 100, 0, 50, 0, 25, 5500},
-        {627, 5, 13, 0, 0, kElementSpirit, 100, 100, 0, 50, 0, 0, 5500},
-        {630, 1, 0, 2, 0, kElementSpirit, 180, 120, 0, 50, 0, 0, 8000},
-        {630, 2, 0, 2, 0, kElementSpirit, 189, 120, 0, 50, 0, 0, 8000},
-        {630, 10, 0, 2, 0, kElementSpirit, 261, 120, 0, 50, 0, 0, 8000},
-        {630, 10, 13, 2, 0, kElementSpirit, 261, 120, 0, 50, 0, 0, 8000},
-        {631, 1, 0, 3, 0, kElementPhysical, 160, 200, 0, 25, 0, 32, 4800},
-        {631, 10, 0, 3, 0, kElementPhysical, 232, 200, 0, 25, 0, 32, 4800},
-        {632, 1, 0, 4, 20, kElementSpirit, 100, -40, -40, 0, 0, 10000, 3600},
-        {632, 10, 0, 4, 20, kElementSpirit, 145, -40, -40, 0, 0, 10000, 3600},
-        {633, 1, 0, 1, 10, kElementSpirit, 100, -16, -16, 0, 0, 10000, 6500},
-        {633, 10, 0, 1, 10, kElementSpirit, 145, -16, -16, 0, 0, 10000, 6500},
-        {635, 1, 0, 4, 0, kElementFire, 150, 0, 150, 50, 0, 0, 5000},
-        {635, 10, 0, 4, 0, kElementFire, 213, 0, 150, 50, 0, 0, 5000},
-        {635, 10, 13, 0, 0, kElementFire, 140, 0, 140, 50, 0, 10, 5000},
-        {636, 10, 0, 6, 3, kElementPhysical, 174, 0, 160, 50, 0, 0, 4000},
-        {636, 10, 13, 0, 3, kElementPhysical, 128, 0, 100, 50, 0, 0, 3500},
-        {637, 10, 0, 5, 1, kElementMystic, 290, 0, 120, 0, 50, 0, 3600},
-        {637, 10, 13, 0, 1, kElementMystic, 175, 0, 70, 0, 50, 10, 3600},
-        {638, 1, 0, 5, 3, kElementPhysical, 240, 0, 80, 0, 50, 100, 4000},
-        {638, 10, 0, 5, 3, kElementPhysical, 348, 0, 80, 0, 50, 100, 4000},
-        {638, 10, 13, 0, 3, kElementPhysical, 100, 0, 100, 0, 50, 100, 4000},
-    };
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        ASSERT_NE(s, nullptr) << c.id;
-        const std::string what = std::to_string(c.id) + " level " + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot);
-        EXPECT_EQ(s->cost, c.cost) << what;
-        EXPECT_EQ(s->targetKind, c.target) << what;
-        for (int e = 0; e < kElementCount; e++) EXPECT_EQ(s->elements[e], e == c.element ? 1 : 0) << what << " " << e;
-        EXPECT_EQ(s->power, c.power) << what;
-        EXPECT_EQ(s->attackCoef, c.attack) << what;
-        EXPECT_EQ(s->magicCoef, c.magic) << what;
-        EXPECT_EQ(s->defenceCoef, 0) << what;
-        EXPECT_EQ(s->mindCoef, 0) << what;
-        EXPECT_EQ(s->defenceWeight, c.defenceWeight) << what;
-        EXPECT_EQ(s->mindWeight, c.mindWeight) << what;
-        EXPECT_EQ(s->accuracyBonus, c.accuracy) << what;
-        EXPECT_EQ(s->actionValue, c.actionValue) << what;
-        EXPECT_EQ(s->spreadHigh, 110) << what;
-        EXPECT_EQ(s->spreadLow, 90) << what;
-        EXPECT_STREQ(s->name, CSpell::CatalogueName(c.id)) << what;
-    }
+    ExpectRecords(cases);
 }
 
 TEST_F(Spells0625Test, EffectEntriesByLevelAndCaster)
 {
-    struct Case {
-        int id, level, slot, entry, amount, chance;
-    };
-    const Case cases[] = {
+    const EffectEntry cases[] = {
         // 627's entries follow the enemy's branch, so they stand for both casters.
         {627, 1, 0, 1, 3000, 86},    {627, 1, 0, 2, 10000, 66},  {627, 1, 0, 5, 10000, 66},
         {627, 5, 0, 1, 3000, 102},   {627, 5, 0, 2, 10000, 82},  {627, 5, 0, 5, 10000, 82},
@@ -120,13 +93,7 @@ TEST_F(Spells0625Test, EffectEntriesByLevelAndCaster)
         {638, 5, 0, 14, -36, 100},   {638, 1, 13, 14, -60, 60},  {638, 1, 13, 1, 8000, 60},
         {638, 1, 13, 2, 24000, 60},  {638, 5, 13, 14, -92, 60},  {636, 1, 13, 14, 0, 0},
     };
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        const std::string what = std::to_string(c.id) + " L" + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot) + " e" + std::to_string(c.entry);
-        EXPECT_EQ(s->effects[c.entry].amount, c.amount) << what;
-        EXPECT_EQ(s->effects[c.entry].chance, c.chance) << what;
-    }
+    ExpectEffectEntries(cases);
 }
 
 TEST_F(Spells0625Test, CureOf633ReplacesAnAbilitysAmountAndKeepsItsChance)
@@ -212,64 +179,36 @@ TEST_F(Spells0625Test, EveryAnimationRunsToItsEnd)
 
 TEST_F(Spells0625Test, RecordsOfCharactersTwentyNineAndThirty)
 {
-    struct Case {
-        int id, level, slot;
-        int cost, target, element, power, magic, mindWeight, accuracy, actionValue;
+    const SpellRecord cases[] = {
+        {640, 1, 0, 6, 3, kElementFire, 0, 156, 0, 50, 140, 60, 3200},
+        {640, 10, 0, 6, 3, kElementFire, 0, 156, 0, 50, 203, 60, 3200},
+        {641, 1, 0, 5, 3, kElementCold, 0, 170, 0, 50, 110, 10, 4400},
+        {641, 10, 0, 5, 3, kElementCold, 0, 170, 0, 50, 155, 10, 4400},
+        {642, 10, 0, 5, 3, kElementWind, 0, 112, 0, 50, 261, 20, 4400},
+        {643, 10, 0, 5, 3, kElementNature, 0, 136, 0, 50, 190, 20, 4400},
+        {644, 1, 0, 6, 0, kElementMystic, 0, 170, 0, 50, 170, 0, 5000},
+        {644, 10, 0, 6, 0, kElementMystic, 0, 170, 0, 50, 242, 0, 5000},
+        {644, 10, 13, 6, 0, kElementMystic, 0, 170, 0, 50, 242, 0, 5000},
+        {645, 1, 0, 5, 3, kElementCold, 0, 128, 0, 50, 140, 0, 4000},
+        {645, 5, 0, 5, 3, kElementCold, 0, 128, 0, 50, 168, 0, 4000},
+        {645, 5, 13, 0, 3, kElementCold, 0, 66, 0, 50, 164, 0, 4000},
+        {646, 1, 0, 5, 3, kElementMystic, 0, 120, 0, 50, 150, 25, 4000},
+        {646, 5, 0, 5, 3, kElementMystic, 0, 120, 0, 50, 178, 25, 4000},
+        {646, 5, 13, 0, 3, kElementMystic, 0, 66, 0, 50, 164, 25, 4000},
+        {647, 1, 0, 5, 10, kElementDark, 0, 0, 0, 0, 100, 10000, 4000},
+        {647, 5, 0, 5, 10, kElementDark, 0, 0, 0, 0, 120, 10000, 4000},
+        {648, 1, 0, 8, 3, kElementDark, 0, 140, 0, 50, 188, 0, 1800},
+        {648, 5, 0, 8, 3, kElementDark, 0, 140, 0, 50, 224, 0, 1800},
+        {648, 5, 13, 8, 3, kElementDark, 0, 140, 0, 50, 224, 0, 1800},
     };
-    const Case cases[] = {
-        {640, 1, 0, 6, 3, kElementFire, 140, 156, 50, 60, 3200},
-        {640, 10, 0, 6, 3, kElementFire, 203, 156, 50, 60, 3200},
-        {641, 1, 0, 5, 3, kElementCold, 110, 170, 50, 10, 4400},
-        {641, 10, 0, 5, 3, kElementCold, 155, 170, 50, 10, 4400},
-        {642, 10, 0, 5, 3, kElementWind, 261, 112, 50, 20, 4400},
-        {643, 10, 0, 5, 3, kElementNature, 190, 136, 50, 20, 4400},
-        {644, 1, 0, 6, 0, kElementMystic, 170, 170, 50, 0, 5000},
-        {644, 10, 0, 6, 0, kElementMystic, 242, 170, 50, 0, 5000},
-        {644, 10, 13, 6, 0, kElementMystic, 242, 170, 50, 0, 5000},
-        {645, 1, 0, 5, 3, kElementCold, 140, 128, 50, 0, 4000},
-        {645, 5, 0, 5, 3, kElementCold, 168, 128, 50, 0, 4000},
-        {645, 5, 13, 0, 3, kElementCold, 164, 66, 50, 0, 4000},
-        {646, 1, 0, 5, 3, kElementMystic, 150, 120, 50, 25, 4000},
-        {646, 5, 0, 5, 3, kElementMystic, 178, 120, 50, 25, 4000},
-        {646, 5, 13, 0, 3, kElementMystic, 164, 66, 50, 25, 4000},
-        {647, 1, 0, 5, 10, kElementDark, 100, 0, 0, 10000, 4000},
-        {647, 5, 0, 5, 10, kElementDark, 120, 0, 0, 10000, 4000},
-        {648, 1, 0, 8, 3, kElementDark, 188, 140, 50, 0, 1800},
-        {648, 5, 0, 8, 3, kElementDark, 224, 140, 50, 0, 1800},
-        {648, 5, 13, 8, 3, kElementDark, 224, 140, 50, 0, 1800},
+    ExpectRecords(cases);
+    const EffectEntry entries[] = {
+        {645, 1, 0, 10, -20, 100}, {645, 1, 13, 10, -20, 100}, {646, 1, 0, 12, -20, 100}, {646, 1, 13, 12, -20, 100},
+        {647, 1, 0, 0, -1, 10000}, {647, 1, 0, 1, -1, 10000},  {647, 1, 0, 2, -1, 10000}, {647, 1, 0, 4, -1, 10000},
+        {647, 1, 0, 5, -1, 10000}, {647, 1, 0, 3, 0, 0},       {647, 1, 0, 6, 0, 0},      {648, 1, 0, 2, 20000, 100},
+        {648, 1, 13, 2, 20000, 100},
     };
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        ASSERT_NE(s, nullptr) << c.id;
-        const std::string what = std::to_string(c.id) + " level " + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot);
-        EXPECT_EQ(s->cost, c.cost) << what;
-        EXPECT_EQ(s->targetKind, c.target) << what;
-        for (int e = 0; e < kElementCount; e++) EXPECT_EQ(s->elements[e], e == c.element ? 1 : 0) << what << " " << e;
-        EXPECT_EQ(s->power, c.power) << what;
-        EXPECT_EQ(s->attackCoef, 0) << what;
-        EXPECT_EQ(s->magicCoef, c.magic) << what;
-        EXPECT_EQ(s->defenceWeight, 0) << what;
-        EXPECT_EQ(s->mindWeight, c.mindWeight) << what;
-        EXPECT_EQ(s->accuracyBonus, c.accuracy) << what;
-        EXPECT_EQ(s->actionValue, c.actionValue) << what;
-        EXPECT_EQ(s->spreadHigh, 110) << what;
-        EXPECT_EQ(s->spreadLow, 90) << what;
-    }
-    struct Entry {
-        int id, slot, entry, amount, chance;
-    };
-    const Entry entries[] = {
-        {645, 0, 10, -20, 100}, {645, 13, 10, -20, 100}, {646, 0, 12, -20, 100}, {646, 13, 12, -20, 100},
-        {647, 0, 0, -1, 10000}, {647, 0, 1, -1, 10000},  {647, 0, 2, -1, 10000}, {647, 0, 4, -1, 10000},
-        {647, 0, 5, -1, 10000}, {647, 0, 3, 0, 0},       {647, 0, 6, 0, 0},      {648, 0, 2, 20000, 100},
-        {648, 13, 2, 20000, 100},
-    };
-    for (const Entry& e : entries) {
-        CSpell* s = BuildAs(e.slot, e.id, 1);
-        EXPECT_EQ(s->effects[e.entry].amount, e.amount) << e.id << " " << e.slot << " e" << e.entry;
-        EXPECT_EQ(s->effects[e.entry].chance, e.chance) << e.id << " " << e.slot << " e" << e.entry;
-    }
+    ExpectEffectEntries(entries);
 }
 
 TEST_F(Spells0625Test, HookOf645And646StrikesAilingTargetsHarder)

@@ -14,79 +14,54 @@ class Spells0650Test : public CharacterSpellFixture {};
 
 TEST_F(Spells0650Test, RecordsOfCharactersThirtyOneAndThirtyTwo)
 {
-    struct Case {
-        int id, level, slot;
-        int cost, target, element, power, magic, mindWeight, accuracy, actionValue;
+    const SpellRecord cases[] = {
+        {650, 1, 0, 4, 3, kElementMystic, 0, 110, 0, 50, 188, 60, 5000},
+        {650, 5, 0, 4, 3, kElementMystic, 0, 110, 0, 50, 224, 60, 5000},
+        {650, 5, 13, 0, 3, kElementMystic, 0, 50, 0, 50, 200, 60, 5000},
+        {651, 1, 0, 6, 3, kElementMystic, 0, 160, 0, 50, 160, 30, 3600},
+        {651, 5, 0, 6, 3, kElementMystic, 0, 160, 0, 50, 192, 30, 3600},
+        {651, 5, 13, 0, 3, kElementMystic, 0, 90, 0, 50, 128, 30, 3600},
+        {652, 1, 0, 4, 0, kElementDark, 0, 140, 0, 50, 140, 0, 5400},
+        {652, 5, 0, 4, 0, kElementDark, 0, 140, 0, 50, 168, 0, 5400},
+        {652, 5, 13, 0, 0, kElementDark, 0, 140, 0, 50, 140, 0, 5000},
+        {653, 1, 0, 1, 3, kElementNature, 0, 88, 0, 50, 100, 0, 5000},
+        {653, 5, 13, 1, 3, kElementNature, 0, 88, 0, 50, 120, 0, 5000},
+        {654, 5, 0, 5, 20, kElementNature, 0, 0, 0, 0, 0, 100000, 9800},
+        {655, 1, 0, 4, 3, kElementSpirit, 0, 110, 0, 50, 220, 10000, 4800},
+        {655, 5, 13, 4, 3, kElementSpirit, 0, 110, 0, 50, 264, 10000, 4800},
+        {657, 1, 0, 4, 10, kElementWind, 0, -128, 0, 0, 100, 10000, 4000},
+        {660, 1, 0, 4, 0, kElementWind, 0, 160, 0, 50, 160, 0, 5000},
+        {660, 5, 0, 4, 0, kElementWind, 0, 160, 0, 50, 192, 0, 5000},
+        {660, 3, 13, 0, 0, kElementWind, 0, 116, 0, 50, 116, 10, 6600},
+        {661, 5, 0, 5, 3, kElementWind, 0, 140, 0, 50, 168, 40, 4500},
+        {661, 5, 13, 0, 3, kElementWind, 0, 100, 0, 50, 150, 10, 4000},
+        {662, 5, 0, 4, 10, kElementWind, 0, 0, 0, 0, 0, 100000, 6600},
+        {662, 5, 13, 0, 10, kElementWind, 0, 0, 0, 0, 0, 10000, 6600},
+        {663, 5, 0, 3, 10, kElementWind, 0, 0, 0, 0, 0, 100000, 6000},
+        {663, 5, 13, 0, 10, kElementWind, 0, 0, 0, 0, 0, 10000, 6600},
+        {667, 1, 0, 4, 1, kElementWind, 0, 200, 0, 50, 200, 0, 4750},
+        {667, 5, 13, 0, 1, kElementWind, 0, 100, 0, 50, 150, 20, 4000},
+        {668, 1, 0, 6, 20, kElementDark, 0, 0, 0, 0, 0, 10000, 2000},
+        {668, 5, 0, 6, 20, kElementDark, 0, 0, 0, 0, 0, 10000, 4000},
+        {668, 5, 13, 6, 20, kElementDark, 0, 0, 0, 0, 0, 10000, 4000},
+        {657, 5, 0, 4, 10, kElementWind, 0, -128, 0, 0, 120, 10000, 4000},
+        {658, 5, 0, 4, 10, kElementNature, 0, 0, 0, 0, 0, 10000, 5000},
+        {656, 1, 0, 3, 1, kElementCold, 0, 164, 0, 50, 120, 20, 5800},
+        {656, 5, 0, 3, 1, kElementCold, 0, 164, 0, 50, 144, 20, 5800},
+        {656, 5, 13, 3, 1, kElementCold, 0, 164, 0, 50, 144, 20, 5800},
+        {670, 1, 0, 6, 3, kElementMystic, 0, 140, 0, 50, 140, 0, 4000},
+        {670, 5, 0, 6, 3, kElementMystic, 0, 140, 0, 50, 168, 0, 4000},
+        {670, 5, 13, 0, 3, kElementMystic, 0, 140, 0, 50, 70, 0, 4800},
+        {671, 1, 0, 4, 3, kElementNature, 0, 110, 0, 50, 180, 0, 4400},
+        {671, 5, 0, 4, 3, kElementNature, 0, 110, 0, 50, 216, 0, 4400},
+        {671, 5, 13, 0, 3, kElementNature, 0, 75, 0, 50, 150, 32, 4800},
     };
-    const Case cases[] = {
-        {650, 1, 0, 4, 3, kElementMystic, 188, 110, 50, 60, 5000},
-        {650, 5, 0, 4, 3, kElementMystic, 224, 110, 50, 60, 5000},
-        {650, 5, 13, 0, 3, kElementMystic, 200, 50, 50, 60, 5000},
-        {651, 1, 0, 6, 3, kElementMystic, 160, 160, 50, 30, 3600},
-        {651, 5, 0, 6, 3, kElementMystic, 192, 160, 50, 30, 3600},
-        {651, 5, 13, 0, 3, kElementMystic, 128, 90, 50, 30, 3600},
-        {652, 1, 0, 4, 0, kElementDark, 140, 140, 50, 0, 5400},
-        {652, 5, 0, 4, 0, kElementDark, 168, 140, 50, 0, 5400},
-        {652, 5, 13, 0, 0, kElementDark, 140, 140, 50, 0, 5000},
-        {653, 1, 0, 1, 3, kElementNature, 100, 88, 50, 0, 5000},
-        {653, 5, 13, 1, 3, kElementNature, 120, 88, 50, 0, 5000},
-        {654, 5, 0, 5, 20, kElementNature, 0, 0, 0, 100000, 9800},
-        {655, 1, 0, 4, 3, kElementSpirit, 220, 110, 50, 10000, 4800},
-        {655, 5, 13, 4, 3, kElementSpirit, 264, 110, 50, 10000, 4800},
-        {657, 1, 0, 4, 10, kElementWind, 100, -128, 0, 10000, 4000},
-        {660, 1, 0, 4, 0, kElementWind, 160, 160, 50, 0, 5000},
-        {660, 5, 0, 4, 0, kElementWind, 192, 160, 50, 0, 5000},
-        {660, 3, 13, 0, 0, kElementWind, 116, 116, 50, 10, 6600},
-        {661, 5, 0, 5, 3, kElementWind, 168, 140, 50, 40, 4500},
-        {661, 5, 13, 0, 3, kElementWind, 150, 100, 50, 10, 4000},
-        {662, 5, 0, 4, 10, kElementWind, 0, 0, 0, 100000, 6600},
-        {662, 5, 13, 0, 10, kElementWind, 0, 0, 0, 10000, 6600},
-        {663, 5, 0, 3, 10, kElementWind, 0, 0, 0, 100000, 6000},
-        {663, 5, 13, 0, 10, kElementWind, 0, 0, 0, 10000, 6600},
-        {667, 1, 0, 4, 1, kElementWind, 200, 200, 50, 0, 4750},
-        {667, 5, 13, 0, 1, kElementWind, 150, 100, 50, 20, 4000},
-        {668, 1, 0, 6, 20, kElementDark, 0, 0, 0, 10000, 2000},
-        {668, 5, 0, 6, 20, kElementDark, 0, 0, 0, 10000, 4000},
-        {668, 5, 13, 6, 20, kElementDark, 0, 0, 0, 10000, 4000},
-        {657, 5, 0, 4, 10, kElementWind, 120, -128, 0, 10000, 4000},
-        {658, 5, 0, 4, 10, kElementNature, 0, 0, 0, 10000, 5000},
-        {656, 1, 0, 3, 1, kElementCold, 120, 164, 50, 20, 5800},
-        {656, 5, 0, 3, 1, kElementCold, 144, 164, 50, 20, 5800},
-        {656, 5, 13, 3, 1, kElementCold, 144, 164, 50, 20, 5800},
-        {670, 1, 0, 6, 3, kElementMystic, 140, 140, 50, 0, 4000},
-        {670, 5, 0, 6, 3, kElementMystic, 168, 140, 50, 0, 4000},
-        {670, 5, 13, 0, 3, kElementMystic, 70, 140, 50, 0, 4800},
-        {671, 1, 0, 4, 3, kElementNature, 180, 110, 50, 0, 4400},
-        {671, 5, 0, 4, 3, kElementNature, 216, 110, 50, 0, 4400},
-        {671, 5, 13, 0, 3, kElementNature, 150, 75, 50, 32, 4800},
-    };
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        ASSERT_NE(s, nullptr) << c.id;
-        const std::string what = std::to_string(c.id) + " level " + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot);
-        EXPECT_EQ(s->cost, c.cost) << what;
-        EXPECT_EQ(s->targetKind, c.target) << what;
-        for (int e = 0; e < kElementCount; e++) EXPECT_EQ(s->elements[e], e == c.element ? 1 : 0) << what << " " << e;
-        EXPECT_EQ(s->power, c.power) << what;
-        EXPECT_EQ(s->attackCoef, 0) << what;
-        EXPECT_EQ(s->magicCoef, c.magic) << what;
-        EXPECT_EQ(s->defenceWeight, 0) << what;
-        EXPECT_EQ(s->mindWeight, c.mindWeight) << what;
-        EXPECT_EQ(s->accuracyBonus, c.accuracy) << what;
-        EXPECT_EQ(s->actionValue, c.actionValue) << what;
-        EXPECT_EQ(s->spreadHigh, 110) << what;
-        EXPECT_EQ(s->spreadLow, 90) << what;
-        EXPECT_STREQ(s->name, CSpell::CatalogueName(c.id)) << what;
-    }
+    ExpectRecords(cases);
 }
 
 TEST_F(Spells0650Test, EffectEntriesByLevelAndCaster)
 {
-    struct Case {
-        int id, level, slot, entry, amount, chance;
-    };
-    const Case cases[] = {
+    const EffectEntry cases[] = {
         {650, 1, 0, 4, 12000, 66},   {650, 1, 0, 5, 12000, 66},   {650, 1, 0, 13, -40, 100},
         {650, 10, 0, 4, 12000, 102}, {650, 10, 0, 13, -40, 136},  {650, 1, 13, 5, 12000, 66},
         {651, 1, 0, 3, 100, 56},     {651, 1, 13, 3, 100, 80},    {651, 5, 13, 3, 100, 80},
@@ -106,13 +81,7 @@ TEST_F(Spells0650Test, EffectEntriesByLevelAndCaster)
         {663, 1, 0, 11, -60, 140},   {663, 1, 0, 13, -60, 140},   {663, 5, 0, 14, 72, 10000},
         {663, 5, 0, 13, -92, 100},   {663, 1, 13, 14, 206, 10000}, {663, 1, 13, 11, -80, 140},
     };
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        const std::string what = std::to_string(c.id) + " L" + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot) + " e" + std::to_string(c.entry);
-        EXPECT_EQ(s->effects[c.entry].amount, c.amount) << what;
-        EXPECT_EQ(s->effects[c.entry].chance, c.chance) << what;
-    }
+    ExpectEffectEntries(cases);
 }
 
 TEST_F(Spells0650Test, PoisonChanceOf653IsSetNotAdded)

@@ -14,11 +14,7 @@ class Spells0675Test : public CharacterSpellFixture {};
 
 TEST_F(Spells0675Test, RecordsOfCharactersThirtySixToForty)
 {
-    struct Case {
-        int id, level, slot;
-        int cost, target, element, attack, magic, defenceWeight, mindWeight, power, accuracy, actionValue;
-    };
-    const Case cases[] = {
+    const SpellRecord cases[] = {
         {675, 1, 0, 3, 0, kElementPhysical, 150, 0, 50, 0, 150, 24, 5500},
         {675, 5, 0, 3, 0, kElementPhysical, 150, 0, 50, 0, 178, 24, 5500},
         {675, 5, 13, 0, 0, kElementPhysical, 150, 0, 50, 0, 150, 24, 4400},
@@ -62,35 +58,12 @@ TEST_F(Spells0675Test, RecordsOfCharactersThirtySixToForty)
         {698, 1, 0, 6, 20, kElementNature, 0, 0, 0, 0, 0, 10000, 4000},
         {698, 5, 13, 6, 20, kElementNature, 0, 0, 0, 0, 0, 10000, 4000},
     };
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        ASSERT_NE(s, nullptr) << c.id;
-        const std::string what = std::to_string(c.id) + " level " + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot);
-        EXPECT_EQ(s->cost, c.cost) << what;
-        EXPECT_EQ(s->targetKind, c.target) << what;
-        for (int e = 0; e < kElementCount; e++) EXPECT_EQ(s->elements[e], e == c.element ? 1 : 0) << what << " " << e;
-        EXPECT_EQ(s->attackCoef, c.attack) << what;
-        EXPECT_EQ(s->magicCoef, c.magic) << what;
-        EXPECT_EQ(s->defenceCoef, 0) << what;
-        EXPECT_EQ(s->mindCoef, 0) << what;
-        EXPECT_EQ(s->defenceWeight, c.defenceWeight) << what;
-        EXPECT_EQ(s->mindWeight, c.mindWeight) << what;
-        EXPECT_EQ(s->power, c.power) << what;
-        EXPECT_EQ(s->accuracyBonus, c.accuracy) << what;
-        EXPECT_EQ(s->actionValue, c.actionValue) << what;
-        EXPECT_EQ(s->spreadHigh, 110) << what;
-        EXPECT_EQ(s->spreadLow, 90) << what;
-        EXPECT_STREQ(s->name, CSpell::CatalogueName(c.id)) << what;
-    }
+    ExpectRecords(cases);
 }
 
 TEST_F(Spells0675Test, EffectEntriesByLevelAndCaster)
 {
-    struct Case {
-        int id, level, slot, entry, amount, chance;
-    };
-    const Case cases[] = {
+    const EffectEntry cases[] = {
         // 676 and 698: the caster's raises and the price it pays for them.
         {676, 1, 0, 10, 50, 10000},   {676, 1, 0, 13, 50, 10000},  {676, 1, 0, 0, 16000, 128},
         {676, 1, 0, 1, 8000, 128},    {676, 1, 0, 2, 1600, 128},   {676, 10, 0, 11, 95, 10000},
@@ -111,13 +84,7 @@ TEST_F(Spells0675Test, EffectEntriesByLevelAndCaster)
         {696, 1, 0, 12, -12, 92},     {696, 5, 13, 14, -16, 108},  {696, 1, 0, 10, 0, 0},
         {680, 1, 0, 1, 0, 0},         {684, 1, 0, 1, 0, 0},        {697, 1, 0, 10, 0, 0},
     };
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        const std::string what = std::to_string(c.id) + " L" + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot) + " e" + std::to_string(c.entry);
-        EXPECT_EQ(s->effects[c.entry].amount, c.amount) << what;
-        EXPECT_EQ(s->effects[c.entry].chance, c.chance) << what;
-    }
+    ExpectEffectEntries(cases);
 }
 
 TEST_F(Spells0675Test, HookOf684ParalysesTheEnemySide)

@@ -27,11 +27,7 @@ constexpr int kNoElement = -1;
 TEST_F(Spells0700Test, RecordsOfCharactersFortyOneToFortyFour)
 {
     // The party caster carries an overheat of 3, which every party cost but the foe's includes.
-    struct Case {
-        int id, level, slot;
-        int cost, target, element, attack, magic, defenceWeight, mindWeight, power, accuracy, actionValue;
-    };
-    const Case cases[] = {
+    const SpellRecord cases[] = {
         {700, 1, 0, 9, 0, kElementDark, 200, 0, 40, 0, 164, -16, 5500},
         {700, 2, 0, 9, 0, kElementDark, 200, 0, 40, 0, 172, -16, 5500},
         {700, 5, 0, 9, 0, kElementDark, 200, 0, 40, 0, 196, -16, 5500},
@@ -101,25 +97,9 @@ TEST_F(Spells0700Test, RecordsOfCharactersFortyOneToFortyFour)
         {719, 5, 13, 0, 13, kElementSpirit, 0, 0, 0, 0, 0, 10000000, 2000},
     };
     actor->status[21].value = 3;
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        ASSERT_NE(s, nullptr) << c.id;
-        const std::string what = std::to_string(c.id) + " level " + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot);
-        EXPECT_EQ(s->cost, c.cost) << what;
-        EXPECT_EQ(s->targetKind, c.target) << what;
-        for (int e = 0; e < kElementCount; e++) EXPECT_EQ(s->elements[e], e == c.element ? 1 : 0) << what << " " << e;
-        EXPECT_EQ(s->attackCoef, c.attack) << what;
-        EXPECT_EQ(s->magicCoef, c.magic) << what;
-        EXPECT_EQ(s->defenceCoef, 0) << what;
-        EXPECT_EQ(s->mindCoef, 0) << what;
-        EXPECT_EQ(s->defenceWeight, c.defenceWeight) << what;
-        EXPECT_EQ(s->mindWeight, c.mindWeight) << what;
-        EXPECT_EQ(s->power, c.power) << what;
-        EXPECT_EQ(s->accuracyBonus, c.accuracy) << what;
-        EXPECT_EQ(s->actionValue, c.actionValue) << what;
-        EXPECT_EQ(s->spreadHigh, 110) << what;
-        EXPECT_EQ(s->spreadLow, 90) << what;
+    for (SpellRecord c : cases) {
+        c.nameOf = c.id == 713 ? 507 : 0;
+        ExpectRecord(c);
     }
 }
 
@@ -134,29 +114,19 @@ TEST_F(Spells0700Test, NamesComeFromTheCatalogueAnd713Borrows507s)
 
 TEST_F(Spells0700Test, EffectEntriesByLevelAndCaster)
 {
-    struct Case {
-        int id, level, slot, entry, amount, aux, chance;
-    };
-    const Case cases[] = {
-        {705, 1, 0, 6, 24000, 0, 50},   {705, 5, 0, 6, 24000, 0, 66},   {705, 1, 13, 6, 24000, 0, 50},
-        {706, 1, 0, 6, 24000, 0, 33},   {706, 5, 13, 6, 24000, 0, 45},  {707, 1, 0, 6, 1000, 0, 74},
-        {707, 5, 13, 6, 1000, 0, 90},   {708, 1, 0, 6, 1000, 0, 108},   {708, 5, 0, 6, 1000, 0, 128},
-        {708, 1, 13, 6, 1000, 0, 108},  {715, 1, 0, 1, 3800, 0, 54},    {715, 1, 0, 14, -2500, 0, 54},
-        {715, 5, 0, 1, 3800, 0, 70},    {715, 5, 0, 14, -2500, 0, 70},  {715, 1, 13, 1, 3800, 0, 54},
-        {715, 5, 13, 14, -2500, 0, 70}, {719, 1, 0, 11, 42, 0, 10000},  {719, 1, 0, 13, 42, 0, 10000},
-        {719, 1, 0, 10, 0, 0, 0},       {719, 5, 0, 13, 58, 0, 10000},  {719, 1, 13, 11, 75, 0, 20000},
-        {719, 1, 13, 13, 75, 0, 20000}, {719, 1, 13, 10, 33, 0, 10000}, {719, 1, 13, 12, 33, 0, 10000},
-        {719, 1, 13, 14, 33, 0, 10000}, {719, 1, 13, 15, 0, 0, 0},      {700, 1, 0, 6, 0, 0, 0},
+    const EffectEntry cases[] = {
+        {705, 1, 0, 6, 24000, 50, 0},   {705, 5, 0, 6, 24000, 66, 0},   {705, 1, 13, 6, 24000, 50, 0},
+        {706, 1, 0, 6, 24000, 33, 0},   {706, 5, 13, 6, 24000, 45, 0},  {707, 1, 0, 6, 1000, 74, 0},
+        {707, 5, 13, 6, 1000, 90, 0},   {708, 1, 0, 6, 1000, 108, 0},   {708, 5, 0, 6, 1000, 128, 0},
+        {708, 1, 13, 6, 1000, 108, 0},  {715, 1, 0, 1, 3800, 54, 0},    {715, 1, 0, 14, -2500, 54, 0},
+        {715, 5, 0, 1, 3800, 70, 0},    {715, 5, 0, 14, -2500, 70, 0},  {715, 1, 13, 1, 3800, 54, 0},
+        {715, 5, 13, 14, -2500, 70, 0}, {719, 1, 0, 11, 42, 10000, 0},  {719, 1, 0, 13, 42, 10000, 0},
+        {719, 1, 0, 10, 0, 0, 0},       {719, 5, 0, 13, 58, 10000, 0},  {719, 1, 13, 11, 75, 20000, 0},
+        {719, 1, 13, 13, 75, 20000, 0}, {719, 1, 13, 10, 33, 10000, 0}, {719, 1, 13, 12, 33, 10000, 0},
+        {719, 1, 13, 14, 33, 10000, 0}, {719, 1, 13, 15, 0, 0, 0},      {700, 1, 0, 6, 0, 0, 0},
         {713, 1, 0, 6, 0, 0, 0},        {717, 1, 0, 6, 0, 0, 0},        {718, 1, 13, 10, 0, 0, 0},
     };
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        const std::string what = std::to_string(c.id) + " L" + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot) + " e" + std::to_string(c.entry);
-        EXPECT_EQ(s->effects[c.entry].amount, c.amount) << what;
-        EXPECT_EQ(s->effects[c.entry].aux, c.aux) << what;
-        EXPECT_EQ(s->effects[c.entry].chance, c.chance) << what;
-    }
+    ExpectEffectEntries(cases);
 }
 
 TEST_F(Spells0700Test, BacklashOf700TakesTheCastersHpDownToOne)

@@ -26,11 +26,7 @@ TEST_F(Spells0720Test, RecordsOfCharactersFortyFiveToFortyEight)
 {
     // The party caster carries an overheat of 3; slot 13 is a foe, slot 0 with state 38 is
     // written as slot -1.
-    struct Case {
-        int id, level, slot;
-        int cost, target, element, attack, magic, defenceWeight, mindWeight, power, accuracy, actionValue;
-    };
-    const Case cases[] = {
+    const SpellRecord cases[] = {
         {720, 1, 0, 5, 0, kElementWind, 120, 0, 50, 0, 120, 16, 6000},
         {720, 3, 0, 5, 0, kElementWind, 120, 0, 50, 0, 132, 16, 6000},
         {720, 5, 0, 5, 0, kElementWind, 120, 0, 50, 0, 144, 16, 6000},
@@ -85,60 +81,34 @@ TEST_F(Spells0720Test, RecordsOfCharactersFortyFiveToFortyEight)
         {738, 5, 13, 0, 13, kElementDark, 0, 0, 0, 0, 0, 10000, 4000},
     };
     actor->status[21].value = 3;
-    for (const Case& c : cases) {
+    for (SpellRecord c : cases) {
         actor->status[38].value = c.slot < 0 ? 1 : 0;
         foe->status[38].value = 1;  // a foe's values hold whatever its states
-        CSpell* s = BuildAs(std::max(c.slot, 0), c.id, c.level);
-        ASSERT_NE(s, nullptr) << c.id;
-        const std::string what = std::to_string(c.id) + " level " + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot);
-        EXPECT_EQ(s->cost, c.cost) << what;
-        EXPECT_EQ(s->targetKind, c.target) << what;
-        for (int e = 0; e < kElementCount; e++) EXPECT_EQ(s->elements[e], e == c.element ? 1 : 0) << what << " " << e;
-        EXPECT_EQ(s->attackCoef, c.attack) << what;
-        EXPECT_EQ(s->magicCoef, c.magic) << what;
-        EXPECT_EQ(s->defenceCoef, 0) << what;
-        EXPECT_EQ(s->mindCoef, 0) << what;
-        EXPECT_EQ(s->defenceWeight, c.defenceWeight) << what;
-        EXPECT_EQ(s->mindWeight, c.mindWeight) << what;
-        EXPECT_EQ(s->power, c.power) << what;
-        EXPECT_EQ(s->accuracyBonus, c.accuracy) << what;
-        EXPECT_EQ(s->actionValue, c.actionValue) << what;
-        EXPECT_EQ(s->spreadHigh, 110) << what;
-        EXPECT_EQ(s->spreadLow, 90) << what;
-        EXPECT_STREQ(s->name, CSpell::CatalogueName(c.id)) << what;
+        const char* note = c.slot < 0 ? " under state 38" : "";
+        c.slot = std::max(c.slot, 0);
+        ExpectRecord(c, note);
     }
 }
 
 TEST_F(Spells0720Test, EffectEntriesByLevelAndCaster)
 {
-    struct Case {
-        int id, level, slot, entry, amount, aux, chance;
-    };
-    const Case cases[] = {
-        {721, 1, 0, 3, 100, 0, 50},     {721, 5, 13, 3, 100, 0, 70},    {722, 1, 0, 10, -20, 0, 88},
-        {722, 1, 0, 12, -20, 0, 88},    {722, 5, 13, 14, -16, 0, 88},   {722, 1, 0, 11, 0, 0, 0},
-        {723, 1, 0, 5, 10000, 0, 60},   {723, 1, 0, 10, -24, 0, 60},    {723, 5, 13, 11, -24, 0, 80},
-        {726, 1, 0, 10, -10, 0, 100},   {726, 5, 0, 14, -18, 0, 100},   {726, 5, 13, 13, -18, 0, 100},
-        {727, 1, 0, 0, 8000, 0, 50},    {727, 1, 0, 1, 2000, 0, 50},    {727, 1, 0, 2, 8000, 0, 50},
-        {727, 1, 0, 3, 100, 0, 50},     {727, 1, 0, 4, 8000, 0, 50},    {727, 1, 0, 5, 8000, 0, 50},
-        {727, 1, 0, 6, 100, 0, 50},     {727, 5, 13, 6, 100, 0, 66},    {730, 1, 0, 1, 8000, 0, 80},
-        {730, 1, 0, 3, 100, 0, 88},     {730, 1, 0, 5, 12000, 0, 80},   {730, 1, 13, 1, 20000, 0, 88},
-        {730, 1, 13, 3, 100, 0, 100},   {730, 1, 13, 5, 12000, 0, 100}, {731, 1, 0, 10, 36, 0, 10000},
-        {731, 5, 0, 14, 44, 0, 10000},  {731, 3, 13, 12, 3, 0, 10000},  {736, 1, 0, 3, 100, 0, 100},
-        {736, 1, 0, 4, 12000, 0, 100},  {736, 1, 13, 6, 100, 0, 80},    {737, 1, 0, 10, 60, 0, 10000},
-        {737, 5, 0, 13, 72, 0, 10000},  {737, 4, 13, 14, 4, 0, 10000},  {738, 1, 0, 22, 16, 1, 10000},
-        {738, 3, 0, 22, 20, 1, 10000},  {738, 3, 13, 22, 3, 10, 10000}, {720, 1, 0, 14, 0, 0, 0},
+    const EffectEntry cases[] = {
+        {721, 1, 0, 3, 100, 50, 0},     {721, 5, 13, 3, 100, 70, 0},    {722, 1, 0, 10, -20, 88, 0},
+        {722, 1, 0, 12, -20, 88, 0},    {722, 5, 13, 14, -16, 88, 0},   {722, 1, 0, 11, 0, 0, 0},
+        {723, 1, 0, 5, 10000, 60, 0},   {723, 1, 0, 10, -24, 60, 0},    {723, 5, 13, 11, -24, 80, 0},
+        {726, 1, 0, 10, -10, 100, 0},   {726, 5, 0, 14, -18, 100, 0},   {726, 5, 13, 13, -18, 100, 0},
+        {727, 1, 0, 0, 8000, 50, 0},    {727, 1, 0, 1, 2000, 50, 0},    {727, 1, 0, 2, 8000, 50, 0},
+        {727, 1, 0, 3, 100, 50, 0},     {727, 1, 0, 4, 8000, 50, 0},    {727, 1, 0, 5, 8000, 50, 0},
+        {727, 1, 0, 6, 100, 50, 0},     {727, 5, 13, 6, 100, 66, 0},    {730, 1, 0, 1, 8000, 80, 0},
+        {730, 1, 0, 3, 100, 88, 0},     {730, 1, 0, 5, 12000, 80, 0},   {730, 1, 13, 1, 20000, 88, 0},
+        {730, 1, 13, 3, 100, 100, 0},   {730, 1, 13, 5, 12000, 100, 0}, {731, 1, 0, 10, 36, 10000, 0},
+        {731, 5, 0, 14, 44, 10000, 0},  {731, 3, 13, 12, 3, 10000, 0},  {736, 1, 0, 3, 100, 100, 0},
+        {736, 1, 0, 4, 12000, 100, 0},  {736, 1, 13, 6, 100, 80, 0},    {737, 1, 0, 10, 60, 10000, 0},
+        {737, 5, 0, 13, 72, 10000, 0},  {737, 4, 13, 14, 4, 10000, 0},  {738, 1, 0, 22, 16, 10000, 1},
+        {738, 3, 0, 22, 20, 10000, 1},  {738, 3, 13, 22, 3, 10000, 10}, {720, 1, 0, 14, 0, 0, 0},
         {724, 1, 0, 14, 0, 0, 0},       {725, 1, 13, 6, 0, 0, 0},       {735, 1, 0, 6, 0, 0, 0},
     };
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        const std::string what = std::to_string(c.id) + " L" + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot) + " e" + std::to_string(c.entry);
-        EXPECT_EQ(s->effects[c.entry].amount, c.amount) << what;
-        EXPECT_EQ(s->effects[c.entry].aux, c.aux) << what;
-        EXPECT_EQ(s->effects[c.entry].chance, c.chance) << what;
-    }
+    ExpectEffectEntries(cases);
 }
 
 // Ability 403 raises the ailment and debuff entries present when the abilities run; these

@@ -18,116 +18,91 @@ public:
     }
 };
 
-constexpr int kNoElement = -1;
-
 TEST_F(Spells0755Test, RecordsOfCharactersFiftyTwoToFiftyFive)
 {
     // The party caster carries an overheat of 3, the enemy caster none; an enemy gets the party's
     // values. `state` is set to 1 on the caster before the build (0 for none),
     // with the extra element of a two-element record in `element2`.
     struct Case {
-        int id, level, slot, state, a;
-        int cost, target, element, element2, attack, magic, defenceWeight, mindWeight, power, accuracy, actionValue;
+        int state, a;
+        SpellRecord record;
     };
     const Case cases[] = {
-        {755, 1, 0, 0, 0, 8, 0, kElementMystic, kNoElement, 0, 160, 0, 50, 125, 20, 5400},
-        {755, 3, 0, 0, 0, 8, 0, kElementMystic, kNoElement, 0, 160, 0, 50, 137, 20, 5400},
-        {755, 1, 0, 43, 0, 8, 0, kElementSpirit, kNoElement, 0, 160, 0, 50, 125, 20, 5400},
-        {755, 1, 0, 44, 0, 8, 0, kElementDark, kNoElement, 0, 160, 0, 50, 125, 20, 5400},
-        {755, 2, 13, 0, 0, 5, 0, kElementMystic, kNoElement, 0, 160, 0, 50, 131, 20, 5400},
-        {756, 1, 0, 0, 0, 12, 3, kElementSpirit, kNoElement, 0, 132, 0, 50, 212, 20, 1200},
-        {756, 5, 0, 0, 0, 12, 3, kElementSpirit, kNoElement, 0, 132, 0, 50, 252, 20, 1200},
-        {757, 1, 0, 0, 0, 7, 10, kElementSpirit, kNoElement, 0, -25, 0, 0, 100, 100000, 5000},
-        {757, 4, 0, 0, 0, 7, 10, kElementSpirit, kNoElement, 0, -25, 0, 0, 115, 100000, 5000},
-        {760, 1, 0, 0, 0, 10, 3, kElementWind, kNoElement, 0, 136, 0, 50, 136, 10, 4000},
-        {760, 3, 0, 0, 0, 10, 3, kElementWind, kNoElement, 0, 136, 0, 50, 148, 10, 4000},
-        {760, 1, 0, 60, 0, 10, 3, kElementWind, kNoElement, 0, 136, 0, 30, 136, 10, 4000},
-        {760, 1, 0, 61, 0, 10, 3, kElementWind, kNoElement, 0, 156, 0, 50, 136, 10, 4000},
-        {760, 1, 0, 62, 0, 10, 3, kElementWind, kNoElement, 0, 136, 0, 50, 160, 10, 4000},
-        {760, 1, 0, 63, 0, 10, 3, kElementWind, kNoElement, 0, 136, 0, 50, 136, 10, 5500},
-        {761, 1, 0, 0, 0, 7, 0, kElementPhysical, kNoElement, 172, 0, 50, 0, 140, 48, 5250},
-        {761, 5, 0, 0, 0, 7, 0, kElementPhysical, kNoElement, 172, 0, 50, 0, 168, 48, 5250},
-        {762, 1, 0, 0, 0, 11, 3, kElementWind, kElementNature, 64, 124, 0, 50, 140, 0, 3800},
-        {762, 3, 0, 0, 0, 11, 3, kElementWind, kElementNature, 64, 124, 0, 50, 154, 0, 3800},
-        {765, 1, 0, 0, 0, 8, 0, kElementPhysical, kNoElement, 150, 0, 50, 0, 150, -4, 6600},
-        {765, 1, 0, 59, 2, 8, 0, kElementPhysical, kNoElement, 250, 0, 50, 0, 250, -4, 6600},
-        {765, 3, 0, 59, 2, 8, 0, kElementPhysical, kNoElement, 250, 0, 50, 0, 274, -4, 6600},
-        {766, 1, 0, 0, 0, 7, 3, kElementCold, kNoElement, 0, 120, 0, 50, 120, 24, 4000},
-        {766, 1, 0, 59, 0, 7, 3, kElementCold, kNoElement, 0, 120, 0, 50, 120, 24, 7700},
-        {766, 3, 0, 0, 0, 7, 3, kElementCold, kNoElement, 0, 120, 0, 50, 132, 24, 4000},
-        {767, 1, 0, 0, 0, 7, 3, kElementFire, kNoElement, 0, 120, 0, 50, 120, 24, 4000},
-        {767, 1, 0, 59, 0, 7, 3, kElementFire, kNoElement, 0, 120, 0, 50, 120, 24, 7700},
-        {768, 1, 0, 0, 0, 13, 13, kElementMystic, kNoElement, 0, 0, 0, 0, 0, 10000, 3000},
-        {768, 5, 0, 59, 0, 13, 13, kElementMystic, kNoElement, 0, 0, 0, 0, 0, 10000, 5500},
-        {770, 1, 0, 0, 0, 7, 0, kElementFire, kNoElement, 0, 155, 0, 50, 155, -10, 5800},
-        {770, 3, 0, 0, 0, 7, 0, kElementFire, kNoElement, 0, 155, 0, 50, 169, -10, 5800},
-        {771, 1, 0, 0, 0, 8, 3, kElementNone, kNoElement, 0, 120, 0, 50, 200, 100, 3000},
-        {771, 3, 0, 0, 0, 8, 3, kElementNone, kNoElement, 0, 120, 0, 50, 220, 100, 3000},
-        {772, 1, 0, 0, 0, 9, 3, kElementMystic, kNoElement, 0, 166, 0, 50, 120, 0, 4000},
-        {772, 2, 13, 0, 0, 6, 3, kElementMystic, kNoElement, 0, 166, 0, 50, 126, 0, 4000},
-        {773, 1, 0, 0, 0, 8, 10, kElementNone, kNoElement, 0, 0, 0, 0, 0, 10000, 5600},
-        {773, 5, 0, 0, 0, 8, 10, kElementNone, kNoElement, 0, 0, 0, 0, 0, 10000, 5600},
+        {0, 0, {755, 1, 0, 8, 0, kElementMystic, 0, 160, 0, 50, 125, 20, 5400}},
+        {0, 0, {755, 3, 0, 8, 0, kElementMystic, 0, 160, 0, 50, 137, 20, 5400}},
+        {43, 0, {755, 1, 0, 8, 0, kElementSpirit, 0, 160, 0, 50, 125, 20, 5400}},
+        {44, 0, {755, 1, 0, 8, 0, kElementDark, 0, 160, 0, 50, 125, 20, 5400}},
+        {0, 0, {755, 2, 13, 5, 0, kElementMystic, 0, 160, 0, 50, 131, 20, 5400}},
+        {0, 0, {756, 1, 0, 12, 3, kElementSpirit, 0, 132, 0, 50, 212, 20, 1200}},
+        {0, 0, {756, 5, 0, 12, 3, kElementSpirit, 0, 132, 0, 50, 252, 20, 1200}},
+        {0, 0, {757, 1, 0, 7, 10, kElementSpirit, 0, -25, 0, 0, 100, 100000, 5000}},
+        {0, 0, {757, 4, 0, 7, 10, kElementSpirit, 0, -25, 0, 0, 115, 100000, 5000}},
+        {0, 0, {760, 1, 0, 10, 3, kElementWind, 0, 136, 0, 50, 136, 10, 4000}},
+        {0, 0, {760, 3, 0, 10, 3, kElementWind, 0, 136, 0, 50, 148, 10, 4000}},
+        {60, 0, {760, 1, 0, 10, 3, kElementWind, 0, 136, 0, 30, 136, 10, 4000}},
+        {61, 0, {760, 1, 0, 10, 3, kElementWind, 0, 156, 0, 50, 136, 10, 4000}},
+        {62, 0, {760, 1, 0, 10, 3, kElementWind, 0, 136, 0, 50, 160, 10, 4000}},
+        {63, 0, {760, 1, 0, 10, 3, kElementWind, 0, 136, 0, 50, 136, 10, 5500}},
+        {0, 0, {761, 1, 0, 7, 0, kElementPhysical, 172, 0, 50, 0, 140, 48, 5250}},
+        {0, 0, {761, 5, 0, 7, 0, kElementPhysical, 172, 0, 50, 0, 168, 48, 5250}},
+        {0, 0, {762, 1, 0, 11, 3, kElementWind, 64, 124, 0, 50, 140, 0, 3800, kElementNature}},
+        {0, 0, {762, 3, 0, 11, 3, kElementWind, 64, 124, 0, 50, 154, 0, 3800, kElementNature}},
+        {0, 0, {765, 1, 0, 8, 0, kElementPhysical, 150, 0, 50, 0, 150, -4, 6600}},
+        {59, 2, {765, 1, 0, 8, 0, kElementPhysical, 250, 0, 50, 0, 250, -4, 6600}},
+        {59, 2, {765, 3, 0, 8, 0, kElementPhysical, 250, 0, 50, 0, 274, -4, 6600}},
+        {0, 0, {766, 1, 0, 7, 3, kElementCold, 0, 120, 0, 50, 120, 24, 4000}},
+        {59, 0, {766, 1, 0, 7, 3, kElementCold, 0, 120, 0, 50, 120, 24, 7700}},
+        {0, 0, {766, 3, 0, 7, 3, kElementCold, 0, 120, 0, 50, 132, 24, 4000}},
+        {0, 0, {767, 1, 0, 7, 3, kElementFire, 0, 120, 0, 50, 120, 24, 4000}},
+        {59, 0, {767, 1, 0, 7, 3, kElementFire, 0, 120, 0, 50, 120, 24, 7700}},
+        {0, 0, {768, 1, 0, 13, 13, kElementMystic, 0, 0, 0, 0, 0, 10000, 3000}},
+        {59, 0, {768, 5, 0, 13, 13, kElementMystic, 0, 0, 0, 0, 0, 10000, 5500}},
+        {0, 0, {770, 1, 0, 7, 0, kElementFire, 0, 155, 0, 50, 155, -10, 5800}},
+        {0, 0, {770, 3, 0, 7, 0, kElementFire, 0, 155, 0, 50, 169, -10, 5800}},
+        {0, 0, {771, 1, 0, 8, 3, kElementNone, 0, 120, 0, 50, 200, 100, 3000}},
+        {0, 0, {771, 3, 0, 8, 3, kElementNone, 0, 120, 0, 50, 220, 100, 3000}},
+        {0, 0, {772, 1, 0, 9, 3, kElementMystic, 0, 166, 0, 50, 120, 0, 4000}},
+        {0, 0, {772, 2, 13, 6, 3, kElementMystic, 0, 166, 0, 50, 126, 0, 4000}},
+        {0, 0, {773, 1, 0, 8, 10, kElementNone, 0, 0, 0, 0, 0, 10000, 5600}},
+        {0, 0, {773, 5, 0, 8, 10, kElementNone, 0, 0, 0, 0, 0, 10000, 5600}},
     };
     for (const Case& c : cases) {
         ForgetAbilities(1);
         if (c.a > 0) GiveAbility(1, 480, c.a);
-        CUnit* caster = battle->GetUnit(c.slot);
+        CUnit* caster = battle->GetUnit(c.record.slot);
         for (int entry : {43, 44, 59, 60, 61, 62, 63}) caster->status[entry] = {0, 0};
         if (c.state > 0) caster->status[c.state].value = 1;
-        caster->status[21].value = c.slot == 0 ? 3 : 0;
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        ASSERT_NE(s, nullptr) << c.id;
-        const std::string what = std::to_string(c.id) + " L" + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot) + " state " + std::to_string(c.state);
-        EXPECT_EQ(s->cost, c.cost) << what;
-        EXPECT_EQ(s->targetKind, c.target) << what;
-        for (int e = 0; e < kElementCount; e++) {
-            EXPECT_EQ(s->elements[e], e == c.element || e == c.element2 ? 1 : 0) << what << " element " << e;
-        }
-        EXPECT_EQ(s->attackCoef, c.attack) << what;
-        EXPECT_EQ(s->magicCoef, c.magic) << what;
-        EXPECT_EQ(s->defenceCoef, 0) << what;
-        EXPECT_EQ(s->mindCoef, 0) << what;
-        EXPECT_EQ(s->defenceWeight, c.defenceWeight) << what;
-        EXPECT_EQ(s->mindWeight, c.mindWeight) << what;
-        EXPECT_EQ(s->power, c.power) << what;
-        EXPECT_EQ(s->accuracyBonus, c.accuracy) << what;
-        EXPECT_EQ(s->actionValue, c.actionValue) << what;
-        EXPECT_EQ(s->spreadHigh, 110) << what;
-        EXPECT_EQ(s->spreadLow, 90) << what;
-        EXPECT_STREQ(s->name, CSpell::CatalogueName(c.id)) << what;
+        caster->status[21].value = c.record.slot == 0 ? 3 : 0;
+        ExpectRecord(c.record, " state " + std::to_string(c.state));
     }
 }
 
 TEST_F(Spells0755Test, EffectEntriesFollowTheCastersStates)
 {
     struct Case {
-        int id, level, state, entry, amount, chance;
+        int state;
+        EffectEntry entry;
     };
     const Case cases[] = {
         // 755: debuffs only while the row is hale.
-        {755, 1, 43, 10, -12, 100}, {755, 1, 43, 14, -12, 100}, {755, 3, 43, 13, -14, 100},
-        {755, 1, 43, 15, 0, 0},     {755, 1, 44, 10, 0, 0},     {755, 1, 0, 10, 0, 0},
+        {43, {755, 1, 0, 10, -12, 100, 0}}, {43, {755, 1, 0, 14, -12, 100, 0}}, {43, {755, 3, 0, 13, -14, 100, 0}},
+        {43, {755, 1, 0, 15, 0, 0, 0}},     {44, {755, 1, 0, 10, 0, 0, 0}},     {0, {755, 1, 0, 10, 0, 0, 0}},
         // 760: one edge per mask.
-        {760, 1, 60, 11, -16, 80},  {760, 3, 60, 13, -20, 80},  {760, 1, 60, 10, 0, 0},
-        {760, 1, 61, 3, 100, 80},   {760, 1, 62, 5, 100, 80},   {760, 2, 63, 14, -13, 80},
-        {760, 1, 0, 3, 0, 0},       {760, 1, 0, 5, 0, 0},       {760, 1, 0, 14, 0, 0},
+        {60, {760, 1, 0, 11, -16, 80, 0}},  {60, {760, 3, 0, 13, -20, 80, 0}},  {60, {760, 1, 0, 10, 0, 0, 0}},
+        {61, {760, 1, 0, 3, 100, 80, 0}},   {62, {760, 1, 0, 5, 100, 80, 0}},   {63, {760, 2, 0, 14, -13, 80, 0}},
+        {0, {760, 1, 0, 3, 0, 0, 0}},       {0, {760, 1, 0, 5, 0, 0, 0}},       {0, {760, 1, 0, 14, 0, 0, 0}},
         // 766 and 767: by level and by the charge.
-        {766, 1, 0, 3, 100, 50},    {766, 1, 0, 6, 100, 50},    {766, 2, 59, 6, 100, 78},
-        {767, 1, 0, 5, 14000, 60},  {767, 1, 59, 5, 23000, 84}, {767, 1, 0, 12, -10, 70},
-        {767, 2, 59, 14, -19, 98},
+        {0, {766, 1, 0, 3, 100, 50, 0}},    {0, {766, 1, 0, 6, 100, 50, 0}},    {59, {766, 2, 0, 6, 100, 78, 0}},
+        {0, {767, 1, 0, 5, 14000, 60, 0}},  {59, {767, 1, 0, 5, 23000, 84, 0}}, {0, {767, 1, 0, 12, -10, 70, 0}},
+        {59, {767, 2, 0, 14, -19, 98, 0}},
     };
     for (const Case& c : cases) {
         ClearCasterStates();
         if (c.state > 0) actor->status[c.state].value = 1;
-        CSpell* s = BuildAs(0, c.id, c.level);
-        const std::string what = std::to_string(c.id) + " L" + std::to_string(c.level) + " state " +
-                                 std::to_string(c.state) + " e" + std::to_string(c.entry);
-        EXPECT_EQ(s->effects[c.entry].amount, c.amount) << what;
-        EXPECT_EQ(s->effects[c.entry].aux, 0) << what;
-        EXPECT_EQ(s->effects[c.entry].chance, c.chance) << what;
+        ExpectEffectEntry(c.entry, " state " + std::to_string(c.state));
     }
 }
+
 
 TEST_F(Spells0755Test, HookOf755StripsBuffsUnderState44Only)
 {

@@ -15,43 +15,19 @@ using Spells0800Test = CharacterSpellFixture;
 TEST_F(Spells0800Test, RecordsOfTheExtraSpells)
 {
     // The party caster carries an overheat of 3, the enemy none; an enemy gets the party's values.
-    struct Case {
-        int id, level, slot;
-        int cost, target, element, attack, defenceWeight, power, accuracy, actionValue;
-    };
-    const Case cases[] = {
-        {800, 1, 0, 11, 13, kElementPhysical, -5, 0, 100, 10000, 4000},
-        {800, 5, 0, 11, 13, kElementPhysical, -5, 0, 100, 10000, 4000},
-        {800, 5, 13, 8, 13, kElementPhysical, -5, 0, 100, 10000, 4000},
-        {801, 1, 0, 11, 20, kElementSpirit, 0, 0, 0, 10000, 7000},
-        {801, 5, 13, 8, 20, kElementSpirit, 0, 0, 0, 10000, 7000},
-        {802, 1, 0, 8, 3, kElementDark, 140, 50, 140, 10000, 2800},
-        {802, 2, 0, 8, 3, kElementDark, 140, 50, 147, 10000, 2800},
-        {802, 3, 0, 8, 3, kElementDark, 140, 50, 154, 10000, 2800},
-        {802, 2, 13, 5, 3, kElementDark, 140, 50, 147, 10000, 2800},
+    const SpellRecord cases[] = {
+        {800, 1, 0, 11, 13, kElementPhysical, -5, 0, 0, 0, 100, 10000, 4000},
+        {800, 5, 0, 11, 13, kElementPhysical, -5, 0, 0, 0, 100, 10000, 4000},
+        {800, 5, 13, 8, 13, kElementPhysical, -5, 0, 0, 0, 100, 10000, 4000},
+        {801, 1, 0, 11, 20, kElementSpirit, 0, 0, 0, 0, 0, 10000, 7000},
+        {801, 5, 13, 8, 20, kElementSpirit, 0, 0, 0, 0, 0, 10000, 7000},
+        {802, 1, 0, 8, 3, kElementDark, 140, 0, 50, 0, 140, 10000, 2800},
+        {802, 2, 0, 8, 3, kElementDark, 140, 0, 50, 0, 147, 10000, 2800},
+        {802, 3, 0, 8, 3, kElementDark, 140, 0, 50, 0, 154, 10000, 2800},
+        {802, 2, 13, 5, 3, kElementDark, 140, 0, 50, 0, 147, 10000, 2800},
     };
     actor->status[21].value = 3;
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        ASSERT_NE(s, nullptr) << c.id;
-        const std::string what = std::to_string(c.id) + " L" + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot);
-        EXPECT_EQ(s->cost, c.cost) << what;
-        EXPECT_EQ(s->targetKind, c.target) << what;
-        for (int e = 0; e < kElementCount; e++) EXPECT_EQ(s->elements[e], e == c.element ? 1 : 0) << what << " " << e;
-        EXPECT_EQ(s->attackCoef, c.attack) << what;
-        EXPECT_EQ(s->magicCoef, 0) << what;
-        EXPECT_EQ(s->defenceCoef, 0) << what;
-        EXPECT_EQ(s->mindCoef, 0) << what;
-        EXPECT_EQ(s->defenceWeight, c.defenceWeight) << what;
-        EXPECT_EQ(s->mindWeight, 0) << what;
-        EXPECT_EQ(s->power, c.power) << what;
-        EXPECT_EQ(s->accuracyBonus, c.accuracy) << what;
-        EXPECT_EQ(s->actionValue, c.actionValue) << what;
-        EXPECT_EQ(s->spreadHigh, 110) << what;
-        EXPECT_EQ(s->spreadLow, 90) << what;
-        EXPECT_STREQ(s->name, CSpell::CatalogueName(c.id)) << what;
-    }
+    ExpectRecords(cases);
 }
 
 TEST_F(Spells0800Test, CuresOf800AreDrawnOnceAsTheSpellIsBuilt)

@@ -71,39 +71,22 @@ public:
 
 TEST_F(Floor10Events, EveryClassRunsToItsEnd)
 {
-    struct Case {
-        int number;
-        int param;
-        int battles;
-        int endPhase;
-        std::vector<std::pair<int, int>> flags;
+    const EndCase cases[] = {
+        {1000, 0, -1, -1, 0, 270, {{1000, 2}}},
+        {1010, 43, -1, -1, 1, 440, {{1010, 2}}},
+        {1011, 0, -1, -1, 0, 320, {{1011, 2}, {1018, 1}}},
+        {1012, 0, -1, -1, 0, 280, {{1012, 2}, {1013, 1}}},
+        {1013, 0, -1, -1, 0, 70, {{1013, 1}}},
+        {1014, 0, -1, -1, 0, 220, {{1014, 2}, {1213, 1}}},
+        {1015, 0, -1, -1, 0, 180, {{1015, 2}, {1016, 1}}},
+        {1016, 0, -1, -1, 0, 40, {{1016, 1}}},
+        {1017, 0, -1, -1, 0, 220, {{1017, 2}, {1213, 1}}},
+        {1018, 0, -1, -1, 0, 760, {{1018, 2}, {1110, 1}, {1210, 0}}},
+        {1019, 0, -1, -1, 0, 50, {{1019, 1}}},
+        {1020, 0, -1, -1, 0, 100, {{1020, 2}, {1112, 1}}},
+        {1021, 0, -1, -1, 0, 220, {{1021, 2}}},
     };
-    const Case cases[] = {
-        {1000, 0, 0, 270, {{1000, 2}}},
-        {1010, 43, 1, 440, {{1010, 2}}},
-        {1011, 0, 0, 320, {{1011, 2}, {1018, 1}}},
-        {1012, 0, 0, 280, {{1012, 2}, {1013, 1}}},
-        {1013, 0, 0, 70, {{1013, 1}}},
-        {1014, 0, 0, 220, {{1014, 2}, {1213, 1}}},
-        {1015, 0, 0, 180, {{1015, 2}, {1016, 1}}},
-        {1016, 0, 0, 40, {{1016, 1}}},
-        {1017, 0, 0, 220, {{1017, 2}, {1213, 1}}},
-        {1018, 0, 0, 760, {{1018, 2}, {1110, 1}, {1210, 0}}},
-        {1019, 0, 0, 50, {{1019, 1}}},
-        {1020, 0, 0, 100, {{1020, 2}, {1112, 1}}},
-        {1021, 0, 0, 220, {{1021, 2}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        memset(events->eventFlags, 0, sizeof events->eventFlags);
-        events->eventFlags[c.number] = 1;
-        ScriptDriver run = Start(c.number, c.param);
-        EXPECT_EQ(Running().Param, EventTakesParam(c.number) ? c.param : 0);
-        EXPECT_EQ(RunToEnd(run), c.battles);
-        EXPECT_EQ(run.last.result, 1);
-        EXPECT_EQ(run.last.phase, c.endPhase);
-        for (const auto& [flag, value] : c.flags) EXPECT_EQ(Flag(flag), value) << flag;
-    }
+    for (const EndCase& c : cases) ExpectRunsToItsEnd(c);
 }
 
 // Decide in 300 leads to 301, whose frame 60 starts the battle against the pair in slots 12 and 14

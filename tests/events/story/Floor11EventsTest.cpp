@@ -60,44 +60,31 @@ public:
 TEST_F(Floor11Events, EveryClassRunsToItsEnd)
 {
     struct Case {
-        int number;
-        int param;
-        std::vector<std::pair<int, int>> before;
-        int battles;
-        int endPhase;
-        std::vector<std::pair<int, int>> flags;
+        EndCase end;
         int recruit;  // the character who has joined at the end (0 none)
     };
     const Case cases[] = {
-        {1110, 0, {{513, 2}}, 0, 220, {{1110, 2}}, 31},
-        {1110, 0, {{513, 3}}, 0, 610, {{1110, 2}}, 30},
-        {1111, 0, {}, 0, 60, {{1111, 1}}, 0},
-        {1112, 0, {}, 0, 200, {{1112, 2}, {1210, 0}}, 0},
-        {1113, 0, {}, 0, 350, {{1113, 2}}, 48},
-        {1114, 0, {}, 0, 330, {{1114, 2}}, 0},
-        {1127, 144, {}, 1, 110, {{1127, 2}}, 0},
-        {1130, 0, {}, 0, 50, {{1130, 2}}, 0},
-        {1140, 0, {}, 0, 50, {{1140, 2}, {1141, 1}, {1142, 1}, {1143, 0}, {1144, 1}, {1145, 0}}, 0},
-        {1142, 0, {}, 0, 50, {{1140, 1}, {1141, 0}, {1142, 2}, {1143, 1}, {1144, 1}, {1145, 0}}, 0},
-        {1144, 0, {}, 0, 50, {{1140, 1}, {1141, 0}, {1142, 1}, {1143, 0}, {1144, 2}, {1145, 1}}, 0},
-        {1141, 0, {}, 0, 50, {{1141, 1}, {1140, 0}, {1142, 0}}, 0},
-        {1143, 0, {}, 0, 50, {{1143, 1}, {1144, 0}}, 0},
-        {1145, 0, {}, 0, 50, {{1145, 1}, {1144, 0}}, 0},
+        {{1110, 0, -1, -1, 0, 220, {{1110, 2}}, {{513, 2}}}, 31},
+        {{1110, 0, -1, -1, 0, 610, {{1110, 2}}, {{513, 3}}}, 30},
+        {{1111, 0, -1, -1, 0, 60, {{1111, 1}}}, 0},
+        {{1112, 0, -1, -1, 0, 200, {{1112, 2}, {1210, 0}}}, 0},
+        {{1113, 0, -1, -1, 0, 350, {{1113, 2}}}, 48},
+        {{1114, 0, -1, -1, 0, 330, {{1114, 2}}}, 0},
+        {{1127, 144, -1, -1, 1, 110, {{1127, 2}}}, 0},
+        {{1130, 0, -1, -1, 0, 50, {{1130, 2}}}, 0},
+        {{1140, 0, -1, -1, 0, 50, {{1140, 2}, {1141, 1}, {1142, 1}, {1143, 0}, {1144, 1}, {1145, 0}}}, 0},
+        {{1142, 0, -1, -1, 0, 50, {{1140, 1}, {1141, 0}, {1142, 2}, {1143, 1}, {1144, 1}, {1145, 0}}}, 0},
+        {{1144, 0, -1, -1, 0, 50, {{1140, 1}, {1141, 0}, {1142, 1}, {1143, 0}, {1144, 2}, {1145, 1}}}, 0},
+        {{1141, 0, -1, -1, 0, 50, {{1141, 1}, {1140, 0}, {1142, 0}}}, 0},
+        {{1143, 0, -1, -1, 0, 50, {{1143, 1}, {1144, 0}}}, 0},
+        {{1145, 0, -1, -1, 0, 50, {{1145, 1}, {1144, 0}}}, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        memset(events->eventFlags, 0, sizeof events->eventFlags);
         Recruits(4);
-        events->eventFlags[c.number] = 1;
-        for (const auto& [flag, value] : c.before) events->eventFlags[flag] = value;
-        ScriptDriver run = Start(c.number, c.param);
-        EXPECT_EQ(Running().Param, EventTakesParam(c.number) ? c.param : 0);
-        EXPECT_EQ(RunToEnd(run), c.battles);
-        EXPECT_EQ(run.last.result, 1);
-        EXPECT_EQ(run.last.phase, c.endPhase);
-        for (const auto& [flag, value] : c.flags) EXPECT_EQ(run.Flag(flag), value) << flag;
+        ExpectRunsToItsEnd(c.end);
         for (int character : {30, 31, 48}) {
-            EXPECT_EQ(roster->words[Word::recruitedFlags + character], character == c.recruit ? 1 : 0) << character;
+            EXPECT_EQ(roster->words[Word::recruitedFlags + character], character == c.recruit ? 1 : 0)
+                << c.end.number << " " << character;
         }
     }
 }

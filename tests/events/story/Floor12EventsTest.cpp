@@ -43,37 +43,24 @@ public:
 TEST_F(Floor12Events, EveryClassRunsToItsEnd)
 {
     struct Case {
-        int number;
-        int param;
-        std::vector<std::pair<int, int>> before;
-        int battles;
-        int endPhase;
-        std::vector<std::pair<int, int>> flags;
-        int recruit;
+        EndCase end;
+        int recruit;  // the character who has joined at the end (0 none)
     };
     const Case cases[] = {
-        {1210, 0, {}, 0, 450, {{1210, 2}, {1211, 1}}, 0},
-        {1211, 65, {}, 0, 80, {{1211, 1}}, 0},
-        {1212, 50, {}, 2, 1060, {{1212, 2}}, 40},
-        {1213, 0, {}, 0, 250, {{1213, 2}, {1214, 1}}, 0},
-        {1214, 0, {}, 0, 920, {{1214, 2}}, 38},
-        {1216, 48, {}, 1, 150, {{1216, 2}, {1217, 0}}, 0},
-        {1217, 48, {}, 1, 120, {{1217, 2}, {1216, 0}}, 0},
+        {{1210, 0, -1, -1, 0, 450, {{1210, 2}, {1211, 1}}}, 0},
+        {{1211, 65, -1, -1, 0, 80, {{1211, 1}}}, 0},
+        {{1212, 50, -1, -1, 2, 1060, {{1212, 2}}}, 40},
+        {{1213, 0, -1, -1, 0, 250, {{1213, 2}, {1214, 1}}}, 0},
+        {{1214, 0, -1, -1, 0, 920, {{1214, 2}}}, 38},
+        {{1216, 48, -1, -1, 1, 150, {{1216, 2}, {1217, 0}}}, 0},
+        {{1217, 48, -1, -1, 1, 120, {{1217, 2}, {1216, 0}}}, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        memset(events->eventFlags, 0, sizeof events->eventFlags);
         Recruits(4);
-        events->eventFlags[c.number] = 1;
-        for (const auto& [flag, value] : c.before) events->eventFlags[flag] = value;
-        ScriptDriver run = Start(c.number, c.param);
-        EXPECT_EQ(Running().Param, EventTakesParam(c.number) ? c.param : 0);
-        EXPECT_EQ(RunToEnd(run), c.battles);
-        EXPECT_EQ(run.last.result, 1);
-        EXPECT_EQ(run.last.phase, c.endPhase);
-        for (const auto& [flag, value] : c.flags) EXPECT_EQ(run.Flag(flag), value) << flag;
+        ExpectRunsToItsEnd(c.end);
         for (int character : {38, 39, 40, 41}) {
-            EXPECT_EQ(roster->words[Word::recruitedFlags + character], character == c.recruit ? 1 : 0) << character;
+            EXPECT_EQ(roster->words[Word::recruitedFlags + character], character == c.recruit ? 1 : 0)
+                << c.end.number << " " << character;
         }
     }
 }

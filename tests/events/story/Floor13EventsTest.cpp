@@ -27,43 +27,28 @@ public:
         labyrinth->Floor = 13;
         labyrinth->events = events.get();
     }
+    // The switches' flags set the floor's temperature, which the circles read.
+    void BeforeStart() override { labyrinth->ComputeFloorTemperature(); }
 };
 
 TEST_F(Floor13Events, EveryClassRunsToItsEnd)
 {
-    struct Case {
-        int number;
-        int param;
-        int endPhase;
-        std::vector<std::pair<int, int>> flags;
-    };
     // With no counters reached, 1310, 1312 and 1314 play their short versions and stay armed;
     // 1317 with circle 1305 at 50.0 degrees moves the party; switch 1316 turns flag 1322 on.
-    const Case cases[] = {
-        {1300, 0, 180, {{1300, 2}}},
-        {1310, 0, 60, {{1310, 1}}},
-        {1311, 0, 210, {{1311, 2}, {1313, 1}}},
-        {1312, 0, 40, {{1312, 1}}},
-        {1313, 0, 150, {{1313, 2}}},
-        {1314, 65, 80, {{1314, 1}}},
-        {1315, 0, 50, {{1315, 2}}},
-        {1316, 1322, 20, {{1316, 1}, {1322, 1}}},
-        {1317, 1305, 20, {{1317, 1}}},
-        {1350, 0, 40, {{1350, 1}}},
-        {1352, 0, 50, {{1352, 2}}},
+    const EndCase cases[] = {
+        {1300, 0, -1, -1, 0, 180, {{1300, 2}}},
+        {1310, 0, -1, -1, 0, 60, {{1310, 1}}},
+        {1311, 0, -1, -1, 0, 210, {{1311, 2}, {1313, 1}}},
+        {1312, 0, -1, -1, 0, 40, {{1312, 1}}},
+        {1313, 0, -1, -1, 0, 150, {{1313, 2}}},
+        {1314, 65, -1, -1, 0, 80, {{1314, 1}}},
+        {1315, 0, -1, -1, 0, 50, {{1315, 2}}},
+        {1316, 1322, -1, -1, 0, 20, {{1316, 1}, {1322, 1}}},
+        {1317, 1305, -1, -1, 0, 20, {{1317, 1}}},
+        {1350, 0, -1, -1, 0, 40, {{1350, 1}}},
+        {1352, 0, -1, -1, 0, 50, {{1352, 2}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        memset(events->eventFlags, 0, sizeof events->eventFlags);
-        events->eventFlags[c.number] = 1;
-        labyrinth->ComputeFloorTemperature();
-        ScriptDriver run = Start(c.number, c.param);
-        EXPECT_EQ(Running().Param, EventTakesParam(c.number) ? c.param : 0);
-        EXPECT_EQ(RunToEnd(run), 0);
-        EXPECT_EQ(run.last.result, 1);
-        EXPECT_EQ(run.last.phase, c.endPhase);
-        for (const auto& [flag, value] : c.flags) EXPECT_EQ(run.Flag(flag), value) << flag;
-    }
+    for (const EndCase& c : cases) ExpectRunsToItsEnd(c);
     EXPECT_EQ(roster->words[Word::recruitedFlags + 45], 1);  // 1313
 }
 

@@ -30,34 +30,17 @@ public:
 
 TEST_F(Floor14Events, EveryClassRunsToItsEnd)
 {
-    struct Case {
-        int number;
-        int param;
-        int battles;
-        int endPhase;
-        std::vector<std::pair<int, int>> flags;
+    const EndCase cases[] = {
+        {1410, 0, -1, -1, 0, 80, {{1410, 1}}},
+        {1411, 0, -1, -1, 0, 300, {{1411, 2}, {1412, 1}}},
+        {1412, 60, -1, -1, 1, 180, {{1412, 2}}},
+        {1413, 55, -1, -1, 1, 250, {{1413, 2}}},
+        {1415, 158, -1, -1, 1, 110, {{1415, 2}}},
+        {1416, 0, -1, -1, 0, 50, {{1416, 2}, {1417, 0}}},
+        {1417, 0, -1, -1, 0, 50, {{1417, 2}, {1416, 0}}},
+        {1420, 126, -1, -1, 1, 20, {{1420, 2}}},
     };
-    const Case cases[] = {
-        {1410, 0, 0, 80, {{1410, 1}}},
-        {1411, 0, 0, 300, {{1411, 2}, {1412, 1}}},
-        {1412, 60, 1, 180, {{1412, 2}}},
-        {1413, 55, 1, 250, {{1413, 2}}},
-        {1415, 158, 1, 110, {{1415, 2}}},
-        {1416, 0, 0, 50, {{1416, 2}, {1417, 0}}},
-        {1417, 0, 0, 50, {{1417, 2}, {1416, 0}}},
-        {1420, 126, 1, 20, {{1420, 2}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        memset(events->eventFlags, 0, sizeof events->eventFlags);
-        events->eventFlags[c.number] = 1;
-        ScriptDriver run = Start(c.number, c.param);
-        EXPECT_EQ(Running().Param, EventTakesParam(c.number) ? c.param : 0);
-        EXPECT_EQ(RunToEnd(run), c.battles);
-        EXPECT_EQ(run.last.result, 1);
-        EXPECT_EQ(run.last.phase, c.endPhase);
-        for (const auto& [flag, value] : c.flags) EXPECT_EQ(run.Flag(flag), value) << flag;
-    }
+    for (const EndCase& c : cases) ExpectRunsToItsEnd(c);
     EXPECT_EQ(roster->words[Word::recruitedFlags + 42], 1);  // 1412
 }
 

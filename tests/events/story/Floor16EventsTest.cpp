@@ -32,32 +32,17 @@ public:
 
 TEST_F(Floor16Events, EveryClassRunsToItsEnd)
 {
-    struct Case {
-        int number;
-        int param;
-        int battles;
-        int endPhase;
-        std::vector<std::pair<int, int>> flags;
+    const EndCase cases[] = {
+        {1600, 0, -1, -1, 0, 240, {{1600, 2}}},
+        {1610, 122, -1, -1, 1, 270, {{1610, 2}, {1710, 1}}},
+        {1611, 0, -1, -1, 0, 110, {{1611, 1}}},
+        {1612, 0, -1, -1, 0, 640, {{1612, 2}, {1113, 1}}},
+        {1613, 72, -1, -1, 1, 170, {{1613, 2}}},
+        {1614, 130, -1, -1, 1, 20, {{1614, 2}}},
+        {1615, 152, -1, -1, 1, 110, {{1615, 2}, {1415, 0}}},
     };
-    const Case cases[] = {
-        {1600, 0, 0, 240, {{1600, 2}}},
-        {1610, 122, 1, 270, {{1610, 2}, {1710, 1}}},
-        {1611, 0, 0, 110, {{1611, 1}}},
-        {1612, 0, 0, 640, {{1612, 2}, {1113, 1}}},
-        {1613, 72, 1, 170, {{1613, 2}}},
-        {1614, 130, 1, 20, {{1614, 2}}},
-        {1615, 152, 1, 110, {{1615, 2}, {1415, 0}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        memset(events->eventFlags, 0, sizeof events->eventFlags);
-        events->eventFlags[c.number] = 1;
-        ScriptDriver run = Start(c.number, c.param);
-        EXPECT_EQ(Running().Param, EventTakesParam(c.number) ? c.param : 0);
-        EXPECT_EQ(RunToEnd(run), c.battles);
-        EXPECT_EQ(run.last.result, 1);
-        EXPECT_EQ(run.last.phase, c.endPhase);
-        for (const auto& [flag, value] : c.flags) EXPECT_EQ(run.Flag(flag), value) << flag;
+    for (const EndCase& c : cases) {
+        ExpectRunsToItsEnd(c);
         Finished();
     }
 }

@@ -292,41 +292,19 @@ TEST_F(Floor1Events, Event112ItemNoticeFadesOutAt40AFrameAndTheEndGivesItem817On
 // Every class from its start to its end, battles won: the sanitizers see all of each script.
 TEST_F(Floor1Events, EveryClassRunsToItsEnd)
 {
-    struct Case {
-        int number;
-        int param;
-        int battles;
-        std::vector<std::pair<int, int>> flags;  // written by the end
+    const EndCase cases[] = {
+        {100, 0, 1, 0, 0, 210, {{100, 2}}},
+        {110, 0, 1, 5, 0, 310, {{110, 2}, {112, 1}, {113, 1}}},
+        {111, 5, 1, 7, 1, 370, {{111, 2}}},
+        {112, 0, 1, 5, 0, 410, {{112, 2}, {113, 2}, {111, 1}, {210, 1}}},
+        {113, 0, 1, 5, 0, 50, {{113, 1}}},
+        {114, 0, 3, 6, 0, 30, {{114, 1}}},
+        {115, 0, 1, 5, 0, 180, {{115, 2}, {116, 1}}},
+        {116, 0, 1, 5, 0, 50, {{116, 1}}},
+        {117, 0, 1, 5, 0, 250, {{117, 2}, {419, 1}}},
+        {118, 4, 1, 7, 1, 240, {{118, 2}, {215, 1}}},
     };
-    const Case cases[] = {
-        {100, 0, 0, {{100, 2}}},
-        {110, 0, 0, {{110, 2}, {112, 1}, {113, 1}}},
-        {111, 5, 1, {{111, 2}}},
-        {112, 0, 0, {{112, 2}, {113, 2}, {111, 1}, {210, 1}}},
-        {113, 0, 0, {{113, 1}}},
-        {114, 0, 0, {{114, 1}}},
-        {115, 0, 0, {{115, 2}, {116, 1}}},
-        {116, 0, 0, {{116, 1}}},
-        {117, 0, 0, {{117, 2}, {419, 1}}},
-        {118, 4, 1, {{118, 2}, {215, 1}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        memset(events->eventFlags, 0, sizeof events->eventFlags);
-        events->eventFlags[c.number] = 1;
-        ScriptDriver run = Start(c.number, c.param);
-        run.skip = true;
-        int battles = 0;
-        for (int round = 0; round < 3; ++round) {
-            run.Run(5000);
-            if (system->sceneState != SCENE_BATTLE) break;
-            ++battles;
-            WinBattle();
-        }
-        EXPECT_EQ(run.last.result, 1);
-        EXPECT_EQ(battles, c.battles);
-        for (const auto& [flag, value] : c.flags) EXPECT_EQ(run.Flag(flag), value) << flag;
-    }
+    for (const EndCase& c : cases) ExpectRunsToItsEnd(c);
 }
 
 // The lines of event 100 by speaker and portrait, as its entry gives them.

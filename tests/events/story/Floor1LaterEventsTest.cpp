@@ -26,39 +26,22 @@ class Floor1LaterEvents : public storytest::StoryEvents {};
 // without the items, the flags its end writes, and the phase it ends in.
 TEST_F(Floor1LaterEvents, EveryClassRunsToItsEnd)
 {
-    struct Case {
-        int number;
-        int param;
-        int battles;
-        int endPhase;
-        std::vector<std::pair<int, int>> flags;
+    const EndCase cases[] = {
+        {119, 0, -1, -1, 0, 230, {{119, 2}, {120, 1}, {121, 1}, {133, 1}}},
+        {120, 3, -1, -1, 1, 180, {{120, 2}, {40, 1}}},
+        {121, 0, -1, -1, 0, 70, {{121, 1}}},
+        {122, 0, -1, -1, 0, 120, {{122, 2}, {216, 1}}},
+        {123, 0, -1, -1, 0, 130, {{123, 2}, {124, 1}}},
+        {124, 0, -1, -1, 0, 200, {{124, 2}, {127, 1}}},
+        {125, 0, -1, -1, 0, 300, {{125, 2}}},
+        {127, 0, -1, -1, 0, 40, {{127, 1}}},
+        {130, 0, -1, -1, 0, 110, {{130, 2}}},
+        {131, 0, -1, -1, 0, 520, {{131, 2}, {132, 1}}},
+        {132, 0, -1, -1, 0, 520, {{132, 1}}},
+        {133, 0, -1, -1, 0, 210, {{133, 2}}},
+        {134, 112, -1, -1, 1, 20, {{134, 2}}},
     };
-    const Case cases[] = {
-        {119, 0, 0, 230, {{119, 2}, {120, 1}, {121, 1}, {133, 1}}},
-        {120, 3, 1, 180, {{120, 2}, {40, 1}}},
-        {121, 0, 0, 70, {{121, 1}}},
-        {122, 0, 0, 120, {{122, 2}, {216, 1}}},
-        {123, 0, 0, 130, {{123, 2}, {124, 1}}},
-        {124, 0, 0, 200, {{124, 2}, {127, 1}}},
-        {125, 0, 0, 300, {{125, 2}}},
-        {127, 0, 0, 40, {{127, 1}}},
-        {130, 0, 0, 110, {{130, 2}}},
-        {131, 0, 0, 520, {{131, 2}, {132, 1}}},
-        {132, 0, 0, 520, {{132, 1}}},
-        {133, 0, 0, 210, {{133, 2}}},
-        {134, 112, 1, 20, {{134, 2}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        memset(events->eventFlags, 0, sizeof events->eventFlags);
-        events->eventFlags[c.number] = 1;
-        ScriptDriver run = Start(c.number, c.param);
-        EXPECT_EQ(Running().Param, EventTakesParam(c.number) ? c.param : 0);
-        EXPECT_EQ(RunToEnd(run), c.battles);
-        EXPECT_EQ(run.last.result, 1);
-        EXPECT_EQ(run.last.phase, c.endPhase);
-        for (const auto& [flag, value] : c.flags) EXPECT_EQ(run.Flag(flag), value) << flag;
-    }
+    for (const EndCase& c : cases) ExpectRunsToItsEnd(c);
     EXPECT_EQ(roster->words[Word::recruitedFlags + 5], 1);  // 125
 }
 

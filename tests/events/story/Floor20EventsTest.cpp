@@ -65,34 +65,18 @@ public:
 
 TEST_F(Floor20Events, EveryClassRunsToItsEnd)
 {
-    struct Case {
-        int number;
-        int param;
-        int battles;
-        int endPhase;
-        std::vector<std::pair<int, int>> flags;
+    const EndCase cases[] = {
+        {2010, 87, 1, 7, 1, 170, {{2010, 2}}},
+        {2011, 88, 1, 7, 1, 170, {{2011, 2}}},
+        {2012, 0, 1, 0, 0, 170, {{2012, 2}}},
+        {2020, 115, 1, 7, 1, 230, {{2020, 2}, {134, 1}, {2022, 1}}},
+        {2021, 160, 1, 7, 1, 240, {{2021, 2}, {134, 0}}},
+        {2022, 134, 1, 7, 1, 20, {{2022, 2}}},
+        {2023, 136, 1, 7, 1, 20, {{2023, 2}}},
     };
-    const Case cases[] = {
-        {2010, 87, 1, 170, {{2010, 2}}},
-        {2011, 88, 1, 170, {{2011, 2}}},
-        {2012, 0, 0, 170, {{2012, 2}}},
-        {2020, 115, 1, 230, {{2020, 2}, {134, 1}, {2022, 1}}},
-        {2021, 160, 1, 240, {{2021, 2}, {134, 0}}},
-        {2022, 134, 1, 20, {{2022, 2}}},
-        {2023, 136, 1, 20, {{2023, 2}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        memset(events->eventFlags, 0, sizeof events->eventFlags);
-        events->eventFlags[c.number] = 1;
-        ScriptDriver run = Start(c.number, c.param);
-        EXPECT_EQ(Running().Param, c.param);
-        EXPECT_EQ(Running().Trigger, 1);
-        EXPECT_EQ(Running().Symbol, c.number == 2012 ? 0 : 7);
-        EXPECT_EQ(RunToEnd(run), c.battles);
-        EXPECT_EQ(run.last.result, 1);
-        EXPECT_EQ(run.last.phase, c.endPhase);
-        for (const auto& [flag, value] : c.flags) EXPECT_EQ(run.Flag(flag), value) << flag;
+    for (const EndCase& c : cases) {
+        ExpectRunsToItsEnd(c);
+        EXPECT_EQ(Running().Param, c.param) << c.number;  // every one of them takes its parameter
     }
 }
 

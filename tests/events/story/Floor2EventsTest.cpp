@@ -30,39 +30,21 @@ public:
 
 TEST_F(Floor2Events, EveryClassRunsToItsEnd)
 {
-    struct Case {
-        int number;
-        int param;
-        int battles;
-        int endPhase;
-        std::vector<std::pair<int, int>> flags;
+    const EndCase cases[] = {
+        {200, 0, 1, -1, 0, 100, {{200, 2}}},
+        {210, 0, 1, -1, 0, 350, {{210, 2}, {43, 1}}},
+        {211, 0, 1, -1, 0, 150, {{211, 2}, {218, 1}}},
+        {212, 8, 1, -1, 1, 270, {{212, 2}, {213, 1}}},
+        {213, 0, 1, -1, 0, 210, {{213, 2}, {220, 1}, {313, 1}, {315, 1}}},
+        {214, 0, 1, -1, 0, 140, {{214, 2}, {510, 0}}},
+        {215, 6, 1, -1, 1, 190, {{215, 2}, {311, 1}}},
+        {216, 0, 1, -1, 0, 150, {{216, 2}, {410, 1}}},
+        {217, 8, 1, -1, 1, 170, {{217, 2}, {412, 1}}},
+        {218, 0, 1, -1, 0, 60, {{218, 1}}},
+        {219, 0, 1, -1, 0, 190, {{219, 2}}},
+        {220, 0, 1, -1, 0, 60, {{220, 1}}},
     };
-    const Case cases[] = {
-        {200, 0, 0, 100, {{200, 2}}},
-        {210, 0, 0, 350, {{210, 2}, {43, 1}}},
-        {211, 0, 0, 150, {{211, 2}, {218, 1}}},
-        {212, 8, 1, 270, {{212, 2}, {213, 1}}},
-        {213, 0, 0, 210, {{213, 2}, {220, 1}, {313, 1}, {315, 1}}},
-        {214, 0, 0, 140, {{214, 2}, {510, 0}}},
-        {215, 6, 1, 190, {{215, 2}, {311, 1}}},
-        {216, 0, 0, 150, {{216, 2}, {410, 1}}},
-        {217, 8, 1, 170, {{217, 2}, {412, 1}}},
-        {218, 0, 0, 60, {{218, 1}}},
-        {219, 0, 0, 190, {{219, 2}}},
-        {220, 0, 0, 60, {{220, 1}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        memset(events->eventFlags, 0, sizeof events->eventFlags);
-        events->eventFlags[c.number] = 1;
-        ScriptDriver run = Start(c.number, c.param);
-        EXPECT_EQ(Running().Trigger, 1);
-        EXPECT_EQ(Running().Param, EventTakesParam(c.number) ? c.param : 0);
-        EXPECT_EQ(RunToEnd(run), c.battles);
-        EXPECT_EQ(run.last.result, 1);
-        EXPECT_EQ(run.last.phase, c.endPhase);
-        for (const auto& [flag, value] : c.flags) EXPECT_EQ(run.Flag(flag), value) << flag;
-    }
+    for (const EndCase& c : cases) ExpectRunsToItsEnd(c);
     EXPECT_EQ(roster->words[Word::recruitedFlags + 9], 1);  // 210
 }
 

@@ -30,42 +30,24 @@ public:
 
 TEST_F(Floor3Events, EveryClassRunsToItsEnd)
 {
-    struct Case {
-        int number;
-        int param;
-        int battles;
-        int endPhase;
-        std::vector<std::pair<int, int>> flags;
+    const EndCase cases[] = {
+        {300, 0, 1, -1, 0, 210, {{300, 2}}},
+        {310, 0, 1, -1, 0, 230, {{310, 2}, {510, 0}}},
+        {311, 10, 1, -1, 1, 250, {{311, 2}, {312, 1}}},
+        {312, 0, 1, -1, 0, 390, {{312, 2}, {420, 1}}},
+        {313, 0, 1, -1, 0, 230, {{313, 2}, {413, 1}}},
+        {314, 0, 1, -1, 0, 160, {{314, 2}, {321, 1}}},
+        {315, 0, 1, -1, 0, 500, {{315, 2}, {316, 1}, {317, 1}, {415, 1}}},
+        {316, 0, 1, -1, 0, 90, {{316, 1}}},
+        {317, 11, 1, -1, 1, 400, {{317, 2}}},
+        {318, 0, 1, -1, 0, 80, {{318, 1}}},
+        {319, 32, 1, -1, 1, 540, {{319, 2}, {326, 2}}},
+        {320, 9, 1, -1, 1, 300, {{320, 2}}},
+        {321, 0, 1, -1, 0, 60, {{321, 1}, {612, 0}}},
+        {326, 0, 3, -1, 0, 210, {{326, 1}}},
+        {327, 113, 1, -1, 1, 20, {{327, 2}}},
     };
-    const Case cases[] = {
-        {300, 0, 0, 210, {{300, 2}}},
-        {310, 0, 0, 230, {{310, 2}, {510, 0}}},
-        {311, 10, 1, 250, {{311, 2}, {312, 1}}},
-        {312, 0, 0, 390, {{312, 2}, {420, 1}}},
-        {313, 0, 0, 230, {{313, 2}, {413, 1}}},
-        {314, 0, 0, 160, {{314, 2}, {321, 1}}},
-        {315, 0, 0, 500, {{315, 2}, {316, 1}, {317, 1}, {415, 1}}},
-        {316, 0, 0, 90, {{316, 1}}},
-        {317, 11, 1, 400, {{317, 2}}},
-        {318, 0, 0, 80, {{318, 1}}},
-        {319, 32, 1, 540, {{319, 2}, {326, 2}}},
-        {320, 9, 1, 300, {{320, 2}}},
-        {321, 0, 0, 60, {{321, 1}, {612, 0}}},
-        {326, 0, 0, 210, {{326, 1}}},
-        {327, 113, 1, 20, {{327, 2}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        memset(events->eventFlags, 0, sizeof events->eventFlags);
-        events->eventFlags[c.number] = 1;
-        ScriptDriver run = Start(c.number, c.param);
-        EXPECT_EQ(Running().Trigger, c.number == 326 ? 3 : 1);
-        EXPECT_EQ(Running().Param, EventTakesParam(c.number) ? c.param : 0);
-        EXPECT_EQ(RunToEnd(run), c.battles);
-        EXPECT_EQ(run.last.result, 1);
-        EXPECT_EQ(run.last.phase, c.endPhase);
-        for (const auto& [flag, value] : c.flags) EXPECT_EQ(run.Flag(flag), value) << flag;
-    }
+    for (const EndCase& c : cases) ExpectRunsToItsEnd(c);
     EXPECT_EQ(roster->words[Word::recruitedFlags + 12], 1);  // 312
 }
 

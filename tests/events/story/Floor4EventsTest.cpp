@@ -32,40 +32,23 @@ public:
 
 TEST_F(Floor4Events, EveryClassRunsToItsEnd)
 {
-    struct Case {
-        int number;
-        int param;
-        int battles;
-        int endPhase;
-        std::vector<std::pair<int, int>> flags;
+    const EndCase cases[] = {
+        {400, 0, -1, -1, 0, 220, {{400, 2}}},
+        {410, 0, -1, -1, 0, 320, {{410, 2}, {411, 1}}},
+        {411, 0, -1, -1, 0, 30, {{411, 1}}},
+        {412, 14, -1, -1, 1, 340, {{412, 2}, {710, 1}}},
+        {413, 17, -1, -1, 1, 340, {{413, 2}, {513, 0}}},
+        {415, 15, -1, -1, 1, 400, {{415, 2}}},
+        {416, 0, -1, -1, 0, 130, {{416, 2}, {510, 0}}},
+        {417, 0, -1, -1, 0, 210, {{417, 2}}},
+        {418, 0, -1, -1, 0, 280, {{418, 2}, {421, 1}}},
+        {419, 0, -1, -1, 0, 200, {{419, 2}, {712, 1}}},
+        {420, 0, -1, -1, 0, 60, {{420, 1}, {514, 0}}},
+        {421, 0, -1, -1, 0, 390, {{421, 2}, {422, 1}, {511, 1}, {517, 2}}},
+        {422, 0, -1, -1, 0, 50, {{422, 1}}},
+        {428, 118, -1, -1, 1, 20, {{428, 2}}},
     };
-    const Case cases[] = {
-        {400, 0, 0, 220, {{400, 2}}},
-        {410, 0, 0, 320, {{410, 2}, {411, 1}}},
-        {411, 0, 0, 30, {{411, 1}}},
-        {412, 14, 1, 340, {{412, 2}, {710, 1}}},
-        {413, 17, 1, 340, {{413, 2}, {513, 0}}},
-        {415, 15, 1, 400, {{415, 2}}},
-        {416, 0, 0, 130, {{416, 2}, {510, 0}}},
-        {417, 0, 0, 210, {{417, 2}}},
-        {418, 0, 0, 280, {{418, 2}, {421, 1}}},
-        {419, 0, 0, 200, {{419, 2}, {712, 1}}},
-        {420, 0, 0, 60, {{420, 1}, {514, 0}}},
-        {421, 0, 0, 390, {{421, 2}, {422, 1}, {511, 1}, {517, 2}}},
-        {422, 0, 0, 50, {{422, 1}}},
-        {428, 118, 1, 20, {{428, 2}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        memset(events->eventFlags, 0, sizeof events->eventFlags);
-        events->eventFlags[c.number] = 1;
-        ScriptDriver run = Start(c.number, c.param);
-        EXPECT_EQ(Running().Param, EventTakesParam(c.number) ? c.param : 0);
-        EXPECT_EQ(RunToEnd(run), c.battles);
-        EXPECT_EQ(run.last.result, 1);
-        EXPECT_EQ(run.last.phase, c.endPhase);
-        for (const auto& [flag, value] : c.flags) EXPECT_EQ(run.Flag(flag), value) << flag;
-    }
+    for (const EndCase& c : cases) ExpectRunsToItsEnd(c);
 }
 
 TEST_F(Floor4Events, Event410AnswersByTheKindsOfEnemyDefeated)

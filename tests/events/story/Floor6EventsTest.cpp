@@ -23,38 +23,18 @@ using Floor6Events = storytest::StoryEventsOn<6>;
 
 TEST_F(Floor6Events, EveryClassRunsToItsEnd)
 {
-    struct Case {
-        int number;
-        int param;
-        int symbol;
-        int battles;
-        int endPhase;
-        std::vector<std::pair<int, int>> flags;
+    const EndCase cases[] = {
+        {610, 23, 1, 7, 1, 390, {{610, 2}}},
+        {611, 0, 1, 5, 0, 60, {{611, 1}, {711, 0}}},
+        {612, 0, 1, 5, 0, 100, {{612, 2}, {616, 1}}},
+        {613, 40, 1, 7, 1, 580, {{613, 2}}},
+        {614, 21, 1, 7, 1, 130, {{614, 2}}},
+        {615, 22, 1, 7, 1, 150, {{615, 2}}},
+        {616, 0, 1, 5, 0, 60, {{616, 1}, {910, 0}}},
+        {619, 0, 1, 5, 0, 150, {{619, 2}}},
+        {620, 122, 1, 7, 1, 20, {{620, 2}}},
     };
-    const Case cases[] = {
-        {610, 23, 7, 1, 390, {{610, 2}}},
-        {611, 0, 5, 0, 60, {{611, 1}, {711, 0}}},
-        {612, 0, 5, 0, 100, {{612, 2}, {616, 1}}},
-        {613, 40, 7, 1, 580, {{613, 2}}},
-        {614, 21, 7, 1, 130, {{614, 2}}},
-        {615, 22, 7, 1, 150, {{615, 2}}},
-        {616, 0, 5, 0, 60, {{616, 1}, {910, 0}}},
-        {619, 0, 5, 0, 150, {{619, 2}}},
-        {620, 122, 7, 1, 20, {{620, 2}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        memset(events->eventFlags, 0, sizeof events->eventFlags);
-        events->eventFlags[c.number] = 1;
-        ScriptDriver run = Start(c.number, c.param);
-        EXPECT_EQ(Running().Trigger, 1);
-        EXPECT_EQ(Running().Symbol, c.symbol);
-        EXPECT_EQ(Running().Param, EventTakesParam(c.number) ? c.param : 0);
-        EXPECT_EQ(RunToEnd(run), c.battles);
-        EXPECT_EQ(run.last.result, 1);
-        EXPECT_EQ(run.last.phase, c.endPhase);
-        for (const auto& [flag, value] : c.flags) EXPECT_EQ(run.Flag(flag), value) << flag;
-    }
+    for (const EndCase& c : cases) ExpectRunsToItsEnd(c);
     for (int c : {24, 26}) EXPECT_EQ(roster->words[Word::recruitedFlags + c], 1) << c;
 }
 

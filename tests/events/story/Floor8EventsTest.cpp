@@ -40,42 +40,25 @@ public:
 
 TEST_F(Floor8Events, EveryClassRunsToItsEnd)
 {
-    struct Case {
-        int number;
-        int param;
-        int battles;
-        int endPhase;
-        std::vector<std::pair<int, int>> flags;
+    const EndCase cases[] = {
+        {810, 0, -1, -1, 0, 370, {{810, 2}, {812, 1}}},
+        {811, 0, -1, -1, 0, 60, {{811, 1}, {914, 0}}},
+        {812, 0, -1, -1, 0, 50, {{812, 1}, {1012, 0}}},
+        {813, 0, -1, -1, 0, 60, {{813, 1}}},
+        {814, 53, -1, -1, 1, 440, {{814, 2}}},
+        {815, 29, -1, -1, 1, 840, {{815, 2}}},
+        {816, 0, -1, -1, 0, 70, {{816, 2}, {817, 0}}},
+        {817, 0, -1, -1, 0, 70, {{817, 2}, {816, 0}}},
+        {818, 0, -1, -1, 0, 240, {{818, 2}, {810, 1}}},
+        {819, 0, -1, -1, 0, 70, {{819, 1}}},
+        {820, 0, -1, -1, 0, 30, {{820, 1}}},
+        {821, 0, -1, -1, 0, 30, {{821, 1}}},
+        {822, 0, -1, -1, 0, 30, {{822, 1}}},
+        {823, 0, -1, -1, 0, 30, {{823, 1}}},
+        {824, 0, -1, -1, 0, 30, {{824, 1}}},
+        {825, 0, -1, -1, 0, 50, {{825, 2}}},
     };
-    const Case cases[] = {
-        {810, 0, 0, 370, {{810, 2}, {812, 1}}},
-        {811, 0, 0, 60, {{811, 1}, {914, 0}}},
-        {812, 0, 0, 50, {{812, 1}, {1012, 0}}},
-        {813, 0, 0, 60, {{813, 1}}},
-        {814, 53, 1, 440, {{814, 2}}},
-        {815, 29, 1, 840, {{815, 2}}},
-        {816, 0, 0, 70, {{816, 2}, {817, 0}}},
-        {817, 0, 0, 70, {{817, 2}, {816, 0}}},
-        {818, 0, 0, 240, {{818, 2}, {810, 1}}},
-        {819, 0, 0, 70, {{819, 1}}},
-        {820, 0, 0, 30, {{820, 1}}},
-        {821, 0, 0, 30, {{821, 1}}},
-        {822, 0, 0, 30, {{822, 1}}},
-        {823, 0, 0, 30, {{823, 1}}},
-        {824, 0, 0, 30, {{824, 1}}},
-        {825, 0, 0, 50, {{825, 2}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        memset(events->eventFlags, 0, sizeof events->eventFlags);
-        events->eventFlags[c.number] = 1;
-        ScriptDriver run = Start(c.number, c.param);
-        EXPECT_EQ(Running().Param, EventTakesParam(c.number) ? c.param : 0);
-        EXPECT_EQ(RunToEnd(run), c.battles);
-        EXPECT_EQ(run.last.result, 1);
-        EXPECT_EQ(run.last.phase, c.endPhase);
-        for (const auto& [flag, value] : c.flags) EXPECT_EQ(run.Flag(flag), value) << flag;
-    }
+    for (const EndCase& c : cases) ExpectRunsToItsEnd(c);
 }
 
 // Three or more of item 219 at phase 0: the hand-over through 150, 151, 152 and 160, whose end

@@ -61,9 +61,9 @@ public:
         }
         return battles;
     }
-    // One class started from a clear flag table (its own flag armed) and run to its end with
-    // decide held and every battle won: its constants, its battles, its last phase and the flags
-    // it leaves. A trigger or symbol of -1 is not checked.
+    // One class started from a clear flag table (its own flag armed, then the flags `before`)
+    // and run to its end with decide held and every battle won: its constants, its battles, its
+    // last phase and the flags it leaves. A trigger or symbol of -1 is not checked.
     struct EndCase {
         int number;
         int param = 0;
@@ -72,12 +72,15 @@ public:
         int battles = 0;
         int endPhase = 0;
         std::vector<std::pair<int, int>> flags;
+        std::vector<std::pair<int, int>> before = {};
     };
     void ExpectRunsToItsEnd(const EndCase& c)
     {
         SCOPED_TRACE(c.number);
         memset(events->eventFlags, 0, sizeof events->eventFlags);
         events->eventFlags[c.number] = 1;
+        for (const auto& [flag, value] : c.before) events->eventFlags[flag] = value;
+        BeforeStart();
         scripttest::ScriptDriver run = Start(c.number, c.param);
         if (c.trigger >= 0) {
             EXPECT_EQ(Running().Trigger, c.trigger);
@@ -91,6 +94,8 @@ public:
         EXPECT_EQ(run.last.phase, c.endPhase);
         for (const auto& [flag, value] : c.flags) EXPECT_EQ(run.Flag(flag), value) << flag;
     }
+    // What a floor works out from the armed flags before an event starts (nothing by default).
+    virtual void BeforeStart() {}
     // Sets the recruited marks of characters 1..n and clears the rest.
     void Recruits(int n)
     {
