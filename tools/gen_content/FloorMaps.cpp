@@ -60,6 +60,7 @@ constexpr FloorEntryCell kGatedEntries[] = {
     {14, {52, 31}},  // the stairs from floor 13
     {16, {78, 32}},  // the stairs from floor 15
     {17, {56, 57}},  // the stairs from floor 16
+    {18, {30, 79}},  // the stairs from floor 17
     {19, {49, 33}},  // the stairs from floor 18
     {20, {60, 79}},  // the stairs from floor 19
     {21, {60, 83}},  // the stairs from floor 20
@@ -87,6 +88,9 @@ constexpr FloorGate kGates[] = {
     // shadows, three cells north of the rift, holds it back.
     {17, {32, 77}, {{32, 78}, {32, 79}}, 2, {32, 80}, 30, 80, 34, 85, false},
     {17, {53, 62}, {{53, 63}}, 1, {53, 64}, 51, 64, 55, 68, false},
+    // Floor 18: the boulder of twelve shadows east of the upper checkpoint holds back the way
+    // to the rift.
+    {18, {58, 30}, {{59, 30}}, 1, {60, 30}, 60, 26, 84, 36, false},
     // Floor 19: the two boulders north of the entrance, one behind the other, hold back a
     // sealed pocket.
     {19, {50, 31}, {{50, 30}}, 1, {50, 29}, 49, 29, 51, 29, false},
