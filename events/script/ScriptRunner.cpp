@@ -242,8 +242,10 @@ int RunStep(CEvent& event, const ScriptRow& row, int phase, int texts)
         char text[1000];
         NoticeText(event, row, row.phase, texts, text, sizeof text);
         if (event.ShowNotice(row.phase, text, nullptr, nullptr, row.panel, row.bound + 1, row.outFrames, row.outRate,
-                             row.bannerStep))
+                             row.bannerStep)) {
+            if (row.itemsOnHide) ChangeItems(event, row);
             event.Phase = NextOf(row, row.last);
+        }
         return 0;
     }
     case STEP_PROMPT: {

@@ -399,6 +399,8 @@ struct ScriptRow {
     // A second newcomer: the banner names both ("<first>と" above "<partner>が仲間になった！"),
     // the end recruits it after the first.
     int partner = 0;
+    // Item notice: the row's items are written when its out phase ends (the deep floors' notice).
+    int itemsOnHide = 0;
 
     // Modifiers: each returns the row with one more detail, so a row reads like its entry.
     // "line at frame N": set on frame N, ended by decide once the frame exceeds N + 7.
@@ -735,6 +737,14 @@ struct ScriptRow {
     {
         ScriptRow r = *this;
         r.partner = second;
+        return r;
+    }
+    // An item notice that writes its items as its out phase ends, before the next phase.
+    template <int N>
+    constexpr ScriptRow GivesOnHide(const ScriptItem (&list)[N]) const
+    {
+        ScriptRow r = Items(list);
+        r.itemsOnHide = 1;
         return r;
     }
 
