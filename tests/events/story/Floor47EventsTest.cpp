@@ -33,24 +33,30 @@ TEST_F(Floor47Events, EveryClassRunsToItsEnd)
     for (const EndCase& c : cases) ExpectRunsToItsEnd(c);
 }
 
-// The marker ends on its first call, loads nothing, draws the labyrinth and writes no flag; it
-// shows the great hole's symbol and no step starts it.
-TEST_F(Floor47Events, TheHoleMarkerEndsOnItsFirstFrame)
+// The view markers (the great hole's on floor 47, the gates' on floor 50) end on their first
+// call, load nothing, draw the labyrinth (a gate marker draws nothing) and write no flag; they
+// show their symbol and no step starts them.
+TEST_F(Floor47Events, TheViewMarkersEndOnTheirFirstFrameOverTheLabyrinth)
 {
-    const std::vector<int> values = {0, 1, 2};
-    for (int flag : values) {
-        SCOPED_TRACE(flag);
-        events->eventFlags[4724] = flag;
-        ScriptDriver run = Start(4724);
-        EXPECT_EQ(Running().Trigger, 0);
-        EXPECT_EQ(Running().Symbol, 25);
-        run.record = true;
-        const Call call = run.Step(true);
-        EXPECT_EQ(call.result, 1);
-        EXPECT_EQ(call.frame, 1);
-        EXPECT_TRUE(scripttest::Only(call.log, "LoadGraph").empty());
-        EXPECT_EQ(Running().BoxBase, 0);
-        EXPECT_EQ(run.Flag(4724), flag);
+    struct Case {
+        int number, symbol;
+    };
+    for (const Case& c : {Case{4724, 25}, Case{5012, 67}}) {
+        for (int flag : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << c.number << " flag " << flag);
+            events->eventFlags[c.number] = flag;
+            ScriptDriver run = Start(c.number);
+            EXPECT_EQ(Running().Trigger, 0);
+            EXPECT_EQ(Running().Symbol, c.symbol);
+            run.record = true;
+            const Call call = run.Step(true);
+            EXPECT_EQ(call.result, 1);
+            EXPECT_EQ(call.frame, 1);
+            EXPECT_TRUE(scripttest::Only(call.log, "LoadGraph").empty());
+            EXPECT_FALSE(call.log.empty());
+            EXPECT_EQ(Running().BoxBase, 0);
+            EXPECT_EQ(run.Flag(c.number), flag);
+        }
     }
 }
 
