@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -300,6 +301,20 @@ HeaviestFrame FindHeaviestFrame(BattleScene& scene)
     return best;
 }
 
+// DUSK_BENCH_BATTLE_FRAME=skill:frame (e.g. 542:46) benchmarks that frame instead of searching
+// every skill for the heaviest one, which takes a few minutes.
+HeaviestFrame ChosenFrame()
+{
+    HeaviestFrame chosen;
+    const char* text = std::getenv("DUSK_BENCH_BATTLE_FRAME");
+    int skill = 0, frame = 0;
+    if (text != nullptr && std::sscanf(text, "%d:%d", &skill, &frame) == 2 && skill > 0 && frame >= 0) {
+        chosen.skill = skill;
+        chosen.frame = frame;
+    }
+    return chosen;
+}
+
 void BM_BattleHeaviestFrame(benchmark::State& state)
 {
     Game& game = TheGame();
@@ -309,7 +324,7 @@ void BM_BattleHeaviestFrame(benchmark::State& state)
         return;
     }
     static BattleScene scene(game);
-    static const HeaviestFrame heaviest = FindHeaviestFrame(scene);
+    static const HeaviestFrame heaviest = ChosenFrame().skill >= 0 ? ChosenFrame() : FindHeaviestFrame(scene);
     if (heaviest.skill < 0 || !scene.Start(heaviest.skill)) {
         state.SkipWithError("no skill animation");
         return;

@@ -374,6 +374,20 @@ inline int64_t ToFixed(double v)
     return int64_t(v);
 }
 
+// Under add and subtract a sample changes the screen only where a channel of it, through the
+// brightness and the strength, rounds to more than 0: the brightest channel value that cannot
+// (a faint glow leaves most of a large soft picture unseen). -1 under the other modes, where only
+// samples without coverage leave the screen as it is.
+int UnseenUpTo()
+{
+    const DrawState& st = State();
+    if (st.blendMode != DX_BLENDMODE_ADD && st.blendMode != DX_BLENDMODE_SUB) return -1;
+    const int bright = std::max({st.brightR, st.brightG, st.brightB});
+    int unseen = -1;
+    while (unseen < 255 && Div255(Div255((unseen + 1) * bright) * st.blendStrength) == 0) ++unseen;
+    return unseen;
+}
+
 // What the samples of a row from (ua, va) to (ub, vb) can touch: the texels around the
 // segment's bounding box, against the picture's tile maps (0 nothing, 1 some coverage, 2 opaque).
 int SpanCoverage(const Sampling& sm, int64_t ua, int64_t va, int64_t ub, int64_t vb)
@@ -386,15 +400,89 @@ int SpanCoverage(const Sampling& sm, int64_t ua, int64_t va, int64_t ub, int64_t
     return sm.cache->Coverage(x0, y0, x1, y1);
 }
 
+inline int64_t FloorDiv(int64_t a, int64_t b)
+{
+    const int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// Narrows the steps [a, b) to those i where q + i d lies in [lo, hi).
+void KeepSteps(int64_t q, int64_t d, int64_t lo, int64_t hi, int64_t& a, int64_t& b)
+{
+    if (d == 0) {
+        if (q < lo || q >= hi) b = a;
+        return;
+    }
+    int64_t first, last;  // inclusive
+    if (d > 0) {
+        first = -FloorDiv(q - lo, d);  // ceil((lo - q) / d)
+        last = FloorDiv(hi - 1 - q, d);
+    } else {
+        first = -FloorDiv(hi - 1 - q, -d);  // ceil((q - hi + 1) / -d)
+        last = FloorDiv(q - lo, -d);
+    }
+    a = std::max(a, first);
+    b = std::min(b, last + 1);
+}
+
+// The texel positions (16.16, sample bias taken off) of the samples that can touch the texels
+// [t0, t1] of a picture side of `size` texels: each sample mixes the texel pair from its floor,
+// kept inside the picture.
+void ReachingPositions(int t0, int t1, int size, int64_t& lo, int64_t& hi)
+{
+    constexpr int64_t kFar = int64_t(1) << 60;
+    lo = t0 == 0 ? -kFar : int64_t(t0 - 1) * 65536;
+    hi = t1 >= size - 1 ? kFar : int64_t(t1 + 1) * 65536;
+}
+
+// Narrows the rows [rowLo, rowHi) of a turned or scaled draw to those whose pixels can reach the
+// texels that show (AffineRow cuts every row to them): the bounds of those texels, widened by
+// what the fixed-point steps of a whole screen row can drift, taken back to the screen.
+void KeepShownRows(const Sampling& sm, const AffineMap& m, int unseen, double& rowLo, double& rowHi)
+{
+    const DrawCache::Box& box = sm.cache->shown[unseen + 1];
+    if (box.x0 > box.x1) {
+        rowHi = rowLo;
+        return;
+    }
+    const double det = m.ux * m.vy - m.uy * m.vx;
+    if (!(det != 0.0) || !std::isfinite(det)) return;
+    int64_t lo[2], hi[2];
+    ReachingPositions(box.x0, box.x1, sm.src->w, lo[0], hi[0]);
+    ReachingPositions(box.y0, box.y1, sm.src->h, lo[1], hi[1]);
+    // In texels; a side open to the picture's edge stops there, as the drawn shape does.
+    const double pad = (kScreenW / 2 + 4) / 65536.0;
+    const double size[2] = {double(sm.src->w), double(sm.src->h)};
+    double from[2], to[2];
+    for (int k = 0; k < 2; ++k) {
+        from[k] = std::max(0.0, double(lo[k] + kSampleBias) / 65536.0) - pad;
+        to[k] = std::min(size[k], double(hi[k] + kSampleBias) / 65536.0) + pad;
+    }
+    double ymin = HUGE_VAL, ymax = -HUGE_VAL;
+    for (const double u : {from[0], to[0]}) {
+        for (const double v : {from[1], to[1]}) {
+            const double yc = (m.ux * (v - m.v0) - m.vx * (u - m.u0)) / det;
+            ymin = std::min(ymin, yc);
+            ymax = std::max(ymax, yc);
+        }
+    }
+    if (!std::isfinite(ymin) || !std::isfinite(ymax)) return;
+    rowLo = std::max(rowLo, std::floor(ymin - 0.5) - 1.0);
+    rowHi = std::min(rowHi, std::ceil(ymax - 0.5) + 2.0);
+}
+
 // n screen pixels at out along a row of the map: u, v at the first pixel centre and their steps
 // (16.16). A row that lands on whole texels (one texel a pixel across, none down, no fraction
 // once rounded) is a straight or mirrored copy of a picture row, which gives the very pixels the
 // sampler would. Runs of samples that fall on empty tiles are skipped: they would leave the screen
-// as it is, and runs over opaque tiles blend as opaque. At SIMD level 0 none of this is done.
+// as it is, and runs over opaque tiles blend as opaque. Before that the row is cut to the pixels
+// whose samples can reach the bounds of the texels that show: those with coverage, or under a
+// faint add or subtract those brighter than unseen (UnseenUpTo). At SIMD level 0 none of this is
+// done.
 // Samples go to samples[0..n); when sampled is set they are already there, from the same draw
 // made just before.
 void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out, uint32_t* buf,
-               uint32_t* samples, bool sampled)
+               uint32_t* samples, bool sampled, int unseen)
 {
     if (SimdLevel() == 0) {
         // The plain path, kept as the reference the shortcuts below are tested against: every
@@ -424,25 +512,44 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
             BlendRow(out + a, row + first, b - a, opaqueRun);
             return;
         }
+        if (dir < 0 && last >= 0 && first <= wm) {
+            CopyReversed(buf, row + last, b - a);
+            BlendRow(out + a, buf, b - a, opaqueRun);
+            return;
+        }
         for (int i = a; i < b; ++i) buf[i - a] = row[ClampI(tx0 + int64_t(dir) * i, wm)];
         BlendRow(out + a, buf, b - a, opaqueRun);
     };
+    // Only the pixels whose samples can reach the texels that show.
+    int64_t a = 0, b = n;
+    if (sm.cache != nullptr) {
+        const DrawCache::Box& box = sm.cache->shown[unseen + 1];
+        if (box.x0 > box.x1) return;
+        int64_t lo, hi;
+        ReachingPositions(box.x0, box.x1, s.w, lo, hi);
+        KeepSteps(u - kSampleBias, du, lo, hi, a, b);
+        ReachingPositions(box.y0, box.y1, s.h, lo, hi);
+        KeepSteps(v - kSampleBias, dv, lo, hi, a, b);
+        if (a >= b) return;
+    }
     if (opaque) {
-        draw(0, n, true);
+        draw(int(a), int(b), true);
         return;
     }
     // Chunks of pixels by what their samples can touch; runs of one kind drawn together.
     constexpr int kChunk = 16;
-    int runStart = 0, runKind = -1;
-    for (int c = 0; c < n; c += kChunk) {
-        const int e = std::min(n, c + kChunk) - 1;
+    int runStart = int(a), runKind = -1;
+    for (int c = int(a); c < b;) {
+        const int e = int(std::min<int64_t>(b, (c / kChunk + 1) * kChunk)) - 1;
         const int kind = SpanCoverage(sm, u + c * du, v + c * dv, u + e * du, v + e * dv);
-        if (kind == runKind) continue;
-        if (runKind > 0) draw(runStart, c, runKind == 2);
-        runStart = c;
-        runKind = kind;
+        if (kind != runKind) {
+            if (runKind > 0) draw(runStart, c, runKind == 2);
+            runStart = c;
+            runKind = kind;
+        }
+        c = e + 1;
     }
-    if (runKind > 0) draw(runStart, n, runKind == 2);
+    if (runKind > 0) draw(runStart, int(b), runKind == 2);
 }
 
 // The samples of a recent turned or scaled draw of a picture with alpha, by screen pixel: the
@@ -452,24 +559,28 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
 struct SampleMemo {
     uint64_t generation = 0;  // of the picture's draw cache; 0: nothing kept
     bool bilinear = false;
+    int unseen = -1;  // what the draw that took the samples skipped (UnseenUpTo)
     AffineMap map{};
     Point poly[4]{};
     int n = 0;
     std::vector<uint32_t> px;
 
-    bool Matches(const Sampling& sm, const Point* p, int count, const AffineMap& m) const
+    // A draw may blend the kept samples if it skips at least what the draw that took them did.
+    bool Matches(const Sampling& sm, const Point* p, int count, const AffineMap& m, int skips) const
     {
         if (generation != sm.cache->generation || bilinear != sm.bilinear || n != count) return false;
+        if (unseen >= 0 && skips < unseen) return false;
         if (std::memcmp(&map, &m, sizeof m) != 0) return false;
         for (int i = 0; i < count; ++i) {
             if (poly[i].x != p[i].x || poly[i].y != p[i].y) return false;
         }
         return true;
     }
-    void Keep(const Sampling& sm, const Point* p, int count, const AffineMap& m)
+    void Keep(const Sampling& sm, const Point* p, int count, const AffineMap& m, int skips)
     {
         generation = sm.cache->generation;
         bilinear = sm.bilinear;
+        unseen = skips;
         map = m;
         n = count;
         for (int i = 0; i < count; ++i) poly[i] = p[i];
@@ -484,11 +595,11 @@ struct SampleMemos {
     uint64_t clock = 0;
 
     // The memo holding the samples of this draw (found is set), else the one to take them.
-    SampleMemo& For(const Sampling& sm, const Point* p, int count, const AffineMap& m, bool& found)
+    SampleMemo& For(const Sampling& sm, const Point* p, int count, const AffineMap& m, int unseen, bool& found)
     {
         int pick = 0;
         for (int k = 0; k < kCount; ++k) {
-            if (memo[k].Matches(sm, p, count, m)) {
+            if (memo[k].Matches(sm, p, count, m, unseen)) {
                 used[k] = ++clock;
                 found = true;
                 return memo[k];
@@ -538,8 +649,8 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
         edges[i] = {o.x, o.y, -(q.y - p.y) * orient, (q.x - p.x) * orient};
     }
 
-    const double rowLo = std::max(0.0, std::ceil(ymin - 0.5));
-    const double rowHi = std::min(double(dst.h), std::ceil(ymax - 0.5));
+    double rowLo = std::max(0.0, std::ceil(ymin - 0.5));
+    double rowHi = std::min(double(dst.h), std::ceil(ymax - 0.5));
     if (!(rowLo < rowHi)) {
         return;
     }
@@ -560,13 +671,18 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
     bool sampled = false;
     uint32_t* samples = nullptr;
     SampleMemo* memo = nullptr;
+    const int unseen = sm.cache != nullptr ? UnseenUpTo() : -1;
     if (!axis && sm.cache != nullptr && SimdLevel() > 0) {
-        memo = &tMemos.For(sm, poly, n, m, sampled);
+        memo = &tMemos.For(sm, poly, n, m, unseen, sampled);
         if (!sampled) {
             memo->generation = 0;
             memo->px.resize(size_t(dst.w) * size_t(dst.h));
         }
         samples = memo->px.data();
+    }
+    if (!axis && sm.cache != nullptr && SimdLevel() > 0) {
+        KeepShownRows(sm, m, unseen, rowLo, rowHi);
+        if (!(rowLo < rowHi)) return;
     }
     // Rows [ya, yb): every row depends only on the draw, so bands of rows can go to other threads.
     const auto rows = [&](int ya, int yb) {
@@ -612,12 +728,12 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
                 BlendRow(out, buf, x1 - x0, sm.Opaque());
             } else {
                 uint32_t* rowSamples = samples != nullptr ? samples + size_t(y) * dst.w + x0 : buf;
-                AffineRow(sm, u, v, du, dv, x1 - x0, out, buf, rowSamples, sampled);
+                AffineRow(sm, u, v, du, dv, x1 - x0, out, buf, rowSamples, sampled, unseen);
             }
         }
     };
     RowBands(int(rowLo), int(rowHi), (long long)(rowHi - rowLo) * (colHi - colLo), rows);
-    if (memo != nullptr && !sampled) memo->Keep(sm, poly, n, m);
+    if (memo != nullptr && !sampled) memo->Keep(sm, poly, n, m, unseen);
 }
 
 // The whole picture onto the parallelogram whose corners for picture corners (0,0), (w,0), (w,h),

@@ -58,6 +58,15 @@ struct DrawCache {
     // Over the texels [x0, x1] x [y0, y1] (inside the picture): 0 none has coverage, 2 all are
     // opaque, 1 anything else.
     int Coverage(int x0, int y0, int x1, int y1) const;
+
+    // Bounds of the texels that can show, inclusive; empty when x0 > x1.
+    struct Box {
+        int16_t x0, y0, x1, y1;
+    };
+    // shown[0]: the texels with any coverage; shown[1 + t]: those with a colour channel
+    // (premultiplied) above t. A bilinear sample is never brighter than the texels it mixes, so a
+    // faint additive draw of a soft picture can leave out all but its bright middle.
+    Box shown[257];
 };
 const DrawCache& CacheOf(Surface& s);
 

@@ -130,6 +130,19 @@ inline void CopyOpaque(uint32_t* dst, const uint32_t* src, int n)
     for (; i < n; ++i) dst[i] = src[i] | 0xFF000000u;
 }
 
+// dst[i] = src[n - 1 - i] for i < n.
+inline void CopyReversed(uint32_t* dst, const uint32_t* src, int n)
+{
+    int i = 0;
+#ifdef __SSE2__
+    for (; i + 4 <= n; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + n - 4 - i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_shuffle_epi32(v, 0x1B));
+    }
+#endif
+    for (; i < n; ++i) dst[i] = src[n - 1 - i];
+}
+
 // (a * m) >> 16 per lane.
 inline U16x8 MulHigh(U16x8 a, U16x8 m)
 {

@@ -4,6 +4,8 @@
 // One arithmetic, three widths: a scalar loop, two pixels in SSE2 lanes (the baseline of x86-64)
 // and eight pixels in AVX2 lanes, chosen at run time. All three give the same bytes.
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <cstring>
 
 #include "KitPrivate.h"
@@ -276,6 +278,47 @@ int ResamplePairs(const uint32_t* row, const int32_t* starts, const uint16_t* we
     return 0;
 }
 
+namespace {
+
+void Include(DrawCache::Box& b, int x, int y)
+{
+    b.x0 = int16_t(std::min<int>(b.x0, x));
+    b.y0 = int16_t(std::min<int>(b.y0, y));
+    b.x1 = int16_t(std::max<int>(b.x1, x));
+    b.y1 = int16_t(std::max<int>(b.y1, y));
+}
+
+void FindShownBoxes(const Surface& s, DrawCache& cache)
+{
+    constexpr DrawCache::Box kEmpty = {INT16_MAX, INT16_MAX, INT16_MIN, INT16_MIN};
+    // Bounds of the texels whose brightest channel is exactly m, then summed from the top down.
+    DrawCache::Box brightest[256];
+    std::fill(std::begin(brightest), std::end(brightest), kEmpty);
+    cache.shown[0] = kEmpty;
+    for (int y = 0; y < s.h; ++y) {
+        const uint32_t* row = &cache.premultiplied[size_t(y) * s.w];
+        for (int x = 0; x < s.w; ++x) {
+            const uint32_t p = row[x];
+            if (p == 0) continue;
+            Include(cache.shown[0], x, y);
+            const uint32_t m = std::max({(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF});
+            Include(brightest[m], x, y);
+        }
+    }
+    cache.shown[256] = kEmpty;
+    for (int t = 254; t >= 0; --t) {
+        DrawCache::Box b = cache.shown[t + 2];
+        const DrawCache::Box& m = brightest[t + 1];
+        if (m.x0 <= m.x1) {
+            Include(b, m.x0, m.y0);
+            Include(b, m.x1, m.y1);
+        }
+        cache.shown[t + 1] = b;
+    }
+}
+
+}  // namespace
+
 const DrawCache& CacheOf(Surface& s)
 {
     if (s.drawCache) return *s.drawCache;
@@ -319,6 +362,7 @@ const DrawCache& CacheOf(Surface& s)
     };
     summed(used, cache->usedSum);
     summed(partial, cache->partialSum);
+    FindShownBoxes(s, *cache);
     s.drawCache = std::move(cache);
     return *s.drawCache;
 }

@@ -390,6 +390,8 @@ struct ScriptRow {
 
     // A box drawn between the portraits and the message box, so the lines stay readable over it.
     ScriptFade underBoxFade;
+    // A box drawn between the dim and the portraits, so the speakers stand in front of it.
+    ScriptFade underPortraitsFade;
     // Held notice: the panel's strength is 50 x frame - noticeDelay, so it appears late.
     int noticeDelay = 0;
     // A line that repeats one already written: its text is that of event textEvent (0: the
@@ -399,6 +401,8 @@ struct ScriptRow {
     // A second newcomer: the banner names both ("<first>と" above "<partner>が仲間になった！"),
     // the end recruits it after the first.
     int partner = 0;
+    // Item notice: the row's items are written when its out phase ends (the deep floors' notice).
+    int itemsOnHide = 0;
 
     // Modifiers: each returns the row with one more detail, so a row reads like its entry.
     // "line at frame N": set on frame N, ended by decide once the frame exceeds N + 7.
@@ -720,6 +724,14 @@ struct ScriptRow {
         r.underBoxFade = f;
         return r;
     }
+    // A box over the scene but under the portraits and the message box (used by scripts
+    // without a layer of their own).
+    constexpr ScriptRow UnderPortraits(ScriptFade f) const
+    {
+        ScriptRow r = *this;
+        r.underPortraitsFade = f;
+        return r;
+    }
 
     // The lines repeat texts written for another phase (and event): "the same texts as 1012's
     // last five lines" is TextFrom(1012, 210) on phases 20..60.
@@ -735,6 +747,14 @@ struct ScriptRow {
     {
         ScriptRow r = *this;
         r.partner = second;
+        return r;
+    }
+    // An item notice that writes its items as its out phase ends, before the next phase.
+    template <int N>
+    constexpr ScriptRow GivesOnHide(const ScriptItem (&list)[N]) const
+    {
+        ScriptRow r = Items(list);
+        r.itemsOnHide = 1;
         return r;
     }
 

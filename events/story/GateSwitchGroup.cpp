@@ -4,6 +4,7 @@
 #include "core/CGameSystem.h"
 #include "events/CEventManager.h"
 #include "events/script/ScriptTexts.h"
+#include "labyrinth/CLabyrinth.h"
 
 namespace {
 
@@ -33,11 +34,22 @@ CGateSwitch::CGateSwitch(CEventManager* manager, int x, int y, int number, int s
 
 int CGateSwitch::RunSwitch(int flagA, int flagB)
 {
-    BeginFrame(kLayout);
     const int a = flagA >= 0 && flagA < kEventFlags ? Manager->eventFlags[flagA] : 0;
+    return RunFlash(flagA, flagB, a != 0 ? 200 : 10);
+}
+
+int CGateSwitch::RunFixedSwitch(int flagA, int flagB)
+{
+    return RunFlash(flagA, flagB, 10);
+}
+
+// Phase 10 seals A and opens B, phase 200 the reverse; the first call picks one.
+int CGateSwitch::RunFlash(int flagA, int flagB, int firstPhase)
+{
+    BeginFrame(kLayout);
     switch (Phase) {
     case 0:
-        Phase = a != 0 ? 200 : 10;
+        Phase = firstPhase;
         Frame = 0;
         return 0;
     case 10:
@@ -76,4 +88,18 @@ int CGate::RunGate()
 CGateMarker::CGateMarker(CEventManager* manager, int x, int y, int number, int symbol)
 {
     Attach(manager, x, y, number, 0, 0, symbol);
+}
+
+CViewMarker::CViewMarker(CEventManager* manager, int x, int y, int number, int symbol)
+{
+    Attach(manager, x, y, number, 0, 0, symbol);
+}
+
+int CViewMarker::Update()
+{
+    Frame += 1;
+    if (Labyrinth != nullptr) Labyrinth->Draw();
+    // No line is ever set, so there is no message box to draw.
+    DrawPortraits();
+    return 1;
 }

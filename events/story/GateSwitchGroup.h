@@ -11,6 +11,11 @@ protected:
     // The switch decides by flag A alone: A = 0 seals A and opens B, anything else the reverse,
     // over 1 + 40 + 20 frames of additive white, without input.
     int RunSwitch(int flagA, int flagB);
+    // The same flash, but it always seals A and opens B, whatever they hold.
+    int RunFixedSwitch(int flagA, int flagB);
+
+private:
+    int RunFlash(int flagA, int flagB, int firstPhase);
 };
 
 class CGate : public CEvent {
@@ -30,6 +35,17 @@ public:
     int Update() override { return 1; }
 };
 
+// A marker that only shows its symbol on a cell, like the gate marker, but that draws the
+// labyrinth view and the portraits on its one frame when an arrival on the cell starts it, so
+// the screen does not go blank for that frame. It loads nothing.
+class CViewMarker : public CEvent {
+protected:
+    CViewMarker(CEventManager* manager, int x, int y, int number, int symbol);
+
+public:
+    int Update() override;
+};
+
 // The event whose line table row (its number, phase 0) every gate shows.
 constexpr int kGateLineEvent = 323;
 
@@ -39,6 +55,13 @@ constexpr int kGateLineEvent = 323;
         CEvent##N(CEventManager* manager, int x, int y, int number)                              \
             : CGateSwitch(manager, x, y, number, SYMBOL) {}                                      \
         int Update() override { return RunSwitch(A, B); }                                        \
+    };
+#define DUSK_FIXED_GATE_SWITCH(N, A, B, SYMBOL)                                                  \
+    class CEvent##N : public CGateSwitch {                                                       \
+    public:                                                                                      \
+        CEvent##N(CEventManager* manager, int x, int y, int number)                              \
+            : CGateSwitch(manager, x, y, number, SYMBOL) {}                                      \
+        int Update() override { return RunFixedSwitch(A, B); }                                   \
     };
 #define DUSK_GATE(N, SYMBOL)                                                                     \
     class CEvent##N : public CGate {                                                             \
@@ -51,4 +74,10 @@ constexpr int kGateLineEvent = 323;
     public:                                                                                      \
         CEvent##N(CEventManager* manager, int x, int y, int number)                              \
             : CGateMarker(manager, x, y, number, SYMBOL) {}                                      \
+    };
+#define DUSK_VIEW_MARKER(N, SYMBOL)                                                              \
+    class CEvent##N : public CViewMarker {                                                       \
+    public:                                                                                      \
+        CEvent##N(CEventManager* manager, int x, int y, int number)                              \
+            : CViewMarker(manager, x, y, number, SYMBOL) {}                                      \
     };

@@ -291,8 +291,24 @@ const ScriptEntry kScripts[] = {
     {4824, &CEvent4824::Script},
 
     // ---- The post-game: floor 47 and the great hole ----
+    {4714, &CEvent4714::Script},
+    {4720, &CEvent4720::Script},
+    {4725, &CEvent4725::Script},
 
     // ---- The post-game: floors 49 and 50 ----
+    {4900, &CEvent4900::Script},
+    {4911, &CEvent4911::Script},
+    {4912, &CEvent4912::Script},
+    {4913, &CEvent4913::Script},
+    {4914, &CEvent4914::Script},
+    {4915, &CEvent4915::Script},
+    {5000, &CEvent5000::Script},
+    {5010, &CEvent5010::Script},
+    {5011, &CEvent5011::Script},
+    {5017, &CEvent5017::Script},
+    {5021, &CEvent5021::Script},
+    {5022, &CEvent5022::Script},
+    {5023, &CEvent5023::Script},
 };
 
 }  // namespace

@@ -36,6 +36,25 @@ int PatternPicture()
     return pic;
 }
 
+// 48 x 48: a soft glow, bright in the middle and fading to nothing at the corners, with one dim
+// texel alone near a corner just bright enough to show through a strength-6 add (a channel of
+// 22: 22 x 6 / 255 rounds to 1) and one on the edge (21: rounds to 0 there, but not at
+// strength 7).
+int GlowPicture()
+{
+    const int pic = KitTest_MakePicture(48, 48, 0);
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            const int d2 = (x - 24) * (x - 24) + (y - 22) * (y - 22);
+            const int a = d2 >= 24 * 24 ? 0 : 255 - d2 * 255 / (24 * 24);
+            KitTest_SetPixel(pic, x, y, (uint32_t(a) << 24) | 0xC0E0FFu);
+        }
+    }
+    KitTest_SetPixel(pic, 3, 44, 0xFF001600u);
+    KitTest_SetPixel(pic, 47, 10, 0xFF000015u);
+    return pic;
+}
+
 void PatternScreen()
 {
     for (int y = 0; y < 600; y += 3) {
@@ -105,6 +124,30 @@ TEST_F(TransformedDrawTest, EveryLaneWidthAndShortcutGivesThePlainPathsPixels)
         {"stretched", [&](int p) { blended(DX_BLENDMODE_ALPHA, 220, [&] { DrawExtendGraph(20, 300, 157, 401, p, 1); }); }},
         {"stretched and mirrored, added", [&](int p) {
              blended(DX_BLENDMODE_ADD, 200, [&] { DrawExtendGraph(500, 300, 180, 590, p, 1); });
+         }},
+        {"faint adds and subtracts of a soft picture", [&](int) {
+             const int g = GlowPicture();
+             blended(DX_BLENDMODE_ADD, 6, [&] { DrawRotaGraph(150, 150, 5.3, 0.7, g, 1); });
+             blended(DX_BLENDMODE_ADD, 7, [&] { DrawRotaGraph(650, 150, 4.1, 2.9, g, 1); });
+             blended(DX_BLENDMODE_ADD, 1, [&] { DrawRotaGraph(400, 300, 11.0, -0.2, g, 1); });
+             blended(DX_BLENDMODE_SUB, 9, [&] { DrawRotaGraph(150, 450, 3.7, 1.9, g, 1); });
+             SetDrawBright(255, 40, 90);
+             blended(DX_BLENDMODE_ADD, 20, [&] { DrawRotaGraph(650, 450, 6.2, 0.3, g, 1); });
+             SetDrawBright(255, 255, 255);
+             blended(DX_BLENDMODE_ADD, 4, [&] { DrawExtendGraph(300, 500, 520, 600, g, 1); });
+         }},
+        {"faint add past the edges, the dim texels on them", [&](int) {
+             const int g = GlowPicture();
+             blended(DX_BLENDMODE_ADD, 7, [&] { DrawRotaGraph(380, 260, 14.0, 0.05, g, 1); });
+         }},
+        {"one map under a faint add and other blends, in both orders", [&](int) {
+             const int g = GlowPicture();
+             blended(DX_BLENDMODE_ADD, 6, [&] { DrawRotaGraph(200, 300, 4.4, 0.6, g, 1); });
+             blended(DX_BLENDMODE_ALPHA, 200, [&] { DrawRotaGraph(200, 300, 4.4, 0.6, g, 1); });
+             blended(DX_BLENDMODE_ADD, 60, [&] { DrawRotaGraph(600, 300, 4.4, 0.6, g, 1); });
+             blended(DX_BLENDMODE_ADD, 6, [&] { DrawRotaGraph(600, 300, 4.4, 0.6, g, 1); });
+             blended(DX_BLENDMODE_ADD, 60, [&] { DrawRotaGraph(600, 300, 4.4, 0.6, g, 1); });
+             blended(DX_BLENDMODE_ALPHA, 90, [&] { DrawRotaGraph(600, 300, 4.4, 0.6, g, 1); });
          }},
         {"nearest", [&](int p) {
              SetDrawMode(0);
