@@ -316,13 +316,20 @@ int RunStep(CEvent& event, const ScriptRow& row, int phase, int texts)
     return 0;
 }
 
-// The script running this frame, for the box its current row draws under the message box.
+// The script running this frame, for the boxes its current row draws under the portraits or
+// under the message box.
 const EventScript* g_underBoxScript = nullptr;
 
 void DrawRowUnderBox(CEvent& event)
 {
     const ScriptRow* row = g_underBoxScript != nullptr ? FindScriptRow(*g_underBoxScript, event.Phase) : nullptr;
     if (row != nullptr) DrawFade(event, row->underBoxFade);
+}
+
+void DrawRowUnderPortraits(CEvent& event)
+{
+    const ScriptRow* row = g_underBoxScript != nullptr ? FindScriptRow(*g_underBoxScript, event.Phase) : nullptr;
+    if (row != nullptr) DrawFade(event, row->underPortraitsFade);
 }
 
 // The own view of the script running this frame, for the two drawing hooks below; the game
@@ -478,7 +485,7 @@ int RunScript(CEvent& event, const EventScript& script)
         g_ownView = nullptr;
     } else {
         g_underBoxScript = &script;
-        event.BeginFrame(layout, script.view, script.layer,
+        event.BeginFrame(layout, script.view, script.layer != nullptr ? script.layer : DrawRowUnderPortraits,
                          script.underBox != nullptr ? script.underBox : DrawRowUnderBox);
         g_underBoxScript = nullptr;
     }

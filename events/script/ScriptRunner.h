@@ -390,6 +390,8 @@ struct ScriptRow {
 
     // A box drawn between the portraits and the message box, so the lines stay readable over it.
     ScriptFade underBoxFade;
+    // A box drawn between the dim and the portraits, so the speakers stand in front of it.
+    ScriptFade underPortraitsFade;
     // Held notice: the panel's strength is 50 x frame - noticeDelay, so it appears late.
     int noticeDelay = 0;
     // A line that repeats one already written: its text is that of event textEvent (0: the
@@ -720,6 +722,14 @@ struct ScriptRow {
     {
         ScriptRow r = *this;
         r.underBoxFade = f;
+        return r;
+    }
+    // A box over the scene but under the portraits and the message box (used by scripts
+    // without a layer of their own).
+    constexpr ScriptRow UnderPortraits(ScriptFade f) const
+    {
+        ScriptRow r = *this;
+        r.underPortraitsFade = f;
         return r;
     }
 

@@ -4,6 +4,7 @@
 #include "core/CGameSystem.h"
 #include "events/CEventManager.h"
 #include "events/script/ScriptTexts.h"
+#include "labyrinth/CLabyrinth.h"
 
 namespace {
 
@@ -87,4 +88,18 @@ int CGate::RunGate()
 CGateMarker::CGateMarker(CEventManager* manager, int x, int y, int number, int symbol)
 {
     Attach(manager, x, y, number, 0, 0, symbol);
+}
+
+CViewMarker::CViewMarker(CEventManager* manager, int x, int y, int number, int symbol)
+{
+    Attach(manager, x, y, number, 0, 0, symbol);
+}
+
+int CViewMarker::Update()
+{
+    Frame += 1;
+    if (Labyrinth != nullptr) Labyrinth->Draw();
+    // No line is ever set, so there is no message box to draw.
+    DrawPortraits();
+    return 1;
 }

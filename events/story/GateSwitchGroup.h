@@ -35,6 +35,17 @@ public:
     int Update() override { return 1; }
 };
 
+// A marker that only shows its symbol on a cell, like the gate marker, but that draws the
+// labyrinth view and the portraits on its one frame when an arrival on the cell starts it, so
+// the screen does not go blank for that frame. It loads nothing.
+class CViewMarker : public CEvent {
+protected:
+    CViewMarker(CEventManager* manager, int x, int y, int number, int symbol);
+
+public:
+    int Update() override;
+};
+
 // The event whose line table row (its number, phase 0) every gate shows.
 constexpr int kGateLineEvent = 323;
 
@@ -63,4 +74,10 @@ constexpr int kGateLineEvent = 323;
     public:                                                                                      \
         CEvent##N(CEventManager* manager, int x, int y, int number)                              \
             : CGateMarker(manager, x, y, number, SYMBOL) {}                                      \
+    };
+#define DUSK_VIEW_MARKER(N, SYMBOL)                                                              \
+    class CEvent##N : public CViewMarker {                                                       \
+    public:                                                                                      \
+        CEvent##N(CEventManager* manager, int x, int y, int number)                              \
+            : CViewMarker(manager, x, y, number, SYMBOL) {}                                      \
     };

@@ -47,6 +47,10 @@ const ScriptText kStoryPages[] = {
     {1910, 30, "第19階層の魔法の宝珠の状態がリセットされた。"},
     {2020, 220, "ボスラッシュを制覇した事で、樹に変化が起きた。@ラッシュのボス達が、再び樹の中に現れるようになった。"},
     {2021, 230, "ボスラッシュを制覇した事で、樹に変化が起きた。@樹の中のいくつかの封印が解かれ、通れるようになった。"},
+    // The endless corridor opened at the great hole (4725): the second row of the first page is
+    // empty, the last of the second a single blank.
+    {4725, 590, "特殊ダンジョン「無限回廊」が開放された！@@無限回廊は、本編の迷宮とは別の、自動生成される迷宮だ。@今後は、街から直接入る事ができる。"},
+    {4725, 600, "無限回廊からは、いつでも脱出する事ができる。@脱出した後にもう一度入ると、同じ階層から再開できる。@回廊の中には、様々な宝物が眠っている。@ "},
 };
 const int kStoryPageCount = sizeof kStoryPages / sizeof kStoryPages[0];
 

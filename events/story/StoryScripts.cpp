@@ -279,10 +279,15 @@ const ScriptEntry kScripts[] = {
     {2113, &CEvent2113::Script},
     // ---- The post-game: floor 48 and floor 21 after the ending ----
     {2115, &CEvent2115::Script},
+    {2116, &CEvent2116::Script},
     {2117, &CEvent2117::Script},
+    {2123, &CEvent2123::Script},
     {2124, &CEvent2124::Script},
     {4813, &CEvent4813::Script},
+    {4814, &CEvent4814::Script},
+    {4815, &CEvent4815::Script},
     {4816, &CEvent4816::Script},
+    {4817, &CEvent4817::Script},
     {4818, &CEvent4818::Script},
     {4820, &CEvent4820::Script},
     {4821, &CEvent4821::Script},
@@ -291,6 +296,15 @@ const ScriptEntry kScripts[] = {
     {4824, &CEvent4824::Script},
 
     // ---- The post-game: floor 47 and the great hole ----
+    {4714, &CEvent4714::Script},
+    {4715, &CEvent4715::Script},
+    {4716, &CEvent4716::Script},
+    {4717, &CEvent4717::Script},
+    {4718, &CEvent4718::Script},
+    {4719, &CEvent4719::Script},
+    {4720, &CEvent4720::Script},
+    {4721, &CEvent4721::Script},
+    {4725, &CEvent4725::Script},
 
     // ---- The post-game: floors 49 and 50 ----
     {4900, &CEvent4900::Script},

@@ -8,6 +8,7 @@
 #include "party/CUnit.h"
 #include "skills/20100/EnemySkills20100.h"
 #include "tests/skills/BlockContent.h"
+#include "tests/skills/EnemySkillRecord.h"
 #include "tests/skills/SkillFixture.h"
 
 namespace {
@@ -159,21 +160,10 @@ TEST_F(EnemySkill20155Test, RecordsAndEntriesByLevel)
             CSpell* s = BuildByFoe(c.id, level);
             ASSERT_NE(s, nullptr) << c.id;
             const std::string what = std::to_string(c.id) + " level " + std::to_string(level);
-            EXPECT_EQ(s->cost, c.cost) << what;
-            EXPECT_EQ(s->targetKind, c.targetKind) << what;
-            for (int e = 0; e < kElementCount; e++) EXPECT_EQ(s->elements[e], e == c.element ? 1 : 0) << what << " " << e;
-            EXPECT_EQ(s->attackCoef, c.attack[level - 1]) << what;
-            EXPECT_EQ(s->magicCoef, c.magic[level - 1]) << what;
-            EXPECT_EQ(s->defenceCoef, 0) << what;
-            EXPECT_EQ(s->mindCoef, 0) << what;
-            EXPECT_EQ(s->defenceWeight, c.defenceWeight) << what;
-            EXPECT_EQ(s->mindWeight, c.mindWeight) << what;
-            EXPECT_EQ(s->power, c.power[level - 1]) << what;
-            EXPECT_EQ(s->accuracyBonus, c.accuracy) << what;
-            EXPECT_EQ(s->actionValue, c.actionValue) << what;
-            EXPECT_EQ(s->spreadHigh, 110) << what;
-            EXPECT_EQ(s->spreadLow, 90) << what;
-            EXPECT_STREQ(s->name, EnemySkillName(c.id)) << what;
+            ExpectEnemySkillRecord(*s, c.id,
+                                   {c.cost, c.targetKind, c.element, c.attack[level - 1], c.magic[level - 1], 0, 0,
+                                    c.defenceWeight, c.mindWeight, c.power[level - 1], c.accuracy, c.actionValue},
+                                   what);
             EXPECT_GT(std::string(s->name).size(), 0u) << what;
             for (int e = 0; e < kSkillEffectEntries; e++) {
                 SkillEffectEntry expected = {0, 0, 0};

@@ -8,6 +8,7 @@
 #include "battle/CBattleManager.h"
 #include "skills/20000/EnemySkills20000.h"
 #include "tests/skills/BlockContent.h"
+#include "tests/skills/EnemySkillRecord.h"
 #include "tests/skills/SkillFixture.h"
 
 namespace {
@@ -149,21 +150,10 @@ TEST_F(EnemySkillTest, RecordsByLevelCostingTheCastersCountAlone)
             const std::string what = std::to_string(c.id) + " level " + std::to_string(level);
             EXPECT_EQ(s->id, c.id) << what;
             EXPECT_EQ(s->level, level) << what;
-            EXPECT_EQ(s->cost, 3) << what;
-            EXPECT_EQ(s->targetKind, c.targetKind) << what;
-            for (int e = 0; e < kElementCount; e++) EXPECT_EQ(s->elements[e], e == c.element ? 1 : 0) << what << " " << e;
-            EXPECT_EQ(s->attackCoef, c.attack) << what;
-            EXPECT_EQ(s->magicCoef, c.magic) << what;
-            EXPECT_EQ(s->defenceCoef, c.defence) << what;
-            EXPECT_EQ(s->mindCoef, c.mind) << what;
-            EXPECT_EQ(s->defenceWeight, c.defenceWeight) << what;
-            EXPECT_EQ(s->mindWeight, c.mindWeight) << what;
-            EXPECT_EQ(s->power, c.power[level - 1]) << what;
-            EXPECT_EQ(s->accuracyBonus, c.accuracy) << what;
-            EXPECT_EQ(s->actionValue, c.actionValue) << what;
-            EXPECT_EQ(s->spreadHigh, 110) << what;
-            EXPECT_EQ(s->spreadLow, 90) << what;
-            EXPECT_STREQ(s->name, EnemySkillName(c.id)) << what;
+            ExpectEnemySkillRecord(*s, c.id,
+                                   {3, c.targetKind, c.element, c.attack, c.magic, c.defence, c.mind, c.defenceWeight,
+                                    c.mindWeight, c.power[level - 1], c.accuracy, c.actionValue},
+                                   what);
             EXPECT_STRNE(s->name, "") << what;
             // Only the listed entries are written; 20055 draws its own (below).
             for (int e = 0; e < kSkillEffectEntries; e++) {

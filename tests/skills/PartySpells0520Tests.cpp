@@ -73,21 +73,14 @@ TEST_F(CharacterSpellTest, TargetsAndElements)
 
 TEST_F(CharacterSpellTest, FearShockAndMindEntries)
 {
-    struct Case {
-        int id, level, slot, entry, amount, chance;
-    };
-    const Case cases[] = {
+    const EffectEntry cases[] = {
         {530, 1, 0, 3, 1, 40},      {530, 1, 0, 4, 12000, 40},  {530, 4, 0, 4, 14400, 40},
         {530, 4, 13, 3, 1, 150},    {530, 4, 13, 4, 30000, 120},
         {531, 2, 0, 4, 21200, 55},  {531, 2, 0, 13, -33, 100},  {531, 1, 0, 13, -30, 100},
         {531, 2, 13, 4, 50000, 200}, {531, 2, 13, 13, -100, 200},
         {532, 3, 0, 4, 0, 0},       {537, 2, 0, 11, 0, 0},
     };
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        EXPECT_EQ(s->effects[c.entry].amount, c.amount) << c.id << " L" << c.level << " slot " << c.slot << " e" << c.entry;
-        EXPECT_EQ(s->effects[c.entry].chance, c.chance) << c.id << " L" << c.level << " slot " << c.slot << " e" << c.entry;
-    }
+    ExpectEffectEntries(cases);
     // What the abilities left is where the chance starts: fear mastery adds to 531's entry.
     GiveAbility(1, 145, 1);
     const int left = BuildAs(0, 520, 1)->effects[4].chance;

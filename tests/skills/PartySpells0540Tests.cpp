@@ -71,10 +71,7 @@ TEST_F(Spells0540Test, RecordsOfCharactersNineToTwelve)
 
 TEST_F(Spells0540Test, EffectEntriesByLevelAndCaster)
 {
-    struct Case {
-        int id, level, slot, entry, amount, chance;
-    };
-    const Case cases[] = {
+    const EffectEntry cases[] = {
         {540, 1, 0, 14, -44, 88},    {540, 3, 0, 14, -44, 100},   {540, 3, 13, 14, -200, 150},
         {541, 1, 0, 1, 6000, 85},    {541, 4, 0, 1, 6600, 100},   {541, 4, 13, 1, 10000, 100},
         {542, 2, 0, 14, -32, 80},    {542, 2, 13, 14, -40, 112},
@@ -90,11 +87,7 @@ TEST_F(Spells0540Test, EffectEntriesByLevelAndCaster)
         {557, 9, 0, 10, 160, 10000}, {557, 9, 0, 11, 0, 10000},   {557, 9, 0, 13, 0, 10000},
         {557, 10, 0, 10, 170, 10000}, {557, 10, 0, 11, 10, 10000}, {557, 10, 0, 13, 10, 10000},
     };
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        EXPECT_EQ(s->effects[c.entry].amount, c.amount) << c.id << " L" << c.level << " slot " << c.slot << " e" << c.entry;
-        EXPECT_EQ(s->effects[c.entry].chance, c.chance) << c.id << " L" << c.level << " slot " << c.slot << " e" << c.entry;
-    }
+    ExpectEffectEntries(cases);
     // An enemy's 552 raises what the party's lowers.
     CSpell* foe552 = BuildAs(13, 552, 4);
     for (int e = 10; e <= 14; e++) {

@@ -13,67 +13,44 @@ using Spells0560Test = CharacterSpellFixture;
 
 TEST_F(Spells0560Test, RecordsOfCharactersThirteenToSixteen)
 {
-    struct Case {
-        int id, level, slot;
-        int cost, target, element, power, attack, magic, defenceWeight, mindWeight, accuracy, actionValue;
-    };
-    const Case cases[] = {
-        {560, 1, 0, 4, 3, kElementCold, 190, 110, 0, 50, 0, 0, 5000},
-        {560, 5, 13, 0, 3, kElementCold, 150, 66, 0, 50, 0, 0, 5000},
-        {561, 3, 0, 4, 3, kElementNature, 154, 140, 0, 50, 0, 0, 4000},
-        {561, 3, 13, 0, 3, kElementNature, 100, 80, 0, 50, 0, 0, 4000},
-        {562, 2, 0, 15, 0, kElementPhysical, 262, 250, 0, 50, 0, 0, 0},
+    const SpellRecord cases[] = {
+        {560, 1, 0, 4, 3, kElementCold, 110, 0, 50, 0, 190, 0, 5000},
+        {560, 5, 13, 0, 3, kElementCold, 66, 0, 50, 0, 150, 0, 5000},
+        {561, 3, 0, 4, 3, kElementNature, 140, 0, 50, 0, 154, 0, 4000},
+        {561, 3, 13, 0, 3, kElementNature, 80, 0, 50, 0, 100, 0, 4000},
+        {562, 2, 0, 15, 0, kElementPhysical, 250, 0, 50, 0, 262, 0, 0},
         {563, 1, 0, 2, 20, kElementPhysical, 0, 0, 0, 0, 0, 1000000, 8320},
-        {565, 3, 0, 5, 0, kElementPhysical, 154, 140, 0, 50, 0, 0, 5500},
-        {566, 2, 0, 3, 0, kElementDark, 210, 100, 0, 50, 0, 0, 6500},
-        {567, 3, 0, 4, 3, kElementDark, 180, 128, 0, 50, 0, 0, 4800},
-        {567, 1, 13, 0, 3, kElementDark, 100, 100, 0, 50, 0, 0, 4800},
-        {568, 2, 0, 6, 3, kElementDark, 262, 250, 0, 50, 0, 0, 3200},
-        {570, 2, 0, 3, 0, kElementNature, 105, 150, 0, 50, 0, 0, 6000},
-        {570, 10, 0, 3, 0, kElementNature, 145, 150, 0, 50, 0, 0, 6000},
-        {570, 10, 13, 0, 0, kElementNature, 100, 100, 0, 50, 0, 0, 5000},
-        {571, 2, 0, 4, 3, kElementNature, 172, 128, 0, 50, 0, 0, 4800},
-        {571, 10, 0, 4, 3, kElementNature, 236, 128, 0, 50, 0, 0, 4800},
-        {571, 10, 13, 0, 3, kElementNature, 120, 60, 0, 50, 0, 0, 3800},
-        {572, 2, 0, 6, 3, kElementNature, 141, 135, 0, 50, 0, 0, 3600},
-        {572, 10, 0, 6, 3, kElementNature, 189, 135, 0, 50, 0, 0, 3600},
-        {572, 10, 13, 0, 3, kElementNature, 640, 24, 0, 50, 0, 48, 2400},
-        {575, 3, 0, 4, 3, kElementMystic, 162, 0, 120, 0, 50, 0, 4000},
-        {575, 3, 13, 0, 3, kElementMystic, 150, 0, 75, 0, 50, 10, 4000},
-        {576, 3, 0, 7, 3, kElementSpirit, 164, 0, 110, 0, 50, 0, 3200},
-        {576, 3, 13, 0, 3, kElementSpirit, 100, 0, 100, 0, 50, 10, 3200},
-        {577, 3, 0, 5, 3, kElementNature, 144, 0, 140, 0, 50, 0, 3700},
-        {577, 3, 13, 0, 3, kElementNature, 112, 0, 112, 0, 50, 10, 3700},
-        {578, 3, 0, 8, 3, kElementSpirit, 194, 0, 178, 0, 50, 0, 1500},
-        {578, 3, 13, 0, 3, kElementSpirit, 160, 0, 160, 0, 50, 10, 0},
+        {565, 3, 0, 5, 0, kElementPhysical, 140, 0, 50, 0, 154, 0, 5500},
+        {566, 2, 0, 3, 0, kElementDark, 100, 0, 50, 0, 210, 0, 6500},
+        {567, 3, 0, 4, 3, kElementDark, 128, 0, 50, 0, 180, 0, 4800},
+        {567, 1, 13, 0, 3, kElementDark, 100, 0, 50, 0, 100, 0, 4800},
+        {568, 2, 0, 6, 3, kElementDark, 250, 0, 50, 0, 262, 0, 3200},
+        {570, 2, 0, 3, 0, kElementNature, 150, 0, 50, 0, 105, 0, 6000},
+        {570, 10, 0, 3, 0, kElementNature, 150, 0, 50, 0, 145, 0, 6000},
+        {570, 10, 13, 0, 0, kElementNature, 100, 0, 50, 0, 100, 0, 5000},
+        {571, 2, 0, 4, 3, kElementNature, 128, 0, 50, 0, 172, 0, 4800},
+        {571, 10, 0, 4, 3, kElementNature, 128, 0, 50, 0, 236, 0, 4800},
+        {571, 10, 13, 0, 3, kElementNature, 60, 0, 50, 0, 120, 0, 3800},
+        {572, 2, 0, 6, 3, kElementNature, 135, 0, 50, 0, 141, 0, 3600},
+        {572, 10, 0, 6, 3, kElementNature, 135, 0, 50, 0, 189, 0, 3600},
+        {572, 10, 13, 0, 3, kElementNature, 24, 0, 50, 0, 640, 48, 2400},
+        {575, 3, 0, 4, 3, kElementMystic, 0, 120, 0, 50, 162, 0, 4000},
+        {575, 3, 13, 0, 3, kElementMystic, 0, 75, 0, 50, 150, 10, 4000},
+        {576, 3, 0, 7, 3, kElementSpirit, 0, 110, 0, 50, 164, 0, 3200},
+        {576, 3, 13, 0, 3, kElementSpirit, 0, 100, 0, 50, 100, 10, 3200},
+        {577, 3, 0, 5, 3, kElementNature, 0, 140, 0, 50, 144, 0, 3700},
+        {577, 3, 13, 0, 3, kElementNature, 0, 112, 0, 50, 112, 10, 3700},
+        {578, 3, 0, 8, 3, kElementSpirit, 0, 178, 0, 50, 194, 0, 1500},
+        {578, 3, 13, 0, 3, kElementSpirit, 0, 160, 0, 50, 160, 10, 0},
     };
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        ASSERT_NE(s, nullptr) << c.id;
-        const std::string what = std::to_string(c.id) + " level " + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot);
-        EXPECT_EQ(s->cost, c.cost) << what;
-        EXPECT_EQ(s->targetKind, c.target) << what;
-        for (int e = 0; e < kElementCount; e++) EXPECT_EQ(s->elements[e], e == c.element ? 1 : 0) << what << " " << e;
-        EXPECT_EQ(s->power, c.power) << what;
-        EXPECT_EQ(s->attackCoef, c.attack) << what;
-        EXPECT_EQ(s->magicCoef, c.magic) << what;
-        EXPECT_EQ(s->defenceWeight, c.defenceWeight) << what;
-        EXPECT_EQ(s->mindWeight, c.mindWeight) << what;
-        EXPECT_EQ(s->accuracyBonus, c.accuracy) << what;
-        EXPECT_EQ(s->actionValue, c.actionValue) << what;
-        EXPECT_STREQ(s->name, CSpell::CatalogueName(c.id)) << what;
-    }
+    ExpectRecords(cases);
     actor->status[21].value = 4;
     EXPECT_EQ(BuildAs(0, 562, 1)->cost, 19);
 }
 
 TEST_F(Spells0560Test, EffectEntriesByLevelAndCaster)
 {
-    struct Case {
-        int id, level, slot, entry, amount, chance;
-    };
-    const Case cases[] = {
+    const EffectEntry cases[] = {
         {560, 1, 0, 11, -24, 60},     {560, 5, 0, 11, -24, 76},     {560, 1, 13, 11, 32, 88},
         {563, 1, 0, 10, 16, 100},     {563, 1, 0, 14, 16, 100},     {563, 4, 0, 12, 19, 100},
         {566, 1, 0, 4, 50000, 66},    {566, 1, 0, 5, 40000, 66},    {566, 5, 0, 4, 50000, 78},
@@ -85,11 +62,7 @@ TEST_F(Spells0560Test, EffectEntriesByLevelAndCaster)
         {576, 3, 0, 13, -21, 90},     {576, 10, 0, 11, -31, 125},   {576, 3, 13, 11, 24, 75},
         {576, 3, 13, 13, 24, 75},
     };
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        EXPECT_EQ(s->effects[c.entry].amount, c.amount) << c.id << " L" << c.level << " slot " << c.slot << " e" << c.entry;
-        EXPECT_EQ(s->effects[c.entry].chance, c.chance) << c.id << " L" << c.level << " slot " << c.slot << " e" << c.entry;
-    }
+    ExpectEffectEntries(cases);
     // 572 with ability 488 strikes harder; an enemy's writes its own coefficient.
     GiveAbility(1, 488, 1);
     EXPECT_EQ(BuildAs(0, 572, 1)->attackCoef, 165);

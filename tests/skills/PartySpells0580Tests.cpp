@@ -25,64 +25,42 @@ public:
 
 TEST_F(Spells0580Test, RecordsOfCharactersSeventeenToTwenty)
 {
-    struct Case {
-        int id, level, slot;
-        int cost, target, element, power, attack, defenceWeight, accuracy, actionValue;
+    const SpellRecord cases[] = {
+        {580, 1, 0, 2, 0, kElementFire, 132, 0, 50, 0, 132, 0, 5900},
+        {580, 5, 0, 2, 0, kElementFire, 132, 0, 50, 0, 156, 0, 5900},
+        {580, 5, 13, 0, 0, kElementFire, 100, 0, 50, 0, 132, 0, 5400},
+        {581, 1, 0, 4, 3, kElementWind, 128, 0, 50, 0, 128, 0, 5000},
+        {581, 5, 0, 4, 3, kElementWind, 128, 0, 50, 0, 152, 0, 5000},
+        {581, 5, 13, 0, 3, kElementWind, 60, 0, 50, 0, 100, 0, 2500},
+        {582, 1, 0, 7, 3, kElementFire, 140, 0, 50, 0, 188, 24, 2000},
+        {582, 5, 0, 7, 3, kElementFire, 140, 0, 50, 0, 224, 24, 2000},
+        {582, 5, 13, 0, 3, kElementFire, 120, 0, 50, 0, 200, 0, 0},
+        {585, 3, 0, 2, 1, kElementWind, 110, 0, 50, 0, 120, 12, 5400},
+        {585, 3, 13, 0, 1, kElementWind, 100, 0, 50, 0, 128, 0, 5400},
+        {586, 3, 0, 4, 0, kElementWind, 150, 0, 50, 0, 164, 0, 6600},
+        {586, 3, 13, 0, 0, kElementWind, 66, 0, 50, 0, 200, 0, 5400},
+        {587, 1, 0, 3, 10, kElementWind, 0, 0, 0, 0, 0, 100000, 7500},
+        {587, 1, 13, 3, 10, kElementWind, 0, 0, 0, 0, 0, 100000, 7500},
+        {588, 2, 13, 6, 10, kElementWind, 0, 0, 0, 0, 0, 100000, 4000},
+        {590, 2, 0, 2, 0, kElementWind, 120, 0, 50, 0, 168, 20, 6500},
+        {590, 5, 13, 0, 0, kElementWind, 128, 0, 50, 0, 160, 20, 7000},
+        {591, 1, 13, 6, 3, kElementNature, 140, 0, 50, 0, 140, 0, 4000},
+        {592, 2, 0, 5, 3, kElementWind, 125, 0, 50, 0, 262, 0, 600},
+        {592, 2, 13, 0, 3, kElementWind, 40, 0, 50, 0, 150, 20, 3000},
+        {593, 1, 0, 4, 13, kElementWind, 0, 0, 0, 0, 0, 10000, 5000},
+        {595, 1, 0, 5, 0, kElementDark, 165, 0, 50, 0, 165, 40, 5800},
+        {595, 5, 0, 5, 0, kElementDark, 165, 0, 50, 0, 197, 40, 5800},
+        {595, 5, 13, 0, 0, kElementDark, 125, 0, 50, 0, 125, 40, 4800},
+        {596, 1, 0, 5, 3, kElementNature, 132, 0, 50, 0, 148, 24, 4000},
+        {596, 5, 0, 5, 3, kElementNature, 132, 0, 50, 0, 176, 24, 4000},
+        {596, 5, 13, 0, 3, kElementNature, 66, 0, 50, 0, 120, 24, 4000},
+        {597, 1, 0, 4, 0, kElementWind, 110, 0, 50, 0, 200, 0, 6000},
+        {597, 5, 0, 4, 0, kElementWind, 110, 0, 50, 0, 240, 0, 6000},
+        {597, 5, 13, 0, 0, kElementWind, 60, 0, 50, 0, 240, 0, 4800},
+        {598, 1, 0, 4, 20, kElementSpirit, 0, 0, 0, 0, 0, 10000, 7600},
+        {598, 5, 13, 4, 20, kElementSpirit, 0, 0, 0, 0, 0, 10000, 7600},
     };
-    const Case cases[] = {
-        {580, 1, 0, 2, 0, kElementFire, 132, 132, 50, 0, 5900},
-        {580, 5, 0, 2, 0, kElementFire, 156, 132, 50, 0, 5900},
-        {580, 5, 13, 0, 0, kElementFire, 132, 100, 50, 0, 5400},
-        {581, 1, 0, 4, 3, kElementWind, 128, 128, 50, 0, 5000},
-        {581, 5, 0, 4, 3, kElementWind, 152, 128, 50, 0, 5000},
-        {581, 5, 13, 0, 3, kElementWind, 100, 60, 50, 0, 2500},
-        {582, 1, 0, 7, 3, kElementFire, 188, 140, 50, 24, 2000},
-        {582, 5, 0, 7, 3, kElementFire, 224, 140, 50, 24, 2000},
-        {582, 5, 13, 0, 3, kElementFire, 200, 120, 50, 0, 0},
-        {585, 3, 0, 2, 1, kElementWind, 120, 110, 50, 12, 5400},
-        {585, 3, 13, 0, 1, kElementWind, 128, 100, 50, 0, 5400},
-        {586, 3, 0, 4, 0, kElementWind, 164, 150, 50, 0, 6600},
-        {586, 3, 13, 0, 0, kElementWind, 200, 66, 50, 0, 5400},
-        {587, 1, 0, 3, 10, kElementWind, 0, 0, 0, 100000, 7500},
-        {587, 1, 13, 3, 10, kElementWind, 0, 0, 0, 100000, 7500},
-        {588, 2, 13, 6, 10, kElementWind, 0, 0, 0, 100000, 4000},
-        {590, 2, 0, 2, 0, kElementWind, 168, 120, 50, 20, 6500},
-        {590, 5, 13, 0, 0, kElementWind, 160, 128, 50, 20, 7000},
-        {591, 1, 13, 6, 3, kElementNature, 140, 140, 50, 0, 4000},
-        {592, 2, 0, 5, 3, kElementWind, 262, 125, 50, 0, 600},
-        {592, 2, 13, 0, 3, kElementWind, 150, 40, 50, 20, 3000},
-        {593, 1, 0, 4, 13, kElementWind, 0, 0, 0, 10000, 5000},
-        {595, 1, 0, 5, 0, kElementDark, 165, 165, 50, 40, 5800},
-        {595, 5, 0, 5, 0, kElementDark, 197, 165, 50, 40, 5800},
-        {595, 5, 13, 0, 0, kElementDark, 125, 125, 50, 40, 4800},
-        {596, 1, 0, 5, 3, kElementNature, 148, 132, 50, 24, 4000},
-        {596, 5, 0, 5, 3, kElementNature, 176, 132, 50, 24, 4000},
-        {596, 5, 13, 0, 3, kElementNature, 120, 66, 50, 24, 4000},
-        {597, 1, 0, 4, 0, kElementWind, 200, 110, 50, 0, 6000},
-        {597, 5, 0, 4, 0, kElementWind, 240, 110, 50, 0, 6000},
-        {597, 5, 13, 0, 0, kElementWind, 240, 60, 50, 0, 4800},
-        {598, 1, 0, 4, 20, kElementSpirit, 0, 0, 0, 10000, 7600},
-        {598, 5, 13, 4, 20, kElementSpirit, 0, 0, 0, 10000, 7600},
-    };
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        ASSERT_NE(s, nullptr) << c.id;
-        const std::string what = std::to_string(c.id) + " level " + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot);
-        EXPECT_EQ(s->cost, c.cost) << what;
-        EXPECT_EQ(s->targetKind, c.target) << what;
-        for (int e = 0; e < kElementCount; e++) EXPECT_EQ(s->elements[e], e == c.element ? 1 : 0) << what << " " << e;
-        EXPECT_EQ(s->power, c.power) << what;
-        EXPECT_EQ(s->attackCoef, c.attack) << what;
-        EXPECT_EQ(s->magicCoef, 0) << what;
-        EXPECT_EQ(s->defenceWeight, c.defenceWeight) << what;
-        EXPECT_EQ(s->mindWeight, 0) << what;
-        EXPECT_EQ(s->accuracyBonus, c.accuracy) << what;
-        EXPECT_EQ(s->actionValue, c.actionValue) << what;
-        EXPECT_EQ(s->spreadHigh, 110) << what;
-        EXPECT_EQ(s->spreadLow, 90) << what;
-        EXPECT_STREQ(s->name, CSpell::CatalogueName(c.id)) << what;
-    }
+    ExpectRecords(cases);
     // The cost follows the caster's status 21, also for an enemy casting 598.
     actor->status[21].value = 4;
     EXPECT_EQ(BuildAs(0, 582, 1)->cost, 11);
@@ -93,10 +71,7 @@ TEST_F(Spells0580Test, RecordsOfCharactersSeventeenToTwenty)
 
 TEST_F(Spells0580Test, EffectEntriesByLevelAndCaster)
 {
-    struct Case {
-        int id, level, slot, entry, amount, chance;
-    };
-    const Case cases[] = {
+    const EffectEntry cases[] = {
         {581, 4, 0, 10, -15, 99},     {581, 4, 0, 12, -15, 99},     {581, 5, 0, 10, -16, 102},
         {581, 2, 13, 10, -63, 193},   {581, 2, 13, 12, -63, 193},   {580, 3, 0, 10, 0, 0},
         {587, 1, 0, 14, 40, 10000},   {587, 5, 0, 14, 52, 10000},   {587, 5, 13, 14, 52, 10000},
@@ -108,13 +83,7 @@ TEST_F(Spells0580Test, EffectEntriesByLevelAndCaster)
         {597, 1, 13, 13, -74, 120},   {598, 1, 0, 10, 30, 10000},   {598, 5, 0, 14, 38, 10000},
         {598, 5, 13, 12, 38, 10000},  {598, 3, 0, 15, 0, 0},
     };
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        const std::string what = std::to_string(c.id) + " L" + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot) + " e" + std::to_string(c.entry);
-        EXPECT_EQ(s->effects[c.entry].amount, c.amount) << what;
-        EXPECT_EQ(s->effects[c.entry].chance, c.chance) << what;
-    }
+    ExpectEffectEntries(cases);
 }
 
 TEST_F(Spells0580Test, QuickeningOf586RaisesTheCastersAgilityHitOrMiss)

@@ -24,78 +24,53 @@ public:
 
 TEST_F(Spells0600Test, RecordsOfCharactersTwentyOneToTwentyFive)
 {
-    struct Case {
-        int id, level, slot;
-        int cost, target, element, power, attack, magic, defenceWeight, mindWeight, accuracy, actionValue;
-    };
-    const Case cases[] = {
-        {600, 1, 0, 7, 0, kElementPhysical, 112, 0, 200, 0, 50, 0, 5500},
-        {600, 2, 0, 7, 0, kElementPhysical, 117, 0, 200, 0, 50, 0, 5500},
-        {600, 10, 0, 7, 0, kElementPhysical, 157, 0, 200, 0, 50, 0, 5500},
-        {600, 7, 12, 0, 0, kElementPhysical, 60, 0, 200, 0, 50, 0, 5500},
-        {601, 1, 0, 7, 0, kElementWind, 140, 0, 140, 0, 50, 0, 6800},
-        {601, 2, 0, 7, 0, kElementWind, 147, 0, 140, 0, 50, 0, 6800},
-        {601, 10, 0, 7, 0, kElementWind, 203, 0, 140, 0, 50, 0, 6800},
-        {601, 7, 12, 0, 0, kElementWind, 105, 0, 105, 0, 50, 0, 6000},
-        {602, 1, 0, 7, 0, kElementCold, 220, 0, 110, 0, 50, 0, 5500},
-        {602, 2, 0, 7, 0, kElementCold, 231, 0, 110, 0, 50, 0, 5500},
-        {602, 10, 0, 7, 0, kElementCold, 319, 0, 110, 0, 50, 0, 5500},
-        {602, 7, 12, 0, 0, kElementCold, 250, 0, 50, 0, 50, 0, 5500},
+    const SpellRecord cases[] = {
+        {600, 1, 0, 7, 0, kElementPhysical, 0, 200, 0, 50, 112, 0, 5500},
+        {600, 2, 0, 7, 0, kElementPhysical, 0, 200, 0, 50, 117, 0, 5500},
+        {600, 10, 0, 7, 0, kElementPhysical, 0, 200, 0, 50, 157, 0, 5500},
+        {600, 7, 12, 0, 0, kElementPhysical, 0, 200, 0, 50, 60, 0, 5500},
+        {601, 1, 0, 7, 0, kElementWind, 0, 140, 0, 50, 140, 0, 6800},
+        {601, 2, 0, 7, 0, kElementWind, 0, 140, 0, 50, 147, 0, 6800},
+        {601, 10, 0, 7, 0, kElementWind, 0, 140, 0, 50, 203, 0, 6800},
+        {601, 7, 12, 0, 0, kElementWind, 0, 105, 0, 50, 105, 0, 6000},
+        {602, 1, 0, 7, 0, kElementCold, 0, 110, 0, 50, 220, 0, 5500},
+        {602, 2, 0, 7, 0, kElementCold, 0, 110, 0, 50, 231, 0, 5500},
+        {602, 10, 0, 7, 0, kElementCold, 0, 110, 0, 50, 319, 0, 5500},
+        {602, 7, 12, 0, 0, kElementCold, 0, 50, 0, 50, 250, 0, 5500},
         {605, 1, 0, 7, 30, kElementDark, 0, 0, 0, 0, 0, 10000, 6000},
         {605, 7, 12, 0, 30, kElementDark, 0, 0, 0, 0, 0, 10000, 7000},
-        {606, 1, 0, 9, 3, kElementDark, 100, 0, 150, 0, 50, 0, 4000},
-        {606, 5, 0, 9, 3, kElementDark, 120, 0, 150, 0, 50, 0, 4000},
-        {606, 7, 12, 0, 3, kElementDark, 150, 0, 80, 0, 50, 10, 4000},
-        {607, 1, 0, 8, 1, kElementFire, 140, 0, 140, 0, 50, 0, 4500},
-        {607, 5, 0, 8, 1, kElementFire, 168, 0, 140, 0, 50, 0, 4500},
-        {607, 7, 12, 0, 1, kElementFire, 100, 0, 100, 0, 50, 0, 3000},
-        {610, 5, 0, 5, 0, kElementPhysical, 135, 115, 0, 50, 0, 0, 8400},
-        {610, 5, 12, 1, 0, kElementPhysical, 135, 115, 0, 50, 0, 0, 8400},
-        {611, 2, 0, 8, 0, kElementDark, 117, 100, 100, 50, 0, 0, 6000},
-        {612, 5, 0, 8, 1, kElementPhysical, 178, 150, 0, 50, 0, 0, 5200},
-        {613, 2, 0, 10, 3, kElementFire, 147, 90, 90, 0, 50, 3800, 0},
-        {615, 1, 0, 14, 3, kElementMystic, 156, 0, 156, 0, 5, 0, 1800},
-        {615, 2, 0, 14, 3, kElementMystic, 163, 0, 156, 0, 5, 0, 1800},
-        {615, 5, 0, 14, 3, kElementMystic, 184, 0, 156, 0, 5, 0, 1800},
-        {616, 1, 0, 8, 3, kElementFire, 140, 0, 132, 0, 50, 0, 4800},
-        {616, 2, 0, 8, 3, kElementFire, 147, 0, 132, 0, 50, 0, 4800},
-        {616, 5, 0, 8, 3, kElementFire, 168, 0, 132, 0, 50, 0, 4800},
-        {617, 1, 0, 8, 3, kElementFire, 240, 0, 88, 0, 50, 0, 4000},
-        {617, 2, 0, 8, 3, kElementFire, 252, 0, 88, 0, 50, 0, 4000},
-        {617, 5, 12, 4, 3, kElementFire, 288, 0, 88, 0, 50, 0, 4000},
-        {620, 1, 0, 8, 3, kElementMystic, 128, 0, 128, 0, 50, 100000, 4000},
-        {620, 2, 0, 8, 3, kElementMystic, 134, 0, 128, 0, 50, 100000, 4000},
-        {620, 5, 0, 8, 3, kElementMystic, 152, 0, 128, 0, 50, 100000, 4000},
+        {606, 1, 0, 9, 3, kElementDark, 0, 150, 0, 50, 100, 0, 4000},
+        {606, 5, 0, 9, 3, kElementDark, 0, 150, 0, 50, 120, 0, 4000},
+        {606, 7, 12, 0, 3, kElementDark, 0, 80, 0, 50, 150, 10, 4000},
+        {607, 1, 0, 8, 1, kElementFire, 0, 140, 0, 50, 140, 0, 4500},
+        {607, 5, 0, 8, 1, kElementFire, 0, 140, 0, 50, 168, 0, 4500},
+        {607, 7, 12, 0, 1, kElementFire, 0, 100, 0, 50, 100, 0, 3000},
+        {610, 5, 0, 5, 0, kElementPhysical, 115, 0, 50, 0, 135, 0, 8400},
+        {610, 5, 12, 1, 0, kElementPhysical, 115, 0, 50, 0, 135, 0, 8400},
+        {611, 2, 0, 8, 0, kElementDark, 100, 100, 50, 0, 117, 0, 6000},
+        {612, 5, 0, 8, 1, kElementPhysical, 150, 0, 50, 0, 178, 0, 5200},
+        {613, 2, 0, 10, 3, kElementFire, 90, 90, 0, 50, 147, 3800, 0},
+        {615, 1, 0, 14, 3, kElementMystic, 0, 156, 0, 5, 156, 0, 1800},
+        {615, 2, 0, 14, 3, kElementMystic, 0, 156, 0, 5, 163, 0, 1800},
+        {615, 5, 0, 14, 3, kElementMystic, 0, 156, 0, 5, 184, 0, 1800},
+        {616, 1, 0, 8, 3, kElementFire, 0, 132, 0, 50, 140, 0, 4800},
+        {616, 2, 0, 8, 3, kElementFire, 0, 132, 0, 50, 147, 0, 4800},
+        {616, 5, 0, 8, 3, kElementFire, 0, 132, 0, 50, 168, 0, 4800},
+        {617, 1, 0, 8, 3, kElementFire, 0, 88, 0, 50, 240, 0, 4000},
+        {617, 2, 0, 8, 3, kElementFire, 0, 88, 0, 50, 252, 0, 4000},
+        {617, 5, 12, 4, 3, kElementFire, 0, 88, 0, 50, 288, 0, 4000},
+        {620, 1, 0, 8, 3, kElementMystic, 0, 128, 0, 50, 128, 100000, 4000},
+        {620, 2, 0, 8, 3, kElementMystic, 0, 128, 0, 50, 134, 100000, 4000},
+        {620, 5, 0, 8, 3, kElementMystic, 0, 128, 0, 50, 152, 100000, 4000},
     };
     Put(12, 102);
     actor->status[21].value = 4;
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        ASSERT_NE(s, nullptr) << c.id;
-        const std::string what = std::to_string(c.id) + " level " + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot);
-        EXPECT_EQ(s->cost, c.cost) << what;
-        EXPECT_EQ(s->targetKind, c.target) << what;
-        for (int e = 0; e < kElementCount; e++) EXPECT_EQ(s->elements[e], e == c.element ? 1 : 0) << what << " " << e;
-        EXPECT_EQ(s->power, c.power) << what;
-        EXPECT_EQ(s->attackCoef, c.attack) << what;
-        EXPECT_EQ(s->magicCoef, c.magic) << what;
-        EXPECT_EQ(s->defenceWeight, c.defenceWeight) << what;
-        EXPECT_EQ(s->mindWeight, c.mindWeight) << what;
-        EXPECT_EQ(s->accuracyBonus, c.accuracy) << what;
-        EXPECT_EQ(s->actionValue, c.actionValue) << what;
-        EXPECT_EQ(s->spreadHigh, 110) << what;
-        EXPECT_EQ(s->spreadLow, 90) << what;
-        EXPECT_STREQ(s->name, CSpell::CatalogueName(c.id)) << what;
-    }
+    ExpectRecords(cases);
 }
 
 TEST_F(Spells0600Test, EffectEntriesByLevelAndCaster)
 {
-    struct Case {
-        int id, level, slot, entry, amount, chance;
-    };
-    const Case cases[] = {
+    const EffectEntry cases[] = {
         {605, 1, 0, 10, -30, 90},   {605, 1, 0, 14, -30, 90},   {605, 4, 0, 12, -30, 99},
         {605, 7, 12, 11, -30, 108}, {605, 7, 12, 13, -30, 108}, {605, 1, 0, 15, 0, 0},
         {610, 1, 0, 3, 10000, 40},  {610, 5, 0, 3, 10000, 56},  {611, 1, 0, 4, 10000, 40},
@@ -104,13 +79,7 @@ TEST_F(Spells0600Test, EffectEntriesByLevelAndCaster)
         {620, 5, 0, 5, 20000, 56},  {600, 3, 12, 10, 0, 0},     {613, 1, 0, 11, 0, 0},
     };
     Put(12, 102);
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        const std::string what = std::to_string(c.id) + " L" + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot) + " e" + std::to_string(c.entry);
-        EXPECT_EQ(s->effects[c.entry].amount, c.amount) << what;
-        EXPECT_EQ(s->effects[c.entry].chance, c.chance) << what;
-    }
+    ExpectEffectEntries(cases);
 }
 
 TEST_F(Spells0600Test, EachStatOf607HasItsOwnRollInOrder)

@@ -27,11 +27,7 @@ TEST_F(Spells0740Test, RecordsOfCharactersFortyNineToFiftyOne)
 {
     // The party caster carries an overheat of 3, the foe none. 740..743 have no enemy-use values,
     // so a foe pays the cost and its power grows by level like the party's.
-    struct Case {
-        int id, level, slot;
-        int cost, target, element, attack, magic, defenceWeight, mindWeight, power, accuracy, actionValue;
-    };
-    const Case cases[] = {
+    const SpellRecord cases[] = {
         {740, 1, 0, 6, 0, kElementPhysical, 150, 0, 50, 0, 150, 10000, 4000},
         {740, 2, 0, 6, 0, kElementPhysical, 150, 0, 50, 0, 157, 10000, 4000},
         {740, 2, 13, 3, 0, kElementPhysical, 150, 0, 50, 0, 157, 10000, 4000},
@@ -68,64 +64,39 @@ TEST_F(Spells0740Test, RecordsOfCharactersFortyNineToFiftyOne)
         {753, 2, 13, 0, 3, kElementFire, 60, 0, 50, 0, 150, 0, 2000},
     };
     actor->status[21].value = 3;
-    for (const Case& c : cases) {
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        ASSERT_NE(s, nullptr) << c.id;
-        const std::string what = std::to_string(c.id) + " L" + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot);
-        EXPECT_EQ(s->cost, c.cost) << what;
-        EXPECT_EQ(s->targetKind, c.target) << what;
-        for (int e = 0; e < kElementCount; e++) EXPECT_EQ(s->elements[e], e == c.element ? 1 : 0) << what << " " << e;
-        EXPECT_EQ(s->attackCoef, c.attack) << what;
-        EXPECT_EQ(s->magicCoef, c.magic) << what;
-        EXPECT_EQ(s->defenceCoef, 0) << what;
-        EXPECT_EQ(s->mindCoef, 0) << what;
-        EXPECT_EQ(s->defenceWeight, c.defenceWeight) << what;
-        EXPECT_EQ(s->mindWeight, c.mindWeight) << what;
-        EXPECT_EQ(s->power, c.power) << what;
-        EXPECT_EQ(s->accuracyBonus, c.accuracy) << what;
-        EXPECT_EQ(s->actionValue, c.actionValue) << what;
-        EXPECT_EQ(s->spreadHigh, 110) << what;
-        EXPECT_EQ(s->spreadLow, 90) << what;
-        EXPECT_STREQ(s->name, CSpell::CatalogueName(c.id)) << what;
-    }
+    ExpectRecords(cases);
 }
 
 TEST_F(Spells0740Test, EffectEntriesByLevelCasterAndCounter)
 {
     // `counter` is written to the caster's state 41 for 743 and to its state 42 for 751 and 753.
     struct Case {
-        int id, level, slot, counter, entry, amount, chance;
+        int counter;
+        EffectEntry entry;
     };
     const Case cases[] = {
-        {742, 1, 0, 0, 1, 4000, 54},   {742, 1, 0, 0, 2, 12000, 74},  {742, 5, 0, 0, 1, 4000, 70},
-        {742, 5, 0, 0, 2, 12000, 90},  {740, 1, 0, 0, 1, 0, 0},       {741, 1, 0, 0, 3, 0, 0},
-        {743, 1, 0, 0, 10, 12, 10000}, {743, 1, 0, 0, 14, 12, 10000}, {743, 3, 0, 4, 11, 30, 10000},
-        {743, 3, 13, 4, 13, 30, 10000}, {743, 3, 0, 4, 15, 0, 0},
-        {745, 1, 0, 0, 3, 4000, 66},   {745, 4, 0, 0, 3, 4000, 75},   {745, 1, 13, 0, 3, 4000, 150},
-        {745, 5, 13, 0, 3, 4000, 150},
-        {746, 1, 0, 0, 3, 4000, 88},   {746, 1, 0, 0, 5, 12000, 100}, {746, 1, 0, 0, 10, -12, 75},
-        {746, 3, 0, 0, 5, 15000, 100}, {746, 3, 0, 0, 14, -14, 75},   {746, 3, 0, 0, 15, 0, 0},
-        {746, 3, 13, 0, 3, 4000, 100}, {746, 3, 13, 0, 5, 15000, 100}, {746, 3, 13, 0, 12, -66, 100},
+        {0, {742, 1, 0, 1, 4000, 54, 0}},   {0, {742, 1, 0, 2, 12000, 74, 0}},  {0, {742, 5, 0, 1, 4000, 70, 0}},
+        {0, {742, 5, 0, 2, 12000, 90, 0}},  {0, {740, 1, 0, 1, 0, 0, 0}},       {0, {741, 1, 0, 3, 0, 0, 0}},
+        {0, {743, 1, 0, 10, 12, 10000, 0}}, {0, {743, 1, 0, 14, 12, 10000, 0}}, {4, {743, 3, 0, 11, 30, 10000, 0}},
+        {4, {743, 3, 13, 13, 30, 10000, 0}}, {4, {743, 3, 0, 15, 0, 0, 0}},
+        {0, {745, 1, 0, 3, 4000, 66, 0}},   {0, {745, 4, 0, 3, 4000, 75, 0}},   {0, {745, 1, 13, 3, 4000, 150, 0}},
+        {0, {745, 5, 13, 3, 4000, 150, 0}},
+        {0, {746, 1, 0, 3, 4000, 88, 0}},   {0, {746, 1, 0, 5, 12000, 100, 0}}, {0, {746, 1, 0, 10, -12, 75, 0}},
+        {0, {746, 3, 0, 5, 15000, 100, 0}}, {0, {746, 3, 0, 14, -14, 75, 0}},   {0, {746, 3, 0, 15, 0, 0, 0}},
+        {0, {746, 3, 13, 3, 4000, 100, 0}}, {0, {746, 3, 13, 5, 15000, 100, 0}}, {0, {746, 3, 13, 12, -66, 100, 0}},
         // 751: one more ailment for each step of the counter, the first five graded by it.
-        {751, 1, 0, 0, 0, 0, 0},       {751, 1, 0, 1, 0, 4000, 66},   {751, 1, 0, 1, 4, 0, 0},
-        {751, 1, 0, 7, 0, 6400, 66},   {751, 1, 0, 7, 4, 7500, 66},   {751, 1, 0, 7, 2, 5600, 66},
-        {751, 1, 0, 7, 5, 6500, 66},   {751, 1, 0, 7, 1, 4200, 50},   {751, 1, 0, 7, 3, 100, 44},
-        {751, 1, 0, 7, 6, 100, 40},    {751, 1, 0, 6, 6, 0, 0},       {751, 3, 0, 2, 0, 4840, 66},
-        {751, 3, 0, 2, 4, 5500, 66},   {751, 1, 13, 7, 3, 100, 44},   {751, 1, 13, 7, 0, 6400, 66},
-        {753, 1, 0, 0, 0, 5000, 55},   {753, 1, 0, 4, 0, 7000, 59},   {753, 3, 13, 4, 0, 12000, 80},
+        {0, {751, 1, 0, 0, 0, 0, 0}},       {1, {751, 1, 0, 0, 4000, 66, 0}},   {1, {751, 1, 0, 4, 0, 0, 0}},
+        {7, {751, 1, 0, 0, 6400, 66, 0}},   {7, {751, 1, 0, 4, 7500, 66, 0}},   {7, {751, 1, 0, 2, 5600, 66, 0}},
+        {7, {751, 1, 0, 5, 6500, 66, 0}},   {7, {751, 1, 0, 1, 4200, 50, 0}},   {7, {751, 1, 0, 3, 100, 44, 0}},
+        {7, {751, 1, 0, 6, 100, 40, 0}},    {6, {751, 1, 0, 6, 0, 0, 0}},       {2, {751, 3, 0, 0, 4840, 66, 0}},
+        {2, {751, 3, 0, 4, 5500, 66, 0}},   {7, {751, 1, 13, 3, 100, 44, 0}},   {7, {751, 1, 13, 0, 6400, 66, 0}},
+        {0, {753, 1, 0, 0, 5000, 55, 0}},   {4, {753, 1, 0, 0, 7000, 59, 0}},   {4, {753, 3, 13, 0, 12000, 80, 0}},
     };
     for (const Case& c : cases) {
-        CUnit* caster = battle->GetUnit(c.slot);
-        caster->status[41].value = c.id == 743 ? c.counter : 0;
-        caster->status[42].value = c.id == 743 ? 0 : c.counter;
-        CSpell* s = BuildAs(c.slot, c.id, c.level);
-        const std::string what = std::to_string(c.id) + " L" + std::to_string(c.level) + " slot " +
-                                 std::to_string(c.slot) + " S" + std::to_string(c.counter) + " e" +
-                                 std::to_string(c.entry);
-        EXPECT_EQ(s->effects[c.entry].amount, c.amount) << what;
-        EXPECT_EQ(s->effects[c.entry].aux, 0) << what;
-        EXPECT_EQ(s->effects[c.entry].chance, c.chance) << what;
+        CUnit* caster = battle->GetUnit(c.entry.slot);
+        caster->status[41].value = c.entry.id == 743 ? c.counter : 0;
+        caster->status[42].value = c.entry.id == 743 ? 0 : c.counter;
+        ExpectEffectEntry(c.entry, " S" + std::to_string(c.counter));
     }
 }
 

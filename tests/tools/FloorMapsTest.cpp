@@ -269,8 +269,12 @@ constexpr BehindCell kBehind[] = {
     {9, 47, 42, "the stairs up, past the three plants"},
     {13, 33, 53, "the barrier's owner, past the scrolls' boulder"},
     {14, 98, 44, "the hidden boss, past the sub equipment's boulder"},
+    {16, 92, 66, "the teleporter maze, past the boulder of 48 companions"},
+    {16, 84, 55, "a chest of the teleporter maze"},
+    {16, 92, 93, "a chest of the teleporter maze"},
     {17, 32, 83, "the stairs up to floor 18, past the two pink seals"},
     {17, 53, 66, "the rift, past the boulder of six shadows"},
+    {18, 80, 34, "the rift, past the boulder of twelve shadows"},
     {19, 50, 25, "the pocket past the two boulders"},
     {19, 47, 20, "the chest in the pocket"},
     {20, 60, 114, "the stairs up to floor 21, past the three seals of the divine sword"},
@@ -493,7 +497,7 @@ TEST_F(FloorMaps, RendersFloorsOneAndFiveAndGatedFloors)
     std::error_code ec;
     fs::create_directories(shots, ec);
     if (ec) GTEST_SKIP() << "no shots folder";
-    for (int floor : {1, 5, 9, 17, 20, 21, kLaterFloor21, 47, 50}) {
+    for (int floor : {1, 5, 9, 16, 17, 18, 20, 21, kLaterFloor21, 47, 50}) {
         const std::vector<std::string> rows = MakeFloorTerrain(floor);
         for (int y = 0; y < 128; ++y) {
             for (int x = 0; x < 128; ++x) lab->TerrainGrid[x][y] = rows[y][x] == '#' ? 1 : 0;

@@ -58,7 +58,9 @@ constexpr FloorEntryCell kGatedEntries[] = {
     {9, {47, 63}},   // the stairs from floor 8
     {13, {50, 73}},  // the stairs from floor 12
     {14, {52, 31}},  // the stairs from floor 13
+    {16, {78, 32}},  // the stairs from floor 15
     {17, {56, 57}},  // the stairs from floor 16
+    {18, {30, 79}},  // the stairs from floor 17
     {19, {49, 33}},  // the stairs from floor 18
     {20, {60, 79}},  // the stairs from floor 19
     {21, {60, 83}},  // the stairs from floor 20
@@ -79,10 +81,16 @@ constexpr FloorGate kGates[] = {
     {13, {37, 53}, {{36, 53}}, 1, {35, 53}, 30, 50, 35, 56, false},
     // Floor 14: the sub equipment's boulder holds back the hidden boss three cells north of it.
     {14, {98, 48}, {{98, 47}}, 1, {98, 46}, 96, 41, 100, 46, false},
+    // Floor 16: the boulder of 48 companions beside the lower checkpoint holds back the eastern
+    // teleporter maze and its chests.
+    {16, {82, 103}, {{83, 103}}, 1, {84, 103}, 84, 54, 101, 104, false},
     // Floor 17: the two pink seals hold back the stairs up to floor 18; the boulder of six
     // shadows, three cells north of the rift, holds it back.
     {17, {32, 77}, {{32, 78}, {32, 79}}, 2, {32, 80}, 30, 80, 34, 85, false},
     {17, {53, 62}, {{53, 63}}, 1, {53, 64}, 51, 64, 55, 68, false},
+    // Floor 18: the boulder of twelve shadows east of the upper checkpoint holds back the way
+    // to the rift.
+    {18, {58, 30}, {{59, 30}}, 1, {60, 30}, 60, 26, 84, 36, false},
     // Floor 19: the two boulders north of the entrance, one behind the other, hold back a
     // sealed pocket.
     {19, {50, 31}, {{50, 30}}, 1, {50, 29}, 49, 29, 51, 29, false},

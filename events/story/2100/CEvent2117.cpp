@@ -3,6 +3,8 @@
 
 namespace {
 
+using namespace deepfloors;
+
 constexpr int kSpeakers50[] = {1, 25, 1, 25, 1, 25, 1, 1, 1, 55, 55, 55, 55, 55};
 constexpr ScriptPortrait kPortraits[] = {{10, 10, 1}, {20, 11, 25}, {40, 0, 55}};
 // The flag is stored and saved like any other; nothing places an event of that number.
@@ -10,10 +12,10 @@ constexpr FlagWrite kArms2411[] = {{2411, 1}};
 
 constexpr ScriptRow kRows[] = {
     Wait(0, 20),
-    Line(10, 1).LineAt(31).Bound(37).Portraits(kPortraits),
+    LateLine(Line(10, 1), 31).Portraits(kPortraits),
     Line(20, 25).Portraits(kPortraits),
     Line(30, 1),
-    Line(40, 55).LineAt(61).Bound(67).Portraits(kPortraits),
+    LateLine(Line(40, 55), 61).Portraits(kPortraits),
     Lines(50, 180, kSpeakers50),
     Finish(190).Writes(kArms2411),
 };

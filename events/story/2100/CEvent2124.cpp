@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace deepfloors;
+
 constexpr int kPicturePhase = 5000;
 constexpr int kWhiteOutPhase = 5010;
 constexpr int kClosingPicture = 1;
@@ -48,7 +50,7 @@ int HandOverToTitle(CEvent& event, const ScriptRow&)
 
 constexpr ScriptRow kRows[] = {
     Wait(0, 20),
-    Line(10, 1).LineAt(41).Bound(47).Portraits(kPortraits),
+    LateLine(Line(10, 1), 41).Portraits(kPortraits),
     Lines(20, 300, kSpeakers20, kPortraits),
     Wait(310, 20).Portraits(kPortraits).Then(kPicturePhase),
     HookRow(kPicturePhase, ShowClosingPicture).Picture(kPicture).Flashes(kOutOfBlack),

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "events/script/ScriptRunner.h"
+#include "events/story/PostGameShapes.h"
 #include "events/story/StoryShapes.h"
 
 namespace pillars {
@@ -84,8 +85,11 @@ DUSK_SCRIPT_EVENT(2111)
 DUSK_SCRIPT_EVENT(2112)
 DUSK_SCRIPT_EVENT(2113)
 
-// The post-game scenes of the changed floor 21: the wind orb (2115), Pc55's trail (2117) and the
-// last scene, which hands the game back to the title (2124).
+// The post-game scenes of the changed floor 21: the wind orb (2115), the book (2116), Pc55's
+// trail (2117), item 909 and the way back to the town (2123), and the last scene, which hands the
+// game back to the title (2124).
 DUSK_SCRIPT_EVENT(2115)
+DUSK_SCRIPT_EVENT(2116)
 DUSK_SCRIPT_EVENT(2117)
+DUSK_SCRIPT_EVENT(2123)
 DUSK_SCRIPT_EVENT(2124)

@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace deepfloors;
+
 constexpr int kSpeakers20[] = {55, 55, 28, 55, 28, 2, 28, 2, 8, 28, 55, 55};
 constexpr int kSpeakers150[] = {2, 8, 28, 2, 2, 28, 2, 8, 28};
 // Pc55's portrait leaves as the voice stops (phase 140).
@@ -12,7 +14,7 @@ constexpr FlagWrite kArms2117[] = {{2117, 1}};
 
 constexpr ScriptRow kRows[] = {
     Wait(0, 20),
-    Line(10, 55).LineAt(61).Bound(67).Portraits(kPortraits),
+    LateLine(Line(10, 55), 61).Portraits(kPortraits),
     Lines(20, 130, kSpeakers20, kPortraits),
     // The last line stays in the box through the silence.
     Wait(140, 90).Portraits(kPortraits),

@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace deepfloors;
+
 constexpr int kSpeakers20[] = {1, 2, 1, 0, 1, 2, 1, 2, 1, 21, 21, 2};
 constexpr int kSpeakers150[] = {49, 21, 21, 49, 2,  1,  49, 1,  50, 49, 49, 1, 49, 49, 45, 49, 13, 13, 49,
                                 13, 49, 21, 21, 45, 49, 45, 49, 45, 49, 1,  45, 49, 1, 13, 1,  13, 21};
@@ -13,9 +15,9 @@ constexpr ScriptPortrait kPortraits[] = {{20, 10, 1},   {30, 11, 2},   {110, 9, 
 constexpr ScriptRow kRows[] = {
     Wait(0, 20),
     // A voice before anyone is seen.
-    Line(10, 0).LineAt(41).Bound(47),
+    LateLine(Line(10, 0), 41),
     Lines(20, 130, kSpeakers20, kPortraits),
-    Line(140, 49).LineAt(41).Bound(47).Portraits(kPortraits),
+    LateLine(Line(140, 49), 41).Portraits(kPortraits),
     Lines(150, 510, kSpeakers150, kPortraits),
     Banner(520, 49),
     Finish(540).Recruit(49),

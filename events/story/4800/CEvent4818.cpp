@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace deepfloors;
+
 constexpr int kBossForm = 9410;
 constexpr EventEnemy kBoss[] = {{13, kBossForm, 1}};
 
@@ -25,7 +27,7 @@ constexpr ScriptFade kPause[] = {Frames(Black(0, 3), 1, 119), From(Black(720, -3
 
 constexpr ScriptRow kRows[] = {
     Wait(0, 20),
-    Line(10, 1).LineAt(41).Bound(47).Portraits(kPortraits),
+    LateLine(Line(10, 1), 41).Portraits(kPortraits),
     Lines(20, 150, kSpeakers20, kPortraits),
     Battle(160, 221, kBoss),
     // However often the boss form has fallen, its record reads 100; the talk goes on by itself.

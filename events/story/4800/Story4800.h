@@ -4,10 +4,14 @@
 // (4820..4824).
 #pragma once
 #include "events/script/ScriptRunner.h"
+#include "events/story/PostGameShapes.h"
 #include "events/story/StoryShapes.h"
 
 DUSK_SCRIPT_EVENT(4813)
+DUSK_SCRIPT_EVENT_WITH_PARAM(4814)
+DUSK_SCRIPT_EVENT_WITH_PARAM(4815)
 DUSK_SCRIPT_EVENT(4816)
+DUSK_SCRIPT_EVENT_WITH_PARAM(4817)
 DUSK_SCRIPT_EVENT_WITH_PARAM(4818)
 DUSK_SCRIPT_EVENT(4820)
 DUSK_SCRIPT_EVENT(4821)

@@ -18,7 +18,7 @@ DUSK_SCRIPT_EVENT(5023)
 
 // The two gates on column 51 between the shadow battles, each flipped by its own switch: a use
 // opens a closed gate and closes an open one. The party passes only with both open.
-DUSK_GATE_MARKER(5012, 67)
+DUSK_VIEW_MARKER(5012, 67)
 DUSK_GATE_SWITCH(5013, 5019, -1, 65)
 DUSK_GATE_SWITCH(5014, 5020, -1, 65)
 DUSK_GATE(5019, 66)

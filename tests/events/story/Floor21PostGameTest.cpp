@@ -1,6 +1,9 @@
 // The post-game scenes of the changed floor 21: every class run to its end, the wind orb's light
-// and notice (2115), the late first lines, and the last scene (2124), whose picture waits for
-// decide or cancel and whose white-out hands the game to the title's menu without ever ending.
+// and notice (2115), the finds of items 908 and 909 (2116, 2123) with 2123's 44 lines, the late
+// lines, and the last scene (2124), whose picture waits for decide or cancel and whose white-out
+// hands the game to the title's menu without ever ending.
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -10,6 +13,7 @@
 #include "events/CEventManager.h"
 #include "events/script/ScriptTexts.h"
 #include "events/story/2100/Story2100.h"
+#include "tables/CItemDatabase.h"
 #include "tests/events/story/LateFloorsSupport.h"
 #include "tests/events/story/StoryEventsFixture.h"
 
@@ -67,6 +71,8 @@ TEST_F(Floor21PostGame, EveryClassRunsToItsEnd)
     const EndCase cases[] = {
         {.number = 2115, .trigger = 1, .symbol = 53, .endPhase = 100, .flags = {{2115, 2}}},
         {.number = 2117, .trigger = 1, .symbol = 5, .endPhase = 190, .flags = {{2117, 2}, {2411, 1}}},
+        {.number = 2116, .trigger = 1, .symbol = 5, .endPhase = 180, .flags = {{2116, 2}, {2212, 1}}},
+        {.number = 2123, .trigger = 1, .symbol = 0, .endPhase = 450, .flags = {{2123, 2}, {64, 1}}},
     };
     for (const EndCase& c : cases) ExpectRunsToItsEnd(c);
 }
@@ -106,6 +112,67 @@ TEST_F(Floor21PostGame, TheWindOrbFlashesThenAnnouncesTheStrongerWind)
     EXPECT_EQ(run.Flag(2115), 2);
 }
 
+// The finds set their item's count to 1 over whatever was held; their notices fade at 40 (2116)
+// and 50 (2123) a frame and write the item on the tenth frame of the fading, not before.
+TEST_F(Floor21PostGame, TheFindsSetTheirItemToOneAsTheirNoticeFades)
+{
+    struct Case {
+        int number;
+        int phase;
+        int item;
+        int outRate;
+        int held;
+    };
+    const Case cases[] = {{2116, 30, 908, 40, 3}, {2123, 290, 909, 50, 3}, {2116, 30, 908, 40, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.number) + " holding " + std::to_string(c.held));
+        events->eventFlags[c.number] = 1;
+        ItemStock::count[c.item] = c.held;
+        ItemStock::obtained[c.item] = 0;
+        ScriptDriver run = Start(c.number);
+        ReachPhase(run, c.phase);
+        const char* name = system->items->GetName(c.item);
+        const std::string text = std::string("特殊アイテム「") + (name != nullptr ? name : "") + "」を手に入れた！";
+        run.record = true;
+        for (int f = 1; f <= 9; ++f) ASSERT_EQ(run.Step(true).phase, c.phase) << f;
+        const Call last = run.Step(true);
+        EXPECT_EQ(last.phase, c.phase + 10);
+        EXPECT_EQ(latefloors::NoticeTexts(last.log), std::vector<std::string>{text});
+        for (int f = 1; f <= 9; ++f) {
+            const Call call = run.Step(false);
+            ASSERT_EQ(call.phase, c.phase + 10) << f;
+            const std::string fade = "SetDrawBlendMode(1, " + std::to_string(255 - c.outRate * f) + ")";
+            EXPECT_TRUE(storytest::Logged(call.log, fade)) << f;
+            ASSERT_EQ(ItemStock::count[c.item], c.held) << f;
+        }
+        EXPECT_EQ(run.Step(false).phase, c.phase + 20);
+        EXPECT_EQ(ItemStock::count[c.item], 1);
+        EXPECT_EQ(ItemStock::obtained[c.item], 1);
+    }
+}
+
+// 2123 shows 44 lines: its phases 91 and 221 slip one line each between their neighbours.
+TEST_F(Floor21PostGame, Event2123ShowsFortyFourLines)
+{
+    events->eventFlags[2123] = 1;
+    ScriptDriver run = Start(2123);
+    run.skip = true;
+    const std::vector<int> phases = run.Run(5000);
+    ASSERT_EQ(run.last.result, 1);
+    std::vector<int> lines;
+    for (int p : phases) {
+        if (p != 0 && p != 290 && p != 300 && p != 450) lines.push_back(p);
+    }
+    EXPECT_EQ(lines.size(), 44u);
+    // The three phases from p on.
+    const auto from = [&](int p) {
+        const auto at = std::find(phases.begin(), phases.end(), p);
+        return std::vector<int>(at, at + std::min<std::ptrdiff_t>(3, phases.end() - at));
+    };
+    EXPECT_EQ(from(90), (std::vector<int>{90, 91, 100}));
+    EXPECT_EQ(from(220), (std::vector<int>{220, 221, 230}));
+}
+
 // The late lines: set on their frame, and decide does nothing until the frame after the bound.
 TEST_F(Floor21PostGame, TheLateLinesWaitForTheirBounds)
 {
@@ -117,6 +184,7 @@ TEST_F(Floor21PostGame, TheLateLinesWaitForTheirBounds)
     };
     const Case cases[] = {
         {2115, 10, 20, 27}, {2117, 10, 31, 37}, {2117, 40, 61, 67}, {2124, 10, 41, 47},
+        {2116, 10, 21, 27}, {2123, 10, 20, 27},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.number) + "/" + std::to_string(c.phase));

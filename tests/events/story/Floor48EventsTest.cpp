@@ -1,14 +1,17 @@
 // Floor 48's events: every class run to its end, the recruitments of Pc49 and Pc50, the boss form
-// 9410's battle and record, the pauses of 4818 and 4813 that run by themselves, the late first
-// lines, and the thickets that block until their vines are cut.
+// 9410's battle and record, the guardian and shadow battles with their records and items, the
+// pauses and resumes that run by themselves, the late lines, and the thickets that block until
+// their vines are cut.
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "battle/CBattleManager.h"
 #include "events/CEventManager.h"
 #include "events/script/ScriptTexts.h"
 #include "events/story/4800/Story4800.h"
 #include "labyrinth/CLabyrinth.h"
+#include "tables/CItemDatabase.h"
 #include "tables/CRosterRecord.h"
 #include "tests/events/story/LateFloorsSupport.h"
 #include "tests/events/story/StoryEventsFixture.h"
@@ -28,6 +31,30 @@ public:
     // Whether the running event's box holds this line (the buffer has no terminator before its
     // first line).
     bool Shows(const char* line) { return strncmp(Running().Text, line, strlen(line) + 1) == 0; }
+    // Runs a started battle script up to its battle and wins it with the victory's counts raised
+    // to `counted`, as the battle leaves them.
+    void FightAndWin(ScriptDriver& run, const std::vector<int>& enemies, int counted)
+    {
+        run.skip = true;
+        run.Run(5000);
+        ASSERT_EQ(system->sceneState, SCENE_BATTLE);
+        kind = battle->battleKind;
+        music = battle->battleBgm;
+        battlePhase = Running().Phase;
+        lineUp.assign(battle->savedEnemies, battle->savedEnemies + 5);
+        for (int e : enemies) roster->words[Word::DefeatCounts + e] = counted;
+        WinBattle();
+    }
+    std::string ItemName(int item) const
+    {
+        const char* name = system->items->GetName(item);
+        return name != nullptr ? name : "";
+    }
+    // The battle as it was set up when the scene changed, and the phase the event waits in.
+    int kind = 0;
+    int music = 0;
+    int battlePhase = 0;
+    std::vector<int> lineUp;
     // Decide held through the event until it stands at the start of the phase, winning a battle
     // on the way.
     void ReachPhase(ScriptDriver& run, int phase)
@@ -49,6 +76,9 @@ TEST_F(Floor48Events, EveryClassRunsToItsEnd)
         {.number = 4813, .trigger = 1, .symbol = 5, .endPhase = 240, .flags = {{4813, 2}, {2117, 1}}},
         {.number = 4816, .trigger = 1, .symbol = 5, .endPhase = 540, .flags = {{4816, 2}}},
         {.number = 4818, .param = 186, .trigger = 1, .symbol = 7, .battles = 1, .endPhase = 840, .flags = {{4818, 2}}},
+        {.number = 4814, .param = 434, .trigger = 1, .symbol = 7, .battles = 1, .endPhase = 200, .flags = {{4814, 2}}},
+        {.number = 4815, .param = 177, .trigger = 1, .symbol = 7, .battles = 1, .endPhase = 450, .flags = {{4815, 2}}},
+        {.number = 4817, .param = 188, .trigger = 1, .symbol = 7, .battles = 1, .endPhase = 280, .flags = {{4817, 2}}},
         // Each vine retires its own thicket and no other.
         {.number = 4820, .trigger = 1, .symbol = 5, .endPhase = 70, .flags = {{4820, 2}, {4822, 2}, {4823, 0}}},
         {.number = 4821, .trigger = 1, .symbol = 5, .endPhase = 70, .flags = {{4821, 2}, {4823, 2}, {4822, 0}}},
@@ -163,6 +193,135 @@ TEST_F(Floor48Events, Event4813HoldsTheLastLineThroughNinetySilentFrames)
     EXPECT_EQ(run.Step(false).phase, 150);
 }
 
+// The guardian and the two shadow battles: music, kind and line-up (a retry rebuilds the same
+// slots), the records at 100 whatever the victory counted, and the items: the seal set to 1 over
+// a held count, the fragments added to whatever is held.
+TEST_F(Floor48Events, TheBattlesRecordOneHundredAndLeaveTheirItems)
+{
+    struct Case {
+        int number;
+        int param;
+        int music;
+        int waitsIn;               // the phase after the battle
+        std::vector<int> enemies;  // RetryLineUp slots 12..16
+        int item;
+        int held;
+        int after;
+    };
+    const Case cases[] = {
+        {4814, 434, 251, 90, {0, 9402, 0, 0, 0}, 897, 3, 1},
+        {4814, 434, 251, 90, {0, 9402, 0, 0, 0}, 897, 0, 1},
+        {4815, 177, 250, 310, {0, 2028, 0, 0, 0}, 861, 5, 6},
+        {4817, 188, 250, 150, {2004, 0, 2017, 0, 0}, 861, 5, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.number) + " holding " + std::to_string(c.held));
+        memset(events->eventFlags, 0, sizeof events->eventFlags);
+        events->eventFlags[c.number] = 1;
+        ItemStock::count[c.item] = c.held;
+        ItemStock::obtained[c.item] = 0;
+        ScriptDriver run = Start(c.number, c.param);
+        std::vector<int> fought;
+        for (int e : c.enemies) {
+            if (e != 0) fought.push_back(e);
+        }
+        FightAndWin(run, fought, 7);
+        EXPECT_EQ(kind, 1);
+        EXPECT_EQ(music, c.music);
+        EXPECT_EQ(system->currentBgm, c.music);
+        EXPECT_EQ(battlePhase, c.waitsIn);
+        EXPECT_EQ(lineUp, c.enemies);
+        run.Run(5000);
+        EXPECT_EQ(run.last.result, 1);
+        for (int e : fought) EXPECT_EQ(roster->words[Word::DefeatCounts + e], 100) << e;
+        EXPECT_EQ(ItemStock::count[c.item], c.after);
+        EXPECT_EQ(ItemStock::obtained[c.item], 1);
+    }
+}
+
+// Each notice names its item in the one-item format, two fragments included; it is left by
+// decide from frame 10 and fades at 255 - 40 x frame, writing the item on its tenth frame and
+// not before.
+TEST_F(Floor48Events, TheNoticesWriteTheirItemOnTheTenthFrameOfTheirFading)
+{
+    struct Case {
+        int number;
+        int param;
+        int phase;
+        int item;
+        int held;
+        int after;
+    };
+    const Case cases[] = {
+        {4814, 434, 130, 897, 4, 1},
+        {4815, 177, 370, 861, 13, 14},
+        {4817, 188, 200, 861, 13, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        memset(events->eventFlags, 0, sizeof events->eventFlags);
+        events->eventFlags[c.number] = 1;
+        ItemStock::count[c.item] = c.held;
+        ItemStock::obtained[c.item] = 0;
+        ScriptDriver run = Start(c.number, c.param);
+        ReachPhase(run, c.phase);
+        run.record = true;
+        const std::string text = "特殊アイテム「" + ItemName(c.item) + "」を手に入れた！";
+        for (int f = 1; f <= 9; ++f) {
+            const Call call = run.Step(true);
+            ASSERT_EQ(call.phase, c.phase) << f;
+            EXPECT_EQ(latefloors::NoticeTexts(call.log), std::vector<std::string>{text}) << f;
+        }
+        EXPECT_EQ(run.Step(true).phase, c.phase + 10);
+        for (int f = 1; f <= 9; ++f) {
+            const Call call = run.Step(false);
+            ASSERT_EQ(call.phase, c.phase + 10) << f;
+            EXPECT_TRUE(storytest::Logged(call.log, "SetDrawBlendMode(1, " + std::to_string(255 - 40 * f) + ")")) << f;
+            ASSERT_EQ(ItemStock::count[c.item], c.held) << f;
+            EXPECT_EQ(ItemStock::obtained[c.item], 0);
+        }
+        EXPECT_EQ(run.Step(false).phase, c.phase + 20);
+        EXPECT_EQ(ItemStock::count[c.item], c.after);
+        EXPECT_EQ(ItemStock::obtained[c.item], 1);
+    }
+}
+
+// After the battle: 4817's talk goes on by itself after exactly 128 frames; 4814's and 4815's
+// show a line on frame 120 and wait for decide from frame 128.
+TEST_F(Floor48Events, TheResumesAfterTheBattlesWaitAsTheirScenesSay)
+{
+    struct Case {
+        int number;
+        int param;
+        int phase;
+        bool byItself;
+        int speaker;
+    };
+    const Case cases[] = {
+        {4817, 188, 150, true, 0},
+        {4814, 434, 90, false, 2},
+        {4815, 177, 310, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        events->eventFlags[c.number] = 1;
+        ScriptDriver run = Start(c.number, c.param);
+        FightAndWin(run, {}, 1);
+        run.skip = false;
+        for (int f = 1; f <= 127; ++f) {
+            ASSERT_EQ(run.Step(!c.byItself).phase, c.phase) << f;
+            if (f == 120) {
+                EXPECT_EQ(Running().DialogueOn, c.byItself ? 0 : 1);
+            }
+        }
+        if (!c.byItself) {
+            EXPECT_EQ(Running().Speaker, c.speaker);
+            EXPECT_EQ(run.Step(false).phase, c.phase);
+        }
+        EXPECT_EQ(run.Step(!c.byItself).phase, c.phase + 10);
+    }
+}
+
 // The late lines: set on their frame, and decide does nothing until the frame after the bound.
 TEST_F(Floor48Events, TheLateLinesWaitForTheirBounds)
 {
@@ -176,6 +335,7 @@ TEST_F(Floor48Events, TheLateLinesWaitForTheirBounds)
     const Case cases[] = {
         {4818, 186, 10, 41, 47}, {4816, 0, 10, 41, 47}, {4816, 0, 140, 41, 47},
         {4813, 0, 10, 61, 67},   {4820, 0, 10, 20, 27}, {4822, 0, 10, 20, 27},
+        {4815, 177, 90, 61, 67}, {4815, 177, 230, 91, 97}, {4817, 188, 30, 41, 47},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.number) + "/" + std::to_string(c.phase));
