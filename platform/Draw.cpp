@@ -477,12 +477,13 @@ void KeepShownRows(const Sampling& sm, const AffineMap& m, int unseen, double& r
 // sampler would. Runs of samples that fall on empty tiles are skipped: they would leave the screen
 // as it is, and runs over opaque tiles blend as opaque. Before that the row is cut to the pixels
 // whose samples can reach the bounds of the texels that show: those with coverage, or under a
-// faint add or subtract those brighter than unseen (UnseenUpTo). At SIMD level 0 none of this is
-// done.
+// faint add or subtract those brighter than unseen (UnseenUpTo). Runs of screen pixels equal to
+// settled (when not 0), which the blend cannot change, are left out too. At SIMD level 0 none of
+// this is done.
 // Samples go to samples[0..n); when sampled is set they are already there, from the same draw
 // made just before.
 void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out, uint32_t* buf,
-               uint32_t* samples, bool sampled, int unseen)
+               uint32_t* samples, bool sampled, int unseen, uint32_t settled)
 {
     if (SimdLevel() == 0) {
         // The plain path, kept as the reference the shortcuts below are tested against: every
@@ -501,10 +502,34 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
     const int64_t tx0 = (u - frac) >> 16;
     const int dir = du > 0 ? 1 : -1;
     const uint32_t* row = texels + size_t(ClampI((v - frac) >> 16, s.h - 1)) * s.w;
+    const auto sampleAndBlend = [&](int a, int b, bool opaqueRun) {
+        if (!sampled) SampleRow(sm, u + a * du, v + a * dv, du, dv, b - a, samples + a);
+        BlendRow(out + a, samples + a, b - a, opaqueRun);
+    };
     const auto draw = [&](int a, int b, bool opaqueRun) {
+        if (!whole && settled == 0) {
+            sampleAndBlend(a, b, opaqueRun);
+            return;
+        }
         if (!whole) {
-            if (!sampled) SampleRow(sm, u + a * du, v + a * dv, du, dv, b - a, samples + a);
-            BlendRow(out + a, samples + a, b - a, opaqueRun);
+            // Runs of screen pixels the blend cannot change are left out (short ones are not
+            // worth breaking the run for).
+            constexpr int kWorthSkipping = 8;
+            int start = a;
+            for (int i = a; i < b;) {
+                if (out[i] != settled) {
+                    ++i;
+                    continue;
+                }
+                int j = i;
+                while (j < b && out[j] == settled) ++j;
+                if (j - i >= kWorthSkipping) {
+                    if (i > start) sampleAndBlend(start, i, opaqueRun);
+                    start = j;
+                }
+                i = j;
+            }
+            if (start < b) sampleAndBlend(start, b, opaqueRun);
             return;
         }
         const int64_t first = tx0 + int64_t(dir) * a, last = tx0 + int64_t(dir) * (b - 1);
@@ -672,13 +697,22 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
     uint32_t* samples = nullptr;
     SampleMemo* memo = nullptr;
     const int unseen = sm.cache != nullptr ? UnseenUpTo() : -1;
+    // A screen pixel at full white stays so under an add, one at black under a subtract.
+    uint32_t settled = 0;
+    if (SimdLevel() > 0 && st.blendMode == DX_BLENDMODE_ADD) settled = 0xFFFFFFFFu;
+    if (SimdLevel() > 0 && st.blendMode == DX_BLENDMODE_SUB) settled = 0xFF000000u;
     if (!axis && sm.cache != nullptr && SimdLevel() > 0) {
         memo = &tMemos.For(sm, poly, n, m, unseen, sampled);
-        if (!sampled) {
-            memo->generation = 0;
-            memo->px.resize(size_t(dst.w) * size_t(dst.h));
+        if (!sampled && settled != 0) {
+            // Such a draw leaves out the samples of the settled pixels, so it keeps none.
+            memo = nullptr;
+        } else {
+            if (!sampled) {
+                memo->generation = 0;
+                memo->px.resize(size_t(dst.w) * size_t(dst.h));
+            }
+            samples = memo->px.data();
         }
-        samples = memo->px.data();
     }
     if (!axis && sm.cache != nullptr && SimdLevel() > 0) {
         KeepShownRows(sm, m, unseen, rowLo, rowHi);
@@ -728,7 +762,7 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
                 BlendRow(out, buf, x1 - x0, sm.Opaque());
             } else {
                 uint32_t* rowSamples = samples != nullptr ? samples + size_t(y) * dst.w + x0 : buf;
-                AffineRow(sm, u, v, du, dv, x1 - x0, out, buf, rowSamples, sampled, unseen);
+                AffineRow(sm, u, v, du, dv, x1 - x0, out, buf, rowSamples, sampled, unseen, settled);
             }
         }
     };

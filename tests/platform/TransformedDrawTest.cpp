@@ -149,6 +149,15 @@ TEST_F(TransformedDrawTest, EveryLaneWidthAndShortcutGivesThePlainPathsPixels)
              blended(DX_BLENDMODE_ADD, 60, [&] { DrawRotaGraph(600, 300, 4.4, 0.6, g, 1); });
              blended(DX_BLENDMODE_ALPHA, 90, [&] { DrawRotaGraph(600, 300, 4.4, 0.6, g, 1); });
          }},
+        {"adds over white and subtracts over black, then the same maps under other blends", [&](int p) {
+             DrawBox(60, 60, 740, 300, 0xFFFFFF, 1);
+             DrawBox(60, 330, 740, 560, 0x000000, 1);
+             DrawBox(300, 120, 304, 260, 0x203040, 1);
+             blended(DX_BLENDMODE_ADD, 255, [&] { DrawRotaGraph(300, 180, 4.5, 0.3, p, 1); });
+             blended(DX_BLENDMODE_ALPHA, 120, [&] { DrawRotaGraph(300, 180, 4.5, 0.3, p, 1); });
+             blended(DX_BLENDMODE_SUB, 200, [&] { DrawRotaGraph(400, 440, 3.2, -0.8, p, 1); });
+             DrawRotaGraph(400, 440, 3.2, -0.8, p, 1);
+         }},
         {"nearest", [&](int p) {
              SetDrawMode(0);
              blended(DX_BLENDMODE_ALPHA, 150, [&] { DrawRotaGraph(200, 540, 1.0, kHalfTurn, p, 1); });
