@@ -268,10 +268,36 @@ std::string ContentKey(const std::string& manifest)
     return text;
 }
 
+// A process's own copy of the cached content: pictures and sounds, which nothing writes, are hard
+// links to the cache; every other file (saves, settings, floor files and automaps) is copied, so
+// that what the game writes in place stays in this process and never reaches the cache, nor the
+// tests running beside it.
+bool CopyForOneProcess(const std::filesystem::path& made, const std::filesystem::path& into)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(made, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path to = into / fs::relative(it->path(), made, ec);
+        if (ec) return false;
+        if (it->is_directory(ec)) {
+            fs::create_directories(to, ec);
+            continue;
+        }
+        const std::string ext = it->path().extension().string();
+        if (ext == ".png" || ext == ".wav" || ext == ".ogg") {
+            fs::create_hard_link(it->path(), to, ec);
+        } else {
+            fs::copy_file(it->path(), to, fs::copy_options::overwrite_existing, ec);
+        }
+        if (ec) return false;
+    }
+    return !ec;
+}
+
 // Generating the content takes the better part of a minute under the sanitizers, and CTest runs
 // every test in a process of its own: so the content is made once per build into a cache beside
 // the generator (under a lock, for the tests running in parallel), and each process works in
-// its own folder of hard links to it, where whatever the game writes (saves) stays its own.
+// its own copy of it, where whatever the game writes stays its own.
 bool MakeCachedContent(const std::string& manifest, const std::filesystem::path& into)
 {
     namespace fs = std::filesystem;
@@ -296,10 +322,7 @@ bool MakeCachedContent(const std::string& manifest, const std::filesystem::path&
             ready = !ec;
         }
     }
-    if (ready) {
-        fs::copy(made, into, fs::copy_options::recursive | fs::copy_options::create_hard_links, ec);
-        ready = !ec;
-    }
+    if (ready) ready = CopyForOneProcess(made, into);
     flock(lock, LOCK_UN);
     close(lock);
     return ready;
