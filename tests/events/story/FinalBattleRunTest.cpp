@@ -23,6 +23,7 @@
 #include "tests/labyrinth/FloorRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
+#include "tests/events/story/StoryRunSupport.h"
 #include "town/CTown.h"
 
 namespace {
@@ -174,23 +175,8 @@ TEST(FinalBattleRun, TheLastBattleTheWhiteOutAndTheReturnToTheTown)
     const std::vector<uint8_t> automapBefore = content_test::ReadBytes(automap);
     std::vector<uint8_t> settingsAfter;
 
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 12000;
-        hooks.afterStartUp = EndingRun::AtStart;
-        hooks.afterFrame = EndingRun::AfterFrame;
-        WinMain_SetTestHooks(hooks);
-        alarm(900);
-        result = WinMain();
-        alarm(0);
-        WinMain_SetTestHooks({});
-        KitTest_Reset();
-    }
+    const int result = storyrun::RunFrameLoop(
+        content, {.frameLimit = 12000, .afterStartUp = EndingRun::AtStart, .afterFrame = EndingRun::AfterFrame}, 900);
     settingsAfter = content_test::ReadBytes(settings);
     content_test::WriteText(settings, std::string(settingsBefore.begin(), settingsBefore.end()));
     content_test::WriteText(automap, std::string(automapBefore.begin(), automapBefore.end()));

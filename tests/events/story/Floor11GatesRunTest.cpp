@@ -19,6 +19,7 @@
 #include "tests/labyrinth/FloorRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
+#include "tests/events/story/StoryRunSupport.h"
 
 namespace {
 
@@ -168,23 +169,8 @@ TEST(Floor11GatesRun, TheRedSwitchSealsOnePassageClassAndOpensTheOther)
     GateRun::shots = partytest::ScreenshotDir();
     GateRun::milestones.clear();
 
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 3000;
-        hooks.afterStartUp = GateRun::AtStart;
-        hooks.afterFrame = GateRun::AfterFrame;
-        WinMain_SetTestHooks(hooks);
-        alarm(600);
-        result = WinMain();
-        alarm(0);
-        WinMain_SetTestHooks({});
-        KitTest_Reset();
-    }
+    const int result = storyrun::RunFrameLoop(
+        content, {.frameLimit = 3000, .afterStartUp = GateRun::AtStart, .afterFrame = GateRun::AfterFrame}, 600);
     ASSERT_EQ(result, 0);
     for (const std::string& m : GateRun::milestones) std::printf("%s\n", m.c_str());
     ASSERT_EQ(GateRun::step, 5) << "the run stopped early";

@@ -21,6 +21,7 @@
 #include "tests/labyrinth/FloorRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
+#include "tests/events/story/StoryRunSupport.h"
 
 namespace {
 
@@ -134,23 +135,8 @@ TEST(Floor13MechanismRun, TwoSwitchesOpenACirclesWindow)
     MechanismRun::shots = partytest::ScreenshotDir();
     MechanismRun::milestones.clear();
 
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 3000;
-        hooks.afterStartUp = MechanismRun::AtStart;
-        hooks.afterFrame = MechanismRun::AfterFrame;
-        WinMain_SetTestHooks(hooks);
-        alarm(600);
-        result = WinMain();
-        alarm(0);
-        WinMain_SetTestHooks({});
-        KitTest_Reset();
-    }
+    const int result = storyrun::RunFrameLoop(
+        content, {.frameLimit = 3000, .afterStartUp = MechanismRun::AtStart, .afterFrame = MechanismRun::AfterFrame}, 600);
     ASSERT_EQ(result, 0);
     for (const std::string& m : MechanismRun::milestones) std::printf("%s\n", m.c_str());
     ASSERT_EQ(MechanismRun::step, 5) << "the run stopped early";

@@ -22,6 +22,7 @@
 #include "tests/labyrinth/FloorRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
+#include "tests/events/story/StoryRunSupport.h"
 
 namespace {
 
@@ -170,23 +171,8 @@ TEST(Floor7StoryRun, TheDollGlimpseAndPc28sDollsThroughTheirBattle)
     DollRun::shots = partytest::ScreenshotDir();
     DollRun::milestones.clear();
 
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 6000;
-        hooks.afterStartUp = DollRun::AtStart;
-        hooks.afterFrame = DollRun::AfterFrame;
-        WinMain_SetTestHooks(hooks);
-        alarm(900);
-        result = WinMain();
-        alarm(0);
-        WinMain_SetTestHooks({});
-        KitTest_Reset();
-    }
+    const int result = storyrun::RunFrameLoop(
+        content, {.frameLimit = 6000, .afterStartUp = DollRun::AtStart, .afterFrame = DollRun::AfterFrame}, 900);
     ASSERT_EQ(result, 0);
     for (const std::string& m : DollRun::milestones) std::printf("%s\n", m.c_str());
     ASSERT_EQ(DollRun::step, 5) << "the run stopped early";

@@ -24,6 +24,7 @@
 #include "tests/labyrinth/FloorRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
+#include "tests/events/story/StoryRunSupport.h"
 
 namespace {
 
@@ -146,23 +147,8 @@ TEST(Floor9StoryRun, Event913PlaysItsSecondBattleWithTheGuestsInTheFrontRow)
     GuestRun::shots = partytest::ScreenshotDir();
     GuestRun::milestones.clear();
 
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 2000;
-        hooks.afterStartUp = GuestRun::AtStart;
-        hooks.afterFrame = GuestRun::AfterFrame;
-        WinMain_SetTestHooks(hooks);
-        alarm(900);
-        result = WinMain();
-        alarm(0);
-        WinMain_SetTestHooks({});
-        KitTest_Reset();
-    }
+    const int result = storyrun::RunFrameLoop(
+        content, {.frameLimit = 2000, .afterStartUp = GuestRun::AtStart, .afterFrame = GuestRun::AfterFrame}, 900);
     ASSERT_EQ(result, 0);
     for (const std::string& m : GuestRun::milestones) std::printf("%s\n", m.c_str());
     ASSERT_EQ(GuestRun::step, 3) << "the run stopped early";

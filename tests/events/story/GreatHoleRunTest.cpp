@@ -27,6 +27,7 @@
 #include "tests/labyrinth/FloorRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
+#include "tests/events/story/StoryRunSupport.h"
 
 namespace {
 
@@ -194,23 +195,8 @@ TEST(GreatHoleRun, TheGuardianIsBeatenTwiceAndFloor21Changes)
         before.push_back(content_test::ReadBytes(path));
     }
 
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 12000;
-        hooks.afterStartUp = HoleRun::AtStart;
-        hooks.afterFrame = HoleRun::AfterFrame;
-        WinMain_SetTestHooks(hooks);
-        alarm(900);
-        result = WinMain();
-        alarm(0);
-        WinMain_SetTestHooks({});
-        KitTest_Reset();
-    }
+    const int result = storyrun::RunFrameLoop(
+        content, {.frameLimit = 12000, .afterStartUp = HoleRun::AtStart, .afterFrame = HoleRun::AfterFrame}, 900);
     for (size_t i = 0; i < kept.size(); ++i) {
         if (existed[i])
             content_test::WriteText(kept[i], std::string(before[i].begin(), before[i].end()));

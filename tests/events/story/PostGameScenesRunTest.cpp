@@ -25,6 +25,7 @@
 #include "tests/labyrinth/FloorRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
+#include "tests/events/story/StoryRunSupport.h"
 
 namespace {
 
@@ -214,23 +215,8 @@ TEST(PostGameScenesRun, TheThicketsGiveWayToTheirVinesAndTheLastSceneEndsOnTheTi
     std::vector<std::vector<uint8_t>> before;
     for (const std::string& path : automaps) before.push_back(content_test::ReadBytes(path));
 
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 3000;
-        hooks.afterStartUp = PostGameRun::AtStart;
-        hooks.afterFrame = PostGameRun::AfterFrame;
-        WinMain_SetTestHooks(hooks);
-        alarm(600);
-        result = WinMain();
-        alarm(0);
-        WinMain_SetTestHooks({});
-        KitTest_Reset();
-    }
+    const int result = storyrun::RunFrameLoop(
+        content, {.frameLimit = 3000, .afterStartUp = PostGameRun::AtStart, .afterFrame = PostGameRun::AfterFrame}, 600);
     for (size_t i = 0; i < automaps.size(); ++i) {
         content_test::WriteText(automaps[i], std::string(before[i].begin(), before[i].end()));
     }

@@ -2,13 +2,18 @@
 // a player presses it, and a new game taken from the title through the town's labyrinth gate to
 // floor 1, where the arrival talk is decided through until the party walks.
 #pragma once
+#include <unistd.h>
+
 #include <string>
 
 #include "Kit.h"
 #include "KitTest.h"
 #include "core/CGameSystem.h"
 #include "core/CTitleScene.h"
+#include "core/WinMain.h"
+#include "core/WinMainTest.h"
 #include "labyrinth/CLabyrinth.h"
+#include "tests/tools/ContentTestHelpers.h"
 #include "town/CTown.h"
 
 namespace storyrun {
@@ -73,6 +78,24 @@ inline bool SaveShot(const std::string& folder, const char* name)
 {
     const std::string path = folder + "/" + name;
     return KitTest_SavePng(DX_SCREEN_BACK, path.c_str()) == 0;
+}
+
+// Runs the game's own frame loop in the content folder with the run's hooks, unpaced, from a
+// clear kit and joypad, and leaves the kit clear again; returns WinMain's result. A run that
+// hangs is stopped by the alarm after `seconds`, failing its test instead of the whole suite.
+inline int RunFrameLoop(const std::string& content, const WinMainTestHooks& hooks, unsigned seconds)
+{
+    content_test::InFolder inGame(content);
+    KitTest_Reset();
+    KitTest_SetPacing(false);
+    KitTest_SetJoypad(0);
+    WinMain_SetTestHooks(hooks);
+    alarm(seconds);
+    const int result = WinMain();
+    alarm(0);
+    WinMain_SetTestHooks({});
+    KitTest_Reset();
+    return result;
 }
 
 }  // namespace storyrun
