@@ -130,6 +130,30 @@ constexpr EventScript BattleScript(const ScriptRow (&rows)[N], int closing, int 
     script.pictureCount = static_cast<int>(std::size(storyshapes::kAlertAndJoin));
     return script;
 }
+// The guardians of floors 47, 48 and 49: a talk, the battle with the guardian alone in slot 13
+// (music 251), the resume that records it, a talk, its key item set to 1, a last talk. Only the
+// enemy and the item differ; each event keeps its own lines.
+template <int Enemy, int Item>
+struct GuardianBattle {
+    static constexpr int kSpeakers20[] = {1, 2, 1, 2, 1};
+    static constexpr int kSpeakers100[] = {1, -1, 2};
+    static constexpr int kSpeakers150[] = {1, 2, 1, 2, 1};
+    static constexpr ScriptPortrait kPortraits[] = {{10, 11, 2}, {20, 10, 1}, {90, 11, 2, 120}, {100, 10, 1}};
+    static constexpr EventEnemy kGuardian[] = {{13, Enemy, 1}};
+    static constexpr ScriptRow kRows[] = {
+        Wait(0, 20),
+        Line(10, 2).LineAt(20).Portraits(kPortraits),
+        Lines(20, 60, kSpeakers20, kPortraits).Then(80),
+        Battle(80, 251, kGuardian),
+        DeepResume(90, Enemy).LineAt(120).Speaker(2).Portraits(kPortraits),
+        Lines(100, 120, kSpeakers100, kPortraits),
+        KeyItemNotice<Item>(130),
+        Lines(150, 190, kSpeakers150),
+        Finish(200),
+    };
+    static constexpr EventScript Script() { return BattleScript(kRows, 200); }
+};
+
 template <int N>
 constexpr EventScript FindScript(const ScriptRow (&rows)[N], int closing)
 {
