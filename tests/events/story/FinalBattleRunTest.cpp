@@ -167,19 +167,10 @@ TEST(FinalBattleRun, TheLastBattleTheWhiteOutAndTheReturnToTheTown)
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
     EndingRun::shots = partytest::ScreenshotDir();
     EndingRun::milestones.clear();
-    // The ending writes its mark into the settings file and the floor's automap; the generated
-    // content is shared, so both are put back afterwards.
-    const std::string settings = content + "/save/sys.ngd";
-    const std::string automap = content + "/data/OD20.txt";
-    const std::vector<uint8_t> settingsBefore = content_test::ReadBytes(settings);
-    const std::vector<uint8_t> automapBefore = content_test::ReadBytes(automap);
-    std::vector<uint8_t> settingsAfter;
-
     const int result = storyrun::RunFrameLoop(
         content, {.frameLimit = 12000, .afterStartUp = EndingRun::AtStart, .afterFrame = EndingRun::AfterFrame}, 900);
-    settingsAfter = content_test::ReadBytes(settings);
-    content_test::WriteText(settings, std::string(settingsBefore.begin(), settingsBefore.end()));
-    content_test::WriteText(automap, std::string(automapBefore.begin(), automapBefore.end()));
+    // The ending writes its mark into the settings file.
+    const std::vector<uint8_t> settingsAfter = content_test::ReadBytes(content + "/save/sys.ngd");
 
     ASSERT_EQ(result, 0);
     for (const std::string& m : EndingRun::milestones) std::printf("%s\n", m.c_str());

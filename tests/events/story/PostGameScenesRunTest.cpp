@@ -24,7 +24,6 @@
 #include "tests/events/script/ScriptDriver.h"
 #include "tests/labyrinth/FloorRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
-#include "tests/tools/ContentTestHelpers.h"
 #include "tests/events/story/StoryRunSupport.h"
 
 namespace {
@@ -210,16 +209,8 @@ TEST(PostGameScenesRun, TheThicketsGiveWayToTheirVinesAndTheLastSceneEndsOnTheTi
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
     PostGameRun::shots = partytest::ScreenshotDir();
     PostGameRun::milestones.clear();
-    // Leaving floors writes their automaps into the shared generated content: put them back.
-    const std::vector<std::string> automaps = {content + "/data/OD48.txt", content + "/data/OD21.txt"};
-    std::vector<std::vector<uint8_t>> before;
-    for (const std::string& path : automaps) before.push_back(content_test::ReadBytes(path));
-
     const int result = storyrun::RunFrameLoop(
         content, {.frameLimit = 3000, .afterStartUp = PostGameRun::AtStart, .afterFrame = PostGameRun::AfterFrame}, 600);
-    for (size_t i = 0; i < automaps.size(); ++i) {
-        content_test::WriteText(automaps[i], std::string(before[i].begin(), before[i].end()));
-    }
 
     ASSERT_EQ(result, 0);
     for (const std::string& m : PostGameRun::milestones) std::printf("%s\n", m.c_str());
