@@ -56,31 +56,14 @@ struct EndingRun {
         int* flags = system.events->eventFlags;
         flags[30] = 2;  // the prologue is behind the party
         flags[2013] = 1;
-        CLabyrinth& lab = *system.labyrinth;
-        system.sceneState = SCENE_LABYRINTH;
-        system.sceneTimer = 0;
-        lab.LabyrinthState = 0;
-        lab.EndlessMode = 0;
-        lab.Floor = 20;
-        lab.LoadFloor(20);
-        lab.PosX = 60;
-        lab.PosY = 110;
-        lab.Facing = 1;
+        floorrun::ArriveOn(system, 20, 60, 110, 1);
     }
 
     static bool StartPlaced(CGameSystem& system, int number, int frame)
     {
-        CEventManager& events = *system.events;
-        for (int slot = 0; slot < kPlacedEventSlots; ++slot) {
-            const CEvent* placed = events.placedEvents[slot];
-            if (placed == nullptr || placed->Number != number) continue;
-            system.triggerSlot = slot;
-            system.sceneState = SCENE_EVENT;
-            events.StartEvent(number, placed->CellX, placed->CellY, placed->Param);
-            Mark("event " + std::to_string(number), frame);
-            return true;
-        }
-        return false;
+        if (floorrun::StartPlacedEvent(system, number) == nullptr) return false;
+        Mark("event " + std::to_string(number), frame);
+        return true;
     }
 
     static bool AfterFrame(CGameSystem& system, int frame)

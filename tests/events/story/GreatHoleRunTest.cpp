@@ -63,17 +63,8 @@ struct HoleRun {
         flags[60] = 2;
         flags[4720] = 1;
         flags[4724] = 1;
-        CLabyrinth& lab = *system.labyrinth;
-        system.sceneState = SCENE_LABYRINTH;
-        system.sceneTimer = 0;
-        lab.LabyrinthState = 0;
-        lab.EndlessMode = 0;
-        lab.Floor = 47;
-        lab.LoadFloor(47);
         // East of the guardian's cell, facing it.
-        lab.PosX = 61;
-        lab.PosY = 68;
-        lab.Facing = 8;
+        floorrun::ArriveOn(system, 47, 61, 68, 8);
     }
 
     static bool AfterFrame(CGameSystem& system, int frame)
