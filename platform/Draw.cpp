@@ -529,19 +529,23 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
             for (int i = a; i < b; ++i) buf[i - a] = row[ClampI(tx0 + int64_t(dir) * i, wm)];
             BlendRow(out + a, buf, b - a, opaqueRun);
         }
-        if (settled.map != nullptr) settled.map->Update(settled.y, settled.x + a, settled.x + b);
     };
-    // Runs of pixels by what their samples can touch, in chunks; runs of one kind drawn together.
+    // Runs of pixels by what their samples can touch, in chunks of about 16 texels across; runs of
+    // one kind drawn together. Under add and subtract coverage does not enter the blend, so all
+    // runs that touch any are one kind.
+    const int64_t step = std::max(du < 0 ? -du : du, dv < 0 ? -dv : dv);
+    const int chunkShift = step <= 65536 / 4 ? 6 : (step <= 65536 / 2 ? 5 : 4);
+    const bool coverageBlends = settled.map == nullptr;
     const auto draw = [&](int a, int b) {
         if (opaque) {
             blendRun(a, b, true);
             return;
         }
-        constexpr int kChunk = 16;
         int runStart = a, runKind = -1;
         for (int c = a; c < b;) {
-            const int e = std::min(b, (c / kChunk + 1) * kChunk) - 1;
-            const int kind = SpanCoverage(sm, u + c * du, v + c * dv, u + e * du, v + e * dv);
+            const int e = std::min(b, ((c >> chunkShift) + 1) << chunkShift) - 1;
+            int kind = SpanCoverage(sm, u + c * du, v + c * dv, u + e * du, v + e * dv);
+            if (!coverageBlends && kind == 2) kind = 1;
             if (kind != runKind) {
                 if (runKind > 0) blendRun(runStart, c, runKind == 2);
                 runStart = c;
@@ -568,8 +572,10 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
         draw(int(a), int(b));
         return;
     }
-    settled.map->ForEachUnsettled(settled.y, settled.x + int(a), settled.x + int(b), settled.white,
-                                  [&](int sa, int sb) { draw(sa - settled.x, sb - settled.x); });
+    settled.map->ForEachUnsettled(settled.y, settled.x + int(a), settled.x + int(b), settled.white, [&](int sa, int sb) {
+        draw(sa - settled.x, sb - settled.x);
+        settled.map->Update(settled.y, sa, sb);
+    });
 }
 
 // The samples of a recent turned or scaled draw of a picture with alpha, by screen pixel: the

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace kit {
 
 void SettledMap::Begin()
@@ -27,17 +31,34 @@ void SettledMap::Update(int y, int x0, int x1)
 
 void SettledMap::ReadChunks(int y, int c0, int c1)
 {
-    constexpr uint64_t kWhite = ~uint64_t(0), kBlack = 0xFF000000FF000000ull;
+    constexpr uint64_t kWhite = ~uint64_t(0);
+    [[maybe_unused]] constexpr uint64_t kBlack = 0xFF000000FF000000ull;
     const uint32_t* row = BackScreenKeepingMap().px.data() + size_t(y) * kScreenW;
-    for (int c = c0; c < c1; ++c) {
-        uint64_t q[kChunk / 2];
-        std::memcpy(q, row + c * kChunk, sizeof q);
-        const uint64_t all = q[0] & q[1] & q[2] & q[3], any = q[0] | q[1] | q[2] | q[3];
-        const uint64_t bit = uint64_t(1) << (c % 64);
-        uint64_t& w = white_[y][c / 64];
-        uint64_t& b = black_[y][c / 64];
-        w = all == kWhite ? w | bit : w & ~bit;
-        b = all == kBlack && any == kBlack ? b | bit : b & ~bit;
+    // A word of bits at a time: chunks [c, end) of word c / 64.
+    for (int c = c0; c < c1;) {
+        const int word = c / 64, end = std::min(c1, (word + 1) * 64);
+        const uint64_t span = (end - c == 64 ? kWhite : ((uint64_t(1) << (end - c)) - 1)) << (c % 64);
+        uint64_t w = 0, b = 0;
+        for (; c < end; ++c) {
+#ifdef __SSE2__
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c * kChunk));
+            const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c * kChunk + 4));
+            const __m128i all = _mm_and_si128(p, q), any = _mm_or_si128(p, q);
+            const __m128i black = _mm_set1_epi32(int32_t(0xFF000000u));
+            const int isWhite = _mm_movemask_epi8(_mm_cmpeq_epi32(all, _mm_set1_epi32(-1))) == 0xFFFF;
+            const int isBlack =
+                _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi32(all, black), _mm_cmpeq_epi32(any, black))) == 0xFFFF;
+#else
+            uint64_t q[kChunk / 2];
+            std::memcpy(q, row + c * kChunk, sizeof q);
+            const uint64_t all = q[0] & q[1] & q[2] & q[3], any = q[0] | q[1] | q[2] | q[3];
+            const int isWhite = all == kWhite, isBlack = all == kBlack && any == kBlack;
+#endif
+            w |= uint64_t(isWhite) << (c % 64);
+            b |= uint64_t(isBlack) << (c % 64);
+        }
+        white_[y][word] = (white_[y][word] & ~span) | w;
+        black_[y][word] = (black_[y][word] & ~span) | b;
     }
 }
 
