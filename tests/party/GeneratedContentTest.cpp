@@ -46,6 +46,11 @@ TEST(GeneratedContent, APutBackCopyHoldsNothingAnEarlierRunWrote)
     const std::string content = partytest::GeneratedContent();
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
     ASSERT_TRUE(partytest::RestoreGeneratedContent(content));
+    std::string shots;
+    {
+        content_test::InFolder inGame(content);  // as a run asks for it
+        shots = partytest::ScreenshotDir();
+    }
     const fs::path settings = fs::path(content) / "save" / "sys.ngd";
     const fs::path automap = fs::path(content) / "data" / "OD05.txt";
     const fs::path slot = fs::path(content) / "save" / "save1" / "SHD01.ngd";
@@ -68,6 +73,7 @@ TEST(GeneratedContent, APutBackCopyHoldsNothingAnEarlierRunWrote)
     EXPECT_EQ(fs::exists(slot), slotMade);
     EXPECT_EQ(content_test::ReadBytes(slot), slotBytes);
     EXPECT_FALSE(fs::exists(fs::path(content) / "save" / "save9"));
+    EXPECT_TRUE(fs::is_directory(shots)) << "the screenshots went with the copy";
     // Whatever happened, the copy and anything it shares are left as they were made.
     content_test::WriteText(settings, std::string(settingsMade.begin(), settingsMade.end()));
     content_test::WriteText(automap, std::string(automapMade.begin(), automapMade.end()));

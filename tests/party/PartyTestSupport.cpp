@@ -458,12 +458,19 @@ bool RestoreGeneratedContent(const std::string& folder)
     return !ec && CopyForOneProcess(g_generated->cached, g_generated->dir.path());
 }
 
+namespace {
+
+// The folder the process started in (testrun), taken before any test moves into a content folder:
+// screenshots kept in the generated copy would go when the copy is put back.
+const std::filesystem::path g_startFolder = std::filesystem::current_path();
+
+}  // namespace
+
 std::string ScreenshotDir()
 {
     static const std::string dir = [] {
         const char* env = std::getenv("DUSK_SCREENSHOT_DIR");
-        std::filesystem::path path = env != nullptr ? std::filesystem::path(env)
-                                                    : std::filesystem::current_path() / "screenshots";
+        std::filesystem::path path = env != nullptr ? g_startFolder / env : g_startFolder / "screenshots";
         std::filesystem::create_directories(path);
         return path.string();
     }();
