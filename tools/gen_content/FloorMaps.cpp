@@ -56,8 +56,12 @@ constexpr FloorEntryCell kGatedEntries[] = {
     {1, {65, 65}},   // the first step into the labyrinth
     {3, {38, 37}},   // the stairs from floor 2
     {4, {60, 72}},   // the stairs from floor 3
+    {5, {38, 38}},   // the stairs from floor 4
+    {6, {57, 78}},   // the stairs from floor 5
+    {7, {45, 40}},   // the stairs from floor 6
     {8, {28, 27}},   // the stairs from floor 7
     {9, {47, 63}},   // the stairs from floor 8
+    {10, {50, 32}},  // the stairs from floor 9
     {11, {22, 78}},  // the stairs from floor 10
     {12, {50, 26}},  // the stairs from floor 11
     {13, {50, 73}},  // the stairs from floor 12
@@ -92,6 +96,16 @@ constexpr FloorGate kGates[] = {
     // switch far to the north-east is worked.
     {4, {48, 73}, {{47, 73}}, 1, {46, 73}, 30, 66, 46, 86, false},
     {4, {72, 73}, {{73, 73}}, 1, {74, 73}, 74, 66, 90, 86, false},
+    // Floor 4: the boulder of 300 battles keeps a chest.
+    {4, {60, 36}, {{59, 36}}, 1, {58, 36}, 55, 34, 59, 38, false},
+    // Floor 5: the boulders of money and of the harvest deity each keep a chest.
+    {5, {70, 82}, {{70, 83}}, 1, {70, 84}, 68, 83, 72, 87, false},
+    {5, {39, 84}, {{38, 84}}, 1, {37, 84}, 34, 82, 38, 86, false},
+    // Floor 6: the boulders of the materials and of the mind-reading girl each keep a chest.
+    {6, {35, 32}, {{34, 32}}, 1, {33, 32}, 30, 30, 34, 34, false},
+    {6, {35, 68}, {{34, 68}}, 1, {33, 68}, 30, 66, 34, 70, false},
+    // Floor 7: the boulder of 24 achievements keeps a locked chest.
+    {7, {25, 40}, {{24, 40}}, 1, {23, 40}, 20, 38, 24, 42, false},
     // Floor 8: the five plants on column 51 and row 45 hold back the second stairs up.
     {8, {51, 48}, {{51, 47}, {51, 46}, {51, 45}, {52, 45}, {53, 45}}, 5, {53, 44}, 51, 41, 56, 44, false},
     // Floor 9: the three plants on column 47 hold back the boss scene and the stairs up.
@@ -106,6 +120,10 @@ constexpr FloorGate kGates[] = {
     {9, {66, 36}, {{67, 36}}, 1, {68, 36}, 67, 35, 70, 39, false},
     {9, {36, 67}, {{36, 68}}, 1, {36, 69}, 34, 68, 38, 72, false},
     {9, {25, 59}, {{25, 60}}, 1, {25, 61}, 23, 60, 30, 66, false},
+    // Floor 9: the boulder that answers floor 8's orb keeps a chest.
+    {9, {35, 49}, {{34, 49}}, 1, {33, 49}, 30, 47, 34, 51, false},
+    // Floor 10: the small demon's boulder keeps a chest.
+    {10, {25, 66}, {{24, 66}}, 1, {23, 66}, 20, 64, 24, 68, false},
     // Floor 11: the gates of the three colours, each group keeping chests on both sides of its
     // switch: red (two open, one sealed), cyan (three open, two sealed), green (one open).
     {11, {47, 72}, {{48, 72}}, 1, {49, 72}, 48, 70, 55, 74, false},
@@ -117,6 +135,11 @@ constexpr FloorGate kGates[] = {
     {11, {68, 46}, {{68, 47}}, 1, {68, 48}, 66, 48, 70, 53, false},
     {11, {34, 31}, {{34, 30}}, 1, {34, 29}, 32, 26, 36, 30, false},
     {11, {25, 59}, {{25, 60}}, 1, {25, 61}, 23, 60, 30, 64, false},
+    // Floor 11: the boulders of the small demon and of the shadow foes each keep a chest.
+    {11, {102, 80}, {{103, 80}}, 1, {104, 80}, 104, 78, 107, 82, false},
+    {11, {33, 94}, {{32, 94}}, 1, {31, 94}, 28, 92, 32, 96, false},
+    {11, {29, 99}, {{28, 99}}, 1, {27, 99}, 24, 97, 28, 101, false},
+    {11, {62, 101}, {{62, 102}}, 1, {62, 103}, 60, 102, 64, 106, false},
     // Floor 12: the boulders of the two guardians, one behind the other, hold back the boss
     // scene, the lower checkpoint and the stairs up; the boulder of the two rivals holds back the
     // second stairs up; the others each keep a chest.
