@@ -431,6 +431,38 @@ TEST_F(FloorMaps, PitsAndUpdraftsStandBehindWhereTheirWayBackArrives)
     EXPECT_EQ(pairs, 2 + 2 * 4 + 2 * 1 + 2 * 11);  // the hole, 50..49, 49..48, 48..47
 }
 
+// Stairs stand one step behind where stairs back from the floor they lead to put the party
+// (floors 13 to 21; floor 21's stairs up lead to floor 22, which has none; the stairs that keep
+// the party's facing stand beside their landing).
+TEST_F(FloorMaps, StairsStandBehindWhereTheStairsBackArrive)
+{
+    std::map<int, std::vector<PlacedEvent>> placed;
+    for (int floor : GeneratedFloors()) {
+        if (floor != kRestFloor) placed[Number(floor)] = Place(floor, 2);
+    }
+    for (int floor : {13, 14, 15, 16, 17, 18, 19, 20, 21, kLaterFloor21}) {
+        for (const PlacedEvent& e : Place(floor, 2)) {
+            if (e.number != 1 && e.number != 2) continue;
+            const StairRow* row = FindStairDestination(e.number == 1, e.param);
+            ASSERT_NE(row, nullptr);
+            if (row->floor == 22) continue;
+            SCOPED_TRACE(std::to_string(e.number) + ":" + std::to_string(e.param) + " on floor " + std::to_string(floor));
+            bool found = false;
+            for (const PlacedEvent& back : placed[row->floor]) {
+                if (back.number != 3 - e.number) continue;
+                const StairRow* home = FindStairDestination(back.number == 1, back.param);
+                if (home == nullptr || home->floor != Number(floor)) continue;
+                const int dx = home->facing == 2 ? 1 : home->facing == 8 ? -1 : 0;
+                const int dy = home->facing == 1 ? -1 : home->facing == 4 ? 1 : 0;
+                // Stairs that keep the party's facing stand beside where they put it.
+                const bool kept = dx == 0 && dy == 0 && std::abs(home->x - e.x) + std::abs(home->y - e.y) == 1;
+                found = found || kept || (home->x - dx == e.x && home->y - dy == e.y);
+            }
+            EXPECT_TRUE(found) << "no stairs back put the party one step in front of (" << e.x << ", " << e.y << ")";
+        }
+    }
+}
+
 // The rest floor's fixed cells, the arrival first, are joined; a floor without files stays rock.
 TEST_F(FloorMaps, RestFloorCellsAreJoinedAndFloorsWithoutFilesAreRock)
 {
