@@ -112,6 +112,10 @@ constexpr FloorGate kGates[] = {
     // boulder of 40 fragments holds back the strong boss.
     {47, {60, 65}, {{60, 66}}, 1, {60, 67}, 52, 66, 68, 81, false},
     {47, {60, 75}, {{60, 76}}, 1, {60, 77}, 59, 77, 61, 79, false},
+    // Floor 47: the pits from the guardian's hall of floor 48, behind its thickets, land in a
+    // sealed pocket that holds the updrafts back up there and a chest, and nothing else: no
+    // walk on this floor reaches it, so the thickets cannot be bypassed from below.
+    {47, {60, 46}, {}, 0, {60, 46}, 54, 42, 60, 48, false},
     // Floor 48: the three thickets on column 60 hold back the guardian battle.
     {48, {60, 55}, {{60, 54}, {60, 53}, {60, 52}}, 3, {60, 51}, 55, 42, 62, 52, false},
     // Floor 49: the fragments' boulders hold back the guardian at the west end of row 65 and
