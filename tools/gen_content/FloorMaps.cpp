@@ -54,8 +54,11 @@ struct FloorEntryCell {
 };
 constexpr FloorEntryCell kGatedEntries[] = {
     {1, {65, 65}},   // the first step into the labyrinth
+    {3, {38, 37}},   // the stairs from floor 2
+    {4, {60, 72}},   // the stairs from floor 3
     {8, {28, 27}},   // the stairs from floor 7
     {9, {47, 63}},   // the stairs from floor 8
+    {11, {22, 78}},  // the stairs from floor 10
     {13, {50, 73}},  // the stairs from floor 12
     {14, {52, 31}},  // the stairs from floor 13
     {16, {78, 32}},  // the stairs from floor 15
@@ -73,10 +76,46 @@ constexpr FloorGate kGates[] = {
     // Floor 1: the boulder of 46 companions stands between the floor and the rim of the hole;
     // the updraft from below puts the party on the rim facing it.
     {1, {70, 59}, {{70, 60}}, 1, {70, 61}, 69, 61, 71, 63, false},
+    // Floor 3: the green gates. The ones open from the start keep two chests, the special item
+    // and the side scene beyond the switch, and the way up to floor 4; the sealed ones, opened
+    // by the switch, keep three chests.
+    {3, {63, 36}, {{64, 36}}, 1, {65, 36}, 65, 35, 67, 37, false},
+    {3, {63, 40}, {{64, 40}}, 1, {65, 40}, 65, 39, 67, 41, false},
+    {3, {42, 43}, {{42, 44}}, 1, {42, 45}, 41, 45, 47, 51, false},
+    {3, {76, 58}, {{76, 59}}, 1, {76, 60}, 72, 60, 82, 74, false},
+    {3, {46, 41}, {{46, 40}}, 1, {46, 39}, 45, 34, 48, 39, false},
+    {3, {40, 51}, {{40, 52}}, 1, {40, 53}, 39, 53, 41, 57, false},
+    {3, {55, 67}, {{55, 66}}, 1, {55, 65}, 54, 62, 56, 65, false},
+    // Floor 4: the stairs from floor 3's side rooms arrive facing the two cyan gates, which hold
+    // back the west wing with its chests and the east wing with the recruit scene until the
+    // switch far to the north-east is worked.
+    {4, {48, 73}, {{47, 73}}, 1, {46, 73}, 30, 66, 47, 86, false},
+    {4, {72, 73}, {{73, 73}}, 1, {74, 73}, 73, 66, 90, 86, false},
     // Floor 8: the five plants on column 51 and row 45 hold back the second stairs up.
     {8, {51, 48}, {{51, 47}, {51, 46}, {51, 45}, {52, 45}, {53, 45}}, 5, {53, 44}, 51, 41, 56, 44, false},
     // Floor 9: the three plants on column 47 hold back the boss scene and the stairs up.
     {9, {47, 58}, {{47, 57}, {47, 56}, {47, 55}}, 3, {47, 54}, 45, 39, 51, 55, false},
+    // Floor 9: the green gates. Those open from the start keep six chests; the sealed ones,
+    // opened by any of the four switches, keep three more.
+    {9, {62, 48}, {{62, 47}}, 1, {62, 46}, 60, 40, 64, 47, false},
+    {9, {67, 61}, {{68, 61}}, 1, {69, 61}, 68, 57, 75, 63, false},
+    {9, {26, 73}, {{25, 73}}, 1, {24, 73}, 21, 71, 25, 75, false},
+    {9, {35, 37}, {{36, 37}}, 1, {37, 37}, 36, 36, 44, 38, false},
+    {9, {30, 38}, {{29, 38}}, 1, {28, 38}, 21, 38, 29, 45, false},
+    {9, {66, 36}, {{67, 36}}, 1, {68, 36}, 67, 35, 70, 39, false},
+    {9, {36, 67}, {{36, 68}}, 1, {36, 69}, 34, 68, 38, 72, false},
+    {9, {25, 59}, {{25, 60}}, 1, {25, 61}, 23, 60, 30, 66, false},
+    // Floor 11: the gates of the three colours, each group keeping chests on both sides of its
+    // switch: red (two open, one sealed), cyan (three open, two sealed), green (one open).
+    {11, {47, 72}, {{48, 72}}, 1, {49, 72}, 48, 70, 55, 74, false},
+    {11, {74, 75}, {{75, 75}}, 1, {76, 75}, 75, 73, 79, 79, false},
+    {11, {75, 33}, {{75, 32}}, 1, {75, 31}, 72, 22, 78, 32, false},
+    {11, {57, 27}, {{57, 26}}, 1, {57, 25}, 47, 21, 60, 26, false},
+    {11, {60, 42}, {{61, 42}}, 1, {62, 42}, 62, 38, 70, 44, false},
+    {11, {29, 51}, {{29, 52}}, 1, {29, 53}, 27, 52, 33, 57, false},
+    {11, {68, 46}, {{68, 47}}, 1, {68, 48}, 66, 48, 70, 53, false},
+    {11, {34, 31}, {{34, 30}}, 1, {34, 29}, 32, 26, 36, 30, false},
+    {11, {25, 59}, {{25, 60}}, 1, {25, 61}, 23, 60, 30, 64, false},
     // Floor 13: the scrolls' boulder stands between the barrier and its owner.
     {13, {37, 53}, {{36, 53}}, 1, {35, 53}, 30, 50, 35, 56, false},
     // Floor 14: the sub equipment's boulder holds back the hidden boss three cells north of it.
