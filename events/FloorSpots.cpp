@@ -836,11 +836,11 @@ constexpr Cell kFloor19Spots[] = {
     {50, 30},  // 5: 13:1901
     {49, 33},  // 6: 1900
     {52, 33},  // 7: 1910
-    {24, 74},  // 8: 12:1901
-    {18, 80},  // 9: 12:1902
-    {30, 80},  // 10: 12:1903
-    {24, 86},  // 11: 12:1904
-    {21, 74},  // 12: 12:1905
+    {42, 40},  // 8: 12:1901, behind a green passage, leading far west
+    {19, 44},  // 9: 12:1902, beside where 12:1901 arrives, leading back
+    {34, 61},  // 10: 12:1903, behind a green passage, by chest 1980
+    {76, 55},  // 11: 12:1904, behind a green passage, leading to the middle checkpoint
+    {62, 60},  // 12: 12:1905, behind a green passage, leading on to the middle stairs up
     {53, 22},  // 13: 12:1906, in the pocket behind the two boulders
     {50, 40},  // 14: 1911
     {22, 76},  // 15: 1914=1913

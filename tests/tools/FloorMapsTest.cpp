@@ -325,6 +325,14 @@ constexpr BehindCell kBehind[] = {
     {18, 80, 34, "the rift, past the boulder of twelve shadows"},
     {19, 50, 25, "the pocket past the two boulders"},
     {19, 47, 20, "the chest in the pocket"},
+    {19, 27, 25, "chest 1999, past a cyan and a green passage in a row"},
+    {19, 44, 49, "chest 1996, past a cyan and a red passage in a row"},
+    {19, 56, 53, "chest 1988, past a red and a cyan passage in a row"},
+    {19, 50, 39, "the way to orb A, past a green and a cyan passage"},
+    {19, 22, 79, "the western stairs up, past a cyan and a red passage"},
+    {19, 77, 79, "the eastern stairs up, past a red, a cyan and a green passage"},
+    {19, 50, 85, "the middle stairs up, past a cyan passage"},
+    {19, 42, 40, "the pad far west, past a green passage"},
     {20, 60, 114, "the stairs up to floor 21, past the three seals of the divine sword"},
     {20, 60, 113, "where floor 21's stairs down arrive"},
     {20, 70, 111, "chest 2085, past the seal of money"},
@@ -343,6 +351,12 @@ constexpr BehindCell kBehind[] = {
     {48, 60, 47, "the guardian battle, past the three thickets"},
     {49, 41, 65, "the guardian battle, past the boulder of 24 fragments"},
     {49, 66, 65, "the pit down, past the boulder of 4 fragments"},
+    {49, 37, 35, "chest 4988, past a red barrier"},
+    {49, 68, 46, "locked chest 4985, past a red barrier"},
+    {49, 30, 85, "chest 4992, past a cyan barrier"},
+    {49, 52, 53, "the find of item 906, past a cyan barrier"},
+    {49, 78, 74, "chest 4995, past a cyan barrier"},
+    {49, 83, 84, "the find of item 899, past a cyan barrier and a boulder"},
     {50, 51, 49, "the first shadow battle, past the seal by the landing"},
     {50, 51, 53, "the checkpoint"},
     {50, 51, 67, "the second shadow battle, past the switched gates"},
@@ -356,6 +370,9 @@ constexpr BehindCell kArrivalsBehind[] = {
     {3, 78, 71, "the stairs down from floor 4, past the green gate open from the start"},
     {9, 47, 43, "the stairs down from floor 10"},
     {17, 32, 82, "the stairs down from floor 18"},
+    {19, 22, 78, "the stairs down from floor 20 to the western stairs up"},
+    {19, 77, 78, "the stairs down from floor 20 to the eastern stairs up"},
+    {19, 50, 84, "the stairs down from floor 20 to the middle stairs up"},
     {20, 60, 113, "the stairs down from floor 21"},
     {47, 60, 46, "the pit from the guardian's hall of floor 48 into the pocket"},
     {47, 56, 43, "a pit from the guardian's hall of floor 48 into the pocket"},
@@ -364,6 +381,7 @@ constexpr BehindCell kArrivalsBehind[] = {
     {48, 56, 43, "an updraft from floor 47"},
     {48, 56, 47, "an updraft from floor 47"},
     {49, 66, 64, "the updraft from floor 48 beside the pit"},
+    {49, 83, 78, "the town's warp to the south-east checkpoint, used first from behind its barrier and boulder"},
     {50, 51, 53, "the town's warp to the checkpoint, used first from behind the seal"},
     {50, 39, 63, "an updraft from floor 49"},
     {50, 43, 86, "an updraft from floor 49"},
@@ -455,10 +473,10 @@ TEST_F(FloorMaps, GatesHoldBackWhatLiesBehindThem)
 // a way round through other floors would bypass it. With every gate open, each pocket is reached.
 TEST_F(FloorMaps, NoWayThroughOtherFloorsLeadsBehindAGate)
 {
-    // Floor 9's plants are still reached round through floors 8 and 10 (the second stairs of
-    // floor 8 lead to floor 9's far side, whose stairs up lead to floor 10, whose stairs down
-    // land behind the plants).
-    constexpr int kBypassedFloors[] = {9};
+    // Still reached round: floor 3's gate before the way up (through the stairs up from its side
+    // rooms and floor 4's stairs down), and floor 9's plants (the second stairs of floor 8 lead
+    // to floor 9's far side, whose stairs up lead to floor 10, whose stairs down land behind them).
+    constexpr int kBypassedFloors[] = {3, 9};
     struct Level {
         int floor = 0;
         std::vector<std::string> rows;
