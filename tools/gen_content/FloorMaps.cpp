@@ -190,6 +190,32 @@ constexpr FloorGate kGates[] = {
     // sealed pocket.
     {19, {50, 31}, {{50, 30}}, 1, {50, 29}, 49, 29, 51, 29, false},
     {19, {50, 29}, {{50, 28}}, 1, {50, 27}, 44, 18, 56, 27, false},
+    // Floor 19: the passages of the three orb groups close the ways to its chests, its far
+    // teleporter pads, the stairs up and orb A itself. Where two stand in a row the party needs
+    // both groups turned right; behind one another, all of them.
+    {19, {28, 29}, {{28, 28}, {28, 27}}, 2, {28, 26}, 25, 21, 31, 26, false},  // chest 1999
+    {19, {32, 36}, {{32, 35}}, 1, {32, 34}, 31, 31, 33, 34, false},             // chest 1998
+    {19, {64, 27}, {{65, 27}}, 1, {66, 27}, 66, 25, 69, 29, false},             // chest 1995
+    {19, {76, 20}, {{76, 21}}, 1, {76, 22}, 74, 22, 78, 25, false},             // chest 1994
+    {19, {55, 39}, {{55, 40}}, 1, {55, 41}, 54, 41, 57, 46, false},             // chest 1992
+    {19, {53, 49}, {{54, 49}}, 1, {55, 49}, 55, 48, 58, 50, false},             // chest 1991
+    {19, {49, 49}, {{48, 49}, {47, 49}}, 2, {46, 49}, 42, 47, 46, 51, false},  // chest 1996
+    {19, {46, 53}, {{47, 53}, {48, 53}}, 2, {49, 53}, 49, 52, 58, 55, false},  // chest 1988
+    {19, {42, 58}, {{43, 58}}, 1, {44, 58}, 44, 56, 48, 59, false},             // chest 1985
+    {19, {30, 59}, {{31, 59}}, 1, {32, 59}, 32, 57, 37, 61, false},             // chest 1980, a pad
+    {19, {26, 65}, {{25, 65}}, 1, {24, 65}, 20, 63, 24, 67, false},             // chest 1979
+    {19, {22, 73}, {{22, 74}}, 1, {22, 75}, 20, 75, 24, 81, false},             // the western stairs up
+    {19, {22, 75}, {{22, 76}}, 1, {22, 77}, 20, 77, 24, 81, false},
+    {19, {60, 56}, {{60, 57}}, 1, {60, 58}, 58, 58, 62, 63, false},             // chest 1986, a pad
+    {19, {77, 60}, {{77, 59}}, 1, {77, 58}, 75, 54, 79, 58, false},             // chest 1987, a pad
+    {19, {77, 60}, {{77, 61}}, 1, {77, 62}, 74, 62, 80, 80, false},             // the eastern stairs up
+    {19, {77, 73}, {{77, 74}}, 1, {77, 75}, 75, 75, 79, 80, false},
+    {19, {77, 75}, {{77, 76}}, 1, {77, 77}, 75, 77, 79, 80, false},
+    {19, {78, 45}, {{78, 46}}, 1, {78, 47}, 76, 47, 80, 50, false},             // chest 1989
+    {19, {50, 65}, {{50, 66}}, 1, {50, 67}, 45, 67, 55, 87, false},             // the middle stairs up
+    {19, {50, 35}, {{50, 36}}, 1, {50, 37}, 48, 37, 52, 42, false},             // orb A
+    {19, {50, 37}, {{50, 38}}, 1, {50, 39}, 48, 39, 52, 42, false},
+    {19, {46, 40}, {{45, 40}}, 1, {44, 40}, 41, 38, 44, 42, false},             // a pad far west
     // Floor 20: three seals of the divine sword in a row hold back the stairs up to floor 21
     // (and where floor 21's stairs down arrive); the other seals each keep one chest.
     {20, {64, 108}, {{64, 109}, {64, 110}, {64, 111}}, 3, {64, 112}, 58, 112, 66, 120, false},
@@ -207,12 +233,32 @@ constexpr FloorGate kGates[] = {
     // boulder of 40 fragments holds back the strong boss.
     {47, {60, 65}, {{60, 66}}, 1, {60, 67}, 52, 66, 68, 81, false},
     {47, {60, 75}, {{60, 76}}, 1, {60, 77}, 59, 77, 61, 79, false},
+    // Floor 47: the pits from the guardian's hall of floor 48, behind its thickets, land in a
+    // sealed pocket that holds the updrafts back up there and a chest, and nothing else: no
+    // walk on this floor reaches it, so the thickets cannot be bypassed from below.
+    {47, {60, 46}, {}, 0, {60, 46}, 54, 42, 60, 48, false},
     // Floor 48: the three thickets on column 60 hold back the guardian battle.
     {48, {60, 55}, {{60, 54}, {60, 53}, {60, 52}}, 3, {60, 51}, 55, 42, 62, 52, false},
     // Floor 49: the fragments' boulders hold back the guardian at the west end of row 65 and
     // the pit down to floor 48.
     {49, {45, 65}, {{44, 65}}, 1, {43, 65}, 38, 63, 43, 68, false},
     {49, {60, 66}, {{61, 66}}, 1, {62, 66}, 62, 60, 70, 70, false},
+    // Floor 49: the red barriers, sealed until the red orb is touched, and the cyan ones, open
+    // until then, each close the way to a chest or a find; a cyan barrier and the boulder of 4
+    // fragments behind it close the south-east corner with its checkpoint and shadow battle.
+    {49, {37, 31}, {{37, 32}}, 1, {37, 33}, 35, 33, 39, 37, false},   // red: chest 4988
+    {49, {41, 61}, {{42, 61}}, 1, {43, 61}, 43, 58, 47, 62, false},   // red: chest 4990
+    {49, {57, 68}, {{57, 69}}, 1, {57, 70}, 49, 70, 60, 76, false},   // red: chest 4993
+    {49, {62, 56}, {{63, 56}}, 1, {64, 56}, 64, 53, 68, 58, false},   // red: chest 4997
+    {49, {75, 35}, {{74, 35}}, 1, {73, 35}, 64, 33, 73, 48, false},   // red: locked chest 4985
+    {49, {75, 44}, {{75, 45}}, 1, {75, 46}, 74, 46, 86, 56, false},   // red: chest 4996
+    {49, {32, 74}, {{32, 75}}, 1, {32, 76}, 27, 76, 34, 87, false},   // cyan: chests 4984, 4992
+    {49, {42, 85}, {{42, 84}}, 1, {42, 83}, 39, 76, 45, 83, false},   // cyan: a shadow battle
+    {49, {57, 63}, {{57, 62}}, 1, {57, 61}, 50, 50, 60, 61, false},   // cyan: the find of item 906
+    {49, {60, 43}, {{60, 42}}, 1, {60, 41}, 55, 28, 63, 41, false},   // cyan: chests 4987, 4999
+    {49, {69, 82}, {{68, 82}}, 1, {67, 82}, 58, 79, 67, 88, false},   // cyan: chest 4994
+    {49, {83, 66}, {{83, 67}}, 1, {83, 68}, 77, 68, 88, 88, false},   // cyan: the south-east corner
+    {49, {83, 75}, {{83, 76}}, 1, {83, 77}, 77, 77, 88, 88, false},
     // Floor 50: the seal by the landing holds back the whole floor; the two switched gates on
     // column 51 hold back the second shadow battle and the pit down.
     {50, {51, 46}, {{51, 47}}, 1, {51, 48}, 48, 40, 54, 46, true},
