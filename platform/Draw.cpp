@@ -9,6 +9,7 @@
 #include "Bands.h"
 #include "KitPrivate.h"
 #include "KitSimd.h"
+#include "Settled.h"
 
 namespace kit {
 
@@ -471,19 +472,28 @@ void KeepShownRows(const Sampling& sm, const AffineMap& m, int unseen, double& r
     rowHi = std::min(rowHi, std::ceil(ymax - 0.5) + 2.0);
 }
 
+// Where a row of a draw lies on the screen, for the settled map (map null: the draw does not keep
+// it), and whether its settled pixels are the white ones (add) or the black ones (subtract).
+struct SettledRow {
+    SettledMap* map;
+    int y, x;
+    bool white;
+};
+
 // n screen pixels at out along a row of the map: u, v at the first pixel centre and their steps
 // (16.16). A row that lands on whole texels (one texel a pixel across, none down, no fraction
 // once rounded) is a straight or mirrored copy of a picture row, which gives the very pixels the
 // sampler would. Runs of samples that fall on empty tiles are skipped: they would leave the screen
 // as it is, and runs over opaque tiles blend as opaque. Before that the row is cut to the pixels
 // whose samples can reach the bounds of the texels that show: those with coverage, or under a
-// faint add or subtract those brighter than unseen (UnseenUpTo). Runs of screen pixels equal to
-// settled (when not 0), which the blend cannot change, are left out too. At SIMD level 0 none of
-// this is done.
+// faint add or subtract those brighter than unseen (UnseenUpTo). Under add and subtract the whole
+// chunks of screen pixels the settled map knows to be white (add) or black (subtract), which the
+// blend cannot change, are left out too, and the map is kept as the rest are blended. At SIMD
+// level 0 none of this is done.
 // Samples go to samples[0..n); when sampled is set they are already there, from the same draw
 // made just before.
 void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out, uint32_t* buf,
-               uint32_t* samples, bool sampled, int unseen, uint32_t settled)
+               uint32_t* samples, bool sampled, int unseen, const SettledRow& settled)
 {
     if (SimdLevel() == 0) {
         // The plain path, kept as the reference the shortcuts below are tested against: every
@@ -506,44 +516,44 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
         if (!sampled) SampleRow(sm, u + a * du, v + a * dv, du, dv, b - a, samples + a);
         BlendRow(out + a, samples + a, b - a, opaqueRun);
     };
-    const auto draw = [&](int a, int b, bool opaqueRun) {
-        if (!whole && settled == 0) {
-            sampleAndBlend(a, b, opaqueRun);
-            return;
-        }
-        if (!whole) {
-            // Runs of screen pixels the blend cannot change are left out (short ones are not
-            // worth breaking the run for).
-            constexpr int kWorthSkipping = 8;
-            int start = a;
-            for (int i = a; i < b;) {
-                if (out[i] != settled) {
-                    ++i;
-                    continue;
-                }
-                int j = i;
-                while (j < b && out[j] == settled) ++j;
-                if (j - i >= kWorthSkipping) {
-                    if (i > start) sampleAndBlend(start, i, opaqueRun);
-                    start = j;
-                }
-                i = j;
-            }
-            if (start < b) sampleAndBlend(start, b, opaqueRun);
-            return;
-        }
+    const auto blendRun = [&](int a, int b, bool opaqueRun) {
         const int64_t first = tx0 + int64_t(dir) * a, last = tx0 + int64_t(dir) * (b - 1);
-        if (dir > 0 && first >= 0 && last <= wm) {
+        if (!whole) {
+            sampleAndBlend(a, b, opaqueRun);
+        } else if (dir > 0 && first >= 0 && last <= wm) {
             BlendRow(out + a, row + first, b - a, opaqueRun);
-            return;
-        }
-        if (dir < 0 && last >= 0 && first <= wm) {
+        } else if (dir < 0 && last >= 0 && first <= wm) {
             CopyReversed(buf, row + last, b - a);
             BlendRow(out + a, buf, b - a, opaqueRun);
+        } else {
+            for (int i = a; i < b; ++i) buf[i - a] = row[ClampI(tx0 + int64_t(dir) * i, wm)];
+            BlendRow(out + a, buf, b - a, opaqueRun);
+        }
+    };
+    // Runs of pixels by what their samples can touch, in chunks of about 16 texels across; runs of
+    // one kind drawn together. Under add and subtract coverage does not enter the blend, so all
+    // runs that touch any are one kind.
+    const int64_t step = std::max(du < 0 ? -du : du, dv < 0 ? -dv : dv);
+    const int chunkShift = step <= 65536 / 4 ? 6 : (step <= 65536 / 2 ? 5 : 4);
+    const bool coverageBlends = settled.map == nullptr;
+    const auto draw = [&](int a, int b) {
+        if (opaque) {
+            blendRun(a, b, true);
             return;
         }
-        for (int i = a; i < b; ++i) buf[i - a] = row[ClampI(tx0 + int64_t(dir) * i, wm)];
-        BlendRow(out + a, buf, b - a, opaqueRun);
+        int runStart = a, runKind = -1;
+        for (int c = a; c < b;) {
+            const int e = std::min(b, ((c >> chunkShift) + 1) << chunkShift) - 1;
+            int kind = SpanCoverage(sm, u + c * du, v + c * dv, u + e * du, v + e * dv);
+            if (!coverageBlends && kind == 2) kind = 1;
+            if (kind != runKind) {
+                if (runKind > 0) blendRun(runStart, c, runKind == 2);
+                runStart = c;
+                runKind = kind;
+            }
+            c = e + 1;
+        }
+        if (runKind > 0) blendRun(runStart, b, runKind == 2);
     };
     // Only the pixels whose samples can reach the texels that show.
     int64_t a = 0, b = n;
@@ -557,24 +567,15 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
         KeepSteps(v - kSampleBias, dv, lo, hi, a, b);
         if (a >= b) return;
     }
-    if (opaque) {
-        draw(int(a), int(b), true);
+    // Then only the screen pixels the blend can change.
+    if (settled.map == nullptr) {
+        draw(int(a), int(b));
         return;
     }
-    // Chunks of pixels by what their samples can touch; runs of one kind drawn together.
-    constexpr int kChunk = 16;
-    int runStart = int(a), runKind = -1;
-    for (int c = int(a); c < b;) {
-        const int e = int(std::min<int64_t>(b, (c / kChunk + 1) * kChunk)) - 1;
-        const int kind = SpanCoverage(sm, u + c * du, v + c * dv, u + e * du, v + e * dv);
-        if (kind != runKind) {
-            if (runKind > 0) draw(runStart, c, runKind == 2);
-            runStart = c;
-            runKind = kind;
-        }
-        c = e + 1;
-    }
-    if (runKind > 0) draw(runStart, int(b), runKind == 2);
+    settled.map->ForEachUnsettled(settled.y, settled.x + int(a), settled.x + int(b), settled.white, [&](int sa, int sb) {
+        draw(sa - settled.x, sb - settled.x);
+        settled.map->Update(settled.y, sa, sb);
+    });
 }
 
 // The samples of a recent turned or scaled draw of a picture with alpha, by screen pixel: the
@@ -644,7 +645,13 @@ thread_local SampleMemos tMemos;
 // both draw (or both skip) a pixel on it.
 void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& m)
 {
-    Surface& dst = BackScreen();
+    const DrawState& st = State();
+    const bool axis = m.uy == 0.0 && m.vx == 0.0;
+    // A screen pixel at full white stays so under an add, one at black under a subtract: the
+    // general path leaves whole chunks of them out, through the settled map it keeps.
+    const bool settles = SimdLevel() > 0 && !axis &&
+                         (st.blendMode == DX_BLENDMODE_ADD || st.blendMode == DX_BLENDMODE_SUB);
+    Surface& dst = settles ? BackScreenKeepingMap() : BackScreen();
     double area2 = 0.0, ymin = poly[0].y, ymax = poly[0].y;
     for (int i = 0; i < n; ++i) {
         const Point& p = poly[i];
@@ -679,7 +686,6 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
     if (!(rowLo < rowHi)) {
         return;
     }
-    const bool axis = m.uy == 0.0 && m.vx == 0.0;
     double xmin = poly[0].x, xmax = poly[0].x;
     for (int i = 1; i < n; ++i) {
         xmin = std::min(xmin, poly[i].x);
@@ -688,7 +694,6 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
     const int colLo = int(std::clamp(std::floor(xmin), 0.0, double(dst.w)));
     const int colHi = int(std::clamp(std::ceil(xmax) + 1.0, 0.0, double(dst.w)));
     if (axis && colLo >= colHi) return;
-    const DrawState& st = State();
     const bool fastAdd = !sm.useAlpha && st.blendMode == DX_BLENDMODE_ADD && st.brightR == 255 &&
                          st.brightG == 255 && st.brightB == 255;
     const int64_t du = ToFixed(m.ux), dv = ToFixed(m.vx);
@@ -697,13 +702,9 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
     uint32_t* samples = nullptr;
     SampleMemo* memo = nullptr;
     const int unseen = sm.cache != nullptr ? UnseenUpTo() : -1;
-    // A screen pixel at full white stays so under an add, one at black under a subtract.
-    uint32_t settled = 0;
-    if (SimdLevel() > 0 && st.blendMode == DX_BLENDMODE_ADD) settled = 0xFFFFFFFFu;
-    if (SimdLevel() > 0 && st.blendMode == DX_BLENDMODE_SUB) settled = 0xFF000000u;
     if (!axis && sm.cache != nullptr && SimdLevel() > 0) {
         memo = &tMemos.For(sm, poly, n, m, unseen, sampled);
-        if (!sampled && settled != 0) {
+        if (!sampled && settles) {
             // Such a draw leaves out the samples of the settled pixels, so it keeps none.
             memo = nullptr;
         } else {
@@ -717,6 +718,11 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
     if (!axis && sm.cache != nullptr && SimdLevel() > 0) {
         KeepShownRows(sm, m, unseen, rowLo, rowHi);
         if (!(rowLo < rowHi)) return;
+    }
+    SettledMap* settled = nullptr;
+    if (settles) {
+        settled = &ScreenSettled();
+        settled->Begin();
     }
     // Rows [ya, yb): every row depends only on the draw, so bands of rows can go to other threads.
     const auto rows = [&](int ya, int yb) {
@@ -762,7 +768,8 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
                 BlendRow(out, buf, x1 - x0, sm.Opaque());
             } else {
                 uint32_t* rowSamples = samples != nullptr ? samples + size_t(y) * dst.w + x0 : buf;
-                AffineRow(sm, u, v, du, dv, x1 - x0, out, buf, rowSamples, sampled, unseen, settled);
+                const SettledRow place{settled, y, x0, st.blendMode == DX_BLENDMODE_ADD};
+                AffineRow(sm, u, v, du, dv, x1 - x0, out, buf, rowSamples, sampled, unseen, place);
             }
         }
     };

@@ -213,10 +213,12 @@ BoxPlan PlanBoxes(double sigma, int maxRadius)
 }
 
 // Running box sum over n lane groups: out[x] = sum of in[x - r .. x + r], edges clamped. Lane
-// arithmetic wraps, which leaves every window sum exact since it fits in 16 bits.
-void BoxRun(const U16x8* in, U16x8* out, int n, int r)
+// arithmetic wraps, which leaves every window sum exact since it fits in 16 bits. Inlined into an
+// AVX2 function it runs on sixteen lanes.
+template <class V>
+__attribute__((always_inline)) inline void BoxRun(const V* in, V* out, int n, int r)
 {
-    U16x8 acc = in[0] * uint16_t(r + 1);
+    V acc = in[0] * uint16_t(r + 1);
     for (int k = 1; k <= r; ++k) acc += in[std::min(k, n - 1)];
     // Edges clamp; the middle needs no clamping.
     const int midEnd = std::max(0, n - r - 1), midBegin = std::min(r, midEnd);
@@ -227,7 +229,7 @@ void BoxRun(const U16x8* in, U16x8* out, int n, int r)
     }
     for (; x < midEnd; ++x) {
         out[x] = acc;
-        U16x8 d = in[x + r + 1] - in[x - r];
+        V d = in[x + r + 1] - in[x - r];
 #if defined(__SSE2__)
         // Keeps the compiler from reassociating into a two-step dependency chain on acc.
         asm("" : "+x"(d));
@@ -250,25 +252,107 @@ public:
     virtual const U16x8* Get(int y) = 0;
 };
 
-// Rows blurred across by the three box passes and divided, two rows at a time.
+#ifdef KIT_HAVE_AVX2
+// (sum + bias) * multiplier >> 16 per lane: the box sums divided by the product of the widths.
+KIT_AVX2 __m256i DividedAvx2(U16x16 sum, __m256i bias, __m256i multiplier)
+{
+    return _mm256_mulhi_epu16(_mm256_add_epi16(__m256i(sum), bias), multiplier);
+}
+
+// Rows[0..3] blurred across and divided, four rows a lane group of sixteen: the same sums as two
+// rows at a time, with half as many steps along the row. Each row goes to out[k] as pixel pairs.
+KIT_AVX2_FN void AcrossFourAvx2(const uint32_t* const rows[4], int w, const BoxPlan& plan, U16x16* a, U16x16* b,
+                                U16x8* const out[4])
+{
+    int x = 0;
+    for (; x + 4 <= w; x += 4) {
+        // A 4 x 4 transpose: lane group x + k holds pixel x + k of the four rows.
+        const auto load = [&](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k] + x)); };
+        const __m128i r0 = load(0), r1 = load(1), r2 = load(2), r3 = load(3);
+        const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpackhi_epi32(r0, r1);
+        const __m128i t2 = _mm_unpacklo_epi32(r2, r3), t3 = _mm_unpackhi_epi32(r2, r3);
+        a[x] = U16x16(_mm256_cvtepu8_epi16(_mm_unpacklo_epi64(t0, t2)));
+        a[x + 1] = U16x16(_mm256_cvtepu8_epi16(_mm_unpackhi_epi64(t0, t2)));
+        a[x + 2] = U16x16(_mm256_cvtepu8_epi16(_mm_unpacklo_epi64(t1, t3)));
+        a[x + 3] = U16x16(_mm256_cvtepu8_epi16(_mm_unpackhi_epi64(t1, t3)));
+    }
+    for (; x < w; ++x) {
+        const __m128i v = _mm_setr_epi32(int(rows[0][x]), int(rows[1][x]), int(rows[2][x]), int(rows[3][x]));
+        a[x] = U16x16(_mm256_cvtepu8_epi16(v));
+    }
+    BoxRun(a, b, w, plan.radius[0]);
+    BoxRun(b, a, w, plan.radius[1]);
+    BoxRun(a, b, w, plan.radius[2]);
+    const __m256i bias = _mm256_broadcastsi128_si256(__m128i(plan.bias));
+    const __m256i multiplier = _mm256_broadcastsi128_si256(__m128i(plan.multiplier));
+    for (int j = 0; 2 * j < w; ++j) {
+        // An odd last pixel is paired with zeros.
+        const __m256i p = DividedAvx2(b[2 * j], bias, multiplier);
+        const __m256i q = 2 * j + 1 < w ? DividedAvx2(b[2 * j + 1], bias, multiplier) : _mm256_setzero_si256();
+        const __m256i even = _mm256_unpacklo_epi64(p, q), odd = _mm256_unpackhi_epi64(p, q);
+        out[0][j] = U16x8(_mm256_castsi256_si128(even));
+        out[1][j] = U16x8(_mm256_castsi256_si128(odd));
+        out[2][j] = U16x8(_mm256_extracti128_si256(even, 1));
+        out[3][j] = U16x8(_mm256_extracti128_si256(odd, 1));
+    }
+}
+#endif
+
+// Rows blurred across by the three box passes and divided, two rows at a time (four in AVX2 lanes).
 class AcrossSource : public RowSource {
 public:
     // Rows from start on (rows are worked out two at a time, any row first).
     AcrossSource(const uint32_t* px, int w, int h, const BoxPlan& plan, int keep, int start)
-        : px_(px), w_(w), h_(h), nv_((w + 1) / 2), plan_(plan), cap_(keep + 2), produced_(start)
+        : px_(px), w_(w), h_(h), nv_((w + 1) / 2), plan_(plan), cap_(keep + 4), produced_(start)
     {
-        a_.resize(size_t(w));
-        b_.resize(size_t(w));
+#ifdef KIT_HAVE_AVX2
+        four_ = SimdLevel() >= 2;
+        if (four_) {
+            // Sixteen-lane groups are stored 32-byte aligned, as AVX2 code may assume.
+            wide_.resize(4 * size_t(w) + 2);
+            const uintptr_t at = (reinterpret_cast<uintptr_t>(wide_.data()) + 31) & ~uintptr_t(31);
+            a16_ = reinterpret_cast<U16x16*>(at);
+            b16_ = a16_ + w;
+        }
+#endif
+        if (!four_) {
+            a_.resize(size_t(w));
+            b_.resize(size_t(w));
+        }
         ring_.resize(size_t(cap_) * nv_);
     }
 
     const U16x8* Get(int y) override
     {
-        while (produced_ <= y) Produce();
+        while (produced_ <= y) {
+#ifdef KIT_HAVE_AVX2
+            if (four_) {
+                ProduceFour();
+                continue;
+            }
+#endif
+            Produce();
+        }
         return &ring_[size_t(y % cap_) * nv_];
     }
 
 private:
+#ifdef KIT_HAVE_AVX2
+    // Rows produced_ .. produced_ + 3 (rows past the bottom repeat it and are never asked for).
+    void ProduceFour()
+    {
+        const int y = produced_;
+        const uint32_t* rows[4];
+        U16x8* out[4];
+        for (int k = 0; k < 4; ++k) {
+            rows[k] = px_ + size_t(std::min(y + k, h_ - 1)) * w_;
+            out[k] = &ring_[size_t((y + k) % cap_) * nv_];
+        }
+        AcrossFourAvx2(rows, w_, plan_, a16_, b16_, out);
+        produced_ += 4;
+    }
+#endif
+
     // Rows produced_ and produced_ + 1: lanes 0..3 of a_[x] are pixel x of the first, lanes 4..7
     // pixel x of the second; after the passes they are regrouped as pixel pairs per row.
     void Produce()
@@ -310,7 +394,13 @@ private:
     const BoxPlan& plan_;
     int cap_;
     int produced_;
+    bool four_ = false;
     std::vector<U16x8> a_, b_, ring_;
+#ifdef KIT_HAVE_AVX2
+    std::vector<U16x8> wide_;
+    U16x16* a16_ = nullptr;
+    U16x16* b16_ = nullptr;
+#endif
 };
 
 #ifdef KIT_HAVE_AVX2
@@ -416,7 +506,8 @@ int Gauss(const Surface& src, Surface& dst, int pixelWidth, int strength100)
         const int start1 = std::max(start2 - plan.radius[2], 0);
         const int start0 = std::max(start1 - plan.radius[1], 0);
         const int startAcross = std::max(start0 - plan.radius[0], 0);
-        // Each pass keeps the rows its consumer reaches back for: 2r + 2 of them.
+        // Each pass keeps the rows its consumer reaches back for: 2r + 2 of them (the sources
+        // keep a few more, for the rows they work out ahead).
         AcrossSource across(in, w, h, plan, 2 * plan.radius[0] + 2, startAcross);
         DownSource down0(across, h, nv, plan.radius[0], 2 * plan.radius[1] + 2, start0);
         DownSource down1(down0, h, nv, plan.radius[1], 2 * plan.radius[2] + 2, start1);

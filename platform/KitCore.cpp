@@ -10,6 +10,7 @@
 #include "KitInternal.h"
 #include "KitTest.h"
 #include "KitPrivate.h"
+#include "Settled.h"
 
 namespace kit {
 
@@ -113,10 +114,17 @@ void ReleaseAllPictures()
     Pictures().live.clear();
 }
 
-Surface& BackScreen()
+Surface& BackScreenKeepingMap()
 {
     static Surface screen(kScreenW, kScreenH, false, 0xFF000000u);
     return screen;
+}
+
+Surface& BackScreen()
+{
+    // Whoever takes the screen may write it: what the settled map knows no longer holds.
+    ScreenSettled().MarkStale();
+    return BackScreenKeepingMap();
 }
 
 DrawState& State()

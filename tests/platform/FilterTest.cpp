@@ -98,6 +98,36 @@ TEST_F(FilterTest, BlurSpreadsAPointEvenlyAndKeepsItsWeight)
     EXPECT_EQ(KitTest_GetPixel(off, 20, 20), 0xFF0000u);
 }
 
+// Tiny and narrow pictures: the rows worked out ahead of the bottom repeat it, and the wide lanes
+// must give the bytes of the plain path however few rows and pixels there are.
+TEST_F(FilterTest, BlurOfSmallPicturesIsTheSameAtEveryLaneWidth)
+{
+    const struct {
+        int w, h;
+    } sizes[] = {{1, 1}, {3, 2}, {5, 3}, {2, 7}, {9, 4}, {6, 5}};
+    for (const auto& size : sizes) {
+        uint32_t reference[9 * 7] = {};
+        for (int level : {0, 1, 2}) {
+            if (KitTest_SetSimdLevel(level) != level) continue;
+            const int off = MakeScreen(size.w, size.h, 0);
+            for (int y = 0; y < size.h; ++y) {
+                for (int x = 0; x < size.w; ++x) {
+                    KitTest_SetPixel(off, x, y, uint32_t(x * 97 + y * 31) % 256 << 16 | uint32_t(x * y * 53 % 256));
+                }
+            }
+            ASSERT_EQ(GraphFilterBlt(off, off, DX_GRAPH_FILTER_GAUSS, 8, 400), 0);
+            for (int y = 0; y < size.h; ++y) {
+                for (int x = 0; x < size.w; ++x) {
+                    uint32_t& r = reference[y * size.w + x];
+                    if (level == 0) r = KitTest_GetPixel(off, x, y);
+                    EXPECT_EQ(KitTest_GetPixel(off, x, y), r) << size.w << "x" << size.h << " at " << x << "," << y
+                                                               << ", level " << level;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(FilterTest, DownScaleAveragesBlocks)
 {
     // 4 x 2 source, two 2 x 2 blocks.

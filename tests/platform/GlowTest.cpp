@@ -82,12 +82,19 @@ void WholePass()
     }
 }
 
+// Every lane width on one thread (level 0 is the plain path), then the widest on five threads.
+struct GlowRun {
+    int level, threads;
+};
+constexpr GlowRun kGlowRuns[] = {{0, 1}, {1, 1}, {2, 1}, {2, 5}};
+
 TEST_F(GlowTest, WholePassGivesTheSameBytes)
 {
     const int threadsBefore = KitTest_SetDrawThreads(0);
-    for (int threads : {1, 5}) {
-        SCOPED_TRACE(testing::Message() << threads << " drawing threads");
-        KitTest_SetDrawThreads(threads);
+    for (const GlowRun& run : kGlowRuns) {
+        if (KitTest_SetSimdLevel(run.level) != run.level) continue;  // the processor has no wider lanes
+        SCOPED_TRACE(testing::Message() << "level " << run.level << " on " << run.threads << " drawing threads");
+        KitTest_SetDrawThreads(run.threads);
         WholePass();
     }
     KitTest_SetDrawThreads(threadsBefore);
@@ -96,35 +103,39 @@ TEST_F(GlowTest, WholePassGivesTheSameBytes)
 // Odd sizes leave partial vectors at every row end and partial blocks at the right and bottom.
 TEST_F(GlowTest, OddSizesGiveTheSameBytes)
 {
-    const int w = 203, h = 77;
-    const int src = MakeScreen(w, h, 0);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) KitTest_SetPixel(src, x, y, ScenePixel(x * 3, y * 5));
+    for (const GlowRun& run : kGlowRuns) {
+        if (run.threads != 1 || KitTest_SetSimdLevel(run.level) != run.level) continue;
+        SCOPED_TRACE(testing::Message() << "level " << run.level);
+        const int w = 203, h = 77;
+        const int src = MakeScreen(w, h, 0);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) KitTest_SetPixel(src, x, y, ScenePixel(x * 3, y * 5));
+        }
+        const int work = MakeScreen(w, h, 0);
+        GraphFilterBlt(src, work, DX_GRAPH_FILTER_LEVEL, 32, 255, 100, 0, 255);
+        EXPECT_EQ(Checksum(work, w, h), 5646282534647738819ull) << "straight levels";
+        GraphFilterBlt(src, work, DX_GRAPH_FILTER_LEVEL, 10, 200, 100, 40, 220);
+        EXPECT_EQ(Checksum(work, w, h), 9554810039981477656ull) << "narrowed levels";
+        GraphFilterBlt(work, work, DX_GRAPH_FILTER_GAUSS, 8, 400);
+        EXPECT_EQ(Checksum(work, w, h), 16247985256105074779ull) << "blur";
+        const struct {
+            int divisor;
+            uint64_t sum;
+        } reductions[] = {{2, 16557524638491619006ull}, {4, 18059667971901722790ull}, {8, 16992264022821750857ull}};
+        for (const auto& r : reductions) {
+            const int out = MakeScreen(w / r.divisor + 1, h / r.divisor + 1, 0);
+            GraphFilterBlt(src, out, DX_GRAPH_FILTER_DOWN_SCALE, r.divisor);
+            EXPECT_EQ(Checksum(out, w / r.divisor + 1, h / r.divisor + 1), r.sum) << "reduction by " << r.divisor;
+        }
+        SetDrawMode(1);
+        FillScreen(0x203040);
+        SetDrawBlendMode(DX_BLENDMODE_ADD, 90);
+        DrawExtendGraph(3, 5, 3 + 3 * w, 5 + 5 * h, src, 0);
+        SetDrawBlendMode(DX_BLENDMODE_ALPHA, 120);
+        DrawExtendGraph(-7, 11, -7 + w, 11 + h, work, 0);
+        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+        EXPECT_EQ(Checksum(DX_SCREEN_BACK, 800, 600), 17982438081093367427ull) << "stretched add and alpha draw";
     }
-    const int work = MakeScreen(w, h, 0);
-    GraphFilterBlt(src, work, DX_GRAPH_FILTER_LEVEL, 32, 255, 100, 0, 255);
-    EXPECT_EQ(Checksum(work, w, h), 5646282534647738819ull) << "straight levels";
-    GraphFilterBlt(src, work, DX_GRAPH_FILTER_LEVEL, 10, 200, 100, 40, 220);
-    EXPECT_EQ(Checksum(work, w, h), 9554810039981477656ull) << "narrowed levels";
-    GraphFilterBlt(work, work, DX_GRAPH_FILTER_GAUSS, 8, 400);
-    EXPECT_EQ(Checksum(work, w, h), 16247985256105074779ull) << "blur";
-    const struct {
-        int divisor;
-        uint64_t sum;
-    } reductions[] = {{2, 16557524638491619006ull}, {4, 18059667971901722790ull}, {8, 16992264022821750857ull}};
-    for (const auto& r : reductions) {
-        const int out = MakeScreen(w / r.divisor + 1, h / r.divisor + 1, 0);
-        GraphFilterBlt(src, out, DX_GRAPH_FILTER_DOWN_SCALE, r.divisor);
-        EXPECT_EQ(Checksum(out, w / r.divisor + 1, h / r.divisor + 1), r.sum) << "reduction by " << r.divisor;
-    }
-    SetDrawMode(1);
-    FillScreen(0x203040);
-    SetDrawBlendMode(DX_BLENDMODE_ADD, 90);
-    DrawExtendGraph(3, 5, 3 + 3 * w, 5 + 5 * h, src, 0);
-    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 120);
-    DrawExtendGraph(-7, 11, -7 + w, 11 + h, work, 0);
-    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
-    EXPECT_EQ(Checksum(DX_SCREEN_BACK, 800, 600), 17982438081093367427ull) << "stretched add and alpha draw";
 }
 
 }  // namespace

@@ -158,6 +158,30 @@ TEST_F(TransformedDrawTest, EveryLaneWidthAndShortcutGivesThePlainPathsPixels)
              blended(DX_BLENDMODE_SUB, 200, [&] { DrawRotaGraph(400, 440, 3.2, -0.8, p, 1); });
              DrawRotaGraph(400, 440, 3.2, -0.8, p, 1);
          }},
+        {"add over white, then subtract through the same map", [&](int p) {
+             DrawBox(80, 60, 720, 540, 0xFFFFFF, 1);
+             blended(DX_BLENDMODE_ADD, 180, [&] { DrawRotaGraph(400, 300, 5.5, 0.5, p, 1); });
+             blended(DX_BLENDMODE_SUB, 140, [&] { DrawRotaGraph(400, 300, 5.5, 0.5, p, 1); });
+             // Whole-texel rows, straight and mirrored, half over white.
+             blended(DX_BLENDMODE_ADD, 200, [&] { DrawRotaGraph(80, 300, 1.0, kQuarterTurn, p, 1); });
+             blended(DX_BLENDMODE_ADD, 200, [&] { DrawRotaGraph(720, 520, 1.0, kHalfTurn, p, 1); });
+         }},
+        {"white and black chunks changed by other draws between adds and subtracts", [&](int p) {
+             DrawBox(40, 40, 760, 560, 0xFFFFFF, 1);
+             blended(DX_BLENDMODE_ADD, 255, [&] { DrawRotaGraph(400, 300, 6.0, 0.2, p, 1); });
+             // Over the chunks the add saw white: a plain box, a faint alpha box, one pixel.
+             DrawBox(100, 200, 700, 203, 0x000000, 1);
+             blended(DX_BLENDMODE_ALPHA, 3, [&] { DrawBox(200, 300, 600, 304, 0x000000, 1); });
+             KitTest_SetPixel(DX_SCREEN_BACK, 403, 250, 0xFFFFFFFEu);
+             blended(DX_BLENDMODE_SUB, 90, [&] { DrawExtendGraph(500, 350, 640, 420, p, 1); });
+             blended(DX_BLENDMODE_ADD, 255, [&] { DrawRotaGraph(410, 290, 6.2, -0.3, p, 1); });
+             // Black, a subtract over it, adds lighting parts of it, a subtract again.
+             DrawBox(40, 40, 760, 560, 0x000000, 1);
+             blended(DX_BLENDMODE_SUB, 255, [&] { DrawRotaGraph(400, 300, 6.0, 0.2, p, 1); });
+             blended(DX_BLENDMODE_ADD, 90, [&] { DrawRotaGraph(300, 200, 2.0, 1.0, p, 1); });
+             blended(DX_BLENDMODE_ADD, 90, [&] { DrawRotaGraph(520, 380, 1.5, 2.5, p, 1); });
+             blended(DX_BLENDMODE_SUB, 40, [&] { DrawRotaGraph(390, 310, 6.1, -0.4, p, 1); });
+         }},
         {"nearest", [&](int p) {
              SetDrawMode(0);
              blended(DX_BLENDMODE_ALPHA, 150, [&] { DrawRotaGraph(200, 540, 1.0, kHalfTurn, p, 1); });

@@ -264,9 +264,70 @@ struct BehindCell {
 constexpr BehindCell kBehind[] = {
     {1, 70, 61, "the rim of the hole, past the boulder of 46 companions"},
     {1, 70, 62, "the hole"},
+    {3, 66, 36, "chest 396, past a green gate open from the start"},
+    {3, 66, 40, "the special item, past a green gate open from the start"},
+    {3, 46, 50, "the side scene by the switch, past a green gate open from the start"},
+    {3, 79, 71, "the stairs up to floor 4, past a green gate open from the start"},
+    {3, 79, 67, "chest 391 on the way to the stairs up"},
+    {3, 47, 35, "chest 399, past a sealed green gate"},
+    {3, 40, 56, "chest 386, past a sealed green gate"},
+    {3, 55, 64, "chest 390, past a sealed green gate"},
+    {4, 44, 82, "chest 493 in the west wing, past a cyan gate"},
+    {4, 36, 83, "chest 492 in the west wing, past a cyan gate"},
+    {4, 81, 73, "the recruit scene in the east wing, past a cyan gate"},
+    {4, 57, 36, "chest 485, past the boulder of 300 battles"},
+    {5, 70, 85, "chest 594, past the boulder of money"},
+    {5, 36, 84, "chest 592, past the boulder of the harvest deity"},
+    {6, 32, 32, "locked chest 686, past the boulder of the materials"},
+    {6, 32, 68, "chest 690, past the boulder of the mind-reading girl"},
+    {7, 22, 40, "locked chest 778, past the boulder of 24 achievements"},
     {8, 54, 42, "the second stairs up, past the five plants"},
     {9, 47, 45, "the boss scene, past the three plants"},
-    {9, 47, 42, "the stairs up, past the three plants"},
+    {9, 47, 44, "the stairs up, past the three plants"},
+    {9, 62, 44, "chest 992, past a green gate open from the start"},
+    {9, 62, 41, "chest 994, past a green gate open from the start"},
+    {9, 73, 59, "chest 990, past a green gate open from the start"},
+    {9, 22, 73, "chest 983, past a green gate open from the start"},
+    {9, 43, 37, "chest 997, past a green gate open from the start"},
+    {9, 21, 40, "chest 999, past a green gate open from the start"},
+    {9, 21, 44, "chest 982, past a green gate open from the start"},
+    {9, 68, 38, "chest 993, past a sealed green gate"},
+    {9, 35, 70, "locked chest 986, past a sealed green gate"},
+    {9, 28, 65, "chest 985, past a sealed green gate"},
+    {9, 32, 49, "chest 987, past the boulder that answers floor 8's orb"},
+    {10, 22, 66, "chest 1083, past the small demon's boulder"},
+    {11, 105, 80, "chest 1174, past the small demon's boulder"},
+    {11, 30, 94, "chest 1169, past the boulder of two shadow foes"},
+    {11, 26, 99, "chest 1168, past the boulder of four shadow foes"},
+    {11, 62, 104, "chest 1170, past the boulder of all twelve shadow foes"},
+    {11, 53, 72, "chest 1184, past an open red gate"},
+    {11, 77, 77, "chest 1186, past an open red gate"},
+    {11, 74, 23, "chest 1194, past a sealed red gate"},
+    {11, 76, 23, "chest 1193, past a sealed red gate"},
+    {11, 49, 24, "chest 1195, past an open cyan gate"},
+    {11, 68, 40, "chest 1191, past an open cyan gate"},
+    {11, 30, 55, "chest 1181, past an open cyan gate"},
+    {11, 68, 52, "chest 1190, past a sealed cyan gate"},
+    {11, 34, 28, "chest 1199, past a sealed cyan gate"},
+    {11, 28, 61, "chest 1182, past an open green gate"},
+    {12, 50, 77, "the boss scene, past the two guardians' boulders"},
+    {12, 50, 81, "the stairs up to floor 13, past the two guardians' boulders"},
+    {12, 50, 75, "the lower checkpoint, past the two guardians' boulders"},
+    {12, 40, 77, "the second stairs up, past the boulder of the two rivals"},
+    {12, 25, 27, "chest 1299, past the small demon's boulder"},
+    {12, 70, 21, "chest 1294, past the boulder of 60 achievements"},
+    {12, 25, 56, "chest 1282, past a boulder of the divine sword"},
+    {12, 75, 56, "chest 1289, past a boulder of the divine sword"},
+    {12, 41, 22, "chest 1297, past a green gate open from the start"},
+    {12, 50, 21, "chest 1296, past a green gate open from the start"},
+    {12, 65, 36, "locked chest 1295, past a green gate open from the start"},
+    {12, 79, 44, "chest 1291, past a green gate open from the start"},
+    {12, 36, 67, "chest 1285, past a green gate open from the start"},
+    {12, 44, 71, "chest 1286, past a sealed green gate"},
+    {12, 23, 37, "chest 1281, past a sealed green gate"},
+    {12, 59, 22, "the meeting with character 41, past a sealed green gate"},
+    {12, 55, 56, "the sighting scene, past a sealed green gate"},
+    {12, 57, 44, "a teleporter, past a sealed green gate"},
     {13, 33, 53, "the barrier's owner, past the scrolls' boulder"},
     {14, 98, 44, "the hidden boss, past the sub equipment's boulder"},
     {16, 92, 66, "the teleporter maze, past the boulder of 48 companions"},
@@ -303,7 +364,11 @@ constexpr BehindCell kBehind[] = {
 // Cells behind a gate where the party is put from elsewhere: each is reached from beyond the gate.
 constexpr BehindCell kArrivalsBehind[] = {
     {1, 70, 61, "the updraft from floor 50 onto the rim"},
+    {3, 78, 71, "the stairs down from floor 4, past the green gate open from the start"},
     {9, 47, 43, "the stairs down from floor 10"},
+    {12, 50, 80, "the stairs down from floor 13"},
+    {12, 41, 77, "the second stairs down from floor 13"},
+    {12, 50, 75, "the town's warp to the lower checkpoint, used first from behind the boulders"},
     {17, 32, 82, "the stairs down from floor 18"},
     {20, 60, 113, "the stairs down from floor 21"},
     {48, 60, 47, "the updraft from floor 47 into the guardian's hall"},
@@ -429,6 +494,40 @@ TEST_F(FloorMaps, PitsAndUpdraftsStandBehindWhereTheirWayBackArrives)
         }
     }
     EXPECT_EQ(pairs, 2 + 2 * 4 + 2 * 1 + 2 * 11);  // the hole, 50..49, 49..48, 48..47
+}
+
+// Stairs stand one step behind the cell where the stairs that lead back put the party, which
+// arrives facing away from them, on the floors from 1 to 12.
+TEST_F(FloorMaps, StairsStandBehindWhereTheirWayBackArrives)
+{
+    auto step = [](int facing, int& dx, int& dy) {
+        dx = facing == 2 ? 1 : facing == 8 ? -1 : 0;
+        dy = facing == 1 ? -1 : facing == 4 ? 1 : 0;
+    };
+    // Floor 8's second stairs up stand behind its five plants, far from where floor 9's stairs
+    // back down put the party.
+    constexpr int kApart[] = {912};
+    for (int floor = 1; floor <= 12; ++floor) {
+        for (const PlacedEvent& e : Place(floor, 2)) {
+            if (e.number != 1 && e.number != 2) continue;
+            if (std::find(std::begin(kApart), std::end(kApart), e.param) != std::end(kApart)) continue;
+            const StairRow* row = FindStairDestination(e.number == 1, e.param);
+            ASSERT_NE(row, nullptr) << e.param;
+            if (row->floor > 12) continue;
+            SCOPED_TRACE(std::to_string(e.number) + ":" + std::to_string(e.param) + " on floor " + std::to_string(floor));
+            int dx = 0, dy = 0;
+            step(row->facing, dx, dy);
+            int back = 0;
+            for (const PlacedEvent& b : Place(row->floor, 2)) {
+                if (b.number != 3 - e.number || b.x != row->x - dx || b.y != row->y - dy) continue;
+                const StairRow* home = FindStairDestination(b.number == 1, b.param);
+                ASSERT_NE(home, nullptr);
+                EXPECT_EQ(home->floor, floor);
+                back = b.param;
+            }
+            EXPECT_NE(back, 0) << "nothing leads back from (" << row->x - dx << ", " << row->y - dy << ") on floor " << row->floor;
+        }
+    }
 }
 
 // The rest floor's fixed cells, the arrival first, are joined; a floor without files stays rock.

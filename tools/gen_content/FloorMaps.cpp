@@ -54,8 +54,16 @@ struct FloorEntryCell {
 };
 constexpr FloorEntryCell kGatedEntries[] = {
     {1, {65, 65}},   // the first step into the labyrinth
+    {3, {38, 37}},   // the stairs from floor 2
+    {4, {60, 72}},   // the stairs from floor 3
+    {5, {38, 38}},   // the stairs from floor 4
+    {6, {57, 78}},   // the stairs from floor 5
+    {7, {45, 40}},   // the stairs from floor 6
     {8, {28, 27}},   // the stairs from floor 7
     {9, {47, 63}},   // the stairs from floor 8
+    {10, {50, 32}},  // the stairs from floor 9
+    {11, {22, 78}},  // the stairs from floor 10
+    {12, {50, 26}},  // the stairs from floor 11
     {13, {50, 73}},  // the stairs from floor 12
     {14, {52, 31}},  // the stairs from floor 13
     {16, {78, 32}},  // the stairs from floor 15
@@ -73,10 +81,97 @@ constexpr FloorGate kGates[] = {
     // Floor 1: the boulder of 46 companions stands between the floor and the rim of the hole;
     // the updraft from below puts the party on the rim facing it.
     {1, {70, 59}, {{70, 60}}, 1, {70, 61}, 69, 61, 71, 63, false},
+    // Floor 3: the green gates. The ones open from the start keep two chests, the special item
+    // and the side scene beyond the switch, and the way up to floor 4; the sealed ones, opened
+    // by the switch, keep three chests.
+    {3, {63, 36}, {{64, 36}}, 1, {65, 36}, 65, 35, 67, 37, false},
+    {3, {63, 40}, {{64, 40}}, 1, {65, 40}, 65, 39, 67, 41, false},
+    {3, {42, 43}, {{42, 44}}, 1, {42, 45}, 41, 45, 47, 51, false},
+    {3, {76, 58}, {{76, 59}}, 1, {76, 60}, 72, 60, 82, 74, false},
+    {3, {46, 41}, {{46, 40}}, 1, {46, 39}, 45, 34, 48, 39, false},
+    {3, {40, 51}, {{40, 52}}, 1, {40, 53}, 39, 53, 41, 57, false},
+    {3, {55, 67}, {{55, 66}}, 1, {55, 65}, 54, 62, 56, 65, false},
+    // Floor 4: the stairs from floor 3's side rooms arrive facing the two cyan gates, which hold
+    // back the west wing with its chests and the east wing with the recruit scene until the
+    // switch far to the north-east is worked.
+    {4, {48, 73}, {{47, 73}}, 1, {46, 73}, 30, 66, 46, 86, false},
+    {4, {72, 73}, {{73, 73}}, 1, {74, 73}, 74, 66, 90, 86, false},
+    // Floor 4: the boulder of 300 battles keeps a chest.
+    {4, {60, 36}, {{59, 36}}, 1, {58, 36}, 55, 34, 59, 38, false},
+    // Floor 5: the boulders of money and of the harvest deity each keep a chest.
+    {5, {70, 82}, {{70, 83}}, 1, {70, 84}, 68, 83, 72, 87, false},
+    {5, {39, 84}, {{38, 84}}, 1, {37, 84}, 34, 82, 38, 86, false},
+    // Floor 6: the boulders of the materials and of the mind-reading girl each keep a chest.
+    {6, {35, 32}, {{34, 32}}, 1, {33, 32}, 30, 30, 34, 34, false},
+    {6, {35, 68}, {{34, 68}}, 1, {33, 68}, 30, 66, 34, 70, false},
+    // Floor 7: the boulder of 24 achievements keeps a locked chest.
+    {7, {25, 40}, {{24, 40}}, 1, {23, 40}, 20, 38, 24, 42, false},
     // Floor 8: the five plants on column 51 and row 45 hold back the second stairs up.
     {8, {51, 48}, {{51, 47}, {51, 46}, {51, 45}, {52, 45}, {53, 45}}, 5, {53, 44}, 51, 41, 56, 44, false},
     // Floor 9: the three plants on column 47 hold back the boss scene and the stairs up.
     {9, {47, 58}, {{47, 57}, {47, 56}, {47, 55}}, 3, {47, 54}, 45, 39, 51, 55, false},
+    // Floor 9: the green gates. Those open from the start keep six chests; the sealed ones,
+    // opened by any of the four switches, keep three more.
+    {9, {62, 48}, {{62, 47}}, 1, {62, 46}, 60, 40, 64, 47, false},
+    {9, {67, 61}, {{68, 61}}, 1, {69, 61}, 68, 57, 75, 63, false},
+    {9, {26, 73}, {{25, 73}}, 1, {24, 73}, 21, 71, 25, 75, false},
+    {9, {35, 37}, {{36, 37}}, 1, {37, 37}, 36, 36, 44, 38, false},
+    {9, {30, 38}, {{29, 38}}, 1, {28, 38}, 21, 38, 29, 45, false},
+    {9, {66, 36}, {{67, 36}}, 1, {68, 36}, 67, 35, 70, 39, false},
+    {9, {36, 67}, {{36, 68}}, 1, {36, 69}, 34, 68, 38, 72, false},
+    {9, {25, 59}, {{25, 60}}, 1, {25, 61}, 23, 60, 30, 66, false},
+    // Floor 9: the boulder that answers floor 8's orb keeps a chest.
+    {9, {35, 49}, {{34, 49}}, 1, {33, 49}, 30, 47, 34, 51, false},
+    // Floor 10: the small demon's boulder keeps a chest.
+    {10, {25, 66}, {{24, 66}}, 1, {23, 66}, 20, 64, 24, 68, false},
+    // Floor 11: the gates of the three colours, each group keeping chests on both sides of its
+    // switch: red (two open, one sealed), cyan (three open, two sealed), green (one open).
+    {11, {47, 72}, {{48, 72}}, 1, {49, 72}, 48, 70, 55, 74, false},
+    {11, {74, 75}, {{75, 75}}, 1, {76, 75}, 75, 73, 79, 79, false},
+    {11, {75, 33}, {{75, 32}}, 1, {75, 31}, 72, 22, 78, 32, false},
+    {11, {57, 27}, {{57, 26}}, 1, {57, 25}, 47, 21, 60, 26, false},
+    {11, {60, 42}, {{61, 42}}, 1, {62, 42}, 62, 38, 70, 44, false},
+    {11, {29, 51}, {{29, 52}}, 1, {29, 53}, 27, 52, 33, 57, false},
+    {11, {68, 46}, {{68, 47}}, 1, {68, 48}, 66, 48, 70, 53, false},
+    {11, {34, 31}, {{34, 30}}, 1, {34, 29}, 32, 26, 36, 30, false},
+    {11, {25, 59}, {{25, 60}}, 1, {25, 61}, 23, 60, 30, 64, false},
+    // Floor 11: the boulders of the small demon and of the shadow foes each keep a chest.
+    {11, {102, 80}, {{103, 80}}, 1, {104, 80}, 104, 78, 107, 82, false},
+    {11, {33, 94}, {{32, 94}}, 1, {31, 94}, 28, 92, 32, 96, false},
+    {11, {29, 99}, {{28, 99}}, 1, {27, 99}, 24, 97, 28, 101, false},
+    {11, {62, 101}, {{62, 102}}, 1, {62, 103}, 60, 102, 64, 106, false},
+    // Floor 12: the boulders of the two guardians, one behind the other, hold back the boss
+    // scene, the lower checkpoint and the stairs up; the boulder of the two rivals holds back the
+    // second stairs up; the others each keep a chest.
+    {12, {50, 71}, {{50, 72}, {50, 73}}, 2, {50, 74}, 47, 73, 53, 83, false},
+    {12, {44, 77}, {{43, 77}}, 1, {42, 77}, 36, 74, 42, 80, false},
+    {12, {28, 27}, {{27, 27}}, 1, {26, 27}, 22, 25, 27, 29, false},
+    {12, {70, 24}, {{70, 23}}, 1, {70, 22}, 68, 19, 72, 23, false},
+    {12, {28, 56}, {{27, 56}}, 1, {26, 56}, 22, 54, 27, 58, false},
+    {12, {72, 56}, {{73, 56}}, 1, {74, 56}, 73, 54, 78, 58, false},
+    // Floor 12: the green gates, worked by the same switches as floor 3's. Those open from the
+    // start each keep a chest; the sealed ones keep chests, two story scenes and three
+    // teleporters.
+    {12, {44, 22}, {{43, 22}}, 1, {42, 22}, 39, 20, 43, 23, false},
+    {12, {53, 21}, {{52, 21}}, 1, {51, 21}, 48, 19, 52, 22, false},
+    {12, {70, 40}, {{70, 39}}, 1, {70, 38}, 68, 35, 72, 39, false},
+    {12, {62, 36}, {{63, 36}}, 1, {64, 36}, 63, 34, 66, 38, false},
+    {12, {78, 32}, {{77, 32}}, 1, {76, 32}, 74, 31, 77, 33, false},
+    {12, {76, 44}, {{77, 44}}, 1, {78, 44}, 77, 42, 81, 46, false},
+    {12, {62, 56}, {{63, 56}}, 1, {64, 56}, 63, 54, 67, 58, false},
+    {12, {68, 64}, {{68, 65}}, 1, {68, 66}, 66, 65, 70, 69, false},
+    {12, {50, 64}, {{50, 65}}, 1, {50, 66}, 48, 65, 52, 68, false},
+    {12, {36, 64}, {{36, 65}}, 1, {36, 66}, 34, 65, 38, 69, false},
+    {12, {44, 68}, {{44, 69}}, 1, {44, 70}, 42, 69, 46, 73, false},
+    {12, {45, 50}, {{45, 49}}, 1, {45, 48}, 43, 44, 47, 49, false},
+    {12, {35, 59}, {{35, 58}}, 1, {35, 57}, 33, 53, 37, 58, false},
+    {12, {23, 40}, {{23, 39}}, 1, {23, 38}, 21, 34, 25, 39, false},
+    {12, {41, 29}, {{41, 28}}, 1, {41, 27}, 39, 25, 43, 28, false},
+    {12, {59, 25}, {{59, 24}}, 1, {59, 23}, 57, 20, 61, 24, false},
+    {12, {55, 59}, {{55, 58}}, 1, {55, 57}, 53, 53, 57, 58, false},
+    {12, {57, 47}, {{57, 46}}, 1, {57, 45}, 55, 41, 59, 46, false},
+    {12, {38, 47}, {{38, 46}}, 1, {38, 45}, 36, 41, 40, 46, false},
+    {12, {62, 68}, {{62, 69}}, 1, {62, 70}, 60, 69, 64, 73, false},
     // Floor 13: the scrolls' boulder stands between the barrier and its owner.
     {13, {37, 53}, {{36, 53}}, 1, {35, 53}, 30, 50, 35, 56, false},
     // Floor 14: the sub equipment's boulder holds back the hidden boss three cells north of it.
