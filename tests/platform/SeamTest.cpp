@@ -1,5 +1,6 @@
 // Test seams (recording, scripted input and random numbers), GetRand's arithmetic, start-up and
 // shut-down, and the matrix operations.
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -180,15 +181,23 @@ TEST_F(SeamTest, InitRunsHeadlessAndEndReleasesEverything)
     EXPECT_EQ(SetWindowSizeChangeEnableFlag(1, 1), 0);
     const int off = MakeScreen(800, 600, 0);
     EXPECT_EQ(SetDrawScreen(DX_SCREEN_BACK), 0);
-    // Headless, the flip shows nothing and does not wait for the next frame.
-    const double start = NowMs();
     for (int i = 0; i < 30; ++i) {
         ClsDrawScreen();
         DrawBox(0, 0, 10, 10, 0xFFFFFF, 1);
         EXPECT_EQ(ScreenFlip(), 0);
         EXPECT_EQ(ProcessMessage(), 0);
     }
-    EXPECT_LT(NowMs() - start, 400.0);
+    // Headless, the flip shows nothing and does not wait for the next frame. Back to back, a flip
+    // paced to 60 frames a second waits most of a 16.7 ms frame every time but after a stall; the
+    // quickest of ten unpaced flips stays far below that even on a loaded machine, where a bound
+    // on the time of the whole loop would not.
+    double quickest = 1e9;
+    for (int i = 0; i < 10; ++i) {
+        const double start = NowMs();
+        EXPECT_EQ(ScreenFlip(), 0);
+        quickest = std::min(quickest, NowMs() - start);
+    }
+    EXPECT_LT(quickest, 8.0);
     EXPECT_EQ(DxLib_End(), 0);
     EXPECT_EQ(GetGraphSize(off, nullptr, nullptr), -1);
     EXPECT_EQ(DrawGraph(0, 0, off, 0), -1);
