@@ -516,7 +516,10 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
         if (!sampled) SampleRow(sm, u + a * du, v + a * dv, du, dv, b - a, samples + a);
         BlendRow(out + a, samples + a, b - a, opaqueRun);
     };
+    int blendedFrom = 0, blendedTo = 0;  // the first and past the last pixel blended since reset
     const auto blendRun = [&](int a, int b, bool opaqueRun) {
+        blendedFrom = std::min(blendedFrom, a);
+        blendedTo = std::max(blendedTo, b);
         const int64_t first = tx0 + int64_t(dir) * a, last = tx0 + int64_t(dir) * (b - 1);
         if (!whole) {
             sampleAndBlend(a, b, opaqueRun);
@@ -572,10 +575,13 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
         draw(int(a), int(b));
         return;
     }
-    settled.map->ForEachUnsettled(settled.y, settled.x + int(a), settled.x + int(b), settled.white, [&](int sa, int sb) {
+    const auto unsettledRun = [&](int sa, int sb) {
+        blendedFrom = n;
+        blendedTo = 0;
         draw(sa - settled.x, sb - settled.x);
-        settled.map->Update(settled.y, sa, sb);
-    });
+        settled.map->Update(settled.y, settled.x + blendedFrom, settled.x + blendedTo);
+    };
+    settled.map->ForEachUnsettled(settled.y, settled.x + int(a), settled.x + int(b), settled.white, unsettledRun);
 }
 
 // The samples of a recent turned or scaled draw of a picture with alpha, by screen pixel: the

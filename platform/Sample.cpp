@@ -163,8 +163,35 @@ KIT_AVX2 __m256i LoadPairsAvx2(const uint32_t* px, const int32_t* idx)
     return _mm256_inserti128_si256(_mm256_castsi128_si256(high(pair(idx[0]), idx[1])), high(pair(idx[2]), idx[3]), 1);
 }
 
-// Eight pixels a step: positions in 32-bit lanes, texel pairs loaded by index, the mix in
-// 16-bit lanes four pixels at a time.
+// Eight pixels from the position lanes U, V: pairs and weights, texel pairs loaded by index, the
+// mix in 16-bit lanes four pixels at a time.
+KIT_AVX2 void EightAvx2(const uint32_t* px, __m256i U, __m256i V, __m256i lastX, __m256i lastY, __m256i width,
+                        uint32_t* out)
+{
+    __m256i tx, fx, ty, fy;
+    PairsAvx2(U, lastX, tx, fx);
+    PairsAvx2(V, lastY, ty, fy);
+    // The bottom texel pair of each sample is one picture row below its top pair.
+    alignas(32) int32_t t[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(t), _mm256_add_epi32(_mm256_mullo_epi32(ty, width), tx));
+    const uint32_t* below = px + _mm256_cvtsi256_si32(width);
+    const __m256i first = FourAvx2(LoadPairsAvx2(px, t), LoadPairsAvx2(below, t),
+                                   SpreadAvx2(_mm256_castsi256_si128(fx)), SpreadAvx2(_mm256_castsi256_si128(fy)));
+    const __m256i second = FourAvx2(LoadPairsAvx2(px, t + 4), LoadPairsAvx2(below, t + 4),
+                                    SpreadAvx2(_mm256_extracti128_si256(fx, 1)),
+                                    SpreadAvx2(_mm256_extracti128_si256(fy, 1)));
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), packed);
+}
+
+// Position lanes of pixels i .. i + 7 from the first position p and the step d.
+KIT_AVX2 __m256i LanesAt(int64_t p, int i, int64_t d, __m256i step)
+{
+    return _mm256_add_epi32(_mm256_set1_epi32(int32_t(p + i * d)), step);
+}
+
+// Eight pixels a step. A last few pixels are sampled as eight too (the extra positions clamp to
+// the picture's edge like any other), and only those asked for are kept.
 __attribute__((target("avx2"))) void SampleAvx2(const uint32_t* px, int w, int h, int64_t u, int64_t v, int64_t du,
                                                 int64_t dv, int n, uint32_t* out)
 {
@@ -175,24 +202,18 @@ __attribute__((target("avx2"))) void SampleAvx2(const uint32_t* px, int w, int h
     const __m256i width = _mm256_set1_epi32(w);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        const __m256i U = _mm256_add_epi32(_mm256_set1_epi32(int32_t(u + i * du)), stepU);
-        const __m256i V = _mm256_add_epi32(_mm256_set1_epi32(int32_t(v + i * dv)), stepV);
-        __m256i tx, fx, ty, fy;
-        PairsAvx2(U, lastX, tx, fx);
-        PairsAvx2(V, lastY, ty, fy);
-        // The bottom texel pair of each sample is one picture row below its top pair.
-        alignas(32) int32_t t[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(t), _mm256_add_epi32(_mm256_mullo_epi32(ty, width), tx));
-        const uint32_t* below = px + w;
-        const __m256i first = FourAvx2(LoadPairsAvx2(px, t), LoadPairsAvx2(below, t),
-                                       SpreadAvx2(_mm256_castsi256_si128(fx)), SpreadAvx2(_mm256_castsi256_si128(fy)));
-        const __m256i second = FourAvx2(LoadPairsAvx2(px, t + 4), LoadPairsAvx2(below, t + 4),
-                                        SpreadAvx2(_mm256_extracti128_si256(fx, 1)),
-                                        SpreadAvx2(_mm256_extracti128_si256(fy, 1)));
-        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), packed);
+        EightAvx2(px, LanesAt(u, i, du, stepU), LanesAt(v, i, dv, stepV), lastX, lastY, width, out + i);
     }
-    if (i < n) SampleSse2(px, w, h, u + i * du, v + i * dv, du, dv, n - i, out + i);
+    if (i == n) return;
+    // The positions past the last pixel must still fit the 32-bit lanes.
+    const int64_t padU = u + int64_t(i + 7) * du, padV = v + int64_t(i + 7) * dv;
+    if (n - i > 2 && FitsInt32(u, padU) && FitsInt32(v, padV)) {
+        alignas(32) uint32_t tail[8];
+        EightAvx2(px, LanesAt(u, i, du, stepU), LanesAt(v, i, dv, stepV), lastX, lastY, width, tail);
+        std::memcpy(out + i, tail, size_t(n - i) * sizeof(uint32_t));
+        return;
+    }
+    SampleSse2(px, w, h, u + i * du, v + i * dv, du, dv, n - i, out + i);
 }
 
 // Row resampling through a column table: pixel i mixes the texel pair at starts[i] by the weight

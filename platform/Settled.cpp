@@ -1,5 +1,7 @@
 #include "Settled.h"
 
+#include "KitSimd.h"
+
 #include <cstring>
 
 #ifdef __SSE2__
@@ -11,6 +13,7 @@ namespace kit {
 void SettledMap::Begin()
 {
     if (stale_.exchange(false, std::memory_order_relaxed)) ++epoch_;
+    screen_ = BackScreenKeepingMap().px.data();
 }
 
 const uint64_t* SettledMap::Bits(int y, bool white)
@@ -29,36 +32,71 @@ void SettledMap::Update(int y, int x0, int x1)
     ReadChunks(y, x0 / kChunk, (x1 + kChunk - 1) / kChunk);
 }
 
+namespace {
+
+// The bits of the chunks [c, end) of a row (at most 64 of them), from bit 0: all white, all black.
+void ChunkBits(const uint32_t* row, int c, int end, uint64_t& white, uint64_t& black)
+{
+    constexpr int kChunk = SettledMap::kChunk;
+    white = black = 0;
+    for (int k = 0; c + k < end; ++k) {
+#ifdef __SSE2__
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + (c + k) * kChunk));
+        const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + (c + k) * kChunk + 4));
+        const __m128i all = _mm_and_si128(p, q), any = _mm_or_si128(p, q);
+        const __m128i b = _mm_set1_epi32(int32_t(0xFF000000u));
+        const int isWhite = _mm_movemask_epi8(_mm_cmpeq_epi32(all, _mm_set1_epi32(-1))) == 0xFFFF;
+        const __m128i both = _mm_and_si128(_mm_cmpeq_epi32(all, b), _mm_cmpeq_epi32(any, b));
+        const int isBlack = _mm_movemask_epi8(both) == 0xFFFF;
+#else
+        uint64_t q[kChunk / 2];
+        std::memcpy(q, row + (c + k) * kChunk, sizeof q);
+        const uint64_t all = q[0] & q[1] & q[2] & q[3], any = q[0] | q[1] | q[2] | q[3];
+        const int isWhite = all == ~uint64_t(0);
+        const int isBlack = all == 0xFF000000FF000000ull && any == 0xFF000000FF000000ull;
+#endif
+        white |= uint64_t(isWhite) << k;
+        black |= uint64_t(isBlack) << k;
+    }
+}
+
+#ifdef KIT_HAVE_AVX2
+// The same, a chunk in one load.
+KIT_AVX2_FN void ChunkBitsAvx2(const uint32_t* row, int c, int end, uint64_t& white, uint64_t& black)
+{
+    const __m256i ones = _mm256_set1_epi32(-1), b = _mm256_set1_epi32(int32_t(0xFF000000u));
+    white = black = 0;
+    for (int k = 0; c + k < end; ++k) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + (c + k) * SettledMap::kChunk));
+        const __m256i x = _mm256_xor_si256(v, b);
+        white |= uint64_t(_mm256_testc_si256(v, ones)) << k;
+        black |= uint64_t(_mm256_testz_si256(x, x)) << k;
+    }
+}
+#endif
+
+}  // namespace
+
 void SettledMap::ReadChunks(int y, int c0, int c1)
 {
-    constexpr uint64_t kWhite = ~uint64_t(0);
-    [[maybe_unused]] constexpr uint64_t kBlack = 0xFF000000FF000000ull;
-    const uint32_t* row = BackScreenKeepingMap().px.data() + size_t(y) * kScreenW;
+    const uint32_t* row = screen_ + size_t(y) * kScreenW;
     // A word of bits at a time: chunks [c, end) of word c / 64.
     for (int c = c0; c < c1;) {
         const int word = c / 64, end = std::min(c1, (word + 1) * 64);
-        const uint64_t span = (end - c == 64 ? kWhite : ((uint64_t(1) << (end - c)) - 1)) << (c % 64);
-        uint64_t w = 0, b = 0;
-        for (; c < end; ++c) {
-#ifdef __SSE2__
-            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c * kChunk));
-            const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c * kChunk + 4));
-            const __m128i all = _mm_and_si128(p, q), any = _mm_or_si128(p, q);
-            const __m128i black = _mm_set1_epi32(int32_t(0xFF000000u));
-            const int isWhite = _mm_movemask_epi8(_mm_cmpeq_epi32(all, _mm_set1_epi32(-1))) == 0xFFFF;
-            const int isBlack =
-                _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi32(all, black), _mm_cmpeq_epi32(any, black))) == 0xFFFF;
-#else
-            uint64_t q[kChunk / 2];
-            std::memcpy(q, row + c * kChunk, sizeof q);
-            const uint64_t all = q[0] & q[1] & q[2] & q[3], any = q[0] | q[1] | q[2] | q[3];
-            const int isWhite = all == kWhite, isBlack = all == kBlack && any == kBlack;
-#endif
-            w |= uint64_t(isWhite) << (c % 64);
-            b |= uint64_t(isBlack) << (c % 64);
+        const uint64_t span = (end - c == 64 ? ~uint64_t(0) : ((uint64_t(1) << (end - c)) - 1)) << (c % 64);
+        uint64_t w, b;
+#ifdef KIT_HAVE_AVX2
+        if (SimdLevel() >= 2) {
+            ChunkBitsAvx2(row, c, end, w, b);
+        } else {
+            ChunkBits(row, c, end, w, b);
         }
-        white_[y][word] = (white_[y][word] & ~span) | w;
-        black_[y][word] = (black_[y][word] & ~span) | b;
+#else
+        ChunkBits(row, c, end, w, b);
+#endif
+        white_[y][word] = (white_[y][word] & ~span) | (w << (c % 64));
+        black_[y][word] = (black_[y][word] & ~span) | (b << (c % 64));
+        c = end;
     }
 }
 

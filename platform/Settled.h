@@ -67,6 +67,7 @@ private:
     void ReadChunks(int y, int c0, int c1);
 
     std::atomic<bool> stale_{true};
+    const uint32_t* screen_ = nullptr;  // the back screen's pixels, taken by Begin()
     uint64_t epoch_ = 1;
     uint64_t rowEpoch_[kScreenH] = {};
     uint64_t white_[kScreenH][kWords] = {};

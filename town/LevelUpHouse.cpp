@@ -807,7 +807,7 @@ void DrawNamePlate(CTown& town, int level)
     SetFontSize(32);
     DrawFormatStringToHandle(32, 64, White(), s.font32, "%s", Worked(town).fullName);
     SetFontSize(16);
-    DrawGraph(52, 140, PartyPicture(*town.roster, PIC_STATUS_LV), 1);
+    DrawGraph(52, 140, PartyPicture(*town.roster, PIC_MINI_LV), 1);
     s.DrawNumber(level, 70, 119, DIGITS_L, 0);
 }
 
@@ -816,7 +816,7 @@ void DrawLevelArrowLine(CTown& town, int a, int b)
     CGameSystem& s = *town.system;
     const int da = s.CountDigits(a);
     for (int k = 0; k < 3; ++k) s.DrawSpriteScaledRotated(112 + 24 * da + 8 * k, 142, 0.5, 0.25, 0.0, s.triangle, 0);
-    DrawGraph(160 + 24 * da, 140, PartyPicture(*town.roster, PIC_STATUS_LV), 1);
+    DrawGraph(160 + 24 * da, 140, PartyPicture(*town.roster, PIC_MINI_LV), 1);
     s.DrawNumber(b, 180 + 24 * da, 119, DIGITS_L, 0);
 }
 

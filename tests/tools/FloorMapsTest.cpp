@@ -89,14 +89,22 @@ protected:
     struct Carry {
         int fromX, fromY, toX, toY;
     };
+    // The walk may also start from `pockets`, the cells where the party lands in a pocket walled
+    // off from the rest of the floor.
     std::vector<std::vector<bool>> Reach(int x0, int y0, const std::vector<std::vector<bool>>& blocked,
                                          const std::vector<Carry>& carries = {},
-                                         const std::vector<std::vector<bool>>* stops = nullptr) const
+                                         const std::vector<std::vector<bool>>* stops = nullptr,
+                                         const std::vector<Cell>& pockets = {}) const
     {
         std::vector<std::vector<bool>> seen(128, std::vector<bool>(128, false));
         if (!Open(x0, y0)) return seen;
         std::vector<std::pair<int, int>> open = {{x0, y0}};
         seen[x0][y0] = true;
+        for (const Cell& c : pockets) {
+            if (!Open(c.x, c.y) || seen[c.x][c.y]) continue;
+            seen[c.x][c.y] = true;
+            open.push_back({c.x, c.y});
+        }
         constexpr int dx[4] = {0, 1, 0, -1}, dy[4] = {-1, 0, 1, 0};
         for (size_t i = 0; i < open.size(); ++i) {
             if (stops != nullptr && (*stops)[open[i].first][open[i].second] && i > 0) continue;
@@ -113,6 +121,15 @@ protected:
             }
         }
         return seen;
+    }
+    // The cells where the party lands in the pockets of a floor.
+    static std::vector<Cell> Pockets(int floor)
+    {
+        std::vector<Cell> out;
+        for (const FloorGate& gate : GatesOfFloor(floor)) {
+            if (gate.count == 0) out.push_back(gate.exit);
+        }
+        return out;
     }
     coretest::ScopedGameDir dir;
     std::unique_ptr<CEventManager> events;
@@ -173,7 +190,7 @@ TEST_F(FloorMaps, EveryCellOfEveryFloorIsReachedPastItsBlockersAndOtherEvents)
         for (const auto& [x, y] : arrivals[number]) stops[x][y] = false;
         // A gate may stand right past a story event: the party steps on it and faces the gate.
         for (const FloorGate& gate : GatesOfFloor(floor)) stops[gate.approach.x][gate.approach.y] = false;
-        const auto seen = Reach(arrivals[number][0].first, arrivals[number][0].second, blocked, carries, &stops);
+        const auto seen = Reach(arrivals[number][0].first, arrivals[number][0].second, blocked, carries, &stops, Pockets(floor));
         auto reached = [&](int x, int y) { return x >= 0 && x < 128 && y >= 0 && y < 128 && seen[x][y]; };
         // A blocker is reached when the party can stand beside it and face it.
         auto faced = [&](int x, int y) { return reached(x, y - 1) || reached(x + 1, y) || reached(x, y + 1) || reached(x - 1, y); };
@@ -275,9 +292,15 @@ constexpr BehindCell kBehind[] = {
     {4, 44, 82, "chest 493 in the west wing, past a cyan gate"},
     {4, 36, 83, "chest 492 in the west wing, past a cyan gate"},
     {4, 81, 73, "the recruit scene in the east wing, past a cyan gate"},
+    {4, 57, 36, "chest 485, past the boulder of 300 battles"},
+    {5, 70, 85, "chest 594, past the boulder of money"},
+    {5, 36, 84, "chest 592, past the boulder of the harvest deity"},
+    {6, 32, 32, "locked chest 686, past the boulder of the materials"},
+    {6, 32, 68, "chest 690, past the boulder of the mind-reading girl"},
+    {7, 22, 40, "locked chest 778, past the boulder of 24 achievements"},
     {8, 54, 42, "the second stairs up, past the five plants"},
     {9, 47, 45, "the boss scene, past the three plants"},
-    {9, 47, 42, "the stairs up, past the three plants"},
+    {9, 47, 44, "the stairs up, past the three plants"},
     {9, 62, 44, "chest 992, past a green gate open from the start"},
     {9, 62, 41, "chest 994, past a green gate open from the start"},
     {9, 73, 59, "chest 990, past a green gate open from the start"},
@@ -288,6 +311,12 @@ constexpr BehindCell kBehind[] = {
     {9, 68, 38, "chest 993, past a sealed green gate"},
     {9, 35, 70, "locked chest 986, past a sealed green gate"},
     {9, 28, 65, "chest 985, past a sealed green gate"},
+    {9, 32, 49, "chest 987, past the boulder that answers floor 8's orb"},
+    {10, 22, 66, "chest 1083, past the small demon's boulder"},
+    {11, 105, 80, "chest 1174, past the small demon's boulder"},
+    {11, 30, 94, "chest 1169, past the boulder of two shadow foes"},
+    {11, 26, 99, "chest 1168, past the boulder of four shadow foes"},
+    {11, 62, 104, "chest 1170, past the boulder of all twelve shadow foes"},
     {11, 53, 72, "chest 1184, past an open red gate"},
     {11, 77, 77, "chest 1186, past an open red gate"},
     {11, 74, 23, "chest 1194, past a sealed red gate"},
@@ -298,6 +327,24 @@ constexpr BehindCell kBehind[] = {
     {11, 68, 52, "chest 1190, past a sealed cyan gate"},
     {11, 34, 28, "chest 1199, past a sealed cyan gate"},
     {11, 28, 61, "chest 1182, past an open green gate"},
+    {12, 50, 77, "the boss scene, past the two guardians' boulders"},
+    {12, 50, 81, "the stairs up to floor 13, past the two guardians' boulders"},
+    {12, 50, 75, "the lower checkpoint, past the two guardians' boulders"},
+    {12, 40, 77, "the second stairs up, past the boulder of the two rivals"},
+    {12, 25, 27, "chest 1299, past the small demon's boulder"},
+    {12, 70, 21, "chest 1294, past the boulder of 60 achievements"},
+    {12, 25, 56, "chest 1282, past a boulder of the divine sword"},
+    {12, 75, 56, "chest 1289, past a boulder of the divine sword"},
+    {12, 41, 22, "chest 1297, past a green gate open from the start"},
+    {12, 50, 21, "chest 1296, past a green gate open from the start"},
+    {12, 65, 36, "locked chest 1295, past a green gate open from the start"},
+    {12, 79, 44, "chest 1291, past a green gate open from the start"},
+    {12, 36, 67, "chest 1285, past a green gate open from the start"},
+    {12, 44, 71, "chest 1286, past a sealed green gate"},
+    {12, 23, 37, "chest 1281, past a sealed green gate"},
+    {12, 59, 22, "the meeting with character 41, past a sealed green gate"},
+    {12, 55, 56, "the sighting scene, past a sealed green gate"},
+    {12, 57, 44, "a teleporter, past a sealed green gate"},
     {13, 33, 53, "the barrier's owner, past the scrolls' boulder"},
     {14, 98, 44, "the hidden boss, past the sub equipment's boulder"},
     {16, 92, 66, "the teleporter maze, past the boulder of 48 companions"},
@@ -308,6 +355,14 @@ constexpr BehindCell kBehind[] = {
     {18, 80, 34, "the rift, past the boulder of twelve shadows"},
     {19, 50, 25, "the pocket past the two boulders"},
     {19, 47, 20, "the chest in the pocket"},
+    {19, 27, 25, "chest 1999, past a cyan and a green passage in a row"},
+    {19, 44, 49, "chest 1996, past a cyan and a red passage in a row"},
+    {19, 56, 53, "chest 1988, past a red and a cyan passage in a row"},
+    {19, 50, 39, "the way to orb A, past a green and a cyan passage"},
+    {19, 22, 79, "the western stairs up, past a cyan and a red passage"},
+    {19, 77, 79, "the eastern stairs up, past a red, a cyan and a green passage"},
+    {19, 50, 85, "the middle stairs up, past a cyan passage"},
+    {19, 42, 40, "the pad far west, past a green passage"},
     {20, 60, 114, "the stairs up to floor 21, past the three seals of the divine sword"},
     {20, 60, 113, "where floor 21's stairs down arrive"},
     {20, 70, 111, "chest 2085, past the seal of money"},
@@ -321,9 +376,17 @@ constexpr BehindCell kBehind[] = {
     {47, 60, 68, "the battle at the great hole, past the boulder of 12 fragments"},
     {47, 60, 70, "the great hole"},
     {47, 60, 78, "the strong boss, past the boulder of 40 fragments"},
+    {47, 60, 45, "the updraft back up to the guardian's hall, in the pocket under it"},
+    {47, 60, 43, "chest 4796, in the pocket under the guardian's hall"},
     {48, 60, 47, "the guardian battle, past the three thickets"},
     {49, 41, 65, "the guardian battle, past the boulder of 24 fragments"},
     {49, 66, 65, "the pit down, past the boulder of 4 fragments"},
+    {49, 37, 35, "chest 4988, past a red barrier"},
+    {49, 68, 46, "locked chest 4985, past a red barrier"},
+    {49, 30, 85, "chest 4992, past a cyan barrier"},
+    {49, 52, 53, "the find of item 906, past a cyan barrier"},
+    {49, 78, 74, "chest 4995, past a cyan barrier"},
+    {49, 83, 84, "the find of item 899, past a cyan barrier and a boulder"},
     {50, 51, 49, "the first shadow battle, past the seal by the landing"},
     {50, 51, 53, "the checkpoint"},
     {50, 51, 67, "the second shadow battle, past the switched gates"},
@@ -336,12 +399,22 @@ constexpr BehindCell kArrivalsBehind[] = {
     {1, 70, 61, "the updraft from floor 50 onto the rim"},
     {3, 78, 71, "the stairs down from floor 4, past the green gate open from the start"},
     {9, 47, 43, "the stairs down from floor 10"},
+    {12, 50, 80, "the stairs down from floor 13"},
+    {12, 41, 77, "the second stairs down from floor 13"},
+    {12, 50, 75, "the town's warp to the lower checkpoint, used first from behind the boulders"},
     {17, 32, 82, "the stairs down from floor 18"},
+    {19, 22, 78, "the stairs down from floor 20 to the western stairs up"},
+    {19, 77, 78, "the stairs down from floor 20 to the eastern stairs up"},
+    {19, 50, 84, "the stairs down from floor 20 to the middle stairs up"},
     {20, 60, 113, "the stairs down from floor 21"},
+    {47, 60, 46, "the pit from the guardian's hall of floor 48 into the pocket"},
+    {47, 56, 43, "a pit from the guardian's hall of floor 48 into the pocket"},
+    {47, 55, 46, "a pit from the guardian's hall of floor 48 into the pocket"},
     {48, 60, 47, "the updraft from floor 47 into the guardian's hall"},
     {48, 56, 43, "an updraft from floor 47"},
     {48, 56, 47, "an updraft from floor 47"},
     {49, 66, 64, "the updraft from floor 48 beside the pit"},
+    {49, 83, 78, "the town's warp to the south-east checkpoint, used first from behind its barrier and boulder"},
     {50, 51, 53, "the town's warp to the checkpoint, used first from behind the seal"},
     {50, 39, 63, "an updraft from floor 49"},
     {50, 43, 86, "an updraft from floor 49"},
@@ -398,7 +471,7 @@ TEST_F(FloorMaps, GatesHoldBackWhatLiesBehindThem)
         }
         const auto before = Reach(entry.x, entry.y, shut, carries);
         carries.insert(carries.end(), opened.begin(), opened.end());
-        const auto after = Reach(entry.x, entry.y, open, carries);
+        const auto after = Reach(entry.x, entry.y, open, carries, nullptr, Pockets(floor));
         auto check = [&](int x, int y, const std::string& what) {
             if (FloorZone(floor, x, y) > 0) {
                 EXPECT_FALSE(before[x][y]) << what << " (" << x << ", " << y << ") is reached around the gates";
@@ -424,6 +497,106 @@ TEST_F(FloorMaps, GatesHoldBackWhatLiesBehindThem)
         }
     }
     EXPECT_GE(gated, 1);
+}
+
+// A walk over every floor at once: steps onto open cells that no armed blocker holds, and every
+// way an event carries the party on (stairs, pits, updrafts, drops, teleporters, hidden passages
+// and crossings), but not the town's warp points. With the gates of `floor` shut and every other
+// floor's gates open, nothing behind a gate of `floor` may be reached from where it is entered:
+// a way round through other floors would bypass it. With every gate open, each pocket is reached.
+TEST_F(FloorMaps, NoWayThroughOtherFloorsLeadsBehindAGate)
+{
+    // Still reached round: floor 3's gate before the way up (through the stairs up from its side
+    // rooms and floor 4's stairs down), and floor 9's plants (the second stairs of floor 8 lead
+    // to floor 9's far side, whose stairs up lead to floor 10, whose stairs down land behind them).
+    constexpr int kBypassedFloors[] = {3, 9};
+    struct Level {
+        int floor = 0;
+        std::vector<std::string> rows;
+        std::vector<char> blocker, gate;  // by y * 128 + x: a blocking event, a gate's own blocker
+        std::map<int, std::vector<Carry>> carries;  // by the cell left; the floor led to in the thousands of toY
+    };
+    // Floor 21 in its later form, which holds every event of the earlier one.
+    std::vector<Level> levels(51);
+    for (int floor : GeneratedFloors()) {
+        if (floor == kRestFloor || floor == 21) continue;
+        const int number = Number(floor);
+        Level& level = levels[number];
+        level.floor = floor;
+        level.rows = MakeFloorTerrain(floor);
+        level.blocker.assign(128 * 128, 0);
+        level.gate.assign(128 * 128, 0);
+        std::vector<PlacedEvent> placed = Place(floor, 0);
+        const std::vector<PlacedEvent> done = Place(floor, 2);
+        placed.insert(placed.end(), done.begin(), done.end());
+        for (const PlacedEvent& e : placed) {
+            if (e.trigger == 3 || EventBlocksItsCell(e.number)) (FloorZone(floor, e.x, e.y) < 0 ? level.gate : level.blocker)[e.y * 128 + e.x] = 1;
+            EventDestination to{};
+            // An opened passage leads nowhere its hidden end does not lead first.
+            if (e.number != 6 && FindEventDestination(e.number, e.param, number, e.x, e.y, &to)) {
+                level.carries[e.y * 128 + e.x].push_back({e.x, e.y, to.x, to.y + 1000 * to.floor});
+            }
+            for (const PlacedEvent& p : placed) {
+                const int n = e.param % 1000, dx = p.x - e.x, dy = p.y - e.y;
+                if (e.number != 21 || p.number != 21 || p.param != e.param || n <= 0) continue;
+                if ((dx == 0 && std::abs(dy) == n) || (dy == 0 && std::abs(dx) == n)) {
+                    level.carries[(e.y - dy / n) * 128 + e.x - dx / n].push_back({e.x - dx / n, e.y - dy / n, p.x, p.y + 1000 * number});
+                }
+            }
+        }
+    }
+    auto walk = [&](int startFloor, Cell start, int shutFloor) {
+        std::vector<std::vector<char>> seen(levels.size());
+        for (size_t number = 0; number < levels.size(); ++number) seen[number].assign(levels[number].rows.empty() ? 0 : 128 * 128, 0);
+        struct Step {
+            int floor, x, y;
+        };
+        std::vector<Step> open = {{startFloor, start.x, start.y}};
+        seen[startFloor][start.y * 128 + start.x] = 1;
+        auto visit = [&](int floor, int x, int y) {
+            if (floor < 0 || floor >= int(levels.size()) || levels[floor].rows.empty() || x < 0 || x >= 128 || y < 0 || y >= 128) return;
+            const Level& level = levels[floor];
+            const int k = y * 128 + x;
+            if (seen[floor][k] || level.rows[y][x] != '#' || level.blocker[k]) return;
+            if (floor == shutFloor && level.gate[k]) return;
+            seen[floor][k] = 1;
+            open.push_back({floor, x, y});
+        };
+        for (size_t i = 0; i < open.size(); ++i) {
+            const Step at = open[i];
+            const auto& carries = levels[at.floor].carries;
+            const auto from = carries.find(at.y * 128 + at.x);
+            for (size_t c = 0; from != carries.end() && c < from->second.size(); ++c) {
+                visit(from->second[c].toY / 1000, from->second[c].toX, from->second[c].toY % 1000);
+            }
+            visit(at.floor, at.x, at.y - 1);
+            visit(at.floor, at.x + 1, at.y);
+            visit(at.floor, at.x, at.y + 1);
+            visit(at.floor, at.x - 1, at.y);
+        }
+        return seen;
+    };
+    for (int number = 0; number < int(levels.size()); ++number) {
+        const Level& level = levels[number];
+        Cell entry{};
+        if (level.rows.empty() || !FloorEntry(level.floor, &entry)) continue;
+        SCOPED_TRACE("floor " + std::to_string(number));
+        const std::vector<FloorGate> gates = GatesOfFloor(level.floor);
+        auto around = walk(number, entry, number);
+        // A pocket is held back by a gate of the floor the party comes from, not of its own.
+        const bool bypassed = std::find(std::begin(kBypassedFloors), std::end(kBypassedFloors), number) != std::end(kBypassedFloors);
+        for (int y = 0; y < 128 && !bypassed; ++y) {
+            for (int x = 0; x < 128; ++x) {
+                const int zone = FloorZone(level.floor, x, y);
+                if (around[number][y * 128 + x] && zone > 0 && gates[zone - 1].count > 0) {
+                    ADD_FAILURE() << "(" << x << ", " << y << ") behind a gate is reached through other floors";
+                    x = y = 128;
+                }
+            }
+        }
+        auto through = walk(number, entry, 0);
+        for (const Cell& c : Pockets(level.floor)) EXPECT_TRUE(through[number][c.y * 128 + c.x]) << "pocket (" << c.x << ", " << c.y << ")";
+    }
 }
 
 // A pit and the updraft that brings the party back stand each one step behind the cell where the
@@ -461,6 +634,72 @@ TEST_F(FloorMaps, PitsAndUpdraftsStandBehindWhereTheirWayBackArrives)
         }
     }
     EXPECT_EQ(pairs, 2 + 2 * 4 + 2 * 1 + 2 * 11);  // the hole, 50..49, 49..48, 48..47
+}
+
+// Stairs stand one step behind where stairs back from the floor they lead to put the party
+// (floors 13 to 21; floor 21's stairs up lead to floor 22, which has none; the stairs that keep
+// the party's facing stand beside their landing).
+TEST_F(FloorMaps, StairsStandBehindWhereTheStairsBackArrive)
+{
+    std::map<int, std::vector<PlacedEvent>> placed;
+    for (int floor : GeneratedFloors()) {
+        if (floor != kRestFloor) placed[Number(floor)] = Place(floor, 2);
+    }
+    for (int floor : {13, 14, 15, 16, 17, 18, 19, 20, 21, kLaterFloor21}) {
+        for (const PlacedEvent& e : Place(floor, 2)) {
+            if (e.number != 1 && e.number != 2) continue;
+            const StairRow* row = FindStairDestination(e.number == 1, e.param);
+            ASSERT_NE(row, nullptr);
+            if (row->floor == 22) continue;
+            SCOPED_TRACE(std::to_string(e.number) + ":" + std::to_string(e.param) + " on floor " + std::to_string(floor));
+            bool found = false;
+            for (const PlacedEvent& back : placed[row->floor]) {
+                if (back.number != 3 - e.number) continue;
+                const StairRow* home = FindStairDestination(back.number == 1, back.param);
+                if (home == nullptr || home->floor != Number(floor)) continue;
+                const int dx = home->facing == 2 ? 1 : home->facing == 8 ? -1 : 0;
+                const int dy = home->facing == 1 ? -1 : home->facing == 4 ? 1 : 0;
+                // Stairs that keep the party's facing stand beside where they put it.
+                const bool kept = dx == 0 && dy == 0 && std::abs(home->x - e.x) + std::abs(home->y - e.y) == 1;
+                found = found || kept || (home->x - dx == e.x && home->y - dy == e.y);
+            }
+            EXPECT_TRUE(found) << "no stairs back put the party one step in front of (" << e.x << ", " << e.y << ")";
+        }
+    }
+}
+
+// Stairs stand one step behind the cell where the stairs that lead back put the party, which
+// arrives facing away from them, on the floors from 1 to 12.
+TEST_F(FloorMaps, StairsStandBehindWhereTheirWayBackArrives)
+{
+    auto step = [](int facing, int& dx, int& dy) {
+        dx = facing == 2 ? 1 : facing == 8 ? -1 : 0;
+        dy = facing == 1 ? -1 : facing == 4 ? 1 : 0;
+    };
+    // Floor 8's second stairs up stand behind its five plants, far from where floor 9's stairs
+    // back down put the party.
+    constexpr int kApart[] = {912};
+    for (int floor = 1; floor <= 12; ++floor) {
+        for (const PlacedEvent& e : Place(floor, 2)) {
+            if (e.number != 1 && e.number != 2) continue;
+            if (std::find(std::begin(kApart), std::end(kApart), e.param) != std::end(kApart)) continue;
+            const StairRow* row = FindStairDestination(e.number == 1, e.param);
+            ASSERT_NE(row, nullptr) << e.param;
+            if (row->floor > 12) continue;
+            SCOPED_TRACE(std::to_string(e.number) + ":" + std::to_string(e.param) + " on floor " + std::to_string(floor));
+            int dx = 0, dy = 0;
+            step(row->facing, dx, dy);
+            int back = 0;
+            for (const PlacedEvent& b : Place(row->floor, 2)) {
+                if (b.number != 3 - e.number || b.x != row->x - dx || b.y != row->y - dy) continue;
+                const StairRow* home = FindStairDestination(b.number == 1, b.param);
+                ASSERT_NE(home, nullptr);
+                EXPECT_EQ(home->floor, floor);
+                back = b.param;
+            }
+            EXPECT_NE(back, 0) << "nothing leads back from (" << row->x - dx << ", " << row->y - dy << ") on floor " << row->floor;
+        }
+    }
 }
 
 // The rest floor's fixed cells, the arrival first, are joined; a floor without files stays rock.
@@ -529,7 +768,7 @@ TEST_F(FloorMaps, RendersFloorsOneAndFiveAndGatedFloors)
     std::error_code ec;
     fs::create_directories(shots, ec);
     if (ec) GTEST_SKIP() << "no shots folder";
-    for (int floor : {1, 5, 9, 16, 17, 18, 20, 21, kLaterFloor21, 47, 50}) {
+    for (int floor : {1, 5, 9, 16, 17, 18, 19, 20, 21, kLaterFloor21, 47, 48, 49, 50}) {
         const std::vector<std::string> rows = MakeFloorTerrain(floor);
         for (int y = 0; y < 128; ++y) {
             for (int x = 0; x < 128; ++x) lab->TerrainGrid[x][y] = rows[y][x] == '#' ? 1 : 0;

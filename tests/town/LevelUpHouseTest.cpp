@@ -279,5 +279,35 @@ TEST_F(LevelUpHouseTest, ScreensDrawTheirTextsAndTheWarningWithTheTarget)
     }
 }
 
+// Both levels of the header carry the small Lv mark; the tall status-page panel never shows
+// here, where it would cover the portrait and the experience panel.
+TEST_F(LevelUpHouseTest, CharacterScreensMarkBothLevelsWithTheSmallLvPicture)
+{
+    struct Case {
+        int state;
+        int secondMarkX;  // 160 + 24 x the digits of the first level
+    };
+    const Case cases[] = {
+        {11, 208},  // level 12 rising by 1: first level 12
+        {12, 184},  // the result: from LevelUpLevel 9
+        {51, 208},  // level 12 falling by 1
+        {52, 208},
+    };
+    const int miniLv = PartyHandle(PIC_MINI_LV);
+    const int statusLv = PartyHandle(PIC_STATUS_LV);
+    w.town->LevelUpCharacter = kRate100;
+    R(kRate100).level = 12;
+    w.town->LevelUpLevel = 9;
+    w.town->LevelUpCount = 1;
+    for (const Case& c : cases) {
+        w.town->LevelUpState = c.state;
+        w.system->sceneTimer = 30;
+        const auto log = Recorded([&] { w.town->DrawLevelUpHouse(); });
+        EXPECT_TRUE(Contains(log, Call("DrawGraph", {52, 140, miniLv, 1}))) << c.state;
+        EXPECT_TRUE(Contains(log, Call("DrawGraph", {c.secondMarkX, 140, miniLv, 1}))) << c.state;
+        EXPECT_TRUE(DrawsOf(log, statusLv, statusLv).empty()) << c.state;
+    }
+}
+
 }  // namespace
 }  // namespace levelup_test

@@ -56,9 +56,14 @@ constexpr FloorEntryCell kGatedEntries[] = {
     {1, {65, 65}},   // the first step into the labyrinth
     {3, {38, 37}},   // the stairs from floor 2
     {4, {60, 72}},   // the stairs from floor 3
+    {5, {38, 38}},   // the stairs from floor 4
+    {6, {57, 78}},   // the stairs from floor 5
+    {7, {45, 40}},   // the stairs from floor 6
     {8, {28, 27}},   // the stairs from floor 7
     {9, {47, 63}},   // the stairs from floor 8
+    {10, {50, 32}},  // the stairs from floor 9
     {11, {22, 78}},  // the stairs from floor 10
+    {12, {50, 26}},  // the stairs from floor 11
     {13, {50, 73}},  // the stairs from floor 12
     {14, {52, 31}},  // the stairs from floor 13
     {16, {78, 32}},  // the stairs from floor 15
@@ -89,8 +94,18 @@ constexpr FloorGate kGates[] = {
     // Floor 4: the stairs from floor 3's side rooms arrive facing the two cyan gates, which hold
     // back the west wing with its chests and the east wing with the recruit scene until the
     // switch far to the north-east is worked.
-    {4, {48, 73}, {{47, 73}}, 1, {46, 73}, 30, 66, 47, 86, false},
-    {4, {72, 73}, {{73, 73}}, 1, {74, 73}, 73, 66, 90, 86, false},
+    {4, {48, 73}, {{47, 73}}, 1, {46, 73}, 30, 66, 46, 86, false},
+    {4, {72, 73}, {{73, 73}}, 1, {74, 73}, 74, 66, 90, 86, false},
+    // Floor 4: the boulder of 300 battles keeps a chest.
+    {4, {60, 36}, {{59, 36}}, 1, {58, 36}, 55, 34, 59, 38, false},
+    // Floor 5: the boulders of money and of the harvest deity each keep a chest.
+    {5, {70, 82}, {{70, 83}}, 1, {70, 84}, 68, 83, 72, 87, false},
+    {5, {39, 84}, {{38, 84}}, 1, {37, 84}, 34, 82, 38, 86, false},
+    // Floor 6: the boulders of the materials and of the mind-reading girl each keep a chest.
+    {6, {35, 32}, {{34, 32}}, 1, {33, 32}, 30, 30, 34, 34, false},
+    {6, {35, 68}, {{34, 68}}, 1, {33, 68}, 30, 66, 34, 70, false},
+    // Floor 7: the boulder of 24 achievements keeps a locked chest.
+    {7, {25, 40}, {{24, 40}}, 1, {23, 40}, 20, 38, 24, 42, false},
     // Floor 8: the five plants on column 51 and row 45 hold back the second stairs up.
     {8, {51, 48}, {{51, 47}, {51, 46}, {51, 45}, {52, 45}, {53, 45}}, 5, {53, 44}, 51, 41, 56, 44, false},
     // Floor 9: the three plants on column 47 hold back the boss scene and the stairs up.
@@ -105,6 +120,10 @@ constexpr FloorGate kGates[] = {
     {9, {66, 36}, {{67, 36}}, 1, {68, 36}, 67, 35, 70, 39, false},
     {9, {36, 67}, {{36, 68}}, 1, {36, 69}, 34, 68, 38, 72, false},
     {9, {25, 59}, {{25, 60}}, 1, {25, 61}, 23, 60, 30, 66, false},
+    // Floor 9: the boulder that answers floor 8's orb keeps a chest.
+    {9, {35, 49}, {{34, 49}}, 1, {33, 49}, 30, 47, 34, 51, false},
+    // Floor 10: the small demon's boulder keeps a chest.
+    {10, {25, 66}, {{24, 66}}, 1, {23, 66}, 20, 64, 24, 68, false},
     // Floor 11: the gates of the three colours, each group keeping chests on both sides of its
     // switch: red (two open, one sealed), cyan (three open, two sealed), green (one open).
     {11, {47, 72}, {{48, 72}}, 1, {49, 72}, 48, 70, 55, 74, false},
@@ -116,6 +135,43 @@ constexpr FloorGate kGates[] = {
     {11, {68, 46}, {{68, 47}}, 1, {68, 48}, 66, 48, 70, 53, false},
     {11, {34, 31}, {{34, 30}}, 1, {34, 29}, 32, 26, 36, 30, false},
     {11, {25, 59}, {{25, 60}}, 1, {25, 61}, 23, 60, 30, 64, false},
+    // Floor 11: the boulders of the small demon and of the shadow foes each keep a chest.
+    {11, {102, 80}, {{103, 80}}, 1, {104, 80}, 104, 78, 107, 82, false},
+    {11, {33, 94}, {{32, 94}}, 1, {31, 94}, 28, 92, 32, 96, false},
+    {11, {29, 99}, {{28, 99}}, 1, {27, 99}, 24, 97, 28, 101, false},
+    {11, {62, 101}, {{62, 102}}, 1, {62, 103}, 60, 102, 64, 106, false},
+    // Floor 12: the boulders of the two guardians, one behind the other, hold back the boss
+    // scene, the lower checkpoint and the stairs up; the boulder of the two rivals holds back the
+    // second stairs up; the others each keep a chest.
+    {12, {50, 71}, {{50, 72}, {50, 73}}, 2, {50, 74}, 47, 73, 53, 83, false},
+    {12, {44, 77}, {{43, 77}}, 1, {42, 77}, 36, 74, 42, 80, false},
+    {12, {28, 27}, {{27, 27}}, 1, {26, 27}, 22, 25, 27, 29, false},
+    {12, {70, 24}, {{70, 23}}, 1, {70, 22}, 68, 19, 72, 23, false},
+    {12, {28, 56}, {{27, 56}}, 1, {26, 56}, 22, 54, 27, 58, false},
+    {12, {72, 56}, {{73, 56}}, 1, {74, 56}, 73, 54, 78, 58, false},
+    // Floor 12: the green gates, worked by the same switches as floor 3's. Those open from the
+    // start each keep a chest; the sealed ones keep chests, two story scenes and three
+    // teleporters.
+    {12, {44, 22}, {{43, 22}}, 1, {42, 22}, 39, 20, 43, 23, false},
+    {12, {53, 21}, {{52, 21}}, 1, {51, 21}, 48, 19, 52, 22, false},
+    {12, {70, 40}, {{70, 39}}, 1, {70, 38}, 68, 35, 72, 39, false},
+    {12, {62, 36}, {{63, 36}}, 1, {64, 36}, 63, 34, 66, 38, false},
+    {12, {78, 32}, {{77, 32}}, 1, {76, 32}, 74, 31, 77, 33, false},
+    {12, {76, 44}, {{77, 44}}, 1, {78, 44}, 77, 42, 81, 46, false},
+    {12, {62, 56}, {{63, 56}}, 1, {64, 56}, 63, 54, 67, 58, false},
+    {12, {68, 64}, {{68, 65}}, 1, {68, 66}, 66, 65, 70, 69, false},
+    {12, {50, 64}, {{50, 65}}, 1, {50, 66}, 48, 65, 52, 68, false},
+    {12, {36, 64}, {{36, 65}}, 1, {36, 66}, 34, 65, 38, 69, false},
+    {12, {44, 68}, {{44, 69}}, 1, {44, 70}, 42, 69, 46, 73, false},
+    {12, {45, 50}, {{45, 49}}, 1, {45, 48}, 43, 44, 47, 49, false},
+    {12, {35, 59}, {{35, 58}}, 1, {35, 57}, 33, 53, 37, 58, false},
+    {12, {23, 40}, {{23, 39}}, 1, {23, 38}, 21, 34, 25, 39, false},
+    {12, {41, 29}, {{41, 28}}, 1, {41, 27}, 39, 25, 43, 28, false},
+    {12, {59, 25}, {{59, 24}}, 1, {59, 23}, 57, 20, 61, 24, false},
+    {12, {55, 59}, {{55, 58}}, 1, {55, 57}, 53, 53, 57, 58, false},
+    {12, {57, 47}, {{57, 46}}, 1, {57, 45}, 55, 41, 59, 46, false},
+    {12, {38, 47}, {{38, 46}}, 1, {38, 45}, 36, 41, 40, 46, false},
+    {12, {62, 68}, {{62, 69}}, 1, {62, 70}, 60, 69, 64, 73, false},
     // Floor 13: the scrolls' boulder stands between the barrier and its owner.
     {13, {37, 53}, {{36, 53}}, 1, {35, 53}, 30, 50, 35, 56, false},
     // Floor 14: the sub equipment's boulder holds back the hidden boss three cells north of it.
@@ -134,6 +190,32 @@ constexpr FloorGate kGates[] = {
     // sealed pocket.
     {19, {50, 31}, {{50, 30}}, 1, {50, 29}, 49, 29, 51, 29, false},
     {19, {50, 29}, {{50, 28}}, 1, {50, 27}, 44, 18, 56, 27, false},
+    // Floor 19: the passages of the three orb groups close the ways to its chests, its far
+    // teleporter pads, the stairs up and orb A itself. Where two stand in a row the party needs
+    // both groups turned right; behind one another, all of them.
+    {19, {28, 29}, {{28, 28}, {28, 27}}, 2, {28, 26}, 25, 21, 31, 26, false},  // chest 1999
+    {19, {32, 36}, {{32, 35}}, 1, {32, 34}, 31, 31, 33, 34, false},             // chest 1998
+    {19, {64, 27}, {{65, 27}}, 1, {66, 27}, 66, 25, 69, 29, false},             // chest 1995
+    {19, {76, 20}, {{76, 21}}, 1, {76, 22}, 74, 22, 78, 25, false},             // chest 1994
+    {19, {55, 39}, {{55, 40}}, 1, {55, 41}, 54, 41, 57, 46, false},             // chest 1992
+    {19, {53, 49}, {{54, 49}}, 1, {55, 49}, 55, 48, 58, 50, false},             // chest 1991
+    {19, {49, 49}, {{48, 49}, {47, 49}}, 2, {46, 49}, 42, 47, 46, 51, false},  // chest 1996
+    {19, {46, 53}, {{47, 53}, {48, 53}}, 2, {49, 53}, 49, 52, 58, 55, false},  // chest 1988
+    {19, {42, 58}, {{43, 58}}, 1, {44, 58}, 44, 56, 48, 59, false},             // chest 1985
+    {19, {30, 59}, {{31, 59}}, 1, {32, 59}, 32, 57, 37, 61, false},             // chest 1980, a pad
+    {19, {26, 65}, {{25, 65}}, 1, {24, 65}, 20, 63, 24, 67, false},             // chest 1979
+    {19, {22, 73}, {{22, 74}}, 1, {22, 75}, 20, 75, 24, 81, false},             // the western stairs up
+    {19, {22, 75}, {{22, 76}}, 1, {22, 77}, 20, 77, 24, 81, false},
+    {19, {60, 56}, {{60, 57}}, 1, {60, 58}, 58, 58, 62, 63, false},             // chest 1986, a pad
+    {19, {77, 60}, {{77, 59}}, 1, {77, 58}, 75, 54, 79, 58, false},             // chest 1987, a pad
+    {19, {77, 60}, {{77, 61}}, 1, {77, 62}, 74, 62, 80, 80, false},             // the eastern stairs up
+    {19, {77, 73}, {{77, 74}}, 1, {77, 75}, 75, 75, 79, 80, false},
+    {19, {77, 75}, {{77, 76}}, 1, {77, 77}, 75, 77, 79, 80, false},
+    {19, {78, 45}, {{78, 46}}, 1, {78, 47}, 76, 47, 80, 50, false},             // chest 1989
+    {19, {50, 65}, {{50, 66}}, 1, {50, 67}, 45, 67, 55, 87, false},             // the middle stairs up
+    {19, {50, 35}, {{50, 36}}, 1, {50, 37}, 48, 37, 52, 42, false},             // orb A
+    {19, {50, 37}, {{50, 38}}, 1, {50, 39}, 48, 39, 52, 42, false},
+    {19, {46, 40}, {{45, 40}}, 1, {44, 40}, 41, 38, 44, 42, false},             // a pad far west
     // Floor 20: three seals of the divine sword in a row hold back the stairs up to floor 21
     // (and where floor 21's stairs down arrive); the other seals each keep one chest.
     {20, {64, 108}, {{64, 109}, {64, 110}, {64, 111}}, 3, {64, 112}, 58, 112, 66, 120, false},
@@ -151,12 +233,32 @@ constexpr FloorGate kGates[] = {
     // boulder of 40 fragments holds back the strong boss.
     {47, {60, 65}, {{60, 66}}, 1, {60, 67}, 52, 66, 68, 81, false},
     {47, {60, 75}, {{60, 76}}, 1, {60, 77}, 59, 77, 61, 79, false},
+    // Floor 47: the pits from the guardian's hall of floor 48, behind its thickets, land in a
+    // sealed pocket that holds the updrafts back up there and a chest, and nothing else: no
+    // walk on this floor reaches it, so the thickets cannot be bypassed from below.
+    {47, {60, 46}, {}, 0, {60, 46}, 54, 42, 60, 48, false},
     // Floor 48: the three thickets on column 60 hold back the guardian battle.
     {48, {60, 55}, {{60, 54}, {60, 53}, {60, 52}}, 3, {60, 51}, 55, 42, 62, 52, false},
     // Floor 49: the fragments' boulders hold back the guardian at the west end of row 65 and
     // the pit down to floor 48.
     {49, {45, 65}, {{44, 65}}, 1, {43, 65}, 38, 63, 43, 68, false},
     {49, {60, 66}, {{61, 66}}, 1, {62, 66}, 62, 60, 70, 70, false},
+    // Floor 49: the red barriers, sealed until the red orb is touched, and the cyan ones, open
+    // until then, each close the way to a chest or a find; a cyan barrier and the boulder of 4
+    // fragments behind it close the south-east corner with its checkpoint and shadow battle.
+    {49, {37, 31}, {{37, 32}}, 1, {37, 33}, 35, 33, 39, 37, false},   // red: chest 4988
+    {49, {41, 61}, {{42, 61}}, 1, {43, 61}, 43, 58, 47, 62, false},   // red: chest 4990
+    {49, {57, 68}, {{57, 69}}, 1, {57, 70}, 49, 70, 60, 76, false},   // red: chest 4993
+    {49, {62, 56}, {{63, 56}}, 1, {64, 56}, 64, 53, 68, 58, false},   // red: chest 4997
+    {49, {75, 35}, {{74, 35}}, 1, {73, 35}, 64, 33, 73, 48, false},   // red: locked chest 4985
+    {49, {75, 44}, {{75, 45}}, 1, {75, 46}, 74, 46, 86, 56, false},   // red: chest 4996
+    {49, {32, 74}, {{32, 75}}, 1, {32, 76}, 27, 76, 34, 87, false},   // cyan: chests 4984, 4992
+    {49, {42, 85}, {{42, 84}}, 1, {42, 83}, 39, 76, 45, 83, false},   // cyan: a shadow battle
+    {49, {57, 63}, {{57, 62}}, 1, {57, 61}, 50, 50, 60, 61, false},   // cyan: the find of item 906
+    {49, {60, 43}, {{60, 42}}, 1, {60, 41}, 55, 28, 63, 41, false},   // cyan: chests 4987, 4999
+    {49, {69, 82}, {{68, 82}}, 1, {67, 82}, 58, 79, 67, 88, false},   // cyan: chest 4994
+    {49, {83, 66}, {{83, 67}}, 1, {83, 68}, 77, 68, 88, 88, false},   // cyan: the south-east corner
+    {49, {83, 75}, {{83, 76}}, 1, {83, 77}, 77, 77, 88, 88, false},
     // Floor 50: the seal by the landing holds back the whole floor; the two switched gates on
     // column 51 hold back the second shadow battle and the pit down.
     {50, {51, 46}, {{51, 47}}, 1, {51, 48}, 48, 40, 54, 46, true},

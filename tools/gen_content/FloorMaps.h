@@ -35,7 +35,9 @@ struct FloorNeeds {
 
 // A way the story closes: blocking events on consecutive cells that the party must open to go on.
 // It faces the first from `approach` and comes out on `exit`, past the last. Behind them lies the
-// box from (x0, y0) to (x1, y1), or, when `outside`, everything outside it.
+// box from (x0, y0) to (x1, y1), or, when `outside`, everything outside it. A gate without
+// blockers is a pocket walled off from the rest of its floor: the party lands on its `exit` from
+// another floor, from behind a gate there.
 struct FloorGate {
     int floor;  // 21 for both forms of floor 21
     Cell approach;
