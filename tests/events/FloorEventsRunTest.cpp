@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "Kit.h"
@@ -27,9 +26,9 @@
 #include "tables/CItemDatabase.h"
 #include "battle/CBattleManager.h"
 #include "tests/events/script/ScriptDriver.h"
+#include "tests/events/story/StoryRunSupport.h"
 #include "tests/labyrinth/FloorRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
-#include "tests/tools/ContentTestHelpers.h"
 
 namespace {
 
@@ -281,40 +280,28 @@ TEST(FloorEventsRun, ThePartyToursTheSystemEventsOfFloorsOneAndTwo)
     Run::battles = 0;
     for (const Visit& v : Run::tour) ASSERT_GE(v.x, 0) << "a spot is missing";
 
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 8000;
-        hooks.afterStartUp = Run::AtStart;
-        hooks.beforeScene = Run::Steer;
-        hooks.afterFrame = [](CGameSystem& system, int frame) {
-            const bool more = Run::Observe(system, frame);
-            if (!more) {
-                // Read what the tour left before the game object goes.
-                Run::log.push_back("flags: passage " + std::to_string(system.events->eventFlags[128]) + ", chest " +
-                                   std::to_string(system.events->eventFlags[199]) + ", locked chest " +
-                                   std::to_string(system.events->eventFlags[184]) + ", checkpoint " +
-                                   std::to_string(system.events->eventFlags[201]) + ", keys " +
-                                   std::to_string(ItemStock::count[kChestKey]));
-                Run::log.push_back("story: 210 " + std::to_string(system.events->eventFlags[210]) + ", Pc09 " +
-                                   std::to_string(system.roster->words[Word::recruitedFlags + 9]) + ", 212 " +
-                                   std::to_string(system.events->eventFlags[212]) + ", 213 " +
-                                   std::to_string(system.events->eventFlags[213]) + ", battles " +
-                                   std::to_string(Run::battles));
-            }
-            return more;
-        };
-        WinMain_SetTestHooks(hooks);
-        alarm(900);  // a hung run fails this test instead of the whole suite
-        result = WinMain();
-        alarm(0);
-        WinMain_SetTestHooks({});
-        KitTest_Reset();
-    }
+    WinMainTestHooks hooks;
+    hooks.frameLimit = 8000;
+    hooks.afterStartUp = Run::AtStart;
+    hooks.beforeScene = Run::Steer;
+    hooks.afterFrame = [](CGameSystem& system, int frame) {
+        const bool more = Run::Observe(system, frame);
+        if (!more) {
+            // Read what the tour left before the game object goes.
+            Run::log.push_back("flags: passage " + std::to_string(system.events->eventFlags[128]) + ", chest " +
+                               std::to_string(system.events->eventFlags[199]) + ", locked chest " +
+                               std::to_string(system.events->eventFlags[184]) + ", checkpoint " +
+                               std::to_string(system.events->eventFlags[201]) + ", keys " +
+                               std::to_string(ItemStock::count[kChestKey]));
+            Run::log.push_back("story: 210 " + std::to_string(system.events->eventFlags[210]) + ", Pc09 " +
+                               std::to_string(system.roster->words[Word::recruitedFlags + 9]) + ", 212 " +
+                               std::to_string(system.events->eventFlags[212]) + ", 213 " +
+                               std::to_string(system.events->eventFlags[213]) + ", battles " +
+                               std::to_string(Run::battles));
+        }
+        return more;
+    };
+    const int result = storyrun::RunFrameLoop(content, hooks, 900);
     ASSERT_EQ(result, 0);
     std::ofstream out(Run::shots + "/tour_log.txt");
     for (const std::string& line : Run::log) {

@@ -9,7 +9,6 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "Kit.h"
@@ -24,8 +23,8 @@
 #include "party/CPartyRoster.h"
 #include "party/CUnit.h"
 #include "tables/CItemDatabase.h"
+#include "tests/events/story/StoryRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
-#include "tests/tools/ContentTestHelpers.h"
 
 namespace {
 
@@ -201,33 +200,21 @@ TEST(CorridorRun, TheFirstLevelIsWalkedToItsPitAndTheRestFloor)
     Run::shots = partytest::ScreenshotDir();
     Run::milestones.clear();
 
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 900;
-        hooks.afterStartUp = Run::AfterStartUp;
-        hooks.beforeScene = Run::BeforeScene;
-        hooks.afterFrame = [](CGameSystem& system, int frame) {
-            const bool more = Run::AfterFrame(system, frame);
-            if (!more) {
-                CLabyrinth& l = *system.labyrinth;
-                Run::milestones.push_back("at " + std::to_string(l.PosX) + "," + std::to_string(l.PosY) + " mode " +
-                                          std::to_string(l.EndlessMode) + " floor " + std::to_string(l.Floor) +
-                                          " deepest " + std::to_string(system.roster->words[Word::corridorLevel]));
-            }
-            return more;
-        };
-        WinMain_SetTestHooks(hooks);
-        alarm(1200);
-        result = WinMain();
-        alarm(0);
-        WinMain_SetTestHooks({});
-        KitTest_Reset();
-    }
+    WinMainTestHooks hooks;
+    hooks.frameLimit = 900;
+    hooks.afterStartUp = Run::AfterStartUp;
+    hooks.beforeScene = Run::BeforeScene;
+    hooks.afterFrame = [](CGameSystem& system, int frame) {
+        const bool more = Run::AfterFrame(system, frame);
+        if (!more) {
+            CLabyrinth& l = *system.labyrinth;
+            Run::milestones.push_back("at " + std::to_string(l.PosX) + "," + std::to_string(l.PosY) + " mode " +
+                                      std::to_string(l.EndlessMode) + " floor " + std::to_string(l.Floor) +
+                                      " deepest " + std::to_string(system.roster->words[Word::corridorLevel]));
+        }
+        return more;
+    };
+    const int result = storyrun::RunFrameLoop(content, hooks, 1200);
     ASSERT_EQ(result, 0);
     for (const std::string& m : Run::milestones) std::printf("%s\n", m.c_str());
     std::printf("maze start (%d, %d), exit pit (%d, %d), walk of %d steps, %d taken\n", Run::start.x, Run::start.y,
@@ -480,32 +467,20 @@ TEST(CorridorRun, LevelTenMeetsTheCorridorsEvents)
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
     Tour::shots = partytest::ScreenshotDir();
     Tour::milestones.clear();
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 3000;
-        hooks.afterStartUp = [](CGameSystem& system) { system.screenEffect = 0; };
-        hooks.beforeScene = Tour::BeforeScene;
-        hooks.afterFrame = [](CGameSystem& system, int frame) {
-            const bool more = Tour::AfterFrame(system, frame);
-            if (!more) {
-                Tour::tokensLeft = system.labyrinth->CorridorTokens;
-                Tour::boughtAfter = ItemStock::GetCount(kBoughtItem);
-                for (int k = 0; k < 9; ++k) Tour::buffs[k] = system.labyrinth->FloorBuffs[k];
-            }
-            return more;
-        };
-        WinMain_SetTestHooks(hooks);
-        alarm(1200);
-        result = WinMain();
-        alarm(0);
-        WinMain_SetTestHooks({});
-        KitTest_Reset();
-    }
+    WinMainTestHooks hooks;
+    hooks.frameLimit = 3000;
+    hooks.afterStartUp = [](CGameSystem& system) { system.screenEffect = 0; };
+    hooks.beforeScene = Tour::BeforeScene;
+    hooks.afterFrame = [](CGameSystem& system, int frame) {
+        const bool more = Tour::AfterFrame(system, frame);
+        if (!more) {
+            Tour::tokensLeft = system.labyrinth->CorridorTokens;
+            Tour::boughtAfter = ItemStock::GetCount(kBoughtItem);
+            for (int k = 0; k < 9; ++k) Tour::buffs[k] = system.labyrinth->FloorBuffs[k];
+        }
+        return more;
+    };
+    const int result = storyrun::RunFrameLoop(content, hooks, 1200);
     ASSERT_EQ(result, 0);
     for (const std::string& m : Tour::milestones) std::printf("%s\n", m.c_str());
     std::printf("events met:");

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "Kit.h"
@@ -18,8 +17,8 @@
 #include "events/CEventManager.h"
 #include "labyrinth/CLabyrinth.h"
 #include "tests/events/script/ScriptDriver.h"
+#include "tests/events/story/StoryRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
-#include "tests/tools/ContentTestHelpers.h"
 #include "town/CTown.h"
 
 namespace {
@@ -156,23 +155,11 @@ TEST(FloorOneWalkRun, ANewGameWalksFromTheStartToTheStairsUp)
     const std::string content = partytest::GeneratedContent();
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
     WalkRun::log.clear();
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 3000;
-        hooks.afterStartUp = [](CGameSystem& system) { system.screenEffect = 0; };
-        hooks.afterFrame = WalkRun::AfterFrame;
-        WinMain_SetTestHooks(hooks);
-        alarm(1200);
-        result = WinMain();
-        alarm(0);
-        WinMain_SetTestHooks({});
-        KitTest_Reset();
-    }
+    WinMainTestHooks hooks;
+    hooks.frameLimit = 3000;
+    hooks.afterStartUp = [](CGameSystem& system) { system.screenEffect = 0; };
+    hooks.afterFrame = WalkRun::AfterFrame;
+    const int result = storyrun::RunFrameLoop(content, hooks, 1200);
     ASSERT_EQ(result, 0);
     for (const std::string& line : WalkRun::log) std::printf("%s\n", line.c_str());
     EXPECT_EQ(WalkRun::arrivalX, 65);

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "Kit.h"
@@ -21,9 +20,9 @@
 #include "events/CEventManager.h"
 #include "labyrinth/CLabyrinth.h"
 #include "party/CPartyRoster.h"
+#include "tests/events/story/StoryRunSupport.h"
 #include "tests/labyrinth/FloorRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
-#include "tests/tools/ContentTestHelpers.h"
 
 namespace {
 
@@ -148,24 +147,12 @@ TEST(WalkRun, FloorOneToABattleAndOnToTheStairs)
     Run::log.clear();
     Run::stairsX = Run::stairsY = Run::startY = -1;
 
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 8000;
-        hooks.afterStartUp = Run::AtStart;
-        hooks.beforeScene = Run::Steer;
-        hooks.afterFrame = Run::Observe;
-        WinMain_SetTestHooks(hooks);
-        alarm(1200);  // a hung run fails this test instead of the whole suite
-        result = WinMain();
-        alarm(0);
-        WinMain_SetTestHooks({});
-        KitTest_Reset();
-    }
+    WinMainTestHooks hooks;
+    hooks.frameLimit = 8000;
+    hooks.afterStartUp = Run::AtStart;
+    hooks.beforeScene = Run::Steer;
+    hooks.afterFrame = Run::Observe;
+    const int result = storyrun::RunFrameLoop(content, hooks, 1200);
     ASSERT_EQ(result, 0);
     std::ofstream(shots + "/walk_run_states.txt") << [] {
         std::string all;

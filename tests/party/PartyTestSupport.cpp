@@ -238,53 +238,97 @@ std::string SourceDir()
     return ".";
 }
 
-// A cheap fingerprint of what the generator would make: the manifest's bytes and the generator
-// binary's size and time. FNV-1a is plenty to tell one build's content from the next.
-std::string ContentKey(const std::string& manifest)
-{
-    namespace fs = std::filesystem;
+// FNV-1a over names and bytes: plenty to tell one input from the next.
+struct Fingerprint {
     uint64_t hash = 1469598103934665603ull;
-    auto mix = [&hash](const void* data, size_t size) {
+    void Mix(const void* data, size_t size)
+    {
         const unsigned char* bytes = static_cast<const unsigned char*>(data);
         for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-    };
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(manifest, ec)) files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path& f : files) {
-        const std::string name = f.filename().string();
-        mix(name.data(), name.size());
-        const std::vector<uint8_t> bytes = content_test::ReadBytes(f);
-        mix(bytes.data(), bytes.size());
     }
-    const fs::path generator = content_test::GeneratorPath();
+    // The file's name below `root` and its bytes; a missing file counts by its name alone.
+    void MixFile(const std::filesystem::path& root, const std::filesystem::path& file)
+    {
+        const std::string name = std::filesystem::relative(file, root).generic_string();
+        Mix(name.data(), name.size() + 1);
+        const std::vector<uint8_t> bytes = content_test::ReadBytes(file);
+        const uint64_t size = bytes.size();
+        Mix(&size, sizeof size);
+        Mix(bytes.data(), bytes.size());
+    }
+    // Every file below the folder, in name order.
+    void MixTree(const std::filesystem::path& root, const std::filesystem::path& folder)
+    {
+        namespace fs = std::filesystem;
+        std::vector<fs::path> files;
+        std::error_code ec;
+        for (fs::recursive_directory_iterator it(root / folder, ec), end; !ec && it != end; it.increment(ec)) {
+            if (it->is_regular_file(ec)) files.push_back(it->path());
+        }
+        std::sort(files.begin(), files.end());
+        for (const fs::path& f : files) MixFile(root, f);
+    }
+    std::string Text() const
+    {
+        char text[17];
+        std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+        return text;
+    }
+};
+
+}  // namespace
+
+ContentKeys ContentKeysOf(const std::string& source, const std::string& generator)
+{
+    namespace fs = std::filesystem;
+    Fingerprint media;
+    for (const char* folder : {"tools/content", "tools/gen_content", "platform"}) media.MixTree(source, folder);
+    media.MixFile(source, fs::path(source) / "CMakeLists.txt");
+    Fingerprint files;
+    std::error_code ec;
     const uintmax_t size = fs::file_size(generator, ec);
     const auto stamp = fs::last_write_time(generator, ec).time_since_epoch().count();
-    mix(&size, sizeof size);
-    mix(&stamp, sizeof stamp);
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
+    files.Mix(&size, sizeof size);
+    files.Mix(&stamp, sizeof stamp);
+    return {media.Text(), files.Text()};
 }
 
-// A process's own copy of the cached content: pictures and sounds, which nothing writes, are hard
-// links to the cache; every other file (saves, settings, floor files and automaps) is copied, so
-// that what the game writes in place stays in this process and never reaches the cache, nor the
-// tests running beside it.
-bool CopyForOneProcess(const std::filesystem::path& made, const std::filesystem::path& into)
+namespace {
+
+bool IsMedia(const std::filesystem::path& file)
+{
+    const std::string ext = file.extension().string();
+    return ext == ".png" || ext == ".wav" || ext == ".ogg";
+}
+
+// Where a process's copy comes from: the pictures and sounds of one generator run, and the other
+// files of another (the same run, or a later one of a changed game with --files-only).
+struct CachedContent {
+    std::filesystem::path media;
+    std::filesystem::path files;
+    bool Complete() const
+    {
+        std::error_code ec;
+        return std::filesystem::exists(media / ".complete", ec) && std::filesystem::exists(files / ".complete", ec);
+    }
+};
+
+// Copies the files of `from` that `wanted` picks into the same places under `into`: as hard links
+// when `link`, else as copies. The cache's completion mark stays behind.
+template <typename Wanted>
+bool CopyTree(const std::filesystem::path& from, const std::filesystem::path& into, bool link, Wanted wanted)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
-    for (fs::recursive_directory_iterator it(made, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path to = into / fs::relative(it->path(), made, ec);
+    for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path to = into / fs::relative(it->path(), from, ec);
         if (ec) return false;
         if (it->is_directory(ec)) {
             fs::create_directories(to, ec);
             continue;
         }
-        const std::string ext = it->path().extension().string();
-        if (ext == ".png" || ext == ".wav" || ext == ".ogg") {
+        if (!wanted(it->path()) || it->path().filename() == ".complete") continue;
+        if (link) {
             fs::create_hard_link(it->path(), to, ec);
         } else {
             fs::copy_file(it->path(), to, fs::copy_options::overwrite_existing, ec);
@@ -294,60 +338,139 @@ bool CopyForOneProcess(const std::filesystem::path& made, const std::filesystem:
     return !ec;
 }
 
+// A process's own copy of the cached content: pictures and sounds, which nothing writes, are hard
+// links to the cache; every other file (saves, settings, floor files and automaps) is copied, so
+// that what the game writes in place stays in this process and never reaches the cache, nor the
+// tests running beside it.
+bool CopyForOneProcess(const CachedContent& cached, const std::filesystem::path& into)
+{
+    return CopyTree(cached.media, into, true, IsMedia) &&
+           CopyTree(cached.files, into, false, [](const std::filesystem::path& f) { return !IsMedia(f); });
+}
+
+// Holds the cache's lock (a file beside the cached folders) for the life of the object, so
+// that the tests running in parallel make, replace and copy the cache one at a time.
+struct CacheLock {
+    int fd;
+    explicit CacheLock(const std::filesystem::path& root) : fd(open((root / ".lock").c_str(), O_CREAT | O_RDWR, 0644))
+    {
+        if (fd >= 0) flock(fd, LOCK_EX);
+    }
+    ~CacheLock()
+    {
+        if (fd < 0) return;
+        flock(fd, LOCK_UN);
+        close(fd);
+    }
+    CacheLock(const CacheLock&) = delete;
+    CacheLock& operator=(const CacheLock&) = delete;
+};
+
+// Runs the generator into `folder` by way of a part folder, marked complete once it succeeded.
+bool Generate(const std::string& manifest, const std::filesystem::path& folder, bool filesOnly)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path part = folder.string() + ".part";
+    fs::remove_all(part, ec);
+    std::vector<std::string> args = {content_test::GeneratorPath().string(), manifest, part.string()};
+    if (filesOnly) args.push_back("--files-only");
+    if (content_test::RunProgram(args) != 0) return false;
+    content_test::WriteText(part / ".complete", "");
+    fs::rename(part, folder, ec);
+    return !ec;
+}
+
+// Removes the folders in `root` whose names start with `prefix`, but `keep`.
+void RemoveOthers(const std::filesystem::path& root, const std::string& prefix, const std::filesystem::path& keep)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> old;
+    for (const fs::directory_entry& e : fs::directory_iterator(root, ec)) {
+        if (e.is_directory() && e.path() != keep && e.path().filename().string().rfind(prefix, 0) == 0) old.push_back(e.path());
+    }
+    for (const fs::path& p : old) fs::remove_all(p, ec);
+}
+
 // Generating the content takes the better part of a minute under the sanitizers, and CTest runs
-// every test in a process of its own: so the content is made once per build into a cache beside
-// the generator (under a lock, for the tests running in parallel), and each process works in
-// its own copy of it, where whatever the game writes stays its own.
-bool MakeCachedContent(const std::string& manifest, const std::filesystem::path& into)
+// every test in a process of its own: so the content is made once into a cache beside the
+// generator (under a lock, for the tests running in parallel), and each process works in its own
+// copy of it, where whatever the game writes stays its own. The pictures and sounds are kept as
+// long as what they are made from is unchanged; a new generator program only writes the other
+// files again, which takes seconds.
+bool MakeCachedContent(const std::string& source, const std::filesystem::path& into, CachedContent& cached)
 {
     namespace fs = std::filesystem;
     const fs::path root = content_test::GeneratorPath().parent_path() / "content-cache";
     std::error_code ec;
     fs::create_directories(root, ec);
-    const std::string key = ContentKey(manifest);
-    const fs::path made = root / key;
-    const int lock = open((root / ".lock").c_str(), O_CREAT | O_RDWR, 0644);
-    if (lock < 0) return false;
-    flock(lock, LOCK_EX);
-    bool ready = fs::exists(made / ".complete", ec);
-    if (!ready) {
-        for (const fs::directory_entry& e : fs::directory_iterator(root, ec)) {
-            if (e.is_directory()) fs::remove_all(e.path(), ec);  // an older build's content
-        }
-        const fs::path part = root / (key + ".part");
-        ready = content_test::RunProgram({content_test::GeneratorPath().string(), manifest, part.string()}) == 0;
-        if (ready) {
-            content_test::WriteText(part / ".complete", "");
-            fs::rename(part, made, ec);
-            ready = !ec;
-        }
+    const std::string manifest = source + "/tools/content";
+    const ContentKeys keys = ContentKeysOf(source, content_test::GeneratorPath().string());
+    const fs::path made = root / ("m-" + keys.media);
+    cached = {made / "media", made / ("f-" + keys.files)};
+    CacheLock lock(root);
+    if (lock.fd < 0) return false;
+    if (!fs::exists(cached.media / ".complete", ec)) {
+        RemoveOthers(root, "", made);  // an older build's content
+        fs::create_directories(made, ec);
+        if (!Generate(manifest, cached.media, false)) return false;
     }
-    if (ready) ready = CopyForOneProcess(made, into);
-    flock(lock, LOCK_UN);
-    close(lock);
-    return ready;
+    if (!fs::exists(cached.files / ".complete", ec)) {
+        RemoveOthers(made, "f-", cached.files);  // an older generator program's files
+        if (!Generate(manifest, cached.files, true)) return false;
+    }
+    return CopyForOneProcess(cached, into);
 }
 
 struct Generated {
     content_test::TempDir dir;
+    CachedContent cached;
     bool made = false;
-    Generated() { made = !dir.path().empty() && MakeCachedContent(SourceDir() + "/tools/content", dir.path()); }
+    Generated() { made = !dir.path().empty() && MakeCachedContent(SourceDir(), dir.path(), cached); }
 };
+
+// The process's copy once GeneratedContent() has made it.
+Generated* g_generated = nullptr;
 
 }  // namespace
 
 std::string GeneratedContent()
 {
     static Generated generated;
+    g_generated = &generated;
     return generated.made ? generated.dir.path().string() : std::string();
 }
+
+bool RestoreGeneratedContent(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    if (g_generated == nullptr || !g_generated->made || folder != g_generated->dir.path().string()) return true;
+    CacheLock lock(g_generated->cached.media.parent_path().parent_path());
+    if (lock.fd < 0 || !g_generated->cached.Complete()) return false;
+    std::error_code ec;
+    std::vector<fs::path> entries;
+    for (const fs::directory_entry& e : fs::directory_iterator(g_generated->dir.path(), ec)) entries.push_back(e.path());
+    for (const fs::path& entry : entries) {
+        if (ec) break;
+        fs::remove_all(entry, ec);
+    }
+    return !ec && CopyForOneProcess(g_generated->cached, g_generated->dir.path());
+}
+
+namespace {
+
+// The folder the process started in (testrun), taken before any test moves into a content folder:
+// screenshots kept in the generated copy would go when the copy is put back.
+const std::filesystem::path g_startFolder = std::filesystem::current_path();
+
+}  // namespace
 
 std::string ScreenshotDir()
 {
     static const std::string dir = [] {
         const char* env = std::getenv("DUSK_SCREENSHOT_DIR");
-        std::filesystem::path path = env != nullptr ? std::filesystem::path(env)
-                                                    : std::filesystem::current_path() / "screenshots";
+        std::filesystem::path path = env != nullptr ? g_startFolder / env : g_startFolder / "screenshots";
         std::filesystem::create_directories(path);
         return path.string();
     }();

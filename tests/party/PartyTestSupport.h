@@ -104,6 +104,20 @@ std::vector<long long> ArgsOf(const std::string& line);
 // The placeholder content made by the content generator once per build (an absolute folder of
 // this process's own), or an empty text when the generator could not run.
 std::string GeneratedContent();
+// What the cached generated content is keyed on. The pictures and sounds depend only on the
+// manifest, the generator's own sources, the drawing kit and the build's settings, so their key
+// hashes those files and a build whose game changed keeps them; the installation's files and the
+// floor maps also depend on the game's tables, so their key is the generator program's size and
+// time. `source` is the source folder, `generator` the generator program.
+struct ContentKeys {
+    std::string media;
+    std::string files;
+};
+ContentKeys ContentKeysOf(const std::string& source, const std::string& generator);
+// Puts this process's copy of the generated content back as the generator made it, so that what
+// an earlier run wrote there (settings, automaps, save slots) is gone; any other folder is left
+// alone. False when the copy could not be made again.
+bool RestoreGeneratedContent(const std::string& folder);
 // Where the tests leave their screenshots: $DUSK_SCREENSHOT_DIR or testrun/screenshots.
 std::string ScreenshotDir();
 

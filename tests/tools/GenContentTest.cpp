@@ -86,6 +86,15 @@ TEST_F(GenContent, TwoRunsWriteIdenticalFiles)
         EXPECT_TRUE(bytes == other->second) << name << " differs between two runs";
         EXPECT_FALSE(bytes.empty()) << name;
     }
+    // With --files-only: the same files but not a picture or a sound.
+    ASSERT_EQ(RunProgram({GeneratorPath().string(), manifest.string(), (dir.path() / "c").string(), "--files-only"}), 0);
+    std::map<std::string, std::vector<uint8_t>> others;
+    for (const auto& [name, bytes] : a) {
+        const std::string ext = fs::path(name).extension().string();
+        if (ext != ".png" && ext != ".wav" && ext != ".ogg") others[name] = bytes;
+    }
+    EXPECT_FALSE(others.empty());
+    EXPECT_TRUE(FilesUnder(dir.path() / "c") == others);
 }
 
 TEST_F(GenContent, FreshInstallationFiles)

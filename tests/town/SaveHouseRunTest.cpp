@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -24,8 +23,6 @@
 #include "tests/town/TownRunSupport.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int64_t kSavedMoney = 4242;
 
@@ -159,21 +156,11 @@ TEST(SaveHouseRun, ANewGameSavesLoadsItBackAndBrowsesTheCompendium)
     Run::shots = partytest::ScreenshotDir();
     Run::milestones.clear();
 
-    // The generated folder serves the whole test run: slot 1 is put back as it was.
-    const fs::path slot = fs::path(content) / "save" / "save1";
-    const fs::path keep = fs::path(content) / "save" / "save1.keep";
-    std::error_code ec;
-    fs::remove_all(keep, ec);
-    fs::copy(slot, keep, fs::copy_options::recursive, ec);
-    ASSERT_FALSE(ec) << ec.message();
-
     WinMainTestHooks hooks;
     hooks.frameLimit = 1000;
     hooks.afterStartUp = Run::AfterStartUp;
     hooks.afterFrame = Run::AfterFrame;
     const int result = townrun::RunWinMain(content, hooks);
-    fs::remove_all(slot, ec);
-    fs::rename(keep, slot, ec);
 
     ASSERT_EQ(result, 0);
     for (const std::string& m : Run::milestones) std::printf("%s\n", m.c_str());

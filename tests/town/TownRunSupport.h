@@ -3,18 +3,16 @@
 // itself on the generated content.
 #pragma once
 #include <string>
-#include <unistd.h>
 
 #include "Kit.h"
 #include "KitTest.h"
 #include "core/CGameSystem.h"
 #include "core/CTitleScene.h"
-#include "core/WinMain.h"
 #include "core/WinMainTest.h"
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/EventClasses.h"
-#include "tests/tools/ContentTestHelpers.h"
+#include "tests/events/story/StoryRunSupport.h"
 
 namespace townrun {
 
@@ -83,19 +81,7 @@ inline void TurnOffScreenEffect(CGameSystem& system)
 // the given hooks, unpaced and from a clear kit; returns WinMain's result.
 inline int RunWinMain(const std::string& content, const WinMainTestHooks& hooks)
 {
-    content_test::InFolder inGame(content);
-    KitTest_Reset();
-    KitTest_SetPacing(false);
-    KitTest_SetJoypad(0);
-    SetTestEventMaker(MakeTownStories);
-    WinMain_SetTestHooks(hooks);
-    alarm(1200);
-    const int result = WinMain();
-    alarm(0);
-    WinMain_SetTestHooks({});
-    SetTestEventMaker(nullptr);
-    KitTest_Reset();
-    return result;
+    return storyrun::RunFrameLoop(content, hooks, 1200, MakeTownStories);
 }
 
 }  // namespace townrun

@@ -1,5 +1,8 @@
 // Writes the placeholder content folder from the manifest: pictures, sounds and the files of a
-// fresh installation. Usage: gen_content <manifest dir> <output dir>
+// fresh installation. Usage: gen_content <manifest dir> <output dir> [--files-only]
+// With --files-only it writes the installation's files and the floor maps and no picture or
+// sound: those depend on the game's own tables, the pictures and sounds only on the manifest and
+// the drawing, so a build whose game changed can keep the pictures it made before.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -59,8 +62,9 @@ int Fail(const std::string& message)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: gen_content <manifest dir> <output dir>\n");
+    const bool filesOnly = argc == 4 && std::string(argv[3]) == "--files-only";
+    if (argc != 3 && !filesOnly) {
+        std::fprintf(stderr, "usage: gen_content <manifest dir> <output dir> [--files-only]\n");
         return 2;
     }
     const std::string manifestDir = argv[1];
@@ -76,6 +80,7 @@ int main(int argc, char** argv)
     int pictureCount = 0, effectCount = 0, musicCount = 0;
     uintmax_t totalBytes = 0;
     for (const ManifestEntry& e : entries) {
+        if (filesOnly) break;  // no picture or sound
         const fs::path target = outDir / e.path;
         std::error_code ec;
         fs::create_directories(target.parent_path(), ec);

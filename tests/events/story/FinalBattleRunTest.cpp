@@ -56,31 +56,14 @@ struct EndingRun {
         int* flags = system.events->eventFlags;
         flags[30] = 2;  // the prologue is behind the party
         flags[2013] = 1;
-        CLabyrinth& lab = *system.labyrinth;
-        system.sceneState = SCENE_LABYRINTH;
-        system.sceneTimer = 0;
-        lab.LabyrinthState = 0;
-        lab.EndlessMode = 0;
-        lab.Floor = 20;
-        lab.LoadFloor(20);
-        lab.PosX = 60;
-        lab.PosY = 110;
-        lab.Facing = 1;
+        floorrun::ArriveOn(system, 20, 60, 110, 1);
     }
 
     static bool StartPlaced(CGameSystem& system, int number, int frame)
     {
-        CEventManager& events = *system.events;
-        for (int slot = 0; slot < kPlacedEventSlots; ++slot) {
-            const CEvent* placed = events.placedEvents[slot];
-            if (placed == nullptr || placed->Number != number) continue;
-            system.triggerSlot = slot;
-            system.sceneState = SCENE_EVENT;
-            events.StartEvent(number, placed->CellX, placed->CellY, placed->Param);
-            Mark("event " + std::to_string(number), frame);
-            return true;
-        }
-        return false;
+        if (floorrun::StartPlacedEvent(system, number) == nullptr) return false;
+        Mark("event " + std::to_string(number), frame);
+        return true;
     }
 
     static bool AfterFrame(CGameSystem& system, int frame)
@@ -167,19 +150,10 @@ TEST(FinalBattleRun, TheLastBattleTheWhiteOutAndTheReturnToTheTown)
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
     EndingRun::shots = partytest::ScreenshotDir();
     EndingRun::milestones.clear();
-    // The ending writes its mark into the settings file and the floor's automap; the generated
-    // content is shared, so both are put back afterwards.
-    const std::string settings = content + "/save/sys.ngd";
-    const std::string automap = content + "/data/OD20.txt";
-    const std::vector<uint8_t> settingsBefore = content_test::ReadBytes(settings);
-    const std::vector<uint8_t> automapBefore = content_test::ReadBytes(automap);
-    std::vector<uint8_t> settingsAfter;
-
     const int result = storyrun::RunFrameLoop(
         content, {.frameLimit = 12000, .afterStartUp = EndingRun::AtStart, .afterFrame = EndingRun::AfterFrame}, 900);
-    settingsAfter = content_test::ReadBytes(settings);
-    content_test::WriteText(settings, std::string(settingsBefore.begin(), settingsBefore.end()));
-    content_test::WriteText(automap, std::string(automapBefore.begin(), automapBefore.end()));
+    // The ending writes its mark into the settings file.
+    const std::vector<uint8_t> settingsAfter = content_test::ReadBytes(content + "/save/sys.ngd");
 
     ASSERT_EQ(result, 0);
     for (const std::string& m : EndingRun::milestones) std::printf("%s\n", m.c_str());

@@ -54,32 +54,15 @@ struct MechanismRun {
         flags[1316] = 1;
         flags[1317] = 1;
         flags[1350] = 1;
-        CLabyrinth& lab = *system.labyrinth;
-        system.sceneState = SCENE_LABYRINTH;
-        system.sceneTimer = 0;
-        lab.LabyrinthState = 0;
-        lab.EndlessMode = 0;
-        lab.Floor = 13;
-        lab.LoadFloor(13);
-        lab.PosX = 45;
-        lab.PosY = 36;
-        lab.Facing = 1;
+        floorrun::ArriveOn(system, 13, 45, 36, 1);
     }
 
     // Starts the placed event of this number and param from its slot, as the labyrinth does.
     static bool StartPlaced(CGameSystem& system, int number, int param, int frame)
     {
-        CEventManager& events = *system.events;
-        for (int slot = 0; slot < kPlacedEventSlots; ++slot) {
-            const CEvent* placed = events.placedEvents[slot];
-            if (placed == nullptr || placed->Number != number || placed->Param != param) continue;
-            system.triggerSlot = slot;
-            system.sceneState = SCENE_EVENT;
-            events.StartEvent(number, placed->CellX, placed->CellY, placed->Param);
-            Mark("event " + std::to_string(number) + ":" + std::to_string(param), frame);
-            return true;
-        }
-        return false;
+        if (floorrun::StartPlacedEvent(system, number, param) == nullptr) return false;
+        Mark("event " + std::to_string(number) + ":" + std::to_string(param), frame);
+        return true;
     }
 
     static bool AfterFrame(CGameSystem& system, int frame)

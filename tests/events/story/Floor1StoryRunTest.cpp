@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "Kit.h"
@@ -21,9 +20,9 @@
 #include "party/CUnit.h"
 #include "party/CPartyRoster.h"
 #include "tests/events/script/ScriptDriver.h"
+#include "tests/events/story/StoryRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/town/TownRunSupport.h"
-#include "tests/tools/ContentTestHelpers.h"
 #include "town/CTown.h"
 
 namespace {
@@ -194,27 +193,13 @@ TEST(Floor1StoryRun, Event100PlaysOnArrivalAndEvent111ThroughItsBattleAndBanner)
     StoryRun::shots = partytest::ScreenshotDir();
     StoryRun::milestones.clear();
 
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 2500;
-        hooks.afterStartUp = StoryRun::AfterStartUp;
-        hooks.beforeScene = StoryRun::BeforeScene;
-        hooks.afterFrame = StoryRun::AfterFrame;
-        WinMain_SetTestHooks(hooks);
-        // The town's own scenes, the prologue first, stand as their flags: the run is about floor 1.
-        SetTestEventMaker(townrun::MakeTownStories);
-        alarm(1200);
-        result = WinMain();
-        alarm(0);
-        SetTestEventMaker(nullptr);
-        WinMain_SetTestHooks({});
-        KitTest_Reset();
-    }
+    WinMainTestHooks hooks;
+    hooks.frameLimit = 2500;
+    hooks.afterStartUp = StoryRun::AfterStartUp;
+    hooks.beforeScene = StoryRun::BeforeScene;
+    hooks.afterFrame = StoryRun::AfterFrame;
+    // The town's own scenes, the prologue first, stand as their flags: the run is about floor 1.
+    const int result = storyrun::RunFrameLoop(content, hooks, 1200, townrun::MakeTownStories);
     ASSERT_EQ(result, 0);
     for (const std::string& m : StoryRun::milestones) std::printf("%s\n", m.c_str());
     ASSERT_EQ(StoryRun::step, 7) << "the run stopped early";

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "Kit.h"
@@ -27,7 +26,6 @@
 #include "tests/events/story/StoryRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/town/TownRunSupport.h"
-#include "tests/tools/ContentTestHelpers.h"
 #include "town/CTown.h"
 
 namespace {
@@ -197,27 +195,13 @@ TEST(Floor3GuestBattleRun, Event319IsLostThenWonWithItsGuestsAndTheirRecordsStay
     GuestRun::shots = partytest::ScreenshotDir();
     GuestRun::milestones.clear();
 
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 4000;
-        hooks.afterStartUp = GuestRun::AfterStartUp;
-        hooks.beforeScene = GuestRun::BeforeScene;
-        hooks.afterFrame = GuestRun::AfterFrame;
-        WinMain_SetTestHooks(hooks);
-        // The town's own scenes, the prologue first, stand as their flags: the run is about the floor.
-        SetTestEventMaker(townrun::MakeTownStories);
-        alarm(1200);
-        result = WinMain();
-        alarm(0);
-        SetTestEventMaker(nullptr);
-        WinMain_SetTestHooks({});
-        KitTest_Reset();
-    }
+    WinMainTestHooks hooks;
+    hooks.frameLimit = 4000;
+    hooks.afterStartUp = GuestRun::AfterStartUp;
+    hooks.beforeScene = GuestRun::BeforeScene;
+    hooks.afterFrame = GuestRun::AfterFrame;
+    // The town's own scenes, the prologue first, stand as their flags: the run is about the floor.
+    const int result = storyrun::RunFrameLoop(content, hooks, 1200, townrun::MakeTownStories);
     ASSERT_EQ(result, 0);
     for (const std::string& m : GuestRun::milestones) std::printf("%s\n", m.c_str());
     ASSERT_EQ(GuestRun::step, 7) << "the run stopped early";

@@ -31,30 +31,6 @@ public:
     // Whether the running event's box holds this line (the buffer has no terminator before its
     // first line).
     bool Shows(const char* line) { return strncmp(Running().Text, line, strlen(line) + 1) == 0; }
-    // Runs a started battle script up to its battle and wins it with the victory's counts raised
-    // to `counted`, as the battle leaves them.
-    void FightAndWin(ScriptDriver& run, const std::vector<int>& enemies, int counted)
-    {
-        run.skip = true;
-        run.Run(5000);
-        ASSERT_EQ(system->sceneState, SCENE_BATTLE);
-        kind = battle->battleKind;
-        music = battle->battleBgm;
-        battlePhase = Running().Phase;
-        lineUp.assign(battle->savedEnemies, battle->savedEnemies + 5);
-        for (int e : enemies) roster->words[Word::DefeatCounts + e] = counted;
-        WinBattle();
-    }
-    std::string ItemName(int item) const
-    {
-        const char* name = system->items->GetName(item);
-        return name != nullptr ? name : "";
-    }
-    // The battle as it was set up when the scene changed, and the phase the event waits in.
-    int kind = 0;
-    int music = 0;
-    int battlePhase = 0;
-    std::vector<int> lineUp;
     // Decide held through the event until it stands at the start of the phase, winning a battle
     // on the way.
     void ReachPhase(ScriptDriver& run, int phase)
@@ -198,45 +174,13 @@ TEST_F(Floor48Events, Event4813HoldsTheLastLineThroughNinetySilentFrames)
 // a held count, the fragments added to whatever is held.
 TEST_F(Floor48Events, TheBattlesRecordOneHundredAndLeaveTheirItems)
 {
-    struct Case {
-        int number;
-        int param;
-        int music;
-        int waitsIn;               // the phase after the battle
-        std::vector<int> enemies;  // RetryLineUp slots 12..16
-        int item;
-        int held;
-        int after;
+    const BattleCase cases[] = {
+        {.number = 4814, .param = 434, .music = 251, .lineUp = {0, 9402, 0, 0, 0}, .item = 897, .held = 3, .after = 1, .waitsIn = 90},
+        {.number = 4814, .param = 434, .music = 251, .lineUp = {0, 9402, 0, 0, 0}, .item = 897, .held = 0, .after = 1, .waitsIn = 90},
+        {.number = 4815, .param = 177, .music = 250, .lineUp = {0, 2028, 0, 0, 0}, .item = 861, .held = 5, .after = 6, .waitsIn = 310},
+        {.number = 4817, .param = 188, .music = 250, .lineUp = {2004, 0, 2017, 0, 0}, .item = 861, .held = 5, .after = 7, .waitsIn = 150},
     };
-    const Case cases[] = {
-        {4814, 434, 251, 90, {0, 9402, 0, 0, 0}, 897, 3, 1},
-        {4814, 434, 251, 90, {0, 9402, 0, 0, 0}, 897, 0, 1},
-        {4815, 177, 250, 310, {0, 2028, 0, 0, 0}, 861, 5, 6},
-        {4817, 188, 250, 150, {2004, 0, 2017, 0, 0}, 861, 5, 7},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.number) + " holding " + std::to_string(c.held));
-        memset(events->eventFlags, 0, sizeof events->eventFlags);
-        events->eventFlags[c.number] = 1;
-        ItemStock::count[c.item] = c.held;
-        ItemStock::obtained[c.item] = 0;
-        ScriptDriver run = Start(c.number, c.param);
-        std::vector<int> fought;
-        for (int e : c.enemies) {
-            if (e != 0) fought.push_back(e);
-        }
-        FightAndWin(run, fought, 7);
-        EXPECT_EQ(kind, 1);
-        EXPECT_EQ(music, c.music);
-        EXPECT_EQ(system->currentBgm, c.music);
-        EXPECT_EQ(battlePhase, c.waitsIn);
-        EXPECT_EQ(lineUp, c.enemies);
-        run.Run(5000);
-        EXPECT_EQ(run.last.result, 1);
-        for (int e : fought) EXPECT_EQ(roster->words[Word::DefeatCounts + e], 100) << e;
-        EXPECT_EQ(ItemStock::count[c.item], c.after);
-        EXPECT_EQ(ItemStock::obtained[c.item], 1);
-    }
+    for (const BattleCase& c : cases) ExpectBattleRecordsAndReward(c, 7);
 }
 
 // Each notice names its item in the one-item format, two fragments included; it is left by

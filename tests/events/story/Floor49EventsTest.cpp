@@ -19,29 +19,7 @@ namespace {
 using scripttest::Call;
 using scripttest::ScriptDriver;
 
-class Floor49Events : public storytest::StoryEventsOn<49> {
-public:
-    void FightAndWin(ScriptDriver& run, const std::vector<int>& enemies, int counted)
-    {
-        run.skip = true;
-        run.Run(5000);
-        ASSERT_EQ(system->sceneState, SCENE_BATTLE);
-        kind = battle->battleKind;
-        music = battle->battleBgm;
-        lineUp.assign(battle->savedEnemies, battle->savedEnemies + 5);
-        for (int e : enemies) roster->words[Word::DefeatCounts + e] = counted;
-        WinBattle();
-    }
-    // The battle as it was set up when the scene changed.
-    int kind = 0;
-    int music = 0;
-    std::vector<int> lineUp;
-    void EndRunning()
-    {
-        DeleteEvent(events->runningEvent);
-        events->runningEvent = nullptr;
-    }
-};
+using Floor49Events = storytest::StoryEventsOn<49>;
 
 TEST_F(Floor49Events, EveryClassRunsToItsEnd)
 {
@@ -68,42 +46,13 @@ TEST_F(Floor49Events, EveryClassRunsToItsEnd)
 // the reward is in: one fragment, two fragments, or item 896 set to 1.
 TEST_F(Floor49Events, TheBattlesRecord100AndPayTheirReward)
 {
-    struct Case {
-        int number;
-        int param;
-        int music;
-        std::vector<int> enemies;  // RetryLineUp slots 12..16
-        int item;
-        int held;
-        int after;
+    const BattleCase cases[] = {
+        {.number = 4911, .param = 168, .music = 250, .lineUp = {0, 2007, 0, 0, 0}, .item = 861, .held = 4, .after = 5},
+        {.number = 4912, .param = 174, .music = 250, .lineUp = {2022, 0, 2014, 0, 0}, .item = 861, .held = 4, .after = 6},
+        {.number = 4915, .param = 356, .music = 251, .lineUp = {0, 9401, 0, 0, 0}, .item = 896, .held = 0, .after = 1},
+        {.number = 4915, .param = 356, .music = 251, .lineUp = {0, 9401, 0, 0, 0}, .item = 896, .held = 3, .after = 1},
     };
-    const Case cases[] = {
-        {4911, 168, 250, {0, 2007, 0, 0, 0}, 861, 4, 5},
-        {4912, 174, 250, {2022, 0, 2014, 0, 0}, 861, 4, 6},
-        {4915, 356, 251, {0, 9401, 0, 0, 0}, 896, 0, 1},
-        {4915, 356, 251, {0, 9401, 0, 0, 0}, 896, 3, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.number) + " holding " + std::to_string(c.held));
-        memset(events->eventFlags, 0, sizeof events->eventFlags);
-        events->eventFlags[c.number] = 1;
-        ItemStock::count[c.item] = c.held;
-        ItemStock::obtained[c.item] = 0;
-        ScriptDriver run = Start(c.number, c.param);
-        std::vector<int> fought;
-        for (int e : c.enemies) {
-            if (e != 0) fought.push_back(e);
-        }
-        FightAndWin(run, fought, 3);
-        EXPECT_EQ(kind, 1);
-        EXPECT_EQ(music, c.music);
-        EXPECT_EQ(lineUp, c.enemies);
-        run.Run(5000);
-        EXPECT_EQ(run.last.result, 1);
-        for (int e : fought) EXPECT_EQ(roster->words[Word::DefeatCounts + e], 100) << e;
-        EXPECT_EQ(ItemStock::count[c.item], c.after);
-        EXPECT_EQ(ItemStock::obtained[c.item], 1);
-    }
+    for (const BattleCase& c : cases) ExpectBattleRecordsAndReward(c, 3);
 }
 
 // 4911's fragment: the flash of 220 for 40 frames, the notice in 221 and out in 222, the
@@ -268,36 +217,12 @@ using Floor49Walk = storytest::StoryWalk;
 // In hard mode the battles refuse a formation above their recommended level and start at it.
 TEST_F(Floor49Walk, InHardModeEachBattleRefusesAPartyAboveItsLevel)
 {
-    struct Case {
-        int number;
-        int param;
-        int level;
-        bool starts;
-    };
-    const Case cases[] = {
+    const std::vector<LevelCase> cases = {
         {4911, 168, 169, false}, {4911, 168, 168, true}, {4912, 174, 175, false},
         {4912, 174, 174, true},  {4915, 356, 357, false}, {4915, 356, 356, true},
     };
-    OpenRow(41, 42, 78);
     lab->Floor = 49;
-    roster->words[Word::HardMode] = 1;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.number) + " at " + std::to_string(c.level));
-        if (ev->runningEvent != nullptr) {
-            DeleteEvent(ev->runningEvent);
-            ev->runningEvent = nullptr;
-        }
-        Member(0, 1, c.level);
-        Place(0, c.number, 42, 78, 1, c.param);
-        lab->PosX = 41;
-        lab->PosY = 78;
-        lab->Facing = 2;
-        lab->LabyrinthState = 1;
-        sys->sceneState = SCENE_LABYRINTH;
-        Step(PAD_INPUT_RIGHT);
-        EXPECT_EQ(ev->runningEvent != nullptr && ev->runningEvent->Number == c.number, c.starts);
-        EXPECT_EQ(sys->sceneState, c.starts ? SCENE_EVENT : SCENE_LABYRINTH);
-    }
+    ExpectHardModeLevelGate(cases, 41, 78);
 }
 
 // On the first arrival the red barrier cells block and the cyan ones let the party through;

@@ -19,31 +19,7 @@ namespace {
 using scripttest::Call;
 using scripttest::ScriptDriver;
 
-class Floor50Events : public storytest::StoryEventsOn<50> {
-public:
-    // Runs a started battle script up to its battle and wins it with the victory's counts raised
-    // to `counted`, as the battle leaves them.
-    void FightAndWin(ScriptDriver& run, const std::vector<int>& enemies, int counted)
-    {
-        run.skip = true;
-        run.Run(5000);
-        ASSERT_EQ(system->sceneState, SCENE_BATTLE);
-        kind = battle->battleKind;
-        music = battle->battleBgm;
-        lineUp.assign(battle->savedEnemies, battle->savedEnemies + 5);
-        for (int e : enemies) roster->words[Word::DefeatCounts + e] = counted;
-        WinBattle();
-    }
-    // The battle as it was set up when the scene changed.
-    int kind = 0;
-    int music = 0;
-    std::vector<int> lineUp;
-    std::string ItemName(int item) const
-    {
-        const char* name = system->items->GetName(item);
-        return name != nullptr ? name : "";
-    }
-};
+using Floor50Events = storytest::StoryEventsOn<50>;
 
 TEST_F(Floor50Events, EveryClassRunsToItsEnd)
 {
@@ -59,48 +35,22 @@ TEST_F(Floor50Events, EveryClassRunsToItsEnd)
     for (const EndCase& c : cases) ExpectRunsToItsEnd(c);
 }
 
-// Each battle: its music, enemies by slot and kind; after the victory the records the Part
-// names (the shadow of 20 met once is 1, the others 100, the shadow of 20 fought with the others
-// keeps the battle's count) and the reward.
+// Each battle: its music, enemies by slot and kind; after the victory its records (the shadow
+// of 20 met once is 1, the others 100, the shadow of 20 fought with the others keeps the
+// battle's count) and the reward.
 TEST_F(Floor50Events, TheBattlesWriteTheirRecordsAndRewards)
 {
-    struct Case {
-        int number;
-        int param;
-        int music;
-        std::vector<int> enemies;  // RetryLineUp slots 12..16
-        std::vector<std::pair<int, int>> records;
-        int item;
-        int held;
-        int after;
+    const BattleCase cases[] = {
+        {.number = 5010, .param = 140, .music = 220, .lineUp = {0, 2020, 0, 0, 0}, .item = 861, .held = 5, .after = 5,
+         .obtained = 0, .records = {{2020, 1}}},
+        {.number = 5011, .param = 160, .music = 250, .lineUp = {2034, 2020, 2026, 0, 0}, .item = 861, .held = 5, .after = 8,
+         .records = {{2026, 100}, {2034, 100}, {2020, 7}}},
+        {.number = 5017, .param = 214, .music = 251, .lineUp = {0, 9400, 0, 0, 0}, .item = 895, .held = 0, .after = 1,
+         .records = {{9400, 100}}},
+        {.number = 5017, .param = 214, .music = 251, .lineUp = {0, 9400, 0, 0, 0}, .item = 895, .held = 2, .after = 2,
+         .obtained = 0, .records = {{9400, 100}}},
     };
-    const Case cases[] = {
-        {5010, 140, 220, {0, 2020, 0, 0, 0}, {{2020, 1}}, 861, 5, 5},
-        {5011, 160, 250, {2034, 2020, 2026, 0, 0}, {{2026, 100}, {2034, 100}, {2020, 7}}, 861, 5, 8},
-        {5017, 214, 251, {0, 9400, 0, 0, 0}, {{9400, 100}}, 895, 0, 1},
-        {5017, 214, 251, {0, 9400, 0, 0, 0}, {{9400, 100}}, 895, 2, 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.number) + " holding " + std::to_string(c.held));
-        memset(events->eventFlags, 0, sizeof events->eventFlags);
-        events->eventFlags[c.number] = 1;
-        ItemStock::count[c.item] = c.held;
-        ItemStock::obtained[c.item] = 0;
-        ScriptDriver run = Start(c.number, c.param);
-        std::vector<int> fought;
-        for (int e : c.enemies) {
-            if (e != 0) fought.push_back(e);
-        }
-        FightAndWin(run, fought, 7);
-        EXPECT_EQ(kind, 1);
-        EXPECT_EQ(music, c.music);
-        EXPECT_EQ(lineUp, c.enemies);
-        run.Run(5000);
-        EXPECT_EQ(run.last.result, 1);
-        for (const auto& [enemy, value] : c.records) EXPECT_EQ(roster->words[Word::DefeatCounts + enemy], value) << enemy;
-        EXPECT_EQ(ItemStock::count[c.item], c.after);
-        EXPECT_EQ(ItemStock::obtained[c.item], c.after != c.held ? 1 : 0);
-    }
+    for (const BattleCase& c : cases) ExpectBattleRecordsAndReward(c, 7);
 }
 
 // The deep floors' notice: in at 50 x frame and left by decide from frame 10; out at
@@ -263,8 +213,7 @@ TEST_F(Floor50Events, EachLineWaitsForItsBound)
             ASSERT_EQ(Running().DialogueOn == 1 && Running().Speaker == c.speaker, f >= c.lineFrame) << f;
         }
         EXPECT_NE(run.Step(true).phase, c.phase);
-        DeleteEvent(events->runningEvent);
-        events->runningEvent = nullptr;
+        EndRunning();
     }
 }
 
@@ -304,8 +253,7 @@ TEST_F(Floor50Events, EachSwitchFlipsItsOwnGate)
             EXPECT_EQ(run.Flag(c.gate), expected);
             EXPECT_EQ(run.Flag(c.other), 1);
             EXPECT_EQ(run.Flag(c.number), 1);
-            DeleteEvent(events->runningEvent);
-            events->runningEvent = nullptr;
+            EndRunning();
         }
     }
 
@@ -366,36 +314,12 @@ TEST_F(Floor50Walk, OnlyAClosedGateBlocksItsCell)
 // In hard mode the battles refuse a formation above their recommended level and start at it.
 TEST_F(Floor50Walk, InHardModeEachBattleRefusesAPartyAboveItsLevel)
 {
-    struct Case {
-        int number;
-        int param;
-        int level;
-        bool starts;
-    };
-    const Case cases[] = {
+    const std::vector<LevelCase> cases = {
         {5010, 140, 141, false}, {5010, 140, 140, true}, {5011, 160, 161, false},
         {5011, 160, 160, true},  {5017, 214, 215, false}, {5017, 214, 214, true},
     };
-    OpenRow(50, 51, 49);
     lab->Floor = 50;
-    roster->words[Word::HardMode] = 1;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.number) + " at " + std::to_string(c.level));
-        if (ev->runningEvent != nullptr) {
-            DeleteEvent(ev->runningEvent);
-            ev->runningEvent = nullptr;
-        }
-        Member(0, 1, c.level);
-        Place(0, c.number, 51, 49, 1, c.param);
-        lab->PosX = 50;
-        lab->PosY = 49;
-        lab->Facing = 2;
-        lab->LabyrinthState = 1;
-        sys->sceneState = SCENE_LABYRINTH;
-        Step(PAD_INPUT_RIGHT);
-        EXPECT_EQ(ev->runningEvent != nullptr && ev->runningEvent->Number == c.number, c.starts);
-        EXPECT_EQ(sys->sceneState, c.starts ? SCENE_EVENT : SCENE_LABYRINTH);
-    }
+    ExpectHardModeLevelGate(cases, 50, 49);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "core/WinMain.h"
@@ -18,7 +17,6 @@
 #include "tests/events/story/StoryRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/town/TownRunSupport.h"
-#include "tests/tools/ContentTestHelpers.h"
 
 namespace {
 
@@ -99,26 +97,12 @@ TEST(Floor5SidesRun, Event513AsksForASideAndPc17Joins)
     SidesRun::shots = partytest::ScreenshotDir();
     SidesRun::milestones.clear();
 
-    int result = -1;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        WinMainTestHooks hooks;
-        hooks.frameLimit = 2500;
-        hooks.afterStartUp = SidesRun::AfterStartUp;
-        hooks.afterFrame = SidesRun::AfterFrame;
-        WinMain_SetTestHooks(hooks);
-        // The town's own scenes, the prologue first, stand as their flags: the run is about the floor.
-        SetTestEventMaker(townrun::MakeTownStories);
-        alarm(1200);
-        result = WinMain();
-        alarm(0);
-        SetTestEventMaker(nullptr);
-        WinMain_SetTestHooks({});
-        KitTest_Reset();
-    }
+    WinMainTestHooks hooks;
+    hooks.frameLimit = 2500;
+    hooks.afterStartUp = SidesRun::AfterStartUp;
+    hooks.afterFrame = SidesRun::AfterFrame;
+    // The town's own scenes, the prologue first, stand as their flags: the run is about the floor.
+    const int result = storyrun::RunFrameLoop(content, hooks, 1200, townrun::MakeTownStories);
     ASSERT_EQ(result, 0);
     for (const std::string& m : SidesRun::milestones) std::printf("%s\n", m.c_str());
     ASSERT_EQ(SidesRun::step, 3) << "the run stopped early";

@@ -53,34 +53,18 @@ struct DollRun {
         flags[700] = 2;
         flags[710] = 1;
         flags[721] = 1;
-        CLabyrinth& lab = *system.labyrinth;
-        system.sceneState = SCENE_LABYRINTH;
-        system.sceneTimer = 0;
-        lab.LabyrinthState = 0;
-        lab.EndlessMode = 0;
-        lab.Floor = 7;
-        lab.LoadFloor(7);
-        lab.PosX = 45;
-        lab.PosY = 40;
-        lab.Facing = 4;
+        floorrun::ArriveOn(system, 7, 45, 40, 4);
     }
 
     // Starts a placed event from its slot, as a step onto its cell does.
     static bool StartPlaced(CGameSystem& system, int number, int frame)
     {
-        CEventManager& events = *system.events;
-        for (int slot = 0; slot < kPlacedEventSlots; ++slot) {
-            const CEvent* placed = events.placedEvents[slot];
-            if (placed == nullptr || placed->Number != number) continue;
-            system.triggerSlot = slot;
-            system.sceneState = SCENE_EVENT;
-            events.StartEvent(number, placed->CellX, placed->CellY, placed->Param);
-            Mark("event " + std::to_string(number) + " at (" + std::to_string(placed->CellX) + ", " +
-                     std::to_string(placed->CellY) + ")",
-                 frame);
-            return true;
-        }
-        return false;
+        const CEvent* placed = floorrun::StartPlacedEvent(system, number);
+        if (placed == nullptr) return false;
+        Mark("event " + std::to_string(number) + " at (" + std::to_string(placed->CellX) + ", " +
+                 std::to_string(placed->CellY) + ")",
+             frame);
+        return true;
     }
 
     static bool AfterFrame(CGameSystem& system, int frame)

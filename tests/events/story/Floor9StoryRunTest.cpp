@@ -51,35 +51,19 @@ struct GuestRun {
         floorrun::FrontRowOfFour(system, 40);
         int* flags = system.events->eventFlags;
         flags[913] = 1;
-        CLabyrinth& lab = *system.labyrinth;
-        system.sceneState = SCENE_LABYRINTH;
-        system.sceneTimer = 0;
-        lab.LabyrinthState = 0;
-        lab.EndlessMode = 0;
-        lab.Floor = 9;
-        lab.LoadFloor(9);
-        lab.PosX = 47;
-        lab.PosY = 46;
-        lab.Facing = 8;
+        floorrun::ArriveOn(system, 9, 47, 46, 8);
         levels45And46 = system.roster->GetRecord(45)->level * 100 + system.roster->GetRecord(46)->level;
     }
 
     // Starts the placed event from its slot, as a step onto its cell does.
     static bool StartPlaced(CGameSystem& system, int number, int frame)
     {
-        CEventManager& events = *system.events;
-        for (int slot = 0; slot < kPlacedEventSlots; ++slot) {
-            const CEvent* placed = events.placedEvents[slot];
-            if (placed == nullptr || placed->Number != number) continue;
-            system.triggerSlot = slot;
-            system.sceneState = SCENE_EVENT;
-            events.StartEvent(number, placed->CellX, placed->CellY, placed->Param);
-            Mark("event " + std::to_string(number) + " at (" + std::to_string(placed->CellX) + ", " +
-                     std::to_string(placed->CellY) + ")",
-                 frame);
-            return true;
-        }
-        return false;
+        const CEvent* placed = floorrun::StartPlacedEvent(system, number);
+        if (placed == nullptr) return false;
+        Mark("event " + std::to_string(number) + " at (" + std::to_string(placed->CellX) + ", " +
+                 std::to_string(placed->CellY) + ")",
+             frame);
+        return true;
     }
 
     static bool AfterFrame(CGameSystem& system, int frame)

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -26,7 +25,6 @@
 #include "tests/events/script/ScriptDriver.h"
 #include "tests/labyrinth/FloorRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
-#include "tests/tools/ContentTestHelpers.h"
 #include "tests/events/story/StoryRunSupport.h"
 
 namespace {
@@ -65,17 +63,8 @@ struct HoleRun {
         flags[60] = 2;
         flags[4720] = 1;
         flags[4724] = 1;
-        CLabyrinth& lab = *system.labyrinth;
-        system.sceneState = SCENE_LABYRINTH;
-        system.sceneTimer = 0;
-        lab.LabyrinthState = 0;
-        lab.EndlessMode = 0;
-        lab.Floor = 47;
-        lab.LoadFloor(47);
         // East of the guardian's cell, facing it.
-        lab.PosX = 61;
-        lab.PosY = 68;
-        lab.Facing = 8;
+        floorrun::ArriveOn(system, 47, 61, 68, 8);
     }
 
     static bool AfterFrame(CGameSystem& system, int frame)
@@ -185,24 +174,8 @@ TEST(GreatHoleRun, TheGuardianIsBeatenTwiceAndFloor21Changes)
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
     HoleRun::shots = partytest::ScreenshotDir();
     HoleRun::milestones.clear();
-    // The floors' automaps may be written on the way; the generated content is shared, so they
-    // are put back afterwards.
-    const std::vector<std::string> kept = {content + "/data/OD47.txt", content + "/data/OD21.txt"};
-    std::vector<std::vector<uint8_t>> before;
-    std::vector<bool> existed;
-    for (const std::string& path : kept) {
-        existed.push_back(std::filesystem::exists(path));
-        before.push_back(content_test::ReadBytes(path));
-    }
-
     const int result = storyrun::RunFrameLoop(
         content, {.frameLimit = 12000, .afterStartUp = HoleRun::AtStart, .afterFrame = HoleRun::AfterFrame}, 900);
-    for (size_t i = 0; i < kept.size(); ++i) {
-        if (existed[i])
-            content_test::WriteText(kept[i], std::string(before[i].begin(), before[i].end()));
-        else
-            std::filesystem::remove(kept[i]);
-    }
 
     ASSERT_EQ(result, 0);
     for (const std::string& m : HoleRun::milestones) std::printf("%s\n", m.c_str());

@@ -24,7 +24,6 @@
 #include "tests/events/script/ScriptDriver.h"
 #include "tests/labyrinth/FloorRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
-#include "tests/tools/ContentTestHelpers.h"
 #include "tests/events/story/StoryRunSupport.h"
 
 namespace {
@@ -59,42 +58,20 @@ struct PostGameRun {
         return e != nullptr && e->Number == number && e->Phase == phase && e->Frame == frame;
     }
 
-    static void Enter(CGameSystem& system, int floor, int x, int y)
-    {
-        CLabyrinth& lab = *system.labyrinth;
-        system.sceneState = SCENE_LABYRINTH;
-        system.sceneTimer = 0;
-        lab.LabyrinthState = 0;
-        lab.EndlessMode = 0;
-        lab.Floor = floor;
-        lab.LoadFloor(floor);
-        lab.PosX = x;
-        lab.PosY = y;
-        lab.Facing = 1;  // north
-    }
-
     static void AtStart(CGameSystem& system)
     {
         floorrun::FrontRowOfFour(system, 200);
         int* flags = system.events->eventFlags;
         flags[30] = 2;
         for (int n : {4820, 4821, 4822, 4823, 4824}) flags[n] = 1;
-        Enter(system, 48, 60, 55);
+        floorrun::ArriveOn(system, 48, 60, 55, 1);
     }
 
     static bool StartPlaced(CGameSystem& system, int number, int frame)
     {
-        CEventManager& events = *system.events;
-        for (int slot = 0; slot < kPlacedEventSlots; ++slot) {
-            const CEvent* placed = events.placedEvents[slot];
-            if (placed == nullptr || placed->Number != number) continue;
-            system.triggerSlot = slot;
-            system.sceneState = SCENE_EVENT;
-            events.StartEvent(number, placed->CellX, placed->CellY, placed->Param);
-            Mark("event " + std::to_string(number), frame);
-            return true;
-        }
-        return false;
+        if (floorrun::StartPlacedEvent(system, number) == nullptr) return false;
+        Mark("event " + std::to_string(number), frame);
+        return true;
     }
 
     static bool AfterFrame(CGameSystem& system, int frame)
@@ -147,7 +124,7 @@ struct PostGameRun {
             flags[4720] = 2;
             flags[2115] = 1;
             flags[2124] = 1;
-            Enter(system, 21, 60, 75);
+            floorrun::ArriveOn(system, 21, 60, 75, 1);
             Mark("floor 21", frame);
             step = 6;
             break;
@@ -210,16 +187,8 @@ TEST(PostGameScenesRun, TheThicketsGiveWayToTheirVinesAndTheLastSceneEndsOnTheTi
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
     PostGameRun::shots = partytest::ScreenshotDir();
     PostGameRun::milestones.clear();
-    // Leaving floors writes their automaps into the shared generated content: put them back.
-    const std::vector<std::string> automaps = {content + "/data/OD48.txt", content + "/data/OD21.txt"};
-    std::vector<std::vector<uint8_t>> before;
-    for (const std::string& path : automaps) before.push_back(content_test::ReadBytes(path));
-
     const int result = storyrun::RunFrameLoop(
         content, {.frameLimit = 3000, .afterStartUp = PostGameRun::AtStart, .afterFrame = PostGameRun::AfterFrame}, 600);
-    for (size_t i = 0; i < automaps.size(); ++i) {
-        content_test::WriteText(automaps[i], std::string(before[i].begin(), before[i].end()));
-    }
 
     ASSERT_EQ(result, 0);
     for (const std::string& m : PostGameRun::milestones) std::printf("%s\n", m.c_str());

@@ -96,6 +96,83 @@ public:
     }
     // What a floor works out from the armed flags before an event starts (nothing by default).
     virtual void BeforeStart() {}
+    // The battle a script set up, as it stood when the scene changed to it.
+    struct BattleSetUp {
+        int kind = 0;
+        int music = 0;
+        int phase = 0;            // the phase the event waits in
+        std::vector<int> lineUp;  // RetryLineUp slots 12..16
+    };
+    BattleSetUp lastBattle;
+    // Runs a started battle script up to its battle and wins it with the victory's counts of
+    // `enemies` raised to `counted`, as the battle leaves them; the battle stands in `lastBattle`.
+    void FightAndWin(scripttest::ScriptDriver& run, const std::vector<int>& enemies, int counted)
+    {
+        run.skip = true;
+        run.Run(5000);
+        ASSERT_EQ(system->sceneState, SCENE_BATTLE);
+        lastBattle = {battle->battleKind, battle->battleBgm, Running().Phase,
+                  std::vector<int>(battle->savedEnemies, battle->savedEnemies + 5)};
+        for (int e : enemies) roster->words[Word::DefeatCounts + e] = counted;
+        WinBattle();
+    }
+    // One battle of a floor, started from a clear flag table holding `held` of its reward: the
+    // battle's music (played as the battle starts), kind 1 and line-up, then after the victory the
+    // records and the reward. With no records given, every enemy fought reads 100 whatever the
+    // victory counted.
+    struct BattleCase {
+        int number;
+        int param;
+        int music;
+        std::vector<int> lineUp;
+        int item;
+        int held;
+        int after;
+        int obtained = 1;
+        int waitsIn = -1;  // the phase the event waits in during the battle; -1 is not checked
+        std::vector<std::pair<int, int>> records = {};
+    };
+    void ExpectBattleRecordsAndReward(const BattleCase& c, int counted)
+    {
+        SCOPED_TRACE(std::to_string(c.number) + " holding " + std::to_string(c.held));
+        memset(events->eventFlags, 0, sizeof events->eventFlags);
+        events->eventFlags[c.number] = 1;
+        ItemStock::count[c.item] = c.held;
+        ItemStock::obtained[c.item] = 0;
+        scripttest::ScriptDriver run = Start(c.number, c.param);
+        std::vector<int> enemies;
+        for (int e : c.lineUp) {
+            if (e != 0) enemies.push_back(e);
+        }
+        FightAndWin(run, enemies, counted);
+        EXPECT_EQ(lastBattle.kind, 1);
+        EXPECT_EQ(lastBattle.music, c.music);
+        EXPECT_EQ(system->currentBgm, c.music);
+        if (c.waitsIn >= 0) {
+            EXPECT_EQ(lastBattle.phase, c.waitsIn);
+        }
+        EXPECT_EQ(lastBattle.lineUp, c.lineUp);
+        run.Run(5000);
+        EXPECT_EQ(run.last.result, 1);
+        if (c.records.empty()) {
+            for (int e : enemies) EXPECT_EQ(roster->words[Word::DefeatCounts + e], 100) << e;
+        }
+        for (const auto& [enemy, value] : c.records) EXPECT_EQ(roster->words[Word::DefeatCounts + enemy], value) << enemy;
+        EXPECT_EQ(ItemStock::count[c.item], c.after);
+        EXPECT_EQ(ItemStock::obtained[c.item], c.obtained);
+    }
+    // The item's name as the item table gives it; empty for none.
+    std::string ItemName(int item) const
+    {
+        const char* name = system->items->GetName(item);
+        return name != nullptr ? name : "";
+    }
+    // Deletes the ended event, so that the next case starts one of its own.
+    void EndRunning()
+    {
+        DeleteEvent(events->runningEvent);
+        events->runningEvent = nullptr;
+    }
     // Sets the recruited marks of characters 1..n and clears the rest.
     void Recruits(int n)
     {
@@ -112,6 +189,36 @@ protected:
         Frame(pad);
         ASSERT_EQ(lab->LabyrinthState, 2);
         Frames(18);
+    }
+    // A battle event placed one cell east of (x, y) on a hard-mode floor, met by a party of one
+    // at each level of the cases: whether it starts or refuses the party.
+    struct LevelCase {
+        int number;
+        int param;
+        int level;
+        bool starts;
+    };
+    void ExpectHardModeLevelGate(const std::vector<LevelCase>& cases, int x, int y)
+    {
+        OpenRow(x, x + 1, y);
+        roster->words[Word::HardMode] = 1;
+        for (const LevelCase& c : cases) {
+            SCOPED_TRACE(std::to_string(c.number) + " at " + std::to_string(c.level));
+            if (ev->runningEvent != nullptr) {
+                DeleteEvent(ev->runningEvent);
+                ev->runningEvent = nullptr;
+            }
+            Member(0, 1, c.level);
+            Place(0, c.number, x + 1, y, 1, c.param);
+            lab->PosX = x;
+            lab->PosY = y;
+            lab->Facing = 2;
+            lab->LabyrinthState = 1;
+            sys->sceneState = SCENE_LABYRINTH;
+            Step(PAD_INPUT_RIGHT);
+            EXPECT_EQ(ev->runningEvent != nullptr && ev->runningEvent->Number == c.number, c.starts);
+            EXPECT_EQ(sys->sceneState, c.starts ? SCENE_EVENT : SCENE_LABYRINTH);
+        }
     }
 };
 

@@ -6,13 +6,17 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "Kit.h"
 #include "KitTest.h"
 #include "core/CGameSystem.h"
 #include "core/CTitleScene.h"
 #include "core/WinMain.h"
 #include "core/WinMainTest.h"
+#include "events/EventClasses.h"
 #include "labyrinth/CLabyrinth.h"
+#include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 #include "town/CTown.h"
 
@@ -83,17 +87,26 @@ inline bool SaveShot(const std::string& folder, const char* name)
 // Runs the game's own frame loop in the content folder with the run's hooks, unpaced, from a
 // clear kit and joypad, and leaves the kit clear again; returns WinMain's result. A run that
 // hangs is stopped by the alarm after `seconds`, failing its test instead of the whole suite.
-inline int RunFrameLoop(const std::string& content, const WinMainTestHooks& hooks, unsigned seconds)
+// A run may install event classes of its own for the time of the loop (nullptr for none). A run
+// in the generated content starts from it as generated, whatever a run before it wrote there.
+inline int RunFrameLoop(const std::string& content, const WinMainTestHooks& hooks, unsigned seconds,
+                        EventMaker events = nullptr)
 {
+    if (!partytest::RestoreGeneratedContent(content)) {
+        ADD_FAILURE() << "the generated content could not be put back as it was made";
+        return -1;
+    }
     content_test::InFolder inGame(content);
     KitTest_Reset();
     KitTest_SetPacing(false);
     KitTest_SetJoypad(0);
+    SetTestEventMaker(events);
     WinMain_SetTestHooks(hooks);
     alarm(seconds);
     const int result = WinMain();
     alarm(0);
     WinMain_SetTestHooks({});
+    SetTestEventMaker(nullptr);
     KitTest_Reset();
     return result;
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <unistd.h>
 
 #include "Kit.h"
 #include "KitTest.h"
@@ -17,8 +16,8 @@
 #include "events/CEventManager.h"
 #include "party/CPartyRoster.h"
 #include "tests/events/script/ScriptDriver.h"
+#include "tests/events/story/StoryRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
-#include "tests/tools/ContentTestHelpers.h"
 #include "tests/town/TownRunSupport.h"
 #include "town/CTown.h"
 
@@ -106,19 +105,7 @@ TEST(PrologueRun, ANewGamePlaysThePrologueIntoTheTownSquare)
     hooks.frameLimit = 5000;
     hooks.afterStartUp = NewGame::AfterStartUp;
     hooks.afterFrame = NewGame::AfterFrame;
-    int result = 0;
-    {
-        content_test::InFolder inGame(content);
-        KitTest_Reset();
-        KitTest_SetPacing(false);
-        KitTest_SetJoypad(0);
-        WinMain_SetTestHooks(hooks);
-        alarm(1200);
-        result = WinMain();
-        alarm(0);
-        WinMain_SetTestHooks({});
-        KitTest_Reset();
-    }
+    const int result = storyrun::RunFrameLoop(content, hooks, 1200);
     EXPECT_EQ(result, 0);
     ASSERT_TRUE(NewGame::inSquare) << "the run stopped at step " << NewGame::step << ", phase "
                                    << NewGame::lastPhase;
