@@ -62,6 +62,83 @@ const LevelTables* LevelTablesFor(const int key[5], bool opaque)
     return &t;
 }
 
+#ifdef KIT_HAVE_AVX2
+// The lane constants of a straight stretch (LinearLevels).
+struct LevelLanes {
+    uint16_t inMin, range, mul, div, base, half;
+    int shift;
+};
+
+// One straight stretch of sixteen lanes: the arithmetic of LinearLevels' lanes.
+template <bool Scaled, bool KeepAlpha>
+KIT_AVX2 __m256i LevelAvx2(__m256i v, const LevelLanes& k)
+{
+    const __m256i alphaLanes = _mm256_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1);
+    __m256i t = _mm256_subs_epu16(v, _mm256_set1_epi16(int16_t(k.inMin)));
+    t = _mm256_sub_epi16(t, _mm256_subs_epu16(t, _mm256_set1_epi16(int16_t(k.range))));  // min(t, range)
+    const __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(t, _mm256_set1_epi16(int16_t(k.mul))),
+                                             _mm256_set1_epi16(int16_t(k.half)));
+    __m256i r;
+    if constexpr (Scaled) {
+        r = _mm256_srli_epi16(product, 8);
+    } else {
+        r = _mm256_srl_epi16(_mm256_mulhi_epu16(product, _mm256_set1_epi16(int16_t(k.div))), _mm_cvtsi32_si128(k.shift));
+    }
+    r = _mm256_add_epi16(r, _mm256_set1_epi16(int16_t(k.base)));
+    if constexpr (KeepAlpha) return _mm256_or_si256(_mm256_andnot_si256(alphaLanes, r), _mm256_and_si256(v, alphaLanes));
+    return _mm256_or_si256(r, _mm256_and_si256(alphaLanes, _mm256_set1_epi16(255)));
+}
+
+// The first pixels of a straight stretch, eight a step; returns the pixels done.
+template <bool Scaled, bool KeepAlpha>
+KIT_AVX2_FN int LinearLevelsAvx2(const uint32_t* in, uint32_t* out, int n, LevelLanes k)
+{
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        U16x16 a, b;
+        Widen8(in + i, a, b);
+        const __m256i packed = _mm256_packus_epi16(LevelAvx2<Scaled, KeepAlpha>(__m256i(a), k),
+                                                   LevelAvx2<Scaled, KeepAlpha>(__m256i(b), k));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_permute4x64_epi64(packed, 0xD8));
+    }
+    return i;
+}
+#endif
+
+#ifdef KIT_HAVE_AVX2
+// Levels through the tables, eight pixels a step, where runs of dark pixels come out flat: every
+// level up to some v maps to the level of 0 (a bright pass keeps only the top of the range), and
+// eight pixels with no colour channel above v take that level without looking anything up.
+// Returns the pixels done.
+KIT_AVX2_FN int FlatLevelsAvx2(const uint32_t* in, uint32_t* out, int n, const LevelTables& t, bool keepAlpha)
+{
+    const uint16_t* low = t.low.data();
+    const uint16_t* high = t.high.data();
+    const uint32_t level0 = low[0] & 0xFF;
+    int flatUpTo = 0;
+    while (flatUpTo < 255 && (low[flatUpTo + 1] & 0xFF) == level0) ++flatUpTo;
+    const __m256i bound = _mm256_set1_epi32(int(uint32_t(flatUpTo) * 0x010101u));
+    const __m256i colour = _mm256_set1_epi32(0x00FFFFFF);
+    const __m256i flat = _mm256_set1_epi32(int(level0 * 0x010101u | (keepAlpha ? 0u : 0xFF000000u)));
+    const __m256i alpha = _mm256_set1_epi32(keepAlpha ? int(0xFF000000u) : 0);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+        const __m256i c = _mm256_and_si256(v, colour);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(c, bound), bound)) == -1) {
+            const __m256i p = _mm256_or_si256(flat, _mm256_and_si256(v, alpha));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), p);
+            continue;
+        }
+        for (int k = i; k < i + 8; ++k) {
+            const uint32_t p = in[k];
+            out[k] = uint32_t(low[p & 0xFFFF]) | uint32_t(high[p >> 16]) << 16;
+        }
+    }
+    return i;
+}
+#endif
+
 // A straight stretch (gamma 100) in lanes: v' = outMin + (min(max(v, inMin), inMax) - inMin) * spread / range,
 // used only when one of the lane forms matches the exact formula for all 256 levels.
 bool LinearLevels(const Surface& src, Surface& dst, int inMin, int inMax, int gamma100, int outMin, int outMax)
@@ -126,6 +203,13 @@ bool LinearLevels(const Surface& src, Surface& dst, int inMin, int inMax, int ga
             }
         };
         int i = 0;
+#ifdef KIT_HAVE_AVX2
+        if (SimdLevel() >= 2) {
+            const LevelLanes lanes{uint16_t(inMin), uint16_t(range), uint16_t(scaled ? k : spread), uint16_t(divMul),
+                               uint16_t(outMin), uint16_t(scaled ? 128 : range / 2), divShift};
+            i = LinearLevelsAvx2<decltype(scaledForm)::value, decltype(keepAlpha)::value>(in, out, n, lanes);
+        }
+#endif
         for (; i + 4 <= n; i += 4) {
             U16x8 a, b;
             Widen4(in + i, a, b);
@@ -162,7 +246,11 @@ int Levels(const Surface& src, Surface& dst, int inMin, int inMax, int gamma100,
     const size_t n = src.px.size();
     const uint32_t* in = src.px.data();
     uint32_t* out = dst.px.data();
-    for (size_t i = 0; i < n; ++i) {
+    size_t i = 0;
+#ifdef KIT_HAVE_AVX2
+    if (SimdLevel() >= 2) i = size_t(FlatLevelsAvx2(in, out, int(n), *t, dst.hasAlpha));
+#endif
+    for (; i < n; ++i) {
         const uint32_t p = in[i];
         out[i] = uint32_t(low[p & 0xFFFF]) | uint32_t(high[p >> 16]) << 16;
     }
@@ -469,6 +557,24 @@ private:
     std::vector<U16x8> ring_;
 };
 
+#ifdef KIT_HAVE_AVX2
+// The first pairs of a row of box sums divided and narrowed to pixels, eight pixels a step;
+// returns the pairs done.
+KIT_AVX2_FN int DivideRowAvx2(const U16x8* row, const BoxPlan& plan, int pairs, uint32_t* out)
+{
+    const __m256i bias = _mm256_broadcastsi128_si256(__m128i(plan.bias));
+    const __m256i multiplier = _mm256_broadcastsi128_si256(__m128i(plan.multiplier));
+    int j = 0;
+    for (; j + 4 <= pairs; j += 4) {
+        const __m256i lo = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + j)), bias), multiplier);
+        const __m256i hi = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + j + 2)), bias), multiplier);
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 2 * j), packed);
+    }
+    return j;
+}
+#endif
+
 int Gauss(const Surface& src, Surface& dst, int pixelWidth, int strength100)
 {
     const int w = src.w, h = src.h;
@@ -518,6 +624,9 @@ int Gauss(const Surface& src, Surface& dst, int pixelWidth, int strength100)
             const U16x8* row = down2.Get(y);
             uint32_t* out = &dst.px[size_t(y) * w];
             int j = 0;
+#ifdef KIT_HAVE_AVX2
+            if (SimdLevel() >= 2) j = DivideRowAvx2(row, plan, w / 2, out);
+#endif
             for (; 2 * j + 1 < w; ++j) Narrow(out + 2 * j, MulHigh(row[j] + plan.bias, plan.multiplier));
             if (j < nv) {
                 uint8_t pair[8];

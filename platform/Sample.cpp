@@ -131,11 +131,11 @@ KIT_AVX2 __m256i SpreadAvx2(__m128i f4)
     return _mm256_shuffle_epi8(_mm256_cvtepu32_epi64(f4), spread);
 }
 
-// (a (256 - f) + b f + 128) >> 8 per 16-bit lane.
+// (a (256 - f) + b f + 128) >> 8 per 16-bit lane, as 256 a + (b - a) f + 128: one multiply. The
+// lanes wrap, but the sum they stand for lies in 0 .. 65280, so the wrapped sum is that sum.
 KIT_AVX2 __m256i MixAvx2(__m256i a, __m256i b, __m256i f)
 {
-    const __m256i g = _mm256_sub_epi16(_mm256_set1_epi16(256), f);
-    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(a, g), _mm256_mullo_epi16(b, f));
+    const __m256i sum = _mm256_add_epi16(_mm256_slli_epi16(a, 8), _mm256_mullo_epi16(_mm256_sub_epi16(b, a), f));
     return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(128)), 8);
 }
 
@@ -171,13 +171,13 @@ KIT_AVX2 void EightAvx2(const uint32_t* px, __m256i U, __m256i V, __m256i lastX,
     __m256i tx, fx, ty, fy;
     PairsAvx2(U, lastX, tx, fx);
     PairsAvx2(V, lastY, ty, fy);
-    const __m256i top = _mm256_add_epi32(_mm256_mullo_epi32(ty, width), tx);
-    alignas(32) int32_t t[8], b[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(t), top);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(b), _mm256_add_epi32(top, width));
-    const __m256i first = FourAvx2(LoadPairsAvx2(px, t), LoadPairsAvx2(px, b), SpreadAvx2(_mm256_castsi256_si128(fx)),
-                                   SpreadAvx2(_mm256_castsi256_si128(fy)));
-    const __m256i second = FourAvx2(LoadPairsAvx2(px, t + 4), LoadPairsAvx2(px, b + 4),
+    // The bottom texel pair of each sample is one picture row below its top pair.
+    alignas(32) int32_t t[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(t), _mm256_add_epi32(_mm256_mullo_epi32(ty, width), tx));
+    const uint32_t* below = px + _mm256_cvtsi256_si32(width);
+    const __m256i first = FourAvx2(LoadPairsAvx2(px, t), LoadPairsAvx2(below, t),
+                                   SpreadAvx2(_mm256_castsi256_si128(fx)), SpreadAvx2(_mm256_castsi256_si128(fy)));
+    const __m256i second = FourAvx2(LoadPairsAvx2(px, t + 4), LoadPairsAvx2(below, t + 4),
                                     SpreadAvx2(_mm256_extracti128_si256(fx, 1)),
                                     SpreadAvx2(_mm256_extracti128_si256(fy, 1)));
     const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8);

@@ -49,6 +49,45 @@ TEST_F(FilterTest, LevelsStretchAndBend)
     EXPECT_EQ(KitTest_GetPixel(colour, 0, 0), 0x00FF7Fu);
 }
 
+// A picture keeps its alpha through the levels; runs of dark pixels (the bright pass turns them
+// all black) and runs with one bright pixel give the same bytes at every lane width.
+TEST_F(FilterTest, LevelsKeepAlphaAndGiveTheSameBytesAtEveryLaneWidth)
+{
+    const auto source = [](int x, int y) {
+        const uint32_t alpha = uint32_t(x * 37 + y * 11) % 256 << 24;
+        const bool bright = x >= 16 && (x + y) % 5 == 0;
+        const uint32_t c = bright ? 0xC8u : uint32_t(x * 9 + y) % 151;
+        return alpha | c << 16 | (c / 2) << 8 | (bright ? 0xFFu : c / 3);
+    };
+    const int w = 43, h = 3;
+    struct Pass {
+        int inMin, inMax, gamma;
+    };
+    for (const Pass& pass : {Pass{150, 255, 32}, Pass{32, 255, 100}}) {
+        std::vector<uint32_t> reference;
+        for (int level : {0, 1, 2}) {
+            if (KitTest_SetSimdLevel(level) != level) continue;
+            const int pic = KitTest_MakePicture(w, h, 0);
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) KitTest_SetPixel(pic, x, y, source(x, y));
+            }
+            ASSERT_EQ(GraphFilterBlt(pic, pic, DX_GRAPH_FILTER_LEVEL, pass.inMin, pass.inMax, pass.gamma, 0, 255), 0);
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const uint32_t p = KitTest_GetPixel(pic, x, y);
+                    ASSERT_EQ(p >> 24, source(x, y) >> 24) << x << "," << y;
+                    if (level == 0) reference.push_back(p);
+                    EXPECT_EQ(p, reference[size_t(y * w + x)]) << pass.inMin << " at " << x << "," << y << ", level " << level;
+                }
+            }
+            if (pass.inMin == 150) {
+                EXPECT_EQ(KitTest_GetPixel(pic, 3, 0), 0x6F000000u);  // dark: black, alpha kept
+                EXPECT_EQ(KitTest_GetPixel(pic, 20, 0), 0xE41900FFu);  // 200, 100, 255 to 25, 0, 255
+            }
+        }
+    }
+}
+
 TEST_F(FilterTest, LevelsIntoAnotherOffScreenLeaveTheSource)
 {
     const int src = GreyRow({143});
