@@ -19,6 +19,7 @@
 #include "core/WinMainTest.h"
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
+#include "events/FloorPlacement.h"
 #include "labyrinth/CLabyrinth.h"
 #include "party/CPartyRoster.h"
 #include "party/CUnit.h"
@@ -30,11 +31,6 @@ namespace {
 
 // The seed of the maze walked: its exit pit lies a short walk from the start.
 constexpr uint32_t kMazeSeed = 52;
-
-struct Cell {
-    int x;
-    int y;
-};
 
 // The cell of the first placed event of the number ((-1, -1) for none).
 Cell PlacedCell(const CEventManager& events, int number)

@@ -15,6 +15,7 @@
 #include "core/WinMainTest.h"
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
+#include "events/FloorPlacement.h"
 #include "labyrinth/CLabyrinth.h"
 #include "tests/labyrinth/FloorRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
@@ -22,11 +23,6 @@
 #include "tests/events/story/StoryRunSupport.h"
 
 namespace {
-
-struct Cell {
-    int x;
-    int y;
-};
 
 // The red group's switch, a cell of its A passages (open at first) and of its B passages.
 constexpr Cell kRedSwitch = {23, 74};
