@@ -85,4 +85,25 @@ void RunOneAction(partytest::World& w, CBattleManager& battle, int skill, int ac
     FAIL() << "the action " << skill << " never ended";
 }
 
+// Runs the battle's loop, drawing every frame, through the next action it takes from its own
+// queue (an enemy's turn, a scripted follow-up); `atFrame` sees each drawn execution frame by the
+// scene timer.
+template <typename AtFrame>
+void RunQueued(partytest::World& w, CBattleManager& battle, AtFrame atFrame)
+{
+    bool executing = false;
+    for (int guard = 0; guard < 400; ++guard) {
+        ClsDrawScreen();
+        w.system->sceneTimer++;
+        battle.RunFrame();
+        if (battle.phase == 3) {
+            executing = true;
+            atFrame(w.system->sceneTimer);
+        } else if (executing && battle.phase == 1) {
+            return;
+        }
+    }
+    FAIL() << "no action ran to its end";
+}
+
 }  // namespace scriptedbattle

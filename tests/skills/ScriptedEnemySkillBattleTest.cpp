@@ -44,26 +44,6 @@ void WriteBlockGlows(const fs::path& game, int size)
     }
 }
 
-// Runs the battle's loop, drawing every frame, through the next action it takes from its queue;
-// `atFrame` sees each drawn execution frame by the scene timer.
-template <typename AtFrame>
-void RunQueued(World& w, CBattleManager& battle, AtFrame atFrame)
-{
-    bool executing = false;
-    for (int guard = 0; guard < 400; ++guard) {
-        ClsDrawScreen();
-        w.system->sceneTimer++;
-        battle.RunFrame();
-        if (battle.phase == 3) {
-            executing = true;
-            atFrame(w.system->sceneTimer);
-        } else if (executing && battle.phase == 1) {
-            return;
-        }
-    }
-    FAIL() << "no action ran to its end";
-}
-
 TEST(ScriptedEnemySkillBattle, BoltThenStormOfEnemy107)
 {
     const std::string shots = ScreenshotDir();

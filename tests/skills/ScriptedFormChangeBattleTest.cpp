@@ -49,25 +49,6 @@ void WriteSkillPictures(const fs::path& game)
     }
 }
 
-// Runs the battle's loop, drawing every frame, through the next action it takes from its queue.
-template <typename AtFrame>
-void RunQueued(World& w, CBattleManager& battle, AtFrame atFrame)
-{
-    bool executing = false;
-    for (int guard = 0; guard < 400; ++guard) {
-        ClsDrawScreen();
-        w.system->sceneTimer++;
-        battle.RunFrame();
-        if (battle.phase == 3) {
-            executing = true;
-            atFrame(w.system->sceneTimer);
-        } else if (executing && battle.phase == 1) {
-            return;
-        }
-    }
-    FAIL() << "no action ran to its end";
-}
-
 TEST(ScriptedFormChangeBattle, StandInFor9412FallsTwiceAndTakesItsForms)
 {
     const std::string shots = ScreenshotDir();
