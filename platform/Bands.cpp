@@ -1,7 +1,9 @@
 // The drawing threads: started on the first large draw and joined when the program ends. A frame
 // makes a hundred or more split draws, and waking a parked thread costs tens of microseconds on a
 // virtual machine, so after its last band a thread stays awake for a short while, watching for
-// the next draw without any system call, and only then parks on a condition variable. The bands
+// the next draw, and only then parks on a condition variable. While it watches it hands its core
+// back to the system between looks: on a busy machine a thread that only spun would use up its
+// share of the processor and be put aside just when it has taken a band the draw waits for. The bands
 // of a draw are handed out one at a time from a counter, and the caller takes them too: when the
 // machine is busy and the other threads are slow to come, the caller simply draws more of the
 // bands itself, so a split draw is never much slower than an unsplit one.
@@ -63,6 +65,17 @@ inline void Pause()
 #endif
 }
 
+// The n-th look of a wait: the first few only pause (the awaited store is usually a moment away),
+// the later ones let anything else that wants the core run first.
+inline void Wait(int n, int pausing)
+{
+    if (n < pausing) {
+        Pause();
+    } else {
+        std::this_thread::yield();
+    }
+}
+
 // The draw being split is published under an even generation number; an odd one means the
 // caller is writing the next draw and no thread may start on it. A thread counts itself in
 // `active_` before it reads the draw and checks the generation again after: either it sees the
@@ -86,7 +99,7 @@ public:
         const uint64_t writing = generation_.load(std::memory_order_relaxed) + 1;
         generation_.store(writing);
         // A thread that came too late to help with the last draw may still be looking at it.
-        while (active_.load() != 0) Pause();
+        for (int looks = 0; active_.load() != 0; ++looks) Wait(looks, 256);
         job_ = {fn, ctx, begin, end, bands};
         next_.store(0, std::memory_order_relaxed);
         done_.store(0, std::memory_order_relaxed);
@@ -97,13 +110,7 @@ public:
             wake_.notify_all();
         }
         TakeBands(job_);
-        for (int spins = 0; done_.load(std::memory_order_acquire) != bands; ++spins) {
-            if (spins < 4096) {
-                Pause();
-            } else {
-                std::this_thread::yield();
-            }
-        }
+        for (int looks = 0; done_.load(std::memory_order_acquire) != bands; ++looks) Wait(looks, 256);
     }
 
 private:
@@ -132,7 +139,7 @@ private:
     {
         const auto published = [&](uint64_t g) { return g != seen && (g & 1) == 0; };
         auto giveUp = std::chrono::steady_clock::now() + kStayAwake;
-        for (int spins = 1;; ++spins) {
+        for (int looks = 1;; ++looks) {
             const uint64_t g = generation_.load();
             if (published(g)) return g;
             if (quit_.load(std::memory_order_relaxed)) return 0;
@@ -140,8 +147,8 @@ private:
                 // The caller is writing the next draw: it is about to be published.
                 giveUp = std::chrono::steady_clock::now() + kStayAwake;
             }
-            Pause();
-            if (spins % 64 == 0 && std::chrono::steady_clock::now() >= giveUp) break;
+            Wait(looks, 64);
+            if (looks % 16 == 0 && std::chrono::steady_clock::now() >= giveUp) break;
         }
         std::unique_lock<std::mutex> lock(mutex_);
         parked_.fetch_add(1);

@@ -22,7 +22,7 @@ void ForEachBand(int begin, int end, int threads, int minRows, BandFn band, void
 template <typename F>
 void RowBands(int begin, int end, long long pixels, const F& f, int minRows = 8)
 {
-    constexpr long long kWorthSplitting = 4 * 1024;
+    constexpr long long kWorthSplitting = 24 * 1024;
     const int threads = DrawThreads();
     if (threads <= 1 || pixels < kWorthSplitting || end - begin < 16) {
         f(begin, end);
