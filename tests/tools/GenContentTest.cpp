@@ -26,6 +26,7 @@ std::string SmallManifest()
         "img1/T/Back.png 64 48 opaque\n"
         "img1/T/Ring.png 50 50 ring\n"
         "img1/T/Arrow.png 40 40 triangle\n"
+        "img1/T/Pointer.png 128 128 triangle mark=40x48\n"
         "img1/T/Sheet.png 60 20 cells=3x1\n"
         "img3/T/Digits.png 195 15 cells=15x1 glyphs=0|1|2|3|4|5|6|7|8|9|.|/|%|?|-\n"
         "img1/T/Icons.png 52 26 cells=2x1 icons=HP|炎\n"
@@ -162,6 +163,8 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndTheStyleOfTheirKind)
         // A ring of light: clear outside and nearly clear in its hole.
         {"img1/T/Ring.png", 50, 50, {{0, 0}, {49, 49}, {0, 25}}, {}, {{25, 25}}},
         {"img1/T/Arrow.png", 40, 40, {{39, 0}, {39, 39}}, {{10, 20}, {30, 20}}, {}},
+        // A pointer the screens scale: its arrow 40 x 48 in the middle, clear around it.
+        {"img1/T/Pointer.png", 128, 128, {{0, 0}, {30, 64}, {100, 64}, {64, 30}, {64, 100}}, {{54, 64}, {70, 64}}, {}},
         // A panel: rounded corners, a solid border, a translucent middle.
         {"img1/T/見本.png", 120, 40, {{0, 0}, {119, 39}}, {{60, 0}, {0, 20}}, {{60, 20}, {20, 30}}},
         // A glow: a bright core fading to nothing at the edges.
@@ -264,6 +267,11 @@ TEST_F(GenContent, DigitCellsShowTenDifferentGlyphs)
         EXPECT_EQ(KitTest_GetPixel(cells[k], 0, 0) >> 24, 0u) << "cell " << k << " is not on transparency";
         pictures.push_back(px);
     }
+    // The dot is drawn over the right end of the digit before it (a decimal point, a colon), so
+    // nothing of it reaches the right half of its cell, where the next digit begins.
+    for (int y = 0; y < 15; ++y) {
+        for (int x = 7; x < 13; ++x) EXPECT_EQ(KitTest_GetPixel(cells[10], x, y) >> 24, 0u) << "dot at " << x << "," << y;
+    }
     for (int i = 0; i < 15; ++i) {
         for (int j = i + 1; j < 15; ++j) EXPECT_NE(pictures[i], pictures[j]) << "cells " << i << " and " << j;
     }
@@ -293,6 +301,10 @@ TEST_F(GenContent, RefusesUnsafeOrBrokenManifests)
         {"img1/a.png 4 4 kind=sparkle", "an unknown kind"},
         {"img1/a.png 40 20 at=0,0,10,10,0,0,1", "label boxes without words"},
         {"img1/a.png 40 20 words=a|b at=0,0,10,10,0,0", "label boxes missing a number"},
+        {"img1/a.png 40 40 triangle mark=41x10", "a mark wider than its picture"},
+        {"img1/a.png 40 40 triangle mark=20", "a mark without a height"},
+        {"img1/a.png 40 20 cells=2x1 mark=10x10", "a mark on a sheet"},
+        {"img1/T/Arrow.png 40 40 triangle mark=20x20", "a path listed twice with another mark"},
     };
     for (const Case& c : cases) {
         TempDir bad;

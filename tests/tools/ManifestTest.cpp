@@ -81,10 +81,15 @@ TEST(Manifest, OptionalFieldsFollowTheSize)
     EXPECT_EQ(boxes.at.dy, 35);
     EXPECT_EQ(boxes.at.perRow, 4);
 
+    const ManifestEntry pointer = ParseOne("img1/T/d.png 128 128 triangle mark=40x48");
+    EXPECT_EQ(pointer.markW, 40);
+    EXPECT_EQ(pointer.markH, 48);
+
     const ManifestEntry plain = ParseOne("img1/T/c.png 10 20 cells=2x1");
     EXPECT_FALSE(plain.kindGiven);
     EXPECT_TRUE(plain.words.empty());
     EXPECT_EQ(plain.at.w, 0);
+    EXPECT_EQ(plain.markW, 0);
 }
 
 TEST(Manifest, PatternsMatchAcrossFolders)

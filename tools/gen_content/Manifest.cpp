@@ -80,6 +80,14 @@ bool ParseOption(const std::string& word, ManifestEntry& e, std::string& why)
             why = "bad cells: " + word;
             return false;
         }
+    } else if (word.rfind("mark=", 0) == 0) {
+        std::string v = word.substr(5);
+        size_t x = v.find('x');
+        if (x == std::string::npos || !ParseInt(v.substr(0, x), e.markW) || !ParseInt(v.substr(x + 1), e.markH) ||
+            e.markW < 1 || e.markH < 1) {
+            why = "bad mark size: " + word;
+            return false;
+        }
     } else if (word.rfind("kind=", 0) == 0) {
         if (!KindFromName(word.substr(5), e.pictureKind)) {
             why = "unknown kind: " + word;
@@ -280,6 +288,9 @@ bool ParseManifestText(const std::string& text, const std::string& fileName, std
                 why = "more glyphs than cells";
             }
             if (why.empty() && e.at.w > 0 && e.words.empty()) why = "label boxes without words";
+            if (why.empty() && (e.markW > e.width || e.markH > e.height || (e.markW > 0 && e.cellsX * e.cellsY > 1))) {
+                why = "a mark must fit one picture that is not a sheet";
+            }
             if (!e.kindGiven) e.pictureKind = DefaultKind(e.path, e.shape);
         } else if (EndsWith(e.path, ".wav") || EndsWith(e.path, ".ogg")) {
             e.kind = EndsWith(e.path, ".wav") ? ContentKind::Effect : ContentKind::Music;
@@ -339,7 +350,7 @@ bool ReadManifest(const std::string& dir, std::vector<ManifestEntry>& entries, s
         const bool wordsClash = !kept.words.empty() && !e.words.empty() && kept.words != e.words;
         if (kept.width != e.width || kept.height != e.height || kept.shape != e.shape || kept.cellsX != e.cellsX ||
             kept.cellsY != e.cellsY || kept.glyphs != e.glyphs || kept.iconTiles != e.iconTiles || kindsClash ||
-            wordsClash) {
+            wordsClash || kept.markW != e.markW || kept.markH != e.markH) {
             error = e.where + ": " + e.path + " differs from its line at " + kept.where;
             return false;
         }

@@ -44,6 +44,9 @@ struct ManifestEntry {
     struct Boxes {
         int x = 0, y = 0, w = 0, h = 0, dx = 0, dy = 0, perRow = 1;
     } at;
+    // mark=WxH: the mark is W x H, centred on an otherwise clear picture (a pointer the screens
+    // draw scaled far down or up). Zero when the mark fills the picture.
+    int markW = 0, markH = 0;
 };
 
 // Reads every .txt file of the folder, in name order. Returns false with a message on the first

@@ -559,7 +559,8 @@ void PictureMaker::DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, i
             DrawIcon(c, x0, y0, w, h, seed, words.empty(), e.opaque);
             break;
         case PictureKind::Mark:
-            DrawMark(c, x0, y0, w, h, hue);
+            if (e.markW > 0) DrawMark(c, x0 + (w - e.markW) / 2, y0 + (h - e.markH) / 2, e.markW, e.markH, hue);
+            else DrawMark(c, x0, y0, w, h, hue);
             return;
     }
     if (!words.empty()) {
@@ -600,7 +601,10 @@ void PictureMaker::DrawGlyphCells(Canvas& c, const ManifestEntry& e)
         int x = 0, y = 0;
         if (size >= 6) {
             m = RenderText(cp932, size);
-            x = (cw - m.w) / 2;
+            // The dot is drawn as a decimal point or one dot of a colon, its cell overlapping the
+            // digit before it, so it sits in the left quarter of its cell: in the gap after that
+            // digit rather than on the one after it.
+            x = e.glyphs[k] == "." ? std::max(1, cw / 4 + 1 - m.w / 2) : (cw - m.w) / 2;
             y = (ch - inkHeight) / 2 - inkTop + m.offsetY;
             // Glyphs reaching past the digits (a dot's overshoot) are kept in the cell; taller ones
             // get their own smaller size below.
