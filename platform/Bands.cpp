@@ -34,7 +34,7 @@ constexpr int kMaxThreads = 8;
 
 // How long a drawing thread watches for the next draw before it parks: long enough to span the
 // gaps between the draws of a frame, short enough that an idle game leaves the cores alone.
-constexpr std::chrono::microseconds kStayAwake{500};
+constexpr std::chrono::microseconds kStayAwake{200};
 
 // The cores this process may run on (a taskset narrows them), at most kMaxThreads.
 int DefaultThreads()
