@@ -138,14 +138,19 @@ void SampleRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
 
 #ifdef KIT_HAVE_AVX2
 // dst += (a wa + b wb + 128) >> 8 per channel, saturating, alpha kept opaque; eight pixels at a
-// time. Returns the pixels done.
+// time. Eight pixels whose colours are black in both rows add nothing and are left as they are
+// (a glow layer is black but for a few bright places). Returns the pixels done.
 KIT_AVX2_FN int AddRowsAvx2(const uint32_t* a, const uint32_t* b, uint32_t* dst, int n, uint16_t wa, uint16_t wb)
 {
     const U16x16 va = U16x16(_mm256_set1_epi16(int16_t(wa))), vb = U16x16(_mm256_set1_epi16(int16_t(wb)));
     const U16x16 half = U16x16(_mm256_set1_epi16(128));
     const U16x16 alphaLanes = U16x16(_mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255));
+    const __m256i colour = _mm256_set1_epi32(0x00FFFFFF);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
+        const __m256i either = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i)),
+                                               _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i)));
+        if (_mm256_testz_si256(either, colour)) continue;
         U16x16 a0, a1, b0, b1, d0, d1;
         Widen8(a + i, a0, a1);
         Widen8(b + i, b0, b1);
@@ -260,6 +265,8 @@ public:
         // Weights of the two rows, scaled so that 256 stands for the full strength s / 255.
         const uint16_t wa = uint16_t(((256 - fy) * uint32_t(s) * 256 + 255 * 128) / (255 * 256));
         const uint16_t wb = uint16_t((fy * uint32_t(s) * 256 + 255 * 128) / (255 * 256));
+        // Black picture rows add nothing.
+        if (SimdLevel() > 0 && Black(y0) && (wb == 0 || Black(y1))) return;
         const uint32_t* a = Resampled(y0) + i0;
         const uint32_t* b = (wb != 0 ? Resampled(y1) : Resampled(y0)) + i0;
         const U16x8 va = Splat(wa), vb = Splat(wb), half = Splat(128);
@@ -295,6 +302,20 @@ private:
         return int64_t(v);
     }
 
+    // Whether the colours of picture row y are all black (worked out once per row).
+    bool Black(int y)
+    {
+        if (black_.empty()) black_.assign(size_t(sm_.src->h), -1);
+        int8_t& known = black_[size_t(y)];
+        if (known < 0) {
+            const uint32_t* t = sm_.Texels() + size_t(y) * sm_.src->w;
+            uint32_t any = 0;
+            for (int x = 0; x < sm_.src->w; ++x) any |= t[x];
+            known = (any & 0x00FFFFFFu) == 0;
+        }
+        return known != 0;
+    }
+
     // Picture row y resampled across the table; two rows are kept, as screen rows move down.
     const uint32_t* Resampled(int y)
     {
@@ -328,6 +349,7 @@ private:
     std::vector<int32_t> starts_;
     std::vector<uint16_t> startWeights_;
     std::vector<uint32_t> rows_[2];
+    std::vector<int8_t> black_;  // per picture row: -1 not known yet, else whether it is black
     int rowIndex_[2];
     int next_ = 0;
 };
@@ -390,8 +412,8 @@ int UnseenUpTo()
 }
 
 // What the samples of a row from (ua, va) to (ub, vb) can touch: the texels around the
-// segment's bounding box, against the picture's tile maps (0 nothing, 1 some coverage, 2 opaque).
-int SpanCoverage(const Sampling& sm, int64_t ua, int64_t va, int64_t ub, int64_t vb)
+// segment's bounding box, against the picture's tile counts (DrawCache::Kind).
+__attribute__((always_inline)) inline DrawCache::Kind SpanCoverage(const Sampling& sm, int64_t ua, int64_t va, int64_t ub, int64_t vb)
 {
     const int wm = sm.src->w - 1, hm = sm.src->h - 1;
     const int x0 = ClampI((std::min(ua, ub) - kSampleBias) >> 16, wm);
@@ -533,11 +555,13 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
             BlendRow(out + a, buf, b - a, opaqueRun);
         }
     };
-    // Runs of pixels by what their samples can touch, in chunks of about 16 texels across; runs of
-    // one kind drawn together. Under add and subtract coverage does not enter the blend, so all
-    // runs that touch any are one kind.
+    // Runs of pixels by what their samples can touch, in chunks of about 32 texels across, and
+    // where a chunk holds both covered and empty tiles, in quarters of it; runs of one kind drawn
+    // together. Under add and subtract coverage does not enter the blend, so all runs that touch
+    // any are one kind.
     const int64_t step = std::max(du < 0 ? -du : du, dv < 0 ? -dv : dv);
-    const int chunkShift = step <= 65536 / 4 ? 6 : (step <= 65536 / 2 ? 5 : 4);
+    const int chunkShift = step <= 65536 / 4 ? 7 : step <= 65536 / 2 ? 6 : step <= 65536 ? 5 : 4;
+    const int quarterShift = chunkShift - 2;
     const bool coverageBlends = settled.map == nullptr;
     const auto draw = [&](int a, int b) {
         if (opaque) {
@@ -545,18 +569,29 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
             return;
         }
         int runStart = a, runKind = -1;
+        const auto add = [&](int c, int kind) {
+            if (!coverageBlends && kind == DrawCache::kOpaque) kind = DrawCache::kSome;
+            if (kind == runKind) return;
+            if (runKind > 0) blendRun(runStart, c, runKind == DrawCache::kOpaque);
+            runStart = c;
+            runKind = kind;
+        };
         for (int c = a; c < b;) {
             const int e = std::min(b, ((c >> chunkShift) + 1) << chunkShift) - 1;
-            int kind = SpanCoverage(sm, u + c * du, v + c * dv, u + e * du, v + e * dv);
-            if (!coverageBlends && kind == 2) kind = 1;
-            if (kind != runKind) {
-                if (runKind > 0) blendRun(runStart, c, runKind == 2);
-                runStart = c;
-                runKind = kind;
+            const DrawCache::Kind kind = SpanCoverage(sm, u + c * du, v + c * dv, u + e * du, v + e * dv);
+            if (kind != DrawCache::kEdge) {
+                add(c, kind);
+                c = e + 1;
+                continue;
             }
-            c = e + 1;
+            for (; c <= e;) {
+                const int f = std::min(e + 1, ((c >> quarterShift) + 1) << quarterShift) - 1;
+                const DrawCache::Kind part = SpanCoverage(sm, u + c * du, v + c * dv, u + f * du, v + f * dv);
+                add(c, part == DrawCache::kEdge ? DrawCache::kSome : part);
+                c = f + 1;
+            }
         }
-        if (runKind > 0) blendRun(runStart, b, runKind == 2);
+        if (runKind > 0) blendRun(runStart, b, runKind == DrawCache::kOpaque);
     };
     // Only the pixels whose samples can reach the texels that show.
     int64_t a = 0, b = n;

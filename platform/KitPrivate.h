@@ -44,20 +44,39 @@ inline uint32_t Premultiply(uint32_t p)
 }
 
 // What turned and scaled draws keep of a picture drawn with its alpha: the pixels premultiplied,
-// whether all are opaque, and which 16 x 16 tiles hold any coverage and which any partial
-// coverage (summed tables, so any rectangle of tiles is asked in four reads). Fully transparent
-// samples leave the screen as it is under every blend mode, so spans over empty tiles are
-// skipped, and spans over fully opaque tiles blend as opaque.
+// whether all are opaque, and, for tiles of 8 x 8 texels (more on pictures too large for the
+// counts), how many hold any coverage, how many any texel
+// that is not opaque and how many any texel without coverage (summed tables, so any rectangle of
+// tiles is asked in four reads). Fully transparent samples leave the screen as it is under every
+// blend mode, so spans over empty tiles are skipped, and spans over fully opaque tiles blend as
+// opaque.
 struct DrawCache {
-    static constexpr int kTile = 16;
     uint64_t generation = 0;  // a number no other cache made in this run has
     std::vector<uint32_t> premultiplied;
     bool opaque = false;
+    int tileShift = 3;  // tiles of (1 << tileShift) texels square
     int tilesX = 0, tilesY = 0;
-    std::vector<uint32_t> usedSum, partialSum;  // (tilesX + 1) x (tilesY + 1)
-    // Over the texels [x0, x1] x [y0, y1] (inside the picture): 0 none has coverage, 2 all are
-    // opaque, 1 anything else.
-    int Coverage(int x0, int y0, int x1, int y1) const;
+    // (tilesX + 1) x (tilesY + 1) sums from the top-left corner, the three counts in fields of
+    // kCountBits bits of one word (a difference of sums is then the difference of each count).
+    static constexpr int kCountBits = 21;
+    std::vector<uint64_t> tileSums;
+    // What the samples over the texels [x0, x1] x [y0, y1] (inside the picture) can be.
+    enum Kind { kEmpty = 0, kSome = 1, kOpaque = 2, kEdge = 3 };
+    // kEmpty: no texel has coverage; kOpaque: all are opaque; kEdge: some tiles have coverage and
+    // some texels have none (shorter spans may find only one or the other); kSome: the rest.
+    Kind Coverage(int x0, int y0, int x1, int y1) const
+    {
+        const size_t a = size_t(x0 >> tileShift), b = size_t(x1 >> tileShift) + 1;
+        const size_t c = size_t(y0 >> tileShift), d = size_t(y1 >> tileShift) + 1;
+        const size_t stride = size_t(tilesX) + 1;
+        const uint64_t* top = &tileSums[c * stride];
+        const uint64_t* bottom = &tileSums[d * stride];
+        const uint64_t counts = bottom[b] - bottom[a] - top[b] + top[a];
+        constexpr uint64_t kField = (uint64_t(1) << kCountBits) - 1;
+        if ((counts & kField) == 0) return kEmpty;
+        if (((counts >> kCountBits) & kField) == 0) return kOpaque;
+        return (counts >> (2 * kCountBits)) == 0 ? kSome : kEdge;
+    }
 
     // Bounds of the texels that can show, inclusive; empty when x0 > x1.
     struct Box {

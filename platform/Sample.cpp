@@ -355,48 +355,40 @@ const DrawCache& CacheOf(Surface& s)
         cache->premultiplied[i] = Premultiply(p);
     }
     cache->opaque = opaque;
-    // Tiles holding any coverage and tiles holding any partial coverage, each summed over
+    // Per tile: any coverage, any texel not opaque, any texel without coverage; summed over
     // rectangles from the top-left corner.
-    const int tw = (s.w + DrawCache::kTile - 1) / DrawCache::kTile;
-    const int th = (s.h + DrawCache::kTile - 1) / DrawCache::kTile;
+    int shift = 3;
+    const auto tilesAlong = [&shift](int side) { return (side + (1 << shift) - 1) >> shift; };
+    while (int64_t(tilesAlong(s.w)) * tilesAlong(s.h) >= int64_t(1) << DrawCache::kCountBits) ++shift;
+    const int tw = tilesAlong(s.w), th = tilesAlong(s.h);
+    cache->tileShift = shift;
     cache->tilesX = tw;
     cache->tilesY = th;
-    std::vector<uint8_t> used(size_t(tw) * size_t(th), 0), partial(size_t(tw) * size_t(th), 0);
+    std::vector<uint8_t> flags(size_t(tw) * size_t(th), 0);
     for (int y = 0; y < s.h; ++y) {
         const uint32_t* row = &s.px[size_t(y) * s.w];
-        const size_t t0 = size_t(y / DrawCache::kTile) * tw;
+        uint8_t* tiles = &flags[size_t(y >> shift) * tw];
         for (int x = 0; x < s.w; ++x) {
             const uint32_t a = row[x] >> 24;
-            used[t0 + x / DrawCache::kTile] |= a != 0;
-            partial[t0 + x / DrawCache::kTile] |= a != 255;
+            tiles[x >> shift] |= uint8_t((a != 0 ? 1 : 0) | (a != 255 ? 2 : 0) | (a == 0 ? 4 : 0));
         }
     }
-    const auto summed = [tw, th](const std::vector<uint8_t>& flags, std::vector<uint32_t>& sum) {
-        const size_t stride = size_t(tw) + 1;
-        sum.assign(stride * size_t(th + 1), 0);
-        for (int ty = 0; ty < th; ++ty) {
-            for (int tx = 0; tx < tw; ++tx) {
-                sum[(ty + 1) * stride + tx + 1] = flags[size_t(ty) * tw + tx] + sum[ty * stride + tx + 1] +
-                                                   sum[(ty + 1) * stride + tx] - sum[ty * stride + tx];
-            }
-        }
+    const auto counts = [](uint8_t f) {
+        return uint64_t(f & 1) | uint64_t((f >> 1) & 1) << DrawCache::kCountBits |
+               uint64_t((f >> 2) & 1) << (2 * DrawCache::kCountBits);
     };
-    summed(used, cache->usedSum);
-    summed(partial, cache->partialSum);
+    const size_t stride = size_t(tw) + 1;
+    std::vector<uint64_t>& sum = cache->tileSums;
+    sum.assign(stride * size_t(th + 1), 0);
+    for (int ty = 0; ty < th; ++ty) {
+        for (int tx = 0; tx < tw; ++tx) {
+            sum[(ty + 1) * stride + tx + 1] = counts(flags[size_t(ty) * tw + tx]) + sum[ty * stride + tx + 1] +
+                                              sum[(ty + 1) * stride + tx] - sum[ty * stride + tx];
+        }
+    }
     FindShownBoxes(s, *cache);
     s.drawCache = std::move(cache);
     return *s.drawCache;
-}
-
-int DrawCache::Coverage(int x0, int y0, int x1, int y1) const
-{
-    const size_t a = size_t(x0 / kTile), b = size_t(x1 / kTile) + 1, c = size_t(y0 / kTile), d = size_t(y1 / kTile) + 1;
-    const size_t stride = size_t(tilesX) + 1;
-    const auto sum = [&](const std::vector<uint32_t>& t) {
-        return t[d * stride + b] - t[c * stride + b] - t[d * stride + a] + t[c * stride + a];
-    };
-    if (sum(usedSum) == 0) return 0;
-    return sum(partialSum) == 0 ? 2 : 1;
 }
 
 }  // namespace kit

@@ -55,6 +55,36 @@ int GlowPicture()
     return pic;
 }
 
+// 51 x 39 (sides that are no multiple of a tile): a ring of partial coverage with an empty hole
+// and an empty outside, an opaque patch in the ring, and one opaque texel alone in the hole, at
+// (24, 16): the first texel across and down of a tile whose neighbours up and left are empty.
+int RingPicture()
+{
+    const int pic = KitTest_MakePicture(51, 39, 0);
+    for (int y = 0; y < 39; ++y) {
+        for (int x = 0; x < 51; ++x) {
+            const int d2 = (x - 24) * (x - 24) + (y - 16) * (y - 16);
+            uint32_t a = d2 < 12 * 12 || d2 >= 22 * 22 ? 0 : 1 + uint32_t((x * 37 + y * 11) % 254);
+            if (x >= 37 && x < 43 && y >= 27 && y < 34) a = 255;
+            if (x == 24 && y == 16) a = 255;
+            const uint32_t rgb = (uint32_t(x * 5) << 16) | (uint32_t(y * 6) << 8) | uint32_t((x * y + 40) & 0xFF);
+            KitTest_SetPixel(pic, x, y, (a << 24) | rgb);
+        }
+    }
+    return pic;
+}
+
+// 101 x 75, black (with an alpha that is neither 0 nor 255) but for a few texels: the corners, one
+// in the middle, the last of one row and part of another, like a reduced glow layer.
+int DarkLayerPicture()
+{
+    const int pic = KitTest_MakePicture(101, 75, 0x7F000000u);
+    const int lit[][2] = {{0, 0}, {100, 74}, {0, 74}, {100, 0}, {50, 37}, {100, 40}, {7, 41}};
+    for (const auto& t : lit) KitTest_SetPixel(pic, t[0], t[1], 0x7F000000u | uint32_t(t[0] * 2 + 50) << 16 | 0xC040u);
+    for (int x = 30; x < 47; ++x) KitTest_SetPixel(pic, x, 20, 0x7F000000u | uint32_t(x) << 8 | 0x05u);
+    return pic;
+}
+
 void PatternScreen()
 {
     for (int y = 0; y < 600; y += 3) {
@@ -181,6 +211,30 @@ TEST_F(TransformedDrawTest, EveryLaneWidthAndShortcutGivesThePlainPathsPixels)
              blended(DX_BLENDMODE_ADD, 90, [&] { DrawRotaGraph(300, 200, 2.0, 1.0, p, 1); });
              blended(DX_BLENDMODE_ADD, 90, [&] { DrawRotaGraph(520, 380, 1.5, 2.5, p, 1); });
              blended(DX_BLENDMODE_SUB, 40, [&] { DrawRotaGraph(390, 310, 6.1, -0.4, p, 1); });
+         }},
+        {"odd-sized ring with a hole, turned and scaled under every blend", [&](int) {
+             const int r = RingPicture();
+             struct Turn {
+                 int x, y;
+                 double scale, angle;
+                 int mode, strength;
+             };
+             const Turn turns[] = {
+                 {100, 100, 1.0, 0.3, DX_BLENDMODE_ALPHA, 180}, {300, 100, 3.0, -0.7, DX_BLENDMODE_NOBLEND, 0},
+                 {500, 100, 0.45, 2.2, DX_BLENDMODE_ALPHA, 255}, {700, 130, 9.0, 0.05, DX_BLENDMODE_MUL, 128},
+                 {150, 330, 5.5, 1.3, DX_BLENDMODE_ADD, 200}, {450, 330, 2.2, -2.6, DX_BLENDMODE_SUB, 150},
+                 {650, 400, 1.0, kQuarterTurn, DX_BLENDMODE_ALPHA, 90}, {200, 520, 1.7, 0.9, DX_BLENDMODE_NOBLEND, 0},
+                 {200, 520, 1.7, 0.9, DX_BLENDMODE_ADD, 90},
+             };
+             for (const Turn& t : turns) {
+                 blended(t.mode, t.strength, [&] { DrawRotaGraph(t.x, t.y, t.scale, t.angle, r, 1); });
+             }
+         }},
+        {"dark layers added stretched, as the glow does", [&](int) {
+             const int layer = DarkLayerPicture();
+             blended(DX_BLENDMODE_ADD, 60, [&] { DrawExtendGraph(0, 0, 800, 600, layer, 0); });
+             blended(DX_BLENDMODE_ADD, 255, [&] { DrawExtendGraph(13, 29, 613, 420, layer, 0); });
+             blended(DX_BLENDMODE_ADD, 128, [&] { DrawExtendGraph(790, 5, 91, 597, layer, 0); });
          }},
         {"nearest", [&](int p) {
              SetDrawMode(0);
