@@ -51,7 +51,7 @@ void WriteSkillPictures(const fs::path& game)
 
 // Runs the battle's loop, drawing every frame, through the next action it takes from its queue.
 template <typename AtFrame>
-void RunQueued(World& w, CBattleManager& battle, AtFrame atFrame)
+void RunQueuedUntilFormChange(World& w, CBattleManager& battle, AtFrame atFrame)
 {
     bool executing = false;
     for (int guard = 0; guard < 400; ++guard) {
@@ -110,7 +110,7 @@ TEST(ScriptedFormChangeBattle, StandInFor9412FallsTwiceAndTakesItsForms)
         int sigil = 0;
         int corner = 0;
         int during = 0;
-        RunQueued(w, *battle, [&](int f) {
+        RunQueuedUntilFormChange(w, *battle, [&](int f) {
             if (f != 21) return;
             EXPECT_EQ(battle->currentSkill->id, form.skill);
             during = boss.sprite;
