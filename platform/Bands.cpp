@@ -1,14 +1,19 @@
-// The drawing threads: started on the first large draw, parked on a condition variable between
-// draws, joined when the program ends. The bands of a draw are handed out one at a time from a
-// counter, and the caller takes them too: when the machine is busy and the other threads are slow
-// to wake, the caller simply draws more of the bands itself, so a split draw is never much slower
-// than an unsplit one.
+// The drawing threads: started on the first large draw and joined when the program ends. A frame
+// makes a hundred or more split draws, and waking a parked thread costs tens of microseconds on a
+// virtual machine, so after its last band a thread stays awake for a short while, watching for
+// the next draw, and only then parks on a condition variable. While it watches it hands its core
+// back to the system between looks: on a busy machine a thread that only spun would use up its
+// share of the processor and be put aside just when it has taken a band the draw waits for. The bands
+// of a draw are handed out one at a time from a counter, and the caller takes them too: when the
+// machine is busy and the other threads are slow to come, the caller simply draws more of the
+// bands itself, so a split draw is never much slower than an unsplit one.
 #include "Bands.h"
 
 #include <sched.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -17,11 +22,19 @@
 
 #include "KitTest.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace kit {
 
 namespace {
 
 constexpr int kMaxThreads = 8;
+
+// How long a drawing thread watches for the next draw before it parks: long enough to span the
+// gaps between the draws of a frame, short enough that an idle game leaves the cores alone.
+constexpr std::chrono::microseconds kStayAwake{200};
 
 // The cores this process may run on (a taskset narrows them), at most kMaxThreads.
 int DefaultThreads()
@@ -42,13 +55,39 @@ int& Threads()
     return threads;
 }
 
+// A moment of waiting that tells the core it is a wait (and lets its twin thread run).
+inline void Pause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+// The n-th look of a wait: the first few only pause (the awaited store is usually a moment away),
+// the later ones let anything else that wants the core run first.
+inline void Wait(int n, int pausing)
+{
+    if (n < pausing) {
+        Pause();
+    } else {
+        std::this_thread::yield();
+    }
+}
+
+// The draw being split is published under an even generation number; an odd one means the
+// caller is writing the next draw and no thread may start on it. A thread counts itself in
+// `active_` before it reads the draw and checks the generation again after: either it sees the
+// caller's odd number and backs off, or the caller sees it counted and waits for it to leave
+// before writing (both orders are sequentially consistent).
 class BandPool {
 public:
     ~BandPool()
     {
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            quit_ = true;
+            quit_.store(true);
         }
         wake_.notify_all();
         for (std::thread& t : workers_) t.join();
@@ -57,24 +96,21 @@ public:
     void Run(int begin, int end, int bands, int threads, BandFn fn, void* ctx)
     {
         while (int(workers_.size()) < threads - 1) workers_.emplace_back([this] { Work(); });
-        {
-            // A thread that took the last draw too late to help may still be looking at it.
-            std::unique_lock<std::mutex> lock(mutex_);
-            while (active_.load(std::memory_order_acquire) != 0) {
-                lock.unlock();
-                std::this_thread::yield();
-                lock.lock();
-            }
-            job_ = {fn, ctx, begin, end, bands};
-            next_.store(0, std::memory_order_relaxed);
-            done_.store(0, std::memory_order_relaxed);
-            ++generation_;
+        const uint64_t writing = generation_.load(std::memory_order_relaxed) + 1;
+        generation_.store(writing);
+        // A thread that came too late to help with the last draw may still be looking at it.
+        for (int looks = 0; active_.load() != 0; ++looks) Wait(looks, 256);
+        job_ = {fn, ctx, begin, end, bands};
+        next_.store(0, std::memory_order_relaxed);
+        done_.store(0, std::memory_order_relaxed);
+        generation_.store(writing + 1);
+        if (parked_.load() != 0) {
+            // Taking the lock orders this draw before a parking thread's last look at the number.
+            { std::lock_guard<std::mutex> lock(mutex_); }
+            wake_.notify_all();
         }
-        wake_.notify_all();
         TakeBands(job_);
-        while (done_.load(std::memory_order_acquire) != bands || active_.load(std::memory_order_acquire) != 0) {
-            std::this_thread::yield();
-        }
+        for (int looks = 0; done_.load(std::memory_order_acquire) != bands; ++looks) Wait(looks, 256);
     }
 
 private:
@@ -97,31 +133,57 @@ private:
         }
     }
 
+    // The next published generation after `seen`, watched for a while and then slept for; 0 when
+    // the pool is closing.
+    uint64_t NextDraw(uint64_t seen)
+    {
+        const auto published = [&](uint64_t g) { return g != seen && (g & 1) == 0; };
+        auto giveUp = std::chrono::steady_clock::now() + kStayAwake;
+        for (int looks = 1;; ++looks) {
+            const uint64_t g = generation_.load();
+            if (published(g)) return g;
+            if (quit_.load(std::memory_order_relaxed)) return 0;
+            if (g != seen) {
+                // The caller is writing the next draw: it is about to be published.
+                giveUp = std::chrono::steady_clock::now() + kStayAwake;
+            }
+            Wait(looks, 64);
+            if (looks % 16 == 0 && std::chrono::steady_clock::now() >= giveUp) break;
+        }
+        std::unique_lock<std::mutex> lock(mutex_);
+        parked_.fetch_add(1);
+        uint64_t g = 0;
+        wake_.wait(lock, [&] {
+            g = generation_.load();
+            return quit_.load() || published(g);
+        });
+        parked_.fetch_sub(1);
+        return quit_.load() ? 0 : g;
+    }
+
     void Work()
     {
         uint64_t seen = 0;
         for (;;) {
-            Job job;
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait(lock, [&] { return quit_ || generation_ != seen; });
-                if (quit_) return;
-                seen = generation_;
-                job = job_;
-                active_.fetch_add(1, std::memory_order_acq_rel);
+            const uint64_t g = NextDraw(seen);
+            if (g == 0) return;
+            active_.fetch_add(1);
+            if (generation_.load() == g) {
+                seen = g;
+                const Job job = job_;
+                TakeBands(job);
             }
-            TakeBands(job);
-            active_.fetch_sub(1, std::memory_order_acq_rel);
+            active_.fetch_sub(1);
         }
     }
 
     std::vector<std::thread> workers_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    bool quit_ = false;
-    uint64_t generation_ = 0;
+    std::atomic<bool> quit_{false};
+    std::atomic<uint64_t> generation_{0};
     Job job_;
-    std::atomic<int> next_{0}, done_{0}, active_{0};
+    std::atomic<int> next_{0}, done_{0}, active_{0}, parked_{0};
 };
 
 BandPool& Pool()
