@@ -53,11 +53,6 @@ public:
     int Animate(int frame) override { return AnimateMinimal(frame, 60, 20, 160); }
 };
 
-uint32_t Pixel(int x, int y)
-{
-    return KitTest_GetPixel(DX_SCREEN_BACK, x, y) & 0xFFFFFFu;
-}
-
 TEST(BattleScreenshot, TickExecutionAndResult)
 {
     std::string shots = ScreenshotDir();
@@ -97,8 +92,8 @@ TEST(BattleScreenshot, TickExecutionAndResult)
     DrawBattleTick(*battle);
     ASSERT_EQ(KitTest_SavePng(DX_SCREEN_BACK, (shots + "/battle_tick.png").c_str()), 0);
     // The front-row strip is lit where a member stands and the top frame covers the top edge.
-    EXPECT_GT(Brightness(Pixel(100, 560)), 0);
-    EXPECT_GT(Brightness(Pixel(400, 10)), 0);
+    EXPECT_GT(Brightness(ScreenPixel(100, 560)), 0);
+    EXPECT_GT(Brightness(ScreenPixel(400, 10)), 0);
 
     // The spell list of slot 0 and then the choice of an enemy target.
     battle->phase = 2;
@@ -117,7 +112,7 @@ TEST(BattleScreenshot, TickExecutionAndResult)
     ClsDrawScreen();
     DrawCommandMenu(*battle);
     ASSERT_EQ(KitTest_SavePng(DX_SCREEN_BACK, (shots + "/battle_spell_list.png").c_str()), 0);
-    EXPECT_GT(Brightness(Pixel(380, 355)), 0);  // the second entry's bar
+    EXPECT_GT(Brightness(ScreenPixel(380, 355)), 0);  // the second entry's bar
     battle->menuState = 22;
     battle->targetCursor = 13;
     battle->hitFlags[12] = 1;
@@ -137,8 +132,8 @@ TEST(BattleScreenshot, TickExecutionAndResult)
     DrawCommandMenu(*battle);
     ASSERT_EQ(KitTest_SavePng(DX_SCREEN_BACK, (shots + "/battle_command_list.png").c_str()), 0);
     // The attack plate stands at the bottom of the column (y 432), the poison plate above it.
-    EXPECT_GT(Brightness(Pixel(630, 442)), 0);
-    EXPECT_GT(Brightness(Pixel(630, 420)), 0);
+    EXPECT_GT(Brightness(ScreenPixel(630, 442)), 0);
+    EXPECT_GT(Brightness(ScreenPixel(630, 420)), 0);
     battle->actorSlot = 0;
 
     // An action of slot 0 on slot 13, 12 frames after its impact.
@@ -164,7 +159,7 @@ TEST(BattleScreenshot, TickExecutionAndResult)
     bool red = false;
     for (int x = 400; x < 460 && !red; ++x) {
         for (int y = 380; y < 400 && !red; ++y) {
-            uint32_t c = Pixel(x, y);
+            uint32_t c = ScreenPixel(x, y);
             red = ((c >> 16) & 0xFF) > 200 && ((c >> 8) & 0xFF) < 120;
         }
     }
@@ -185,8 +180,8 @@ TEST(BattleScreenshot, TickExecutionAndResult)
     DrawBattleVictory(*battle);
     ASSERT_EQ(KitTest_SavePng(DX_SCREEN_BACK, (shots + "/battle_result.png").c_str()), 0);
     // The white wash over the scene lifts the tinted frame; the drop box below stays dark.
-    EXPECT_GT(Brightness(Pixel(3, 300)), 600);
-    EXPECT_LT(Brightness(Pixel(250, 580)), Brightness(Pixel(3, 300)));
+    EXPECT_GT(Brightness(ScreenPixel(3, 300)), 600);
+    EXPECT_LT(Brightness(ScreenPixel(250, 580)), Brightness(ScreenPixel(3, 300)));
 }
 
 }  // namespace

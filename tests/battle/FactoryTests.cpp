@@ -7,13 +7,13 @@
 
 namespace {
 
-struct Run {
+struct NumberRun {
     int from;
     int to;
 };
 
 // The 358 enemy numbers that have a class.
-const Run kEnemyRuns[] = {
+const NumberRun kEnemyRuns[] = {
     // field enemies
     {101, 115}, {140, 145}, {150, 153}, {160, 164}, {170, 176}, {180, 185}, {190, 195}, {200, 208},
     {210, 214}, {220, 223}, {230, 237}, {240, 245}, {250, 254}, {260, 274}, {280, 282}, {290, 306},
@@ -32,7 +32,7 @@ const Run kEnemyRuns[] = {
 };
 
 // The 492 skill ids that have a class.
-const Run kSkillRuns[] = {
+const NumberRun kSkillRuns[] = {
     // common actions and sub-spells
     {1300, 1301}, {1310, 1311}, {1320, 1321}, {1330, 1331}, {1340, 1341}, {1350, 1351}, {1360, 1362},
     {1370, 1373}, {1380, 1381}, {1390, 1392}, {1420, 1421}, {1440, 1442}, {1450, 1452}, {1470, 1473},
@@ -54,10 +54,10 @@ const Run kSkillRuns[] = {
 };
 
 template <size_t N>
-std::set<int> Expand(const Run (&runs)[N])
+std::set<int> Expand(const NumberRun (&runs)[N])
 {
     std::set<int> out;
-    for (const Run& r : runs) {
+    for (const NumberRun& r : runs) {
         for (int n = r.from; n <= r.to; n++) out.insert(n);
     }
     return out;

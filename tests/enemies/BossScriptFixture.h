@@ -12,15 +12,6 @@
 
 namespace enemy_test {
 
-// The scripted lottery draw for a mode and the front slot it lands on: mode 0 gives slot 0 to
-// draws 0..59, 1 to 60..89, 2 to 90..99, 3 to 100..102; mode 1 gives 20 draws to each slot.
-struct Lottery {
-    int draw;
-    int slot;
-};
-constexpr Lottery kMode0Draw = {95, 2};
-constexpr Lottery kMode1Draw = {65, 3};
-
 constexpr int kSlot = 13;
 
 class BossScript : public FieldEnemyFixture {

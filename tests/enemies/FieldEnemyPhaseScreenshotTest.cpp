@@ -17,11 +17,6 @@ using namespace partytest;
 
 namespace {
 
-uint32_t Pixel(int x, int y)
-{
-    return KitTest_GetPixel(DX_SCREEN_BACK, x, y) & 0xFFFFFFu;
-}
-
 TEST(FieldEnemyScreenshot, ExecutionScreenOf302GatheringItself)
 {
     const std::string shots = ScreenshotDir();
@@ -71,7 +66,7 @@ TEST(FieldEnemyScreenshot, ExecutionScreenOf302GatheringItself)
     EXPECT_EQ(battle->actorSlot, 13);
     ASSERT_EQ(KitTest_SavePng(DX_SCREEN_BACK, (shots + "/field_enemy_302_phase.png").c_str()), 0);
     // Its placeholder picture stands over slot 13 (x 400, y 380).
-    EXPECT_NE(Pixel(400, 380), Pixel(5, 380));
+    EXPECT_NE(ScreenPixel(400, 380), ScreenPixel(5, 380));
 }
 
 }  // namespace

@@ -19,11 +19,6 @@ using namespace scriptedbattle;
 
 namespace {
 
-uint32_t Pixel(int x, int y)
-{
-    return KitTest_GetPixel(DX_SCREEN_BACK, x, y) & 0xFFFFFFu;
-}
-
 TEST(FieldEnemyScreenshot, TickScreenAgainst201And291)
 {
     const std::string shots = ScreenshotDir();
@@ -65,8 +60,8 @@ TEST(FieldEnemyScreenshot, TickScreenAgainst201And291)
     DrawBattleTick(*battle);
     ASSERT_EQ(KitTest_SavePng(DX_SCREEN_BACK, (shots + "/field_enemies_201_291_tick.png").c_str()), 0);
     // The two placeholder pictures stand over their slots (x 150 and 400, y 380).
-    EXPECT_NE(Pixel(150, 380), Pixel(5, 380));
-    EXPECT_NE(Pixel(400, 380), Pixel(5, 380));
+    EXPECT_NE(ScreenPixel(150, 380), ScreenPixel(5, 380));
+    EXPECT_NE(ScreenPixel(400, 380), ScreenPixel(5, 380));
 }
 
 }  // namespace

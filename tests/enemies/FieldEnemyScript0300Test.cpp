@@ -9,14 +9,6 @@ using namespace enemy_test;
 
 namespace {
 
-constexpr int kOnItself = -1;
-
-// Scripted lottery draws: mode 0 gives draw 95 to front slot 2, mode 1 gives draw 65 to slot 3.
-constexpr int kMode0Draw = 95;
-constexpr int kMode0Slot = 2;
-constexpr int kMode1Draw = 65;
-constexpr int kMode1Slot = 3;
-
 struct Aim {
     std::vector<int> draws;   // what GetRand is scripted to give: r, then the lottery's draw
     std::vector<int> bounds;  // the bounds the turn should ask for
@@ -28,13 +20,13 @@ Aim AimFor(int mode, int slot, std::vector<int> draws)
 {
     Aim aim{draws, std::vector<int>(draws.size(), 99), slot};
     if (mode == 0) {
-        aim.draws.push_back(kMode0Draw);
+        aim.draws.push_back(kMode0Draw.draw);
         aim.bounds.push_back(kMode0Bound);
-        aim.target = kMode0Slot;
+        aim.target = kMode0Draw.slot;
     } else if (mode == 1) {
-        aim.draws.push_back(kMode1Draw);
+        aim.draws.push_back(kMode1Draw.draw);
         aim.bounds.push_back(kMode1Bound);
-        aim.target = kMode1Slot;
+        aim.target = kMode1Draw.slot;
     } else if (mode == 3) {
         aim.target = 0;  // the first occupied front slot, without a draw
     }

@@ -7,18 +7,6 @@
 
 using namespace enemy_test;
 
-namespace {
-
-constexpr int kOnItself = -1;
-
-// Scripted lottery draws: mode 0 gives draw 95 to front slot 2, mode 1 gives draw 65 to slot 3.
-constexpr int kMode0Draw = 95;
-constexpr int kMode0Slot = 2;
-constexpr int kMode1Draw = 65;
-constexpr int kMode1Slot = 3;
-
-}  // namespace
-
 class FieldEnemyScript0500 : public FieldEnemyFixture {
 protected:
     // Runs one turn with the script's draws (r, and s where it makes one) scripted, and checks
@@ -28,13 +16,13 @@ protected:
         std::vector<int> bounds(draws.size(), 99);
         int target = u->slot;
         if (mode == 0) {
-            draws.push_back(kMode0Draw);
+            draws.push_back(kMode0Draw.draw);
             bounds.push_back(kMode0Bound);
-            target = kMode0Slot;
+            target = kMode0Draw.slot;
         } else if (mode == 1) {
-            draws.push_back(kMode1Draw);
+            draws.push_back(kMode1Draw.draw);
             bounds.push_back(kMode1Bound);
-            target = kMode1Slot;
+            target = kMode1Draw.slot;
         } else if (mode == 3) {
             target = 0;
         }

@@ -7,13 +7,6 @@
 
 using namespace enemy_test;
 
-namespace {
-
-constexpr int kMode0Draw = 95;  // the mode-0 lottery gives slot 2 to draws 90..99
-constexpr int kMode0Slot = 2;
-
-}  // namespace
-
 using FieldEnemyScriptState = FieldEnemyFixture;
 
 // 201 raises its guard on odd turns and lowers it on even ones, as it chooses.
@@ -28,9 +21,9 @@ TEST_F(FieldEnemyScriptState, EvasionOf201Alternates)
     };
     const Case cases[] = {
         {0, {20087, 12, 12, 1}, 128},
-        {99, {20088, 12, kMode0Slot, 1}, 10},
+        {99, {20088, 12, kMode0Draw.slot, 1}, 10},
         {99, {20087, 12, 12, 1}, 128},
-        {0, {20088, 12, kMode0Slot, 1}, 10},
+        {0, {20088, 12, kMode0Draw.slot, 1}, 10},
     };
     int turn = 0;
     for (const Case& c : cases) {
@@ -38,7 +31,7 @@ TEST_F(FieldEnemyScriptState, EvasionOf201Alternates)
         if (c.action.target == 12) {
             KitTest_QueueRand({c.r});
         } else {
-            KitTest_QueueRand({c.r, kMode0Draw});
+            KitTest_QueueRand({c.r, kMode0Draw.draw});
         }
         const Turn t = RunTurn(u);
         EXPECT_EQ(t.queued, std::vector<Queued>({c.action}));
@@ -60,11 +53,11 @@ TEST_F(FieldEnemyScriptState, OpeningOf231SharesOneDraw)
     };
     const Case cases[] = {
         {1, 89, {20094, 12, 12, 1}, {99}},
-        {1, 90, {20095, 12, kMode0Slot, 1}, {99, kMode0Bound}},
-        {1, 99, {20095, 12, kMode0Slot, 1}, {99, kMode0Bound}},
-        {2, 0, {10000, 12, kMode0Slot, 1}, {99, kMode0Bound}},
-        {2, 19, {10000, 12, kMode0Slot, 1}, {99, kMode0Bound}},
-        {2, 20, {20095, 12, kMode0Slot, 1}, {99, kMode0Bound}},
+        {1, 90, {20095, 12, kMode0Draw.slot, 1}, {99, kMode0Bound}},
+        {1, 99, {20095, 12, kMode0Draw.slot, 1}, {99, kMode0Bound}},
+        {2, 0, {10000, 12, kMode0Draw.slot, 1}, {99, kMode0Bound}},
+        {2, 19, {10000, 12, kMode0Draw.slot, 1}, {99, kMode0Bound}},
+        {2, 20, {20095, 12, kMode0Draw.slot, 1}, {99, kMode0Bound}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "turn " << c.turn << " r " << c.r);
@@ -73,7 +66,7 @@ TEST_F(FieldEnemyScriptState, OpeningOf231SharesOneDraw)
             KitTest_QueueRand({0});
             RunTurn(u);
         }
-        KitTest_QueueRand({c.r, kMode0Draw});
+        KitTest_QueueRand({c.r, kMode0Draw.draw});
         const Turn t = RunTurn(u);
         EXPECT_EQ(t.queued, std::vector<Queued>({c.action}));
         EXPECT_EQ(t.drawBounds, c.bounds);
@@ -94,13 +87,14 @@ TEST_F(FieldEnemyScriptState, OpeningPairsOf234And235)
         int number;
         std::vector<Step> steps;
     };
+    constexpr int drawSlot = kMode0Draw.slot;
     const Case cases[] = {
-        {234, {{50, {20038, 12, 12, 1}, 1}, {0, {20039, 12, kMode0Slot, 1}, 0}, {0, {10000, 12, kMode0Slot, 1}, 0}}},
-        {234, {{99, {20038, 12, 12, 1}, 1}, {99, {20039, 12, kMode0Slot, 1}, 0}, {99, {20028, 12, kMode0Slot, 1}, 0}}},
-        {234, {{49, {20037, 12, 12, 1}, 0}, {0, {10000, 12, kMode0Slot, 1}, 0}, {69, {20010, 12, 3, 1}, 0}}},
-        {234, {{0, {20037, 12, 12, 1}, 0}, {70, {20028, 12, kMode0Slot, 1}, 0}}},
-        {235, {{0, {20038, 12, 12, 1}, 1}, {99, {20039, 12, kMode0Slot, 1}, 0}, {49, {1321, 12, kMode0Slot, 1}, 0}}},
-        {235, {{99, {20038, 12, 12, 1}, 1}, {0, {20039, 12, kMode0Slot, 1}, 0}, {50, {20028, 12, kMode0Slot, 1}, 0}}},
+        {234, {{50, {20038, 12, 12, 1}, 1}, {0, {20039, 12, drawSlot, 1}, 0}, {0, {10000, 12, drawSlot, 1}, 0}}},
+        {234, {{99, {20038, 12, 12, 1}, 1}, {99, {20039, 12, drawSlot, 1}, 0}, {99, {20028, 12, drawSlot, 1}, 0}}},
+        {234, {{49, {20037, 12, 12, 1}, 0}, {0, {10000, 12, drawSlot, 1}, 0}, {69, {20010, 12, 3, 1}, 0}}},
+        {234, {{0, {20037, 12, 12, 1}, 0}, {70, {20028, 12, drawSlot, 1}, 0}}},
+        {235, {{0, {20038, 12, 12, 1}, 1}, {99, {20039, 12, drawSlot, 1}, 0}, {49, {1321, 12, drawSlot, 1}, 0}}},
+        {235, {{99, {20038, 12, 12, 1}, 1}, {0, {20039, 12, drawSlot, 1}, 0}, {50, {20028, 12, drawSlot, 1}, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.number << " opening on " << c.steps[0].r);
@@ -109,7 +103,7 @@ TEST_F(FieldEnemyScriptState, OpeningPairsOf234And235)
         for (const Step& s : c.steps) {
             SCOPED_TRACE(++turn);
             // Mode 1 of 20010 lands on slot 3 with a lottery draw of 65.
-            const int lottery = s.action.target == 3 ? 65 : kMode0Draw;
+            const int lottery = s.action.target == 3 ? 65 : kMode0Draw.draw;
             if (s.action.target == 12) {
                 KitTest_QueueRand({s.r});
             } else {
@@ -133,8 +127,8 @@ TEST_F(FieldEnemyScriptState, CountOf291)
         std::vector<int> bounds;
     };
     const Case cases[] = {
-        {12, {}, {20062, 12, kMode0Slot, 1}, {99, kMode0Bound}},
-        {16, {}, {20062, 16, kMode0Slot, 1}, {99, kMode0Bound}},
+        {12, {}, {20062, 12, kMode0Draw.slot, 1}, {99, kMode0Bound}},
+        {16, {}, {20062, 16, kMode0Draw.slot, 1}, {99, kMode0Bound}},
         {12, {13}, {20079, 12, 12, 1}, {99}},
         {14, {12, 16}, {20079, 14, 14, 1}, {99}},
         {16, {12, 13, 14, 15}, {20079, 16, 16, 1}, {99}},
@@ -148,7 +142,7 @@ TEST_F(FieldEnemyScriptState, CountOf291)
         for (int other : c.others) Build(101, 1, other);
         CUnit* u = Build(291, 1, c.ownSlot);
         for (int turn = 1; turn <= 3; turn++) {
-            KitTest_QueueRand({turn * 30, kMode0Draw});
+            KitTest_QueueRand({turn * 30, kMode0Draw.draw});
             const Turn t = RunTurn(u);
             EXPECT_EQ(t.queued, std::vector<Queued>({c.action})) << turn;
             EXPECT_EQ(t.drawBounds, c.bounds) << turn;

@@ -18,7 +18,7 @@ constexpr int kCancel = 3003;
 constexpr int kError = 3004;
 
 // Input held on one call of Update: the phase it is made in and the frame that call will see.
-struct Press {
+struct PadPress {
     int phase;
     int frame;
     int bits;
@@ -57,13 +57,13 @@ public:
     }
     // Runs the event until it returns something other than 0, holding the presses on their
     // frames; calls counts the frames.
-    int Run(CEvent& e, const std::vector<Press>& presses, int* calls = nullptr, int limit = 3000)
+    int Run(CEvent& e, const std::vector<PadPress>& presses, int* calls = nullptr, int limit = 3000)
     {
         int result = 0;
         int n = 0;
         while (result == 0 && n < limit) {
             int bits = 0;
-            for (const Press& p : presses) {
+            for (const PadPress& p : presses) {
                 if (p.phase == e.Phase && p.frame == e.Frame + 1) bits = p.bits;
             }
             result = Step(e, bits);
@@ -254,7 +254,7 @@ TEST_F(CorridorEvents, PickUpsAddTheirGainOnlyOnTheLastFrame)
         EXPECT_EQ(e.Symbol, c.symbol);
         EXPECT_EQ(e.Trigger, 1);
         // Decide in the flash and early in the banner does nothing.
-        const std::vector<Press> presses = {{10, 8, PAD_INPUT_1}, {20, 30, PAD_INPUT_1}, {20, 119, PAD_INPUT_1},
+        const std::vector<PadPress> presses = {{10, 8, PAD_INPUT_1}, {20, 30, PAD_INPUT_1}, {20, 119, PAD_INPUT_1},
                                             {30, 5, PAD_INPUT_1}, {30, 10, PAD_INPUT_1}, {40, 5, PAD_INPUT_1}};
         KitTest_SetRecording(true);
         int result = 0;
@@ -263,7 +263,7 @@ TEST_F(CorridorEvents, PickUpsAddTheirGainOnlyOnTheLastFrame)
         int changedFrame = -1;
         while (result == 0 && calls < 400) {
             int bits = 0;
-            for (const Press& p : presses) {
+            for (const PadPress& p : presses) {
                 if (p.phase == e.Phase && p.frame == e.Frame + 1) bits = p.bits;
             }
             result = Step(e, bits);
@@ -478,7 +478,7 @@ TEST_F(Altars, EachWayOfOpeningDrawsFromItsTier)
         labyrinth->CorridorKeys = c.keys;
         events->StartEvent(c.number, 5, 5, c.param);
         CEvent& altar = *events->runningEvent;
-        std::vector<Press> presses;
+        std::vector<PadPress> presses;
         const int prompt = c.param != 0 ? 500 : 100;
         for (int i = 0; i < c.row; ++i) presses.push_back({prompt, 10 + 2 * i, PAD_INPUT_DOWN});
         presses.push_back({prompt, 10 + 2 * c.row, PAD_INPUT_1});
@@ -642,14 +642,14 @@ public:
         shadow.Phase = 30;
         shadow.Frame = 0;
         system->sceneState = SCENE_EVENT;
-        const std::vector<Press> presses = {
+        const std::vector<PadPress> presses = {
             {40, 128, PAD_INPUT_1}, {50, 8, PAD_INPUT_1}, {60, 10, PAD_INPUT_1}, {200, 128, PAD_INPUT_1}};
         const int before = ItemStock::count[shadow.Param == 4110 ? 427 : 806];
         KitTest_SetRecording(true);
         int result = 0;
         for (int n = 0; result == 0 && n < 1000; ++n) {
             int bits = 0;
-            for (const Press& p : presses) {
+            for (const PadPress& p : presses) {
                 if (p.phase == shadow.Phase && p.frame == shadow.Frame + 1) bits = p.bits;
             }
             result = Step(shadow, bits);

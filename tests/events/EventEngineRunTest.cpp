@@ -32,7 +32,7 @@ CEvent* MakeOneShot(CEventManager* manager, int x, int y, int number, int param)
     return number == kTestNumber ? new OneShotEvent(manager, x, y, number, param) : nullptr;
 }
 
-struct Run {
+struct EngineRun {
     static inline std::vector<std::string> log;
 
     static std::string Describe(CGameSystem& system)
@@ -80,12 +80,12 @@ TEST(EventEngineRun, StartUpReachesTheTitleAndAOneShotEventRemovesItsSlot)
     coretest::ScopedGameDir dir;
     dir.WriteTrialPicture();
     SetTestEventMaker(MakeOneShot);
-    Run::log.clear();
+    EngineRun::log.clear();
     WinMainTestHooks hooks;
     hooks.frameLimit = 20;
-    hooks.afterStartUp = Run::AfterStartUp;
-    hooks.beforeScene = Run::BeforeScene;
-    hooks.afterFrame = Run::AfterFrame;
+    hooks.afterStartUp = EngineRun::AfterStartUp;
+    hooks.beforeScene = EngineRun::BeforeScene;
+    hooks.afterFrame = EngineRun::AfterFrame;
     EXPECT_EQ(coretest::RunGame(hooks), 0);
     SetTestEventMaker(nullptr);
     KitTest_Reset();
@@ -99,7 +99,7 @@ TEST(EventEngineRun, StartUpReachesTheTitleAndAOneShotEventRemovesItsSlot)
         "frame 5: scene 2, placed 3, slot 3 empty, running none, armed flags 118",
         "frame 6: scene 2, placed 3, slot 3 empty, running none, armed flags 118",
     };
-    EXPECT_EQ(Run::log, expected);
+    EXPECT_EQ(EngineRun::log, expected);
 }
 
 }  // namespace

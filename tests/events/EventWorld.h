@@ -1,6 +1,8 @@
 // The long-lived objects an event talks to, wired as start-up wires them, with an event whose
 // script is whatever the test calls, and one-frame input.
 #pragma once
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,6 +22,13 @@
 #include "tests/core/CoreTestSupport.h"
 
 namespace eventtest {
+
+// Whether a file stands at the path (an event's save or settings file).
+inline bool FileExists(const char* path)
+{
+    struct stat st;
+    return stat(path, &st) == 0;
+}
 
 // An event whose script is whatever the test calls.
 struct ScriptEvent : CEvent {

@@ -71,7 +71,7 @@ std::vector<Visit> Tour()
     };
 }
 
-struct Run {
+struct EventTour {
     static inline std::vector<Visit> tour;
     static inline std::vector<std::string> log;
     static inline std::string shots;
@@ -272,39 +272,39 @@ TEST(FloorEventsRun, ThePartyToursTheSystemEventsOfFloorsOneAndTwo)
 {
     const std::string content = partytest::GeneratedContent();
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    Run::shots = partytest::ScreenshotDir();
-    Run::tour = Tour();
-    Run::log.clear();
-    Run::visit = 0;
-    Run::stage = 0;
-    Run::battles = 0;
-    for (const Visit& v : Run::tour) ASSERT_GE(v.x, 0) << "a spot is missing";
+    EventTour::shots = partytest::ScreenshotDir();
+    EventTour::tour = Tour();
+    EventTour::log.clear();
+    EventTour::visit = 0;
+    EventTour::stage = 0;
+    EventTour::battles = 0;
+    for (const Visit& v : EventTour::tour) ASSERT_GE(v.x, 0) << "a spot is missing";
 
     WinMainTestHooks hooks;
     hooks.frameLimit = 8000;
-    hooks.afterStartUp = Run::AtStart;
-    hooks.beforeScene = Run::Steer;
+    hooks.afterStartUp = EventTour::AtStart;
+    hooks.beforeScene = EventTour::Steer;
     hooks.afterFrame = [](CGameSystem& system, int frame) {
-        const bool more = Run::Observe(system, frame);
+        const bool more = EventTour::Observe(system, frame);
         if (!more) {
             // Read what the tour left before the game object goes.
-            Run::log.push_back("flags: passage " + std::to_string(system.events->eventFlags[128]) + ", chest " +
+            EventTour::log.push_back("flags: passage " + std::to_string(system.events->eventFlags[128]) + ", chest " +
                                std::to_string(system.events->eventFlags[199]) + ", locked chest " +
                                std::to_string(system.events->eventFlags[184]) + ", checkpoint " +
                                std::to_string(system.events->eventFlags[201]) + ", keys " +
                                std::to_string(ItemStock::count[kChestKey]));
-            Run::log.push_back("story: 210 " + std::to_string(system.events->eventFlags[210]) + ", Pc09 " +
+            EventTour::log.push_back("story: 210 " + std::to_string(system.events->eventFlags[210]) + ", Pc09 " +
                                std::to_string(system.roster->words[Word::recruitedFlags + 9]) + ", 212 " +
                                std::to_string(system.events->eventFlags[212]) + ", 213 " +
                                std::to_string(system.events->eventFlags[213]) + ", battles " +
-                               std::to_string(Run::battles));
+                               std::to_string(EventTour::battles));
         }
         return more;
     };
     const int result = storyrun::RunFrameLoop(content, hooks, 900);
     ASSERT_EQ(result, 0);
-    std::ofstream out(Run::shots + "/tour_log.txt");
-    for (const std::string& line : Run::log) {
+    std::ofstream out(EventTour::shots + "/tour_log.txt");
+    for (const std::string& line : EventTour::log) {
         out << line << "\n";
         printf("%s\n", line.c_str());
     }
@@ -339,12 +339,12 @@ TEST(FloorEventsRun, ThePartyToursTheSystemEventsOfFloorsOneAndTwo)
         "flags: passage 2, chest 2, locked chest 2, checkpoint 2, keys 0",
         "story: 210 2, Pc09 1, 212 2, 213 1, battles 1",
     };
-    ASSERT_EQ(Run::log.size(), expected.size());
+    ASSERT_EQ(EventTour::log.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(Run::log[i].rfind(expected[i], 0), 0u) << Run::log[i];
+        EXPECT_EQ(EventTour::log[i].rfind(expected[i], 0), 0u) << EventTour::log[i];
     }
-    EXPECT_EQ(Run::shotsTaken, 8);
-    EXPECT_EQ(Run::shotResults, 0);
+    EXPECT_EQ(EventTour::shotsTaken, 8);
+    EXPECT_EQ(EventTour::shotResults, 0);
 }
 
 }  // namespace

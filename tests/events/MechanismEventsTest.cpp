@@ -1,5 +1,4 @@
 // The small mechanisms of the floors: hidden and opened passages, markers and the checkpoint.
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <memory>
@@ -11,12 +10,6 @@
 #include "tests/events/EventWorld.h"
 
 namespace {
-
-bool FileExists(const char* path)
-{
-    struct stat st;
-    return stat(path, &st) == 0;
-}
 
 class MechanismEvents : public eventtest::EventWorld {
 public:
@@ -282,9 +275,9 @@ TEST_F(MechanismEvents, FloorDropsLandOneFloorDown)
         EXPECT_EQ(drop.Trigger, 1);
         EXPECT_EQ(drop.Symbol, 15);
         for (int frame = 1; frame < 60; ++frame) ASSERT_EQ(Step(drop, false), 0) << c.param;
-        EXPECT_FALSE(FileExists(c.map)) << c.param;
+        EXPECT_FALSE(eventtest::FileExists(c.map)) << c.param;
         EXPECT_EQ(Step(drop, false), 1) << c.param;
-        EXPECT_EQ(FileExists(c.map), c.writesMap) << c.param;
+        EXPECT_EQ(eventtest::FileExists(c.map), c.writesMap) << c.param;
         EXPECT_EQ(labyrinth->Floor, c.floor - 1) << c.param;
         EXPECT_EQ(labyrinth->PosX, c.x) << c.param;
         EXPECT_EQ(labyrinth->PosY, c.y) << c.param;

@@ -1,5 +1,4 @@
 // The system events of the floors: stairs, arrow cells and wind crossings.
-#include <sys/stat.h>
 
 #include <cstring>
 #include <memory>
@@ -11,12 +10,6 @@
 namespace {
 
 using SystemEvents = eventtest::EventWorld;
-
-bool FileExists(const char* path)
-{
-    struct stat st;
-    return stat(path, &st) == 0;
-}
 
 // Runs an event until it returns something other than 0, pressing decide (or cancel) on frame
 // 10 of its prompt; returns the result and counts the calls.
@@ -70,7 +63,7 @@ TEST_F(SystemEvents, StairsTakeThePartyToTheirCodesDestination)
         EXPECT_EQ(labyrinth->LabyrinthState, 0) << c.code;
         EXPECT_EQ(system->sceneTimer, 0) << c.code;
     }
-    EXPECT_TRUE(FileExists("data/OD14.txt"));
+    EXPECT_TRUE(eventtest::FileExists("data/OD14.txt"));
 }
 
 TEST_F(SystemEvents, DecliningTheStairsChangesNothing)
@@ -91,7 +84,7 @@ TEST_F(SystemEvents, DecliningTheStairsChangesNothing)
     EXPECT_EQ(labyrinth->PosY, 41);
     EXPECT_EQ(labyrinth->Facing, 8);
     EXPECT_TRUE(std::equal(flags.begin(), flags.end(), events->eventFlags));
-    EXPECT_FALSE(FileExists("data/OD03.txt"));
+    EXPECT_FALSE(eventtest::FileExists("data/OD03.txt"));
 }
 
 TEST_F(SystemEvents, TheFirstClimbToFloorFourArmsItsStoryAndTheCorridorWritesNoMap)
@@ -105,7 +98,7 @@ TEST_F(SystemEvents, TheFirstClimbToFloorFourArmsItsStoryAndTheCorridorWritesNoM
     ASSERT_EQ(RunPrompt(*this, first, PAD_INPUT_1, &calls), 1);
     EXPECT_EQ(labyrinth->Floor, 4);
     EXPECT_NE(events->eventFlags[400], 0);
-    EXPECT_TRUE(FileExists("data/OD03.txt"));
+    EXPECT_TRUE(eventtest::FileExists("data/OD03.txt"));
 
     // Again, from the corridor: no batch runs a second time, and no map is written.
     events->eventFlags[400] = 2;
@@ -116,7 +109,7 @@ TEST_F(SystemEvents, TheFirstClimbToFloorFourArmsItsStoryAndTheCorridorWritesNoM
     ASSERT_EQ(RunPrompt(*this, again, PAD_INPUT_1, &calls), 1);
     EXPECT_EQ(labyrinth->Floor, 4);
     EXPECT_TRUE(std::equal(flags.begin(), flags.end(), events->eventFlags));
-    EXPECT_FALSE(FileExists("data/OD05.txt"));
+    EXPECT_FALSE(eventtest::FileExists("data/OD05.txt"));
 }
 
 TEST_F(SystemEvents, ArrowCellsTurnThePartyAndHandItToTheSlide)

@@ -19,6 +19,7 @@
 #include "core/WinMainTest.h"
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
+#include "events/FloorPlacement.h"
 #include "labyrinth/CLabyrinth.h"
 #include "party/CPartyRoster.h"
 #include "party/CUnit.h"
@@ -30,11 +31,6 @@ namespace {
 
 // The seed of the maze walked: its exit pit lies a short walk from the start.
 constexpr uint32_t kMazeSeed = 52;
-
-struct Cell {
-    int x;
-    int y;
-};
 
 // The cell of the first placed event of the number ((-1, -1) for none).
 Cell PlacedCell(const CEventManager& events, int number)
@@ -101,27 +97,19 @@ int FirstStepToward(const CLabyrinth& lab, const CEventManager& events, Cell tar
     return 0;
 }
 
-struct Run {
-    static inline std::string shots;
+struct MazeRun : storyrun::RunRecord<MazeRun> {
     static inline int step = 0;
     static inline int bits = 0;
     static inline int released = 1;
-    static inline int shotResults = 0;
     static inline int walkLength = -1;
     static inline int stepsTaken = 0;
     static inline Cell start = {0, 0};
     static inline Cell pit = {0, 0};
-    static inline std::vector<std::string> milestones;
 
-    static void Mark(const std::string& what, int frame) { milestones.push_back(what + " @" + std::to_string(frame)); }
     static void Press(int b)
     {
         bits = released ? b : 0;
         released = !released;
-    }
-    static void Shot(const char* name)
-    {
-        shotResults += KitTest_SavePng(DX_SCREEN_BACK, (shots + "/" + name).c_str()) == 0 ? 1 : 0;
     }
     static void AfterStartUp(CGameSystem& system) { system.screenEffect = 0; }
     // The corridor gate's set-up on the first frame, level 1; later, no random battles.
@@ -195,35 +183,29 @@ struct Run {
 
 TEST(CorridorRun, TheFirstLevelIsWalkedToItsPitAndTheRestFloor)
 {
-    std::string content = partytest::GeneratedContent();
-    ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    Run::shots = partytest::ScreenshotDir();
-    Run::milestones.clear();
-
     WinMainTestHooks hooks;
     hooks.frameLimit = 900;
-    hooks.afterStartUp = Run::AfterStartUp;
-    hooks.beforeScene = Run::BeforeScene;
+    hooks.afterStartUp = MazeRun::AfterStartUp;
+    hooks.beforeScene = MazeRun::BeforeScene;
     hooks.afterFrame = [](CGameSystem& system, int frame) {
-        const bool more = Run::AfterFrame(system, frame);
+        const bool more = MazeRun::AfterFrame(system, frame);
         if (!more) {
             CLabyrinth& l = *system.labyrinth;
-            Run::milestones.push_back("at " + std::to_string(l.PosX) + "," + std::to_string(l.PosY) + " mode " +
+            MazeRun::milestones.push_back("at " + std::to_string(l.PosX) + "," + std::to_string(l.PosY) + " mode " +
                                       std::to_string(l.EndlessMode) + " floor " + std::to_string(l.Floor) +
                                       " deepest " + std::to_string(system.roster->words[Word::corridorLevel]));
         }
         return more;
     };
-    const int result = storyrun::RunFrameLoop(content, hooks, 1200);
+    const int result = storyrun::PlayRun<MazeRun>(hooks, 1200);
     ASSERT_EQ(result, 0);
-    for (const std::string& m : Run::milestones) std::printf("%s\n", m.c_str());
-    std::printf("maze start (%d, %d), exit pit (%d, %d), walk of %d steps, %d taken\n", Run::start.x, Run::start.y,
-                Run::pit.x, Run::pit.y, Run::walkLength, Run::stepsTaken);
-    ASSERT_EQ(Run::step, 2) << "the run stopped early";
-    EXPECT_GT(Run::walkLength, 0);
-    EXPECT_EQ(Run::stepsTaken, Run::walkLength);
-    EXPECT_EQ(Run::milestones.back(), "at 60,67 mode 2 floor 1 deepest 0");
-    EXPECT_EQ(Run::shotResults, 2);
+    std::printf("maze start (%d, %d), exit pit (%d, %d), walk of %d steps, %d taken\n", MazeRun::start.x,
+                MazeRun::start.y, MazeRun::pit.x, MazeRun::pit.y, MazeRun::walkLength, MazeRun::stepsTaken);
+    ASSERT_EQ(MazeRun::step, 2) << "the run stopped early";
+    EXPECT_GT(MazeRun::walkLength, 0);
+    EXPECT_EQ(MazeRun::stepsTaken, MazeRun::walkLength);
+    EXPECT_EQ(MazeRun::milestones.back(), "at 60,67 mode 2 floor 1 deepest 0");
+    EXPECT_EQ(MazeRun::shotResults, 2);
 }
 
 }  // namespace
@@ -237,13 +219,11 @@ constexpr int kTourLevel = 10;
 constexpr int kBoughtItem = 862;
 
 // The level-10 run: what it targets next, by stage, and what it met.
-struct Tour {
+struct Tour : storyrun::RunRecord<Tour> {
     enum Stage { ARRIVE, TO_CACHE, TO_PIT, REST_ARRIVE, TO_LIGHT, TO_SHADOW, TO_COUNTER, DONE };
-    static inline std::string shots;
     static inline int stage = ARRIVE;
     static inline int bits = 0;
     static inline int released = 1;
-    static inline int shotResults = 0;
     static inline bool bought = false;
     static inline bool shadowBeaten = false;
     static inline int tokensBeforeCache = -1;
@@ -253,18 +233,12 @@ struct Tour {
     static inline int tokensLeft = -1;
     static inline int boughtAfter = -1;
     static inline FloorBuff buffs[9] = {};
-    static inline std::vector<std::string> milestones;
     static inline std::vector<int> eventsMet;
 
-    static void Mark(const std::string& what, int frame) { milestones.push_back(what + " @" + std::to_string(frame)); }
     static void Press(int b)
     {
         bits = released ? b : 0;
         released = !released;
-    }
-    static void Shot(const char* name)
-    {
-        shotResults += KitTest_SavePng(DX_SCREEN_BACK, (shots + "/" + name).c_str()) == 0 ? 1 : 0;
     }
     static void BeforeScene(CGameSystem& system, int frame)
     {
@@ -463,10 +437,6 @@ struct Tour {
 
 TEST(CorridorRun, LevelTenMeetsTheCorridorsEvents)
 {
-    std::string content = partytest::GeneratedContent();
-    ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    Tour::shots = partytest::ScreenshotDir();
-    Tour::milestones.clear();
     WinMainTestHooks hooks;
     hooks.frameLimit = 3000;
     hooks.afterStartUp = [](CGameSystem& system) { system.screenEffect = 0; };
@@ -480,9 +450,8 @@ TEST(CorridorRun, LevelTenMeetsTheCorridorsEvents)
         }
         return more;
     };
-    const int result = storyrun::RunFrameLoop(content, hooks, 1200);
+    const int result = storyrun::PlayRun<Tour>(hooks, 1200);
     ASSERT_EQ(result, 0);
-    for (const std::string& m : Tour::milestones) std::printf("%s\n", m.c_str());
     std::printf("events met:");
     for (int n : Tour::eventsMet) std::printf(" %d", n);
     std::printf("\nremnants %d before the cache, %d after, %d left after the purchase; light %d\n",

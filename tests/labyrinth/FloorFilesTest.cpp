@@ -16,11 +16,11 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using MapLines = std::vector<std::string>;
 
 // 128 lines of 128 '.' ended by CR LF, with the given characters put in.
 struct GridFile {
-    Lines lines = Lines(128, std::string(128, '.'));
+    MapLines lines = MapLines(128, std::string(128, '.'));
     GridFile& Put(int x, int y, char c)
     {
         lines[y][x] = c;

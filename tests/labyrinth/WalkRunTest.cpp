@@ -29,7 +29,7 @@ namespace {
 constexpr int kGaugeSteps = 17;  // 17 steps of 25 fill the gauge to 425
 constexpr int kLongestWalk = 21;  // the battle, then four more steps to the stairs
 
-struct Run {
+struct StairsRun {
     static inline std::vector<std::string> log;
     static inline std::string shotPath;
     static inline std::string laterShotPath;
@@ -142,47 +142,47 @@ TEST(WalkRun, FloorOneToABattleAndOnToTheStairs)
     const std::string shots = partytest::ScreenshotDir();
     const std::string content = partytest::GeneratedContent();
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    Run::shotPath = shots + "/walk_first_battle_frame.png";
-    Run::laterShotPath = shots + "/walk_battle_frame_45.png";
-    Run::log.clear();
-    Run::stairsX = Run::stairsY = Run::startY = -1;
+    StairsRun::shotPath = shots + "/walk_first_battle_frame.png";
+    StairsRun::laterShotPath = shots + "/walk_battle_frame_45.png";
+    StairsRun::log.clear();
+    StairsRun::stairsX = StairsRun::stairsY = StairsRun::startY = -1;
 
     WinMainTestHooks hooks;
     hooks.frameLimit = 8000;
-    hooks.afterStartUp = Run::AtStart;
-    hooks.beforeScene = Run::Steer;
-    hooks.afterFrame = Run::Observe;
+    hooks.afterStartUp = StairsRun::AtStart;
+    hooks.beforeScene = StairsRun::Steer;
+    hooks.afterFrame = StairsRun::Observe;
     const int result = storyrun::RunFrameLoop(content, hooks, 1200);
     ASSERT_EQ(result, 0);
     std::ofstream(shots + "/walk_run_states.txt") << [] {
         std::string all;
-        for (const std::string& line : Run::log) all += line + "\n";
+        for (const std::string& line : StairsRun::log) all += line + "\n";
         return all;
     }();
-    for (const std::string& line : Run::log) printf("%s\n", line.c_str());
+    for (const std::string& line : StairsRun::log) printf("%s\n", line.c_str());
 
-    ASSERT_GE(Run::stairsX, 0) << "floor 1 placed no stairs";
-    const int walk = Run::startY - Run::stairsY;
+    ASSERT_GE(StairsRun::stairsX, 0) << "floor 1 placed no stairs";
+    const int walk = StairsRun::startY - StairsRun::stairsY;
     ASSERT_GT(walk, kGaugeSteps + 2) << "the stairs leave too little room south of them for the run";
-    EXPECT_EQ(Run::shotResult, 0);
-    EXPECT_EQ(Run::laterShotResult, 0);
-    EXPECT_GT(Run::battleFrames, 0);
-    EXPECT_EQ(Run::framesOnStairs, 1) << "the party never reached the stairs' cell";
-    EXPECT_EQ(Run::stairsEvent, 1);
+    EXPECT_EQ(StairsRun::shotResult, 0);
+    EXPECT_EQ(StairsRun::laterShotResult, 0);
+    EXPECT_GT(StairsRun::battleFrames, 0);
+    EXPECT_EQ(StairsRun::framesOnStairs, 1) << "the party never reached the stairs' cell";
+    EXPECT_EQ(StairsRun::stairsEvent, 1);
     auto logged = [](const char* text) {
-        for (const std::string& line : Run::log) {
+        for (const std::string& line : StairsRun::log) {
             if (line.find(text) != std::string::npos) return true;
         }
         return false;
     };
     // The battle came from the gauge after the 17th step, and the rest of the corridor follows it.
     char battle[96], won[96], stairs[96];
-    snprintf(battle, sizeof battle, "scene 3, labyrinth state   4, cell (%d, %d), gauge 425, steps 17", Run::stairsX,
-             Run::startY - kGaugeSteps);
-    snprintf(won, sizeof won, "scene 2, labyrinth state   5, cell (%d, %d), gauge 0", Run::stairsX,
-             Run::startY - kGaugeSteps);
-    snprintf(stairs, sizeof stairs, "on the stairs' cell (%d, %d) after %d steps, scene 4", Run::stairsX, Run::stairsY,
-             walk);
+    snprintf(battle, sizeof battle, "scene 3, labyrinth state   4, cell (%d, %d), gauge 425, steps 17",
+             StairsRun::stairsX, StairsRun::startY - kGaugeSteps);
+    snprintf(won, sizeof won, "scene 2, labyrinth state   5, cell (%d, %d), gauge 0", StairsRun::stairsX,
+             StairsRun::startY - kGaugeSteps);
+    snprintf(stairs, sizeof stairs, "on the stairs' cell (%d, %d) after %d steps, scene 4", StairsRun::stairsX,
+             StairsRun::stairsY, walk);
     EXPECT_TRUE(logged(battle));
     EXPECT_TRUE(logged(won));  // won: back on the floor
     EXPECT_TRUE(logged(stairs));  // the stairs started

@@ -17,6 +17,26 @@ protected:
     World w;
 };
 
+// ---- the log reader the drawing checks stand on
+
+TEST(PartyTestSupport, ArgsOfReadsEveryIntegerAfterTheCallsParenthesis)
+{
+    struct Case {
+        const char* line;
+        std::vector<long long> args;
+    };
+    const Case cases[] = {
+        {"DrawGraph(10, -20, 3, 1)", {10, -20, 3, 1}},
+        // A fraction is dropped, not read as a number of its own; the name's digits are not args.
+        {"DrawRotaGraph2(1.5, -2.75, 300, 4)", {1, -2, 300, 4}},
+        // A minus with no digit after it is no sign; 0x1f reads as 0 and 1.
+        {"DrawString(5 - 6, \"a-b\", 0x1f)", {5, 6, 0, 1}},
+        {"SetDrawBright()", {}},
+        {"no call 12", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ArgsOf(c.line), c.args) << c.line;
+}
+
 // ---- gauges
 
 TEST_F(PartyDrawing, GaugeDigitsStartAt52AndTheMaximumFollowsTheSlash)

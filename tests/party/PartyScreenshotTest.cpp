@@ -11,11 +11,6 @@ using namespace partytest;
 
 namespace {
 
-uint32_t Pixel(int x, int y)
-{
-    return KitTest_GetPixel(DX_SCREEN_BACK, x, y) & 0xFFFFFFu;
-}
-
 TEST(PartyScreenshot, FormationBarOverAnItemPage)
 {
     std::string shots = ScreenshotDir();
@@ -42,15 +37,15 @@ TEST(PartyScreenshot, FormationBarOverAnItemPage)
     ASSERT_EQ(KitTest_SavePng(DX_SCREEN_BACK, path.c_str()), 0);
 
     // The item rows: the left column's bar starts at x 56, nothing left of it.
-    EXPECT_NE(Pixel(60, 65), 0u);
-    EXPECT_EQ(Pixel(50, 65), 0u);
+    EXPECT_NE(ScreenPixel(60, 65), 0u);
+    EXPECT_EQ(ScreenPixel(50, 65), 0u);
     // The empty front-row slot 3 is a half-transparent plate, darker than a member's frame.
-    uint32_t empty = Pixel(556 + 90, 494 + 8);
-    uint32_t member = Pixel(10 + 90, 494 + 8);
+    uint32_t empty = ScreenPixel(556 + 90, 494 + 8);
+    uint32_t member = ScreenPixel(10 + 90, 494 + 8);
     EXPECT_NE(member, 0u);
     EXPECT_LT((empty >> 8) & 0xFF, (member >> 8) & 0xFF);
     // Nothing below the bar's strip is left black at the bottom of the screen.
-    EXPECT_NE(Pixel(400, 595), 0u);
+    EXPECT_NE(ScreenPixel(400, 595), 0u);
 }
 
 }  // namespace

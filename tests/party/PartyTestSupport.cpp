@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 
 #include "Kit.h"
 #include "tests/tools/ContentTestHelpers.h"
@@ -167,10 +166,23 @@ std::vector<long long> ArgsOf(const std::string& line)
     std::vector<long long> args;
     size_t open = line.find('(');
     if (open == std::string::npos) return args;
-    std::string rest = line.substr(open + 1);
-    static const std::regex number(R"(-?\d+(\.\d+)?)");
-    for (std::sregex_iterator it(rest.begin(), rest.end(), number), end; it != end; ++it)
-        args.push_back(std::atoll(it->str().c_str()));
+    const auto digit = [&line](size_t i) { return i < line.size() && line[i] >= '0' && line[i] <= '9'; };
+    // Every run of digits, a minus just before it its sign; a fraction after a point is part of
+    // the number and dropped.
+    for (size_t i = open + 1; i < line.size();) {
+        const bool minus = line[i] == '-' && digit(i + 1);
+        if (!minus && !digit(i)) {
+            ++i;
+            continue;
+        }
+        size_t end = minus ? i + 1 : i;
+        while (digit(end)) ++end;
+        args.push_back(std::atoll(line.substr(i, end - i).c_str()));
+        if (end < line.size() && line[end] == '.' && digit(end + 1)) {
+            for (++end; digit(end);) ++end;
+        }
+        i = end;
+    }
     return args;
 }
 

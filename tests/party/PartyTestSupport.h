@@ -120,6 +120,11 @@ ContentKeys ContentKeysOf(const std::string& source, const std::string& generato
 bool RestoreGeneratedContent(const std::string& folder);
 // Where the tests leave their screenshots: $DUSK_SCREENSHOT_DIR or testrun/screenshots.
 std::string ScreenshotDir();
+// The back buffer's colour at (x, y), without its alpha.
+inline uint32_t ScreenPixel(int x, int y)
+{
+    return KitTest_GetPixel(DX_SCREEN_BACK, x, y) & 0xFFFFFFu;
+}
 
 using SoundList = std::vector<std::string>;
 

@@ -9,7 +9,7 @@ using CommonActionTest = SkillFixture;
 
 // ---- records
 
-struct RecordCase {
+struct RecordCaseCommon {
     int id;
     int level;
     int targetKind;
@@ -22,7 +22,7 @@ struct RecordCase {
 
 TEST_F(CommonActionTest, RecordsOfEveryAction)
 {
-    const RecordCase cases[] = {
+    const RecordCaseCommon cases[] = {
         {10000, 1, 0, kElementPhysical, 100, 0, 50, 0, 100, 0, 7000},
         {10000, 4, 0, kElementPhysical, 100, 0, 50, 0, 100, 0, 7000},  // no level rule
         {10001, 1, 0, kElementMystic, 0, 100, 0, 50, 100, 0, 7000},
@@ -37,7 +37,7 @@ TEST_F(CommonActionTest, RecordsOfEveryAction)
         {10070, 1, 0, kElementPhysical, 0, 0, 0, 0, 0, 10000, 5000},
         {10071, 1, 20, kElementPhysical, 0, 0, 0, 0, 0, 10000, -1},
     };
-    for (const RecordCase& c : cases) {
+    for (const RecordCaseCommon& c : cases) {
         CSpell* s = Build(c.id, c.level);
         ASSERT_NE(s, nullptr) << c.id;
         EXPECT_EQ(s->targetKind, c.targetKind) << c.id;

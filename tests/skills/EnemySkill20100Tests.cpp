@@ -35,10 +35,7 @@ public:
     }
 };
 
-constexpr int kCold = kElementCold, kNature = kElementNature, kMagic = kElementMystic;
-constexpr int kSpirit = kElementSpirit, kNether = kElementDark, kPhys = kElementPhysical;
-
-struct RecordCase {
+struct RecordCase20100 {
     int id;
     int targetKind, element;
     int attack, magic, defenceWeight, mindWeight;
@@ -46,7 +43,7 @@ struct RecordCase {
     int accuracy, actionValue;
 };
 
-const RecordCase kRecords[] = {
+const RecordCase20100 kRecords20100[] = {
     {20100, 0, kNether, 115, 0, 50, 0, {115, 120}, 15, 7000},
     {20101, 3, kNether, 33, 0, 50, 0, {300, 315}, 50, 2000},
     {20102, 0, kNether, 0, 0, 0, 0, {100, 105}, 10000, 6600},
@@ -72,13 +69,13 @@ const RecordCase kRecords[] = {
     {20136, 10, kNether, 0, 0, 0, 0, {0, 0}, 10000, 5000},
 };
 
-struct EntryCase {
+struct EntryCase20100 {
     int id, entry;
     int amount[2];  // at levels 1 and 2
     int chance[2];
 };
 
-const EntryCase kEntries[] = {
+const EntryCase20100 kEntries20100[] = {
     {20100, 0, {12000, 12000}, {80, 80}},  {20100, 1, {6000, 6000}, {80, 80}},
     {20100, 4, {16000, 16000}, {80, 80}},  {20100, 5, {12000, 12000}, {80, 80}},
     {20101, 2, {10000, 10000}, {100, 100}}, {20101, 14, {-100, -100}, {100, 100}},
@@ -98,7 +95,7 @@ const EntryCase kEntries[] = {
 TEST_F(EnemySkill20100Test, RecordsAndEntriesByLevel)
 {
     battle->units[13]->status[21].value = 1;
-    for (const RecordCase& c : kRecords) {
+    for (const RecordCase20100& c : kRecords20100) {
         for (int level = 1; level <= 2; level++) {
             CSpell* s = BuildByFoe(c.id, level);
             ASSERT_NE(s, nullptr) << c.id;
@@ -109,7 +106,7 @@ TEST_F(EnemySkill20100Test, RecordsAndEntriesByLevel)
                                    what);
             for (int e = 0; e < kSkillEffectEntries; e++) {
                 SkillEffectEntry expected = {0, 0, 0};
-                for (const EntryCase& k : kEntries) {
+                for (const EntryCase20100& k : kEntries20100) {
                     if (k.id == c.id && k.entry == e) expected = {k.amount[level - 1], 0, k.chance[level - 1]};
                 }
                 EXPECT_EQ(s->effects[e].amount, expected.amount) << what << " entry " << e;

@@ -79,10 +79,7 @@ public:
     }
 };
 
-constexpr int kFire = kElementFire, kCold = kElementCold, kNature = kElementNature, kMagic = kElementMystic;
-constexpr int kSpirit = kElementSpirit, kNether = kElementDark, kPhys = kElementPhysical, kNone = kElementNone;
-
-struct RecordCase {
+struct RecordCase20127 {
     int id;
     int targetKind, element;
     int attack, magic, defenceWeight, mindWeight;
@@ -90,7 +87,7 @@ struct RecordCase {
     int accuracy, actionValue;
 };
 
-const RecordCase kRecords[] = {
+const RecordCase20127 kRecords20127[] = {
     {20120, 20, kSpirit, 0, 0, 0, 0, {0, 0}, 1000000, 1000},
     {20127, 0, kSpirit, 100, 0, 50, 0, {132, 138}, 0, 2400},
     {20137, 3, kMagic, 0, 0, 0, 0, {0, 0}, 10000, 6000},
@@ -124,13 +121,13 @@ const RecordCase kRecords[] = {
     {20208, 10, kNether, 0, 0, 0, 0, {0, 0}, 100000, 5000},
 };
 
-struct EntryCase {
+struct EntryCase20127 {
     int id, entry;
     int amount[2];  // at levels 1 and 2
     int chance[2];
 };
 
-const EntryCase kEntries[] = {
+const EntryCase20127 kEntries20127[] = {
     {20130, 10, {-1, -2}, {80, 80}},        {20130, 11, {-1, -2}, {80, 80}},
     {20130, 12, {-1, -2}, {80, 80}},        {20130, 13, {-1, -2}, {80, 80}},
     {20130, 14, {-1, -2}, {80, 80}},        {20138, 12, {1, 2}, {10000, 10000}},
@@ -154,7 +151,7 @@ const EntryCase kEntries[] = {
 TEST_F(EnemySkill20127Test, RecordsAndEntriesByLevel)
 {
     battle->units[13]->status[21].value = 1;
-    for (const RecordCase& c : kRecords) {
+    for (const RecordCase20127& c : kRecords20127) {
         for (int level = 1; level <= 2; level++) {
             CSpell* s = BuildByFoe(c.id, level);
             ASSERT_NE(s, nullptr) << c.id;
@@ -165,7 +162,7 @@ TEST_F(EnemySkill20127Test, RecordsAndEntriesByLevel)
                                    what);
             for (int e = 0; e < kSkillEffectEntries; e++) {
                 SkillEffectEntry expected = {0, 0, 0};
-                for (const EntryCase& k : kEntries) {
+                for (const EntryCase20127& k : kEntries20127) {
                     if (k.id == c.id && k.entry == e) expected = {k.amount[level - 1], 0, k.chance[level - 1]};
                 }
                 EXPECT_EQ(s->effects[e].amount, expected.amount) << what << " entry " << e;

@@ -27,11 +27,7 @@ public:
     }
 };
 
-constexpr int kFire = kElementFire, kCold = kElementCold, kWind = kElementWind, kNature = kElementNature;
-constexpr int kMagic = kElementMystic, kSpirit = kElementSpirit, kNether = kElementDark, kPhys = kElementPhysical;
-constexpr int kNone = kElementNone;
-
-struct RecordCase {
+struct RecordCase20155 {
     int id;
     int cost;  // with a surcharge of 1 on the caster
     int targetKind, element;
@@ -41,7 +37,7 @@ struct RecordCase {
     int accuracy, actionValue;
 };
 
-const RecordCase kRecords[] = {
+const RecordCase20155 kRecords20155[] = {
     {20155, 1, 3, kNether, {0, 0}, {60, 60}, 0, 50, {100, 105}, 20, 4000},
     {20156, 1, 3, kNone, {66, 66}, {0, 0}, 25, 0, {100, 105}, 50, 3500},
     {20158, 1, 0, kNether, {1000, 1000}, {0, 0}, 0, 0, {1000, 1050}, 10000, 1000},
@@ -107,14 +103,14 @@ const RecordCase kRecords[] = {
     {20210, 1, 13, kFire, {-8, -8}, {-8, -8}, 0, 0, {100, 105}, 10000, 5000},
 };
 
-struct EntryCase {
+struct EntryCase20155 {
     int id;
     std::initializer_list<int> entries;
     int amount[2];  // at levels 1 and 2
     int chance[2];
 };
 
-const EntryCase kEntries[] = {
+const EntryCase20155 kEntries20155[] = {
     {20158, {6}, {100, 100}, {500, 500}},
     {20165, {1}, {8000, 8000}, {100, 100}},
     {20165, {3}, {100, 100}, {100, 100}},
@@ -155,7 +151,7 @@ const EntryCase kEntries[] = {
 TEST_F(EnemySkill20155Test, RecordsAndEntriesByLevel)
 {
     foe->status[21].value = 1;
-    for (const RecordCase& c : kRecords) {
+    for (const RecordCase20155& c : kRecords20155) {
         for (int level = 1; level <= 2; level++) {
             CSpell* s = BuildByFoe(c.id, level);
             ASSERT_NE(s, nullptr) << c.id;
@@ -167,7 +163,7 @@ TEST_F(EnemySkill20155Test, RecordsAndEntriesByLevel)
             EXPECT_GT(std::string(s->name).size(), 0u) << what;
             for (int e = 0; e < kSkillEffectEntries; e++) {
                 SkillEffectEntry expected = {0, 0, 0};
-                for (const EntryCase& k : kEntries) {
+                for (const EntryCase20155& k : kEntries20155) {
                     for (int listed : k.entries) {
                         if (k.id == c.id && listed == e) expected = {k.amount[level - 1], 0, k.chance[level - 1]};
                     }

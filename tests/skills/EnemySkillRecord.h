@@ -10,6 +10,11 @@
 #include "party/CUnit.h"
 #include "skills/20000/EnemySkills20000.h"
 
+// The elements by the short names the record tables use.
+constexpr int kFire = kElementFire, kCold = kElementCold, kWind = kElementWind, kNature = kElementNature;
+constexpr int kMagic = kElementMystic, kSpirit = kElementSpirit, kNether = kElementDark, kPhys = kElementPhysical;
+constexpr int kNone = kElementNone;
+
 struct EnemySkillRecord {
     int cost, targetKind, element;
     int attack, magic, defence, mind, defenceWeight, mindWeight;

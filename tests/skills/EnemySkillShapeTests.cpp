@@ -40,10 +40,7 @@ public:
     }
 };
 
-constexpr int kFire = kElementFire, kCold = kElementCold, kWind = kElementWind, kNature = kElementNature;
-constexpr int kMagic = kElementMystic, kNether = kElementDark, kPhys = kElementPhysical;
-
-struct RecordCase {
+struct RecordCaseShape {
     int id;
     int targetKind, element;
     int attack[3];  // at levels 1, 2, 3
@@ -52,7 +49,7 @@ struct RecordCase {
     int accuracy, actionValue;
 };
 
-const RecordCase kRecords[] = {
+const RecordCaseShape kRecordsShape[] = {
     {20063, 3, kFire, {0, 0, 0}, 50, 0, 0, 0, 50, {100, 100, 100}, 0, 5500},
     {20064, 3, kCold, {0, 0, 0}, 50, 0, 0, 0, 50, {100, 100, 100}, 0, 5500},
     {20065, 3, kMagic, {0, 0, 0}, 50, 0, 0, 0, 50, {100, 100, 100}, 0, 5500},
@@ -79,13 +76,13 @@ const RecordCase kRecords[] = {
     {20115, 3, kMagic, {0, 0, 0}, 150, 0, 0, 0, 50, {150, 157, 164}, 0, 500},
 };
 
-struct EntryCase {
+struct EntryCaseShape {
     int id, entry;
     int amount[3];  // at levels 1, 2, 3
     int chance[3];
 };
 
-const EntryCase kEntries[] = {
+const EntryCaseShape kEntriesShape[] = {
     {20063, 10, {-40, -40, -40}, {100, 101, 102}},  {20064, 11, {-40, -40, -40}, {100, 101, 102}},
     {20065, 12, {-40, -40, -40}, {100, 101, 102}},  {20066, 13, {-40, -40, -40}, {100, 101, 102}},
     {20067, 14, {-40, -40, -40}, {100, 101, 102}},  {20068, 3, {100, 100, 100}, {100, 101, 102}},
@@ -107,7 +104,7 @@ const EntryCase kEntries[] = {
 TEST_F(EnemyShapeTest, RecordsAndEntriesByLevel)
 {
     battle->units[13]->status[21].value = 2;
-    for (const RecordCase& c : kRecords) {
+    for (const RecordCaseShape& c : kRecordsShape) {
         for (int level = 1; level <= 3; level++) {
             CSpell* s = BuildByFoe(c.id, level);
             ASSERT_NE(s, nullptr) << c.id;
@@ -118,7 +115,7 @@ TEST_F(EnemyShapeTest, RecordsAndEntriesByLevel)
                                    what);
             for (int e = 0; e < kSkillEffectEntries; e++) {
                 SkillEffectEntry expected = {0, 0, 0};
-                for (const EntryCase& k : kEntries) {
+                for (const EntryCaseShape& k : kEntriesShape) {
                     if (k.id == c.id && k.entry == e) expected = {k.amount[level - 1], 0, k.chance[level - 1]};
                 }
                 EXPECT_EQ(s->effects[e].amount, expected.amount) << what << " entry " << e;

@@ -23,9 +23,6 @@ struct RecordCase {
     int accuracy, actionValue;
 };
 
-constexpr int kFire = kElementFire, kCold = kElementCold, kWind = kElementWind, kNature = kElementNature;
-constexpr int kMagic = kElementMystic, kSpirit = kElementSpirit, kNether = kElementDark, kPhys = kElementPhysical;
-
 const RecordCase kRecords[] = {
     {20000, 0, kNature, 110, 0, 0, 0, 50, 0, {100, 100, 100}, 10, 6000},
     {20001, 20, kNature, -100, -100, 0, 0, 0, 0, {200, 210, 220}, 100000, 7000},

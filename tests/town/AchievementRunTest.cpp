@@ -25,7 +25,7 @@
 
 namespace {
 
-struct Run {
+struct RecordsVisit {
     static inline std::string shots;
     static inline int bits = 0;
     static inline int released = 0;
@@ -100,25 +100,25 @@ TEST(AchievementRun, AThousandBattlesAreAnnouncedAndRewardedOnArrival)
 {
     std::string content = partytest::GeneratedContent();
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    Run::shots = partytest::ScreenshotDir();
+    RecordsVisit::shots = partytest::ScreenshotDir();
 
     WinMainTestHooks hooks;
     hooks.frameLimit = 1500;
-    hooks.afterStartUp = Run::AfterStartUp;
-    hooks.afterFrame = Run::AfterFrame;
+    hooks.afterStartUp = RecordsVisit::AfterStartUp;
+    hooks.afterFrame = RecordsVisit::AfterFrame;
     const int result = townrun::RunWinMain(content, hooks);
     ASSERT_EQ(result, 0);
-    ASSERT_EQ(Run::step, 3) << "the run stopped early";
-    EXPECT_EQ(Run::queuedAtWindow[0], 13);
-    EXPECT_EQ(Run::queuedAtWindow[1], 801);
-    EXPECT_EQ(Run::queuedAtWindow[2], 801);
-    EXPECT_EQ(Run::queuedAtWindow[3], 0);
-    EXPECT_EQ(Run::granted13, 1);
-    EXPECT_EQ(Run::granted801, 2);
-    EXPECT_EQ(Run::statesAfter[0], 2);
-    EXPECT_EQ(Run::statesAfter[2], 2);
-    EXPECT_EQ(Run::statesAfter[3], 1);
-    EXPECT_EQ(Run::shotResults, 3);
+    ASSERT_EQ(RecordsVisit::step, 3) << "the run stopped early";
+    EXPECT_EQ(RecordsVisit::queuedAtWindow[0], 13);
+    EXPECT_EQ(RecordsVisit::queuedAtWindow[1], 801);
+    EXPECT_EQ(RecordsVisit::queuedAtWindow[2], 801);
+    EXPECT_EQ(RecordsVisit::queuedAtWindow[3], 0);
+    EXPECT_EQ(RecordsVisit::granted13, 1);
+    EXPECT_EQ(RecordsVisit::granted801, 2);
+    EXPECT_EQ(RecordsVisit::statesAfter[0], 2);
+    EXPECT_EQ(RecordsVisit::statesAfter[2], 2);
+    EXPECT_EQ(RecordsVisit::statesAfter[3], 1);
+    EXPECT_EQ(RecordsVisit::shotResults, 3);
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include "party/CUnit.h"
 #include "tests/town/TownPlaceFixture.h"
 
-using namespace townplace;
-using coretest::Call;
-
+// Inside the place fixture's namespace its names come first, whatever a source compiled in the
+// same batch brings in with a using-directive.
+namespace townplace {
 namespace {
+
+using coretest::Call;
 
 constexpr const char* kUnknown = "？？？？？？？？";
 
@@ -288,3 +290,4 @@ TEST_F(RecordsHouse, TheBackRowLeavesWithTheCancelSound)
 }
 
 }  // namespace
+}  // namespace townplace

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int64_t kSavedMoney = 4242;
 
-struct Run {
+struct SaveVisit {
     static inline std::vector<std::string> milestones;
     static inline std::string shots;
     static inline int bits = 0;
@@ -153,23 +153,23 @@ TEST(SaveHouseRun, ANewGameSavesLoadsItBackAndBrowsesTheCompendium)
 {
     std::string content = partytest::GeneratedContent();
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    Run::shots = partytest::ScreenshotDir();
-    Run::milestones.clear();
+    SaveVisit::shots = partytest::ScreenshotDir();
+    SaveVisit::milestones.clear();
 
     WinMainTestHooks hooks;
     hooks.frameLimit = 1000;
-    hooks.afterStartUp = Run::AfterStartUp;
-    hooks.afterFrame = Run::AfterFrame;
+    hooks.afterStartUp = SaveVisit::AfterStartUp;
+    hooks.afterFrame = SaveVisit::AfterFrame;
     const int result = townrun::RunWinMain(content, hooks);
 
     ASSERT_EQ(result, 0);
-    for (const std::string& m : Run::milestones) std::printf("%s\n", m.c_str());
-    ASSERT_EQ(Run::step, 6) << "the run stopped early";
-    EXPECT_EQ(Run::slotOneAfterSave, 1);
-    EXPECT_EQ(Run::moneyAfterLoad, kSavedMoney);
-    EXPECT_EQ(Run::compendiumLast, 2);
-    EXPECT_EQ(Run::shownId, 102);
-    EXPECT_EQ(Run::shotResults, 2);
+    for (const std::string& m : SaveVisit::milestones) std::printf("%s\n", m.c_str());
+    ASSERT_EQ(SaveVisit::step, 6) << "the run stopped early";
+    EXPECT_EQ(SaveVisit::slotOneAfterSave, 1);
+    EXPECT_EQ(SaveVisit::moneyAfterLoad, kSavedMoney);
+    EXPECT_EQ(SaveVisit::compendiumLast, 2);
+    EXPECT_EQ(SaveVisit::shownId, 102);
+    EXPECT_EQ(SaveVisit::shotResults, 2);
 }
 
 }  // namespace

@@ -9,11 +9,14 @@
 
 #include "tests/town/TownPlaceFixture.h"
 
-using namespace townplace;
-using coretest::Call;
 namespace fs = std::filesystem;
 
+// Inside the place fixture's namespace its names come first, whatever a source compiled in the
+// same batch brings in with a using-directive.
+namespace townplace {
 namespace {
+
+using coretest::Call;
 
 constexpr int kColumnBase = 8000;  // guide picture 0
 constexpr int kRowBase = 8017;     // guide picture 17
@@ -444,3 +447,4 @@ TEST_F(Exchanges, AnEmptyListDrawsNoRowAndRefusesDecide)
 }
 
 }  // namespace
+}  // namespace townplace

@@ -71,7 +71,7 @@ constexpr Errand kPartyHouseErrand[] = {
 };
 
 // What the run passed through, in order.
-struct Run {
+struct SquareRun {
     static inline std::vector<std::string> milestones;
     static inline std::string shots;
     static inline townrun::Joypad pad;
@@ -246,34 +246,34 @@ TEST(TownRun, ANewGameVisitsTheTownAndLeavesForTheFirstFloor)
 {
     std::string content = partytest::GeneratedContent();
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    Run::shots = partytest::ScreenshotDir();
-    Run::milestones.clear();
+    SquareRun::shots = partytest::ScreenshotDir();
+    SquareRun::milestones.clear();
 
     WinMainTestHooks hooks;
     hooks.frameLimit = 3000;
     hooks.afterStartUp = townrun::TurnOffScreenEffect;
-    hooks.beforeScene = Run::BeforeScene;
-    hooks.afterFrame = Run::AfterFrame;
+    hooks.beforeScene = SquareRun::BeforeScene;
+    hooks.afterFrame = SquareRun::AfterFrame;
     ASSERT_EQ(townrun::RunWinMain(content, hooks), 0);
-    for (const std::string& m : Run::milestones) std::printf("%s\n", m.c_str());
-    ASSERT_EQ(Run::step, 9) << "the run stopped early";
+    for (const std::string& m : SquareRun::milestones) std::printf("%s\n", m.c_str());
+    ASSERT_EQ(SquareRun::step, 9) << "the run stopped early";
     // The title hands over; the town's first frame starts the story, which returns on the next.
-    EXPECT_EQ(Run::storyFrame, Run::handoverFrame + 1);
-    EXPECT_EQ(Run::floorOnArrival, 1);
-    EXPECT_EQ(Run::xOnArrival, 65);
-    EXPECT_EQ(Run::yOnArrival, 65);
-    EXPECT_EQ(Run::milestones.back().rfind("square again, row 0", 0), 0u);
-    EXPECT_EQ(Run::shotResults, 5);
+    EXPECT_EQ(SquareRun::storyFrame, SquareRun::handoverFrame + 1);
+    EXPECT_EQ(SquareRun::floorOnArrival, 1);
+    EXPECT_EQ(SquareRun::xOnArrival, 65);
+    EXPECT_EQ(SquareRun::yOnArrival, 65);
+    EXPECT_EQ(SquareRun::milestones.back().rfind("square again, row 0", 0), 0u);
+    EXPECT_EQ(SquareRun::shotResults, 5);
     // Two of item 1 bought at 240, one sold back for 48.
-    EXPECT_EQ(Run::moneyAfterShop, 1000 - 480 + 48);
-    EXPECT_EQ(Run::boughtAndKept, 1);
+    EXPECT_EQ(SquareRun::moneyAfterShop, 1000 - 480 + 48);
+    EXPECT_EQ(SquareRun::boughtAndKept, 1);
     // Character 4 moved to the reserve and the party stored; the trip to the floor kept it.
     const int expected[12] = {1, 2, 3, 0, 0, 0, 0, 4, 0, 0, 0, 0};
     for (int i = 0; i < 12; ++i) {
-        EXPECT_EQ(Run::formationAfter[i], expected[i]) << i;
-        EXPECT_EQ(Run::favouriteAfter[i], expected[i]) << i;
+        EXPECT_EQ(SquareRun::formationAfter[i], expected[i]) << i;
+        EXPECT_EQ(SquareRun::favouriteAfter[i], expected[i]) << i;
     }
-    EXPECT_EQ(Run::favouriteRegistered, 1);
+    EXPECT_EQ(SquareRun::favouriteRegistered, 1);
 }
 
 }  // namespace

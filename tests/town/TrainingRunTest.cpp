@@ -24,7 +24,7 @@
 
 namespace {
 
-struct Run {
+struct TrainingVisit {
     static inline std::string shots;
     static inline townrun::Joypad pad;
     static inline int step = 0;
@@ -126,21 +126,21 @@ TEST(TrainingRun, TrainResetAndLearnASubclass)
 {
     std::string content = partytest::GeneratedContent();
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    Run::shots = partytest::ScreenshotDir();
+    TrainingVisit::shots = partytest::ScreenshotDir();
 
     WinMainTestHooks hooks;
     hooks.frameLimit = 400;
-    hooks.afterStartUp = Run::AfterStartUp;
-    hooks.afterFrame = Run::AfterFrame;
+    hooks.afterStartUp = TrainingVisit::AfterStartUp;
+    hooks.afterFrame = TrainingVisit::AfterFrame;
     const int result = townrun::RunWinMain(content, hooks);
     ASSERT_EQ(result, 0);
-    ASSERT_EQ(Run::step, 6) << "the run stopped early";
-    EXPECT_EQ(Run::raisesAfterTraining, 10);
-    EXPECT_EQ(Run::boughtAfterTraining, 10);
-    EXPECT_EQ(Run::skillPointsAfterReset, Run::skillPointsExpected);
-    EXPECT_EQ(Run::learnedSubclass, 100);
-    EXPECT_EQ(Run::tokensLeft, 0);
-    EXPECT_EQ(Run::shotResults, 3);
+    ASSERT_EQ(TrainingVisit::step, 6) << "the run stopped early";
+    EXPECT_EQ(TrainingVisit::raisesAfterTraining, 10);
+    EXPECT_EQ(TrainingVisit::boughtAfterTraining, 10);
+    EXPECT_EQ(TrainingVisit::skillPointsAfterReset, TrainingVisit::skillPointsExpected);
+    EXPECT_EQ(TrainingVisit::learnedSubclass, 100);
+    EXPECT_EQ(TrainingVisit::tokensLeft, 0);
+    EXPECT_EQ(TrainingVisit::shotResults, 3);
 }
 
 }  // namespace

@@ -28,23 +28,12 @@
 
 namespace {
 
-struct EndingRun {
-    static inline std::vector<std::string> milestones;
-    static inline std::string shots;
+struct EndingRun : storyrun::RunRecord<EndingRun> {
     static inline int step = 0;
     static inline int frames = 0;
-    static inline int shotResults = 0;
-    static inline int shotsTaken = 0;
     static inline int enemy = 0;
     static inline int epilogueStarted = 0;
 
-    static void Mark(const std::string& what, int frame) { milestones.push_back(what + " @" + std::to_string(frame)); }
-    static void Shot(const char* name)
-    {
-        const std::string path = shots + "/" + name;
-        shotResults += KitTest_SavePng(DX_SCREEN_BACK, path.c_str()) == 0 ? 1 : 0;
-        shotsTaken += 1;
-    }
     static bool At(const CEvent* e, int number, int phase, int frame)
     {
         return e != nullptr && e->Number == number && e->Phase == phase && e->Frame == frame;
@@ -59,13 +48,6 @@ struct EndingRun {
         floorrun::ArriveOn(system, 20, 60, 110, 1);
     }
 
-    static bool StartPlaced(CGameSystem& system, int number, int frame)
-    {
-        if (floorrun::StartPlacedEvent(system, number) == nullptr) return false;
-        Mark("event " + std::to_string(number), frame);
-        return true;
-    }
-
     static bool AfterFrame(CGameSystem& system, int frame)
     {
         CLabyrinth& lab = *system.labyrinth;
@@ -77,7 +59,7 @@ struct EndingRun {
         switch (step) {
         case 0:  // on floor 20, before the last boss
             bits = 0;
-            if (walking && StartPlaced(system, 2013, frame)) step = 1;
+            if (walking && storyrun::StartPlaced<EndingRun>(system, 2013, frame)) step = 1;
             if (walking && step == 0) return false;
             break;
         case 1:  // to the battle, won at once
@@ -146,17 +128,11 @@ struct EndingRun {
 
 TEST(FinalBattleRun, TheLastBattleTheWhiteOutAndTheReturnToTheTown)
 {
-    const std::string content = partytest::GeneratedContent();
-    ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    EndingRun::shots = partytest::ScreenshotDir();
-    EndingRun::milestones.clear();
-    const int result = storyrun::RunFrameLoop(
-        content, {.frameLimit = 12000, .afterStartUp = EndingRun::AtStart, .afterFrame = EndingRun::AfterFrame}, 900);
+    const int result = storyrun::PlayRun<EndingRun>(12000, 900);
     // The ending writes its mark into the settings file.
-    const std::vector<uint8_t> settingsAfter = content_test::ReadBytes(content + "/save/sys.ngd");
+    const std::vector<uint8_t> settingsAfter = content_test::ReadBytes(partytest::GeneratedContent() + "/save/sys.ngd");
 
     ASSERT_EQ(result, 0);
-    for (const std::string& m : EndingRun::milestones) std::printf("%s\n", m.c_str());
     ASSERT_EQ(EndingRun::step, 4) << "the run stopped early";
     EXPECT_EQ(EndingRun::enemy, 9202);
     EXPECT_EQ(EndingRun::epilogueStarted, 1);

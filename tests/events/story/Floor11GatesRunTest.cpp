@@ -15,6 +15,7 @@
 #include "core/WinMainTest.h"
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
+#include "events/FloorPlacement.h"
 #include "labyrinth/CLabyrinth.h"
 #include "tests/labyrinth/FloorRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
@@ -23,35 +24,19 @@
 
 namespace {
 
-struct Cell {
-    int x;
-    int y;
-};
-
 // The red group's switch, a cell of its A passages (open at first) and of its B passages.
 constexpr Cell kRedSwitch = {23, 74};
 constexpr Cell kRedA = {48, 72};
 constexpr Cell kRedB = {26, 70};
 
-struct GateRun {
-    static inline std::vector<std::string> milestones;
-    static inline std::string shots;
+struct GateRun : storyrun::RunRecord<GateRun> {
     static inline int step = 0;
-    static inline int shotResults = 0;
-    static inline int shotsTaken = 0;
     static inline bool blockedBefore = false;
     static inline bool walkedThrough = false;
     static inline bool lineShown = false;
     static inline int pad = 0;  // the direction held towards the passage
     static inline Cell start = {0, 0};
 
-    static void Mark(const std::string& what, int frame) { milestones.push_back(what + " @" + std::to_string(frame)); }
-    static void Shot(const char* name)
-    {
-        const std::string path = shots + "/" + name;
-        shotResults += KitTest_SavePng(DX_SCREEN_BACK, path.c_str()) == 0 ? 1 : 0;
-        shotsTaken += 1;
-    }
 
     // Stands the party on an open cell beside the target, facing it; the pad bit of that facing.
     static int StandFacing(CLabyrinth& lab, Cell target)
@@ -164,15 +149,8 @@ struct GateRun {
 
 TEST(Floor11GatesRun, TheRedSwitchSealsOnePassageClassAndOpensTheOther)
 {
-    const std::string content = partytest::GeneratedContent();
-    ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    GateRun::shots = partytest::ScreenshotDir();
-    GateRun::milestones.clear();
-
-    const int result = storyrun::RunFrameLoop(
-        content, {.frameLimit = 3000, .afterStartUp = GateRun::AtStart, .afterFrame = GateRun::AfterFrame}, 600);
+    const int result = storyrun::PlayRun<GateRun>(3000, 600);
     ASSERT_EQ(result, 0);
-    for (const std::string& m : GateRun::milestones) std::printf("%s\n", m.c_str());
     ASSERT_EQ(GateRun::step, 5) << "the run stopped early";
     EXPECT_TRUE(GateRun::blockedBefore);
     EXPECT_TRUE(GateRun::lineShown);

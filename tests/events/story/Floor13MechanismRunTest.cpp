@@ -25,25 +25,14 @@
 
 namespace {
 
-struct MechanismRun {
-    static inline std::vector<std::string> milestones;
-    static inline std::string shots;
+struct MechanismRun : storyrun::RunRecord<MechanismRun> {
     static inline int step = 0;
     static inline int frames = 0;
     static inline int idle = 0;
-    static inline int shotResults = 0;
-    static inline int shotsTaken = 0;
     static inline std::vector<int> temperatures;
     static inline int endX = 0;
     static inline int endY = 0;
 
-    static void Mark(const std::string& what, int frame) { milestones.push_back(what + " @" + std::to_string(frame)); }
-    static void Shot(const char* name)
-    {
-        const std::string path = shots + "/" + name;
-        shotResults += KitTest_SavePng(DX_SCREEN_BACK, path.c_str()) == 0 ? 1 : 0;
-        shotsTaken += 1;
-    }
 
     static void AtStart(CGameSystem& system)
     {
@@ -55,14 +44,6 @@ struct MechanismRun {
         flags[1317] = 1;
         flags[1350] = 1;
         floorrun::ArriveOn(system, 13, 45, 36, 1);
-    }
-
-    // Starts the placed event of this number and param from its slot, as the labyrinth does.
-    static bool StartPlaced(CGameSystem& system, int number, int param, int frame)
-    {
-        if (floorrun::StartPlacedEvent(system, number, param) == nullptr) return false;
-        Mark("event " + std::to_string(number) + ":" + std::to_string(param), frame);
-        return true;
     }
 
     static bool AfterFrame(CGameSystem& system, int frame)
@@ -81,21 +62,21 @@ struct MechanismRun {
             if (!settled) break;
             temperatures.push_back(lab.FloorTemperature);
             Shot("story_floor13_caption_50.png");
-            if (StartPlaced(system, 1317, 1327, frame)) step = 1;
+            if (storyrun::StartPlaced<MechanismRun>(system, 1317, frame, 1327)) step = 1;
             break;
         case 1:  // the notice: a shot once it is full, then decide
             if (running != nullptr && running->Phase == 200 && running->Frame == 12) Shot("story_floor13_circle_notice.png");
             if (running != nullptr && running->Phase == 200 && running->Frame >= 13) bits = frames % 2 ? PAD_INPUT_1 : 0;
-            if (settled && StartPlaced(system, 1316, 1327, frame)) step = 2;
+            if (settled && storyrun::StartPlaced<MechanismRun>(system, 1316, frame, 1327)) step = 2;
             break;
         case 2:
-            if (settled && StartPlaced(system, 1316, 1318, frame)) step = 3;
+            if (settled && storyrun::StartPlaced<MechanismRun>(system, 1316, frame, 1318)) step = 3;
             break;
         case 3:
             if (!settled) break;
             temperatures.push_back(lab.FloorTemperature);
             Shot("story_floor13_caption_64.png");
-            if (StartPlaced(system, 1317, 1327, frame)) step = 4;
+            if (storyrun::StartPlaced<MechanismRun>(system, 1317, frame, 1327)) step = 4;
             break;
         case 4:
             if (!settled) break;
@@ -113,15 +94,8 @@ struct MechanismRun {
 
 TEST(Floor13MechanismRun, TwoSwitchesOpenACirclesWindow)
 {
-    const std::string content = partytest::GeneratedContent();
-    ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    MechanismRun::shots = partytest::ScreenshotDir();
-    MechanismRun::milestones.clear();
-
-    const int result = storyrun::RunFrameLoop(
-        content, {.frameLimit = 3000, .afterStartUp = MechanismRun::AtStart, .afterFrame = MechanismRun::AfterFrame}, 600);
+    const int result = storyrun::PlayRun<MechanismRun>(3000, 600);
     ASSERT_EQ(result, 0);
-    for (const std::string& m : MechanismRun::milestones) std::printf("%s\n", m.c_str());
     ASSERT_EQ(MechanismRun::step, 5) << "the run stopped early";
     EXPECT_EQ(MechanismRun::temperatures, (std::vector<int>{500, 640}));
     EXPECT_EQ(MechanismRun::endX, 43);

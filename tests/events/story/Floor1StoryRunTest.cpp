@@ -27,30 +27,21 @@
 
 namespace {
 
-struct StoryRun {
-    static inline std::vector<std::string> milestones;
-    static inline std::string shots;
+struct StoryRun : storyrun::RunRecord<StoryRun> {
     static inline int bits = 0;
     static inline int released = 0;
     static inline int step = 0;
-    static inline int shotResults = 0;
     static inline int recruited = 0;
     static inline int bossNumber = 0;
     static inline int bossPicture = 0;
     static inline int bossTurns = 0;
     static inline bool bossGone = false;
 
-    static void Mark(const std::string& what, int frame) { milestones.push_back(what + " @" + std::to_string(frame)); }
     // A press lasts one frame, then one frame of nothing, so every press is a fresh one.
     static void Press(int b)
     {
         bits = released ? b : 0;
         released = !released;
-    }
-    static void Shot(const char* name)
-    {
-        const std::string path = shots + "/" + name;
-        shotResults += KitTest_SavePng(DX_SCREEN_BACK, path.c_str()) == 0 ? 1 : 0;
     }
     static CEvent* Running(CGameSystem& system) { return system.events->runningEvent; }
     static void AfterStartUp(CGameSystem& system) { system.screenEffect = 0; }
@@ -188,20 +179,14 @@ struct StoryRun {
 
 TEST(Floor1StoryRun, Event100PlaysOnArrivalAndEvent111ThroughItsBattleAndBanner)
 {
-    std::string content = partytest::GeneratedContent();
-    ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    StoryRun::shots = partytest::ScreenshotDir();
-    StoryRun::milestones.clear();
-
     WinMainTestHooks hooks;
     hooks.frameLimit = 2500;
     hooks.afterStartUp = StoryRun::AfterStartUp;
     hooks.beforeScene = StoryRun::BeforeScene;
     hooks.afterFrame = StoryRun::AfterFrame;
     // The town's own scenes, the prologue first, stand as their flags: the run is about floor 1.
-    const int result = storyrun::RunFrameLoop(content, hooks, 1200, townrun::MakeTownStories);
+    const int result = storyrun::PlayRun<StoryRun>(hooks, 1200, townrun::MakeTownStories);
     ASSERT_EQ(result, 0);
-    for (const std::string& m : StoryRun::milestones) std::printf("%s\n", m.c_str());
     ASSERT_EQ(StoryRun::step, 7) << "the run stopped early";
     EXPECT_EQ(StoryRun::recruited, 1);
     EXPECT_EQ(StoryRun::bossNumber, 9002);

@@ -52,14 +52,11 @@ struct Kept {
     }
 };
 
-struct GuestRun {
-    static inline std::vector<std::string> milestones;
-    static inline std::string shots;
+struct GuestRun : storyrun::RunRecord<GuestRun> {
     static inline storyrun::Pad pad;
     static inline int leg = storyrun::LEG_TITLE;
     static inline int step = 0;
     static inline int round = 0;  // 0: the battle that is lost, 1: the one that is won
-    static inline int shotResults = 0;
     static inline Kept pc44, pc42;
     static inline bool keptAfterDefeat = false;
     static inline bool keptAfterVictory = false;
@@ -71,7 +68,6 @@ struct GuestRun {
     static inline int average = 0;
     static inline int flagAfterDefeat = 0;
 
-    static void Mark(const std::string& what, int frame) { milestones.push_back(what + " @" + std::to_string(frame)); }
     static CEvent* Running(CGameSystem& system) { return system.events->runningEvent; }
     static bool Kept44And42(CGameSystem& system)
     {
@@ -190,20 +186,14 @@ struct GuestRun {
 
 TEST(Floor3GuestBattleRun, Event319IsLostThenWonWithItsGuestsAndTheirRecordsStayAsTheyWere)
 {
-    std::string content = partytest::GeneratedContent();
-    ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    GuestRun::shots = partytest::ScreenshotDir();
-    GuestRun::milestones.clear();
-
     WinMainTestHooks hooks;
     hooks.frameLimit = 4000;
     hooks.afterStartUp = GuestRun::AfterStartUp;
     hooks.beforeScene = GuestRun::BeforeScene;
     hooks.afterFrame = GuestRun::AfterFrame;
     // The town's own scenes, the prologue first, stand as their flags: the run is about the floor.
-    const int result = storyrun::RunFrameLoop(content, hooks, 1200, townrun::MakeTownStories);
+    const int result = storyrun::PlayRun<GuestRun>(hooks, 1200, townrun::MakeTownStories);
     ASSERT_EQ(result, 0);
-    for (const std::string& m : GuestRun::milestones) std::printf("%s\n", m.c_str());
     ASSERT_EQ(GuestRun::step, 7) << "the run stopped early";
     EXPECT_EQ(GuestRun::guestIds[0], 44);
     EXPECT_EQ(GuestRun::guestIds[1], 42);

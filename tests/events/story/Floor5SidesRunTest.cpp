@@ -20,20 +20,16 @@
 
 namespace {
 
-struct SidesRun {
-    static inline std::vector<std::string> milestones;
-    static inline std::string shots;
+struct SidesRun : storyrun::RunRecord<SidesRun> {
     static inline storyrun::Pad pad;
     static inline int leg = storyrun::LEG_TITLE;
     static inline int step = 0;
-    static inline int shotResults = 0;
     static inline int cursorAtPrompt = -1;
     static inline std::vector<int> phases;
     static inline int flag = 0;
     static inline int pc16 = -1;
     static inline int pc17 = -1;
 
-    static void Mark(const std::string& what, int frame) { milestones.push_back(what + " @" + std::to_string(frame)); }
     static CEvent* Running(CGameSystem& system) { return system.events->runningEvent; }
     static void AfterStartUp(CGameSystem& system) { system.screenEffect = 0; }
     static bool AfterFrame(CGameSystem& system, int frame)
@@ -92,19 +88,13 @@ struct SidesRun {
 
 TEST(Floor5SidesRun, Event513AsksForASideAndPc17Joins)
 {
-    std::string content = partytest::GeneratedContent();
-    ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    SidesRun::shots = partytest::ScreenshotDir();
-    SidesRun::milestones.clear();
-
     WinMainTestHooks hooks;
     hooks.frameLimit = 2500;
     hooks.afterStartUp = SidesRun::AfterStartUp;
     hooks.afterFrame = SidesRun::AfterFrame;
     // The town's own scenes, the prologue first, stand as their flags: the run is about the floor.
-    const int result = storyrun::RunFrameLoop(content, hooks, 1200, townrun::MakeTownStories);
+    const int result = storyrun::PlayRun<SidesRun>(hooks, 1200, townrun::MakeTownStories);
     ASSERT_EQ(result, 0);
-    for (const std::string& m : SidesRun::milestones) std::printf("%s\n", m.c_str());
     ASSERT_EQ(SidesRun::step, 3) << "the run stopped early";
     EXPECT_EQ(SidesRun::cursorAtPrompt, 1);
     EXPECT_EQ(SidesRun::flag, 3);

@@ -26,24 +26,13 @@
 
 namespace {
 
-struct DollRun {
-    static inline std::vector<std::string> milestones;
-    static inline std::string shots;
+struct DollRun : storyrun::RunRecord<DollRun> {
     static inline int step = 0;
     static inline int bits = 0;
     static inline int frames = 0;
-    static inline int shotResults = 0;
-    static inline int shotsTaken = 0;
     static inline int battleUnits = 0;
     static inline int recruited = 0;
 
-    static void Mark(const std::string& what, int frame) { milestones.push_back(what + " @" + std::to_string(frame)); }
-    static void Shot(const char* name)
-    {
-        const std::string path = shots + "/" + name;
-        shotResults += KitTest_SavePng(DX_SCREEN_BACK, path.c_str()) == 0 ? 1 : 0;
-        shotsTaken += 1;
-    }
     static CEvent* Running(CGameSystem& system) { return system.events->runningEvent; }
 
     static void AtStart(CGameSystem& system)
@@ -54,17 +43,6 @@ struct DollRun {
         flags[710] = 1;
         flags[721] = 1;
         floorrun::ArriveOn(system, 7, 45, 40, 4);
-    }
-
-    // Starts a placed event from its slot, as a step onto its cell does.
-    static bool StartPlaced(CGameSystem& system, int number, int frame)
-    {
-        const CEvent* placed = floorrun::StartPlacedEvent(system, number);
-        if (placed == nullptr) return false;
-        Mark("event " + std::to_string(number) + " at (" + std::to_string(placed->CellX) + ", " +
-                 std::to_string(placed->CellY) + ")",
-             frame);
-        return true;
     }
 
     static bool AfterFrame(CGameSystem& system, int frame)
@@ -80,7 +58,7 @@ struct DollRun {
         switch (step) {
         case 0:  // on the floor: the first glimpse
             bits = 0;
-            if (walking && StartPlaced(system, 710, frame)) step = 1;
+            if (walking && storyrun::StartPlaced<DollRun>(system, 710, frame)) step = 1;
             if (walking && step == 0) return false;
             break;
         case 1:  // 710: the doll between the trees, pictured while it is opaque
@@ -95,7 +73,7 @@ struct DollRun {
             break;
         case 2:  // Pc28's dolls
             bits = 0;
-            if (walking && StartPlaced(system, 721, frame)) step = 3;
+            if (walking && storyrun::StartPlaced<DollRun>(system, 721, frame)) step = 3;
             if (walking && step == 2) return false;
             break;
         case 3:  // the three dolls, then the battle's first frame, won at once
@@ -150,15 +128,8 @@ struct DollRun {
 
 TEST(Floor7StoryRun, TheDollGlimpseAndPc28sDollsThroughTheirBattle)
 {
-    const std::string content = partytest::GeneratedContent();
-    ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    DollRun::shots = partytest::ScreenshotDir();
-    DollRun::milestones.clear();
-
-    const int result = storyrun::RunFrameLoop(
-        content, {.frameLimit = 6000, .afterStartUp = DollRun::AtStart, .afterFrame = DollRun::AfterFrame}, 900);
+    const int result = storyrun::PlayRun<DollRun>(6000, 900);
     ASSERT_EQ(result, 0);
-    for (const std::string& m : DollRun::milestones) std::printf("%s\n", m.c_str());
     ASSERT_EQ(DollRun::step, 5) << "the run stopped early";
     EXPECT_EQ(DollRun::recruited, 1);
     EXPECT_GE(DollRun::battleUnits, 1);

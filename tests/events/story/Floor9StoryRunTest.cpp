@@ -28,14 +28,11 @@
 
 namespace {
 
-struct GuestRun {
-    static inline std::vector<std::string> milestones;
-    static inline std::string shots;
+struct GuestRun : storyrun::RunRecord<GuestRun> {
     static inline int step = 0;
     static inline int bits = 0;
     static inline int frames = 0;
     static inline bool fought = false;
-    static inline int shotResults = 0;
     static inline int frontIds[4] = {0, 0, 0, 0};
     static inline int frontLevels[4] = {0, 0, 0, 0};
     static inline int boss = 0;
@@ -43,7 +40,6 @@ struct GuestRun {
     static inline int levels45And46 = 0;
     static inline bool guestsKept = false;
 
-    static void Mark(const std::string& what, int frame) { milestones.push_back(what + " @" + std::to_string(frame)); }
     static CEvent* Running(CGameSystem& system) { return system.events->runningEvent; }
 
     static void AtStart(CGameSystem& system)
@@ -53,17 +49,6 @@ struct GuestRun {
         flags[913] = 1;
         floorrun::ArriveOn(system, 9, 47, 46, 8);
         levels45And46 = system.roster->GetRecord(45)->level * 100 + system.roster->GetRecord(46)->level;
-    }
-
-    // Starts the placed event from its slot, as a step onto its cell does.
-    static bool StartPlaced(CGameSystem& system, int number, int frame)
-    {
-        const CEvent* placed = floorrun::StartPlacedEvent(system, number);
-        if (placed == nullptr) return false;
-        Mark("event " + std::to_string(number) + " at (" + std::to_string(placed->CellX) + ", " +
-                 std::to_string(placed->CellY) + ")",
-             frame);
-        return true;
     }
 
     static bool AfterFrame(CGameSystem& system, int frame)
@@ -76,7 +61,7 @@ struct GuestRun {
         switch (step) {
         case 0:  // on the floor: the boss scene, its first battle won, at Pc40's last word before the second
             bits = 0;
-            if (!StartPlaced(system, 913, frame)) return false;
+            if (!storyrun::StartPlaced<GuestRun>(system, 913, frame)) return false;
             step = 1;
             break;
         case 1:  // the scene's pictures loaded, on to the line before the second battle
@@ -126,15 +111,8 @@ struct GuestRun {
 
 TEST(Floor9StoryRun, Event913PlaysItsSecondBattleWithTheGuestsInTheFrontRow)
 {
-    const std::string content = partytest::GeneratedContent();
-    ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    GuestRun::shots = partytest::ScreenshotDir();
-    GuestRun::milestones.clear();
-
-    const int result = storyrun::RunFrameLoop(
-        content, {.frameLimit = 2000, .afterStartUp = GuestRun::AtStart, .afterFrame = GuestRun::AfterFrame}, 900);
+    const int result = storyrun::PlayRun<GuestRun>(2000, 900);
     ASSERT_EQ(result, 0);
-    for (const std::string& m : GuestRun::milestones) std::printf("%s\n", m.c_str());
     ASSERT_EQ(GuestRun::step, 3) << "the run stopped early";
     EXPECT_EQ(GuestRun::frontIds[0], 45);
     EXPECT_EQ(GuestRun::frontIds[1], 46);

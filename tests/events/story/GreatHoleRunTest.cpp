@@ -29,25 +29,14 @@
 
 namespace {
 
-struct HoleRun {
-    static inline std::vector<std::string> milestones;
-    static inline std::string shots;
+struct HoleRun : storyrun::RunRecord<HoleRun> {
     static inline int step = 0;
     static inline int frames = 0;
-    static inline int shotResults = 0;
-    static inline int shotsTaken = 0;
     static inline std::vector<int> levels;  // 9411's level in each battle
     static inline int battleSeen = 0;
     static inline int changedCells = 0;
     static inline std::vector<int> placed;  // floor 21's placed events after the new entry
 
-    static void Mark(const std::string& what, int frame) { milestones.push_back(what + " @" + std::to_string(frame)); }
-    static void Shot(const char* name)
-    {
-        const std::string path = shots + "/" + name;
-        shotResults += KitTest_SavePng(DX_SCREEN_BACK, path.c_str()) == 0 ? 1 : 0;
-        shotsTaken += 1;
-    }
     static bool At(const CEvent* e, int phase, int frame)
     {
         return e != nullptr && e->Number == 4720 && e->Phase == phase && e->Frame == frame;
@@ -170,15 +159,9 @@ struct HoleRun {
 
 TEST(GreatHoleRun, TheGuardianIsBeatenTwiceAndFloor21Changes)
 {
-    const std::string content = partytest::GeneratedContent();
-    ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    HoleRun::shots = partytest::ScreenshotDir();
-    HoleRun::milestones.clear();
-    const int result = storyrun::RunFrameLoop(
-        content, {.frameLimit = 12000, .afterStartUp = HoleRun::AtStart, .afterFrame = HoleRun::AfterFrame}, 900);
+    const int result = storyrun::PlayRun<HoleRun>(12000, 900);
 
     ASSERT_EQ(result, 0);
-    for (const std::string& m : HoleRun::milestones) std::printf("%s\n", m.c_str());
     ASSERT_EQ(HoleRun::step, 4) << "the run stopped early";
     EXPECT_EQ(HoleRun::levels, (std::vector<int>{199, 229}));
     EXPECT_GT(HoleRun::changedCells, 0);

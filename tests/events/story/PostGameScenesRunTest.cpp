@@ -28,14 +28,10 @@
 
 namespace {
 
-struct PostGameRun {
-    static inline std::vector<std::string> milestones;
-    static inline std::string shots;
+struct PostGameRun : storyrun::RunRecord<PostGameRun> {
     static inline int step = 0;
     static inline int frames = 0;
     static inline int idle = 0;
-    static inline int shotResults = 0;
-    static inline int shotsTaken = 0;
     static inline std::vector<int> rows;  // the party's row after each push north
     static inline int thicketFlag = -1;   // 4822 after its own talk
     static inline int titleFrames = 0;
@@ -46,13 +42,6 @@ struct PostGameRun {
     static inline int bgm = -1;
     static inline int lastFlag = -1;  // 2124's
 
-    static void Mark(const std::string& what, int frame) { milestones.push_back(what + " @" + std::to_string(frame)); }
-    static void Shot(const char* name)
-    {
-        const std::string path = shots + "/" + name;
-        shotResults += KitTest_SavePng(DX_SCREEN_BACK, path.c_str()) == 0 ? 1 : 0;
-        shotsTaken += 1;
-    }
     static bool At(const CEvent* e, int number, int phase, int frame)
     {
         return e != nullptr && e->Number == number && e->Phase == phase && e->Frame == frame;
@@ -65,13 +54,6 @@ struct PostGameRun {
         flags[30] = 2;
         for (int n : {4820, 4821, 4822, 4823, 4824}) flags[n] = 1;
         floorrun::ArriveOn(system, 48, 60, 55, 1);
-    }
-
-    static bool StartPlaced(CGameSystem& system, int number, int frame)
-    {
-        if (floorrun::StartPlacedEvent(system, number) == nullptr) return false;
-        Mark("event " + std::to_string(number), frame);
-        return true;
     }
 
     static bool AfterFrame(CGameSystem& system, int frame)
@@ -104,7 +86,7 @@ struct PostGameRun {
         case 2:  // still shut; the vine is cut
             if (!settled) break;
             rows.push_back(lab.PosY);
-            if (StartPlaced(system, 4820, frame)) step = 3;
+            if (storyrun::StartPlaced<PostGameRun>(system, 4820, frame)) step = 3;
             break;
         case 3:
             if (settled) {
@@ -129,11 +111,11 @@ struct PostGameRun {
             step = 6;
             break;
         case 6:
-            if (settled && StartPlaced(system, 2115, frame)) step = 7;
+            if (settled && storyrun::StartPlaced<PostGameRun>(system, 2115, frame)) step = 7;
             break;
         case 7:
             if (At(running, 2115, 80, 9)) Shot("story_event2115_wind_notice.png");
-            if (settled && flags[2115] == 2 && StartPlaced(system, 2124, frame)) step = 8;
+            if (settled && flags[2115] == 2 && storyrun::StartPlaced<PostGameRun>(system, 2124, frame)) step = 8;
             break;
         case 8:  // the last scene
             if (At(running, 2124, 5000, 60)) Shot("story_event2124_picture.png");
@@ -183,15 +165,9 @@ struct PostGameRun {
 
 TEST(PostGameScenesRun, TheThicketsGiveWayToTheirVinesAndTheLastSceneEndsOnTheTitle)
 {
-    const std::string content = partytest::GeneratedContent();
-    ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    PostGameRun::shots = partytest::ScreenshotDir();
-    PostGameRun::milestones.clear();
-    const int result = storyrun::RunFrameLoop(
-        content, {.frameLimit = 3000, .afterStartUp = PostGameRun::AtStart, .afterFrame = PostGameRun::AfterFrame}, 600);
+    const int result = storyrun::PlayRun<PostGameRun>(3000, 600);
 
     ASSERT_EQ(result, 0);
-    for (const std::string& m : PostGameRun::milestones) std::printf("%s\n", m.c_str());
     ASSERT_EQ(PostGameRun::step, 10) << "the run stopped early";
     EXPECT_EQ(PostGameRun::thicketFlag, 1);
     EXPECT_EQ(PostGameRun::rows, (std::vector<int>{55, 54, 54}));

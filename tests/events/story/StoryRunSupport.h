@@ -4,7 +4,9 @@
 #pragma once
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "core/WinMainTest.h"
 #include "events/EventClasses.h"
 #include "labyrinth/CLabyrinth.h"
+#include "tests/labyrinth/FloorRunSupport.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 #include "town/CTown.h"
@@ -84,6 +87,23 @@ inline bool SaveShot(const std::string& folder, const char* name)
     return KitTest_SavePng(DX_SCREEN_BACK, path.c_str()) == 0;
 }
 
+// What every headless run keeps, its own for each run class (`struct MyRun : RunRecord<MyRun>`):
+// the milestones it marks, where its screenshots go and how many it took and wrote.
+template <class Run>
+struct RunRecord {
+    static inline std::vector<std::string> milestones;
+    static inline std::string shots;
+    static inline int shotResults = 0;
+    static inline int shotsTaken = 0;
+
+    static void Mark(const std::string& what, int frame) { milestones.push_back(what + " @" + std::to_string(frame)); }
+    static void Shot(const char* name)
+    {
+        shotResults += SaveShot(shots, name) ? 1 : 0;
+        shotsTaken += 1;
+    }
+};
+
 // Runs the game's own frame loop in the content folder with the run's hooks, unpaced, from a
 // clear kit and joypad, and leaves the kit clear again; returns WinMain's result. A run that
 // hangs is stopped by the alarm after `seconds`, failing its test instead of the whole suite.
@@ -109,6 +129,48 @@ inline int RunFrameLoop(const std::string& content, const WinMainTestHooks& hook
     SetTestEventMaker(nullptr);
     KitTest_Reset();
     return result;
+}
+
+// One run of the frame loop in the generated content for a run class: the class's screenshots go
+// to the tests' folder and its milestones start empty, and are printed after the loop whatever
+// came of it, so a failing run shows how far it got. Returns WinMain's result, or -1 (a failure
+// reported) when there is no content.
+template <class Run>
+int PlayRun(const WinMainTestHooks& hooks, unsigned seconds, EventMaker events = nullptr)
+{
+    const std::string content = partytest::GeneratedContent();
+    if (content.empty()) {
+        ADD_FAILURE() << "the content generator did not run";
+        return -1;
+    }
+    Run::shots = partytest::ScreenshotDir();
+    Run::milestones.clear();
+    const int result = RunFrameLoop(content, hooks, seconds, events);
+    for (const std::string& m : Run::milestones) std::printf("%s\n", m.c_str());
+    return result;
+}
+
+// The same for a run class that sets the game up in its AtStart and plays each frame in its
+// AfterFrame, for at most `frameLimit` frames.
+template <class Run>
+int PlayRun(int frameLimit, unsigned seconds)
+{
+    return PlayRun<Run>({.frameLimit = frameLimit, .afterStartUp = Run::AtStart, .afterFrame = Run::AfterFrame},
+                        seconds);
+}
+
+// Starts the placed event of the number (of the param too, unless -1) from its slot, as a step
+// onto its cell does, and marks it in the run class's milestones with its cell; false when the
+// floor holds none.
+template <class Run>
+bool StartPlaced(CGameSystem& system, int number, int frame, int param = -1)
+{
+    const CEvent* placed = floorrun::StartPlacedEvent(system, number, param);
+    if (placed == nullptr) return false;
+    std::string what = "event " + std::to_string(number);
+    if (param >= 0) what += ":" + std::to_string(param);
+    Run::Mark(what + " at (" + std::to_string(placed->CellX) + ", " + std::to_string(placed->CellY) + ")", frame);
+    return true;
 }
 
 }  // namespace storyrun
