@@ -204,3 +204,26 @@ TEST(GameContent, TitleWalkLoadsAreInTheManifest)
         EXPECT_EQ(!it->second.words.empty(), e.words) << e.path;
     }
 }
+
+// Plates that screens draw at a fixed place and then write lines of text on must reach past the
+// last line, or the text runs over whatever lies under the plate (the battle's party panels under
+// a spell's description).
+TEST(GameContent, PlatesUnderTextReachPastTheirLastLine)
+{
+    struct Plate {
+        const char* path;
+        int x, y;           // where the screen draws it
+        int right, bottom;  // the furthest text written on it
+    };
+    const Plate plates[] = {
+        {"img1/System/NBase.png", 0, 492, 800, 576 + 16},  // a spell's name and four lines in battle
+        {"img1/Menu/NBase0.png", 0, 492, 800, 576 + 16},   // an item's name and lines in the camp menu
+    };
+    const std::map<std::string, Listed> listed = ReadListedFiles();
+    for (const Plate& p : plates) {
+        auto it = listed.find(p.path);
+        ASSERT_NE(it, listed.end()) << p.path;
+        EXPECT_GE(p.x + it->second.width, p.right) << p.path;
+        EXPECT_GE(p.y + it->second.height, p.bottom) << p.path;
+    }
+}

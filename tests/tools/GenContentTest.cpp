@@ -27,6 +27,8 @@ std::string SmallManifest()
         "img1/T/Ring.png 50 50 ring\n"
         "img1/T/Arrow.png 40 40 triangle\n"
         "img1/T/Pointer.png 128 128 triangle mark=40x48\n"
+        "img1/T/Up.png 40 40 triangle points=up\n"
+        "img1/T/Beside.png 12 12 triangle points=down mark=6x9+6+2\n"
         "img1/T/Sheet.png 60 20 cells=3x1\n"
         "img3/T/Digits.png 195 15 cells=15x1 glyphs=0|1|2|3|4|5|6|7|8|9|.|/|%|?|-\n"
         "img1/T/Icons.png 52 26 cells=2x1 icons=HP|炎\n"
@@ -165,6 +167,10 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndTheStyleOfTheirKind)
         {"img1/T/Arrow.png", 40, 40, {{39, 0}, {39, 39}}, {{10, 20}, {30, 20}}, {}},
         // A pointer the screens scale: its arrow 40 x 48 in the middle, clear around it.
         {"img1/T/Pointer.png", 128, 128, {{0, 0}, {30, 64}, {100, 64}, {64, 30}, {64, 100}}, {{54, 64}, {70, 64}}, {}},
+        // Pointing up: wide at the foot, narrow at the top.
+        {"img1/T/Up.png", 40, 40, {{2, 5}, {37, 5}}, {{20, 10}, {20, 35}, {3, 37}}, {}},
+        // A small arrow in the right half, pointing down, clear on the left where a digit ends.
+        {"img1/T/Beside.png", 12, 12, {{0, 6}, {4, 6}, {9, 11}}, {{9, 3}}, {}},
         // A panel: rounded corners, a solid border, a translucent middle.
         {"img1/T/見本.png", 120, 40, {{0, 0}, {119, 39}}, {{60, 0}, {0, 20}}, {{60, 20}, {20, 30}}},
         // A glow: a bright core fading to nothing at the edges.
@@ -305,6 +311,9 @@ TEST_F(GenContent, RefusesUnsafeOrBrokenManifests)
         {"img1/a.png 40 40 triangle mark=20", "a mark without a height"},
         {"img1/a.png 40 20 cells=2x1 mark=10x10", "a mark on a sheet"},
         {"img1/T/Arrow.png 40 40 triangle mark=20x20", "a path listed twice with another mark"},
+        {"img1/a.png 12 12 triangle mark=6x9+7+1", "a placed mark reaching past its picture"},
+        {"img1/a.png 12 12 triangle mark=6x9+7", "a placed mark without its y"},
+        {"img1/a.png 12 12 triangle points=sideways", "an unknown direction"},
     };
     for (const Case& c : cases) {
         TempDir bad;

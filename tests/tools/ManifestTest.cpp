@@ -84,6 +84,15 @@ TEST(Manifest, OptionalFieldsFollowTheSize)
     const ManifestEntry pointer = ParseOne("img1/T/d.png 128 128 triangle mark=40x48");
     EXPECT_EQ(pointer.markW, 40);
     EXPECT_EQ(pointer.markH, 48);
+    EXPECT_EQ(pointer.markX, -1);
+    EXPECT_TRUE(pointer.pointing == Pointing::Right);
+
+    const ManifestEntry up = ParseOne("img1/T/e.png 12 12 triangle points=up mark=6x9+6+1");
+    EXPECT_EQ(up.markW, 6);
+    EXPECT_EQ(up.markH, 9);
+    EXPECT_EQ(up.markX, 6);
+    EXPECT_EQ(up.markY, 1);
+    EXPECT_TRUE(up.pointing == Pointing::Up);
 
     const ManifestEntry plain = ParseOne("img1/T/c.png 10 20 cells=2x1");
     EXPECT_FALSE(plain.kindGiven);

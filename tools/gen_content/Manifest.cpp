@@ -81,11 +81,29 @@ bool ParseOption(const std::string& word, ManifestEntry& e, std::string& why)
             return false;
         }
     } else if (word.rfind("mark=", 0) == 0) {
+        // WxH, or WxH+X+Y
         std::string v = word.substr(5);
         size_t x = v.find('x');
-        if (x == std::string::npos || !ParseInt(v.substr(0, x), e.markW) || !ParseInt(v.substr(x + 1), e.markH) ||
-            e.markW < 1 || e.markH < 1) {
+        size_t plus = v.find('+');
+        size_t plus2 = plus == std::string::npos ? std::string::npos : v.find('+', plus + 1);
+        const std::string height = v.substr(x == std::string::npos ? 0 : x + 1,
+                                            plus == std::string::npos ? std::string::npos : plus - x - 1);
+        const bool placed = plus != std::string::npos;
+        if (x == std::string::npos || !ParseInt(v.substr(0, x), e.markW) || !ParseInt(height, e.markH) ||
+            e.markW < 1 || e.markH < 1 ||
+            (placed && (plus2 == std::string::npos || !ParseInt(v.substr(plus + 1, plus2 - plus - 1), e.markX) ||
+                        !ParseInt(v.substr(plus2 + 1), e.markY)))) {
             why = "bad mark size: " + word;
+            return false;
+        }
+    } else if (word.rfind("points=", 0) == 0) {
+        const std::string v = word.substr(7);
+        if (v == "right") e.pointing = Pointing::Right;
+        else if (v == "left") e.pointing = Pointing::Left;
+        else if (v == "up") e.pointing = Pointing::Up;
+        else if (v == "down") e.pointing = Pointing::Down;
+        else {
+            why = "unknown direction: " + word;
             return false;
         }
     } else if (word.rfind("kind=", 0) == 0) {
@@ -288,7 +306,9 @@ bool ParseManifestText(const std::string& text, const std::string& fileName, std
                 why = "more glyphs than cells";
             }
             if (why.empty() && e.at.w > 0 && e.words.empty()) why = "label boxes without words";
-            if (why.empty() && (e.markW > e.width || e.markH > e.height || (e.markW > 0 && e.cellsX * e.cellsY > 1))) {
+            const int markRight = (e.markX < 0 ? 0 : e.markX) + e.markW;
+            const int markBottom = (e.markY < 0 ? 0 : e.markY) + e.markH;
+            if (why.empty() && (markRight > e.width || markBottom > e.height || (e.markW > 0 && e.cellsX * e.cellsY > 1))) {
                 why = "a mark must fit one picture that is not a sheet";
             }
             if (!e.kindGiven) e.pictureKind = DefaultKind(e.path, e.shape);
@@ -350,7 +370,8 @@ bool ReadManifest(const std::string& dir, std::vector<ManifestEntry>& entries, s
         const bool wordsClash = !kept.words.empty() && !e.words.empty() && kept.words != e.words;
         if (kept.width != e.width || kept.height != e.height || kept.shape != e.shape || kept.cellsX != e.cellsX ||
             kept.cellsY != e.cellsY || kept.glyphs != e.glyphs || kept.iconTiles != e.iconTiles || kindsClash ||
-            wordsClash || kept.markW != e.markW || kept.markH != e.markH) {
+            wordsClash || kept.markW != e.markW || kept.markH != e.markH || kept.markX != e.markX ||
+            kept.markY != e.markY || kept.pointing != e.pointing) {
             error = e.where + ": " + e.path + " differs from its line at " + kept.where;
             return false;
         }

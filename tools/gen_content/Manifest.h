@@ -8,6 +8,9 @@ enum class ContentKind { Picture, Effect, Music };
 // How a picture's drawing fills its rectangle (or each of its cells).
 enum class Shape { Ellipse, Rect, Ring, Triangle };
 
+// Where a mark's arrow head points.
+enum class Pointing { Right, Left, Up, Down };
+
 // What a picture is in the game, which decides the style it is drawn in. A line may name it
 // (kind=NAME); otherwise the first pattern of DefaultKind that matches its path gives it.
 enum class PictureKind {
@@ -45,8 +48,11 @@ struct ManifestEntry {
         int x = 0, y = 0, w = 0, h = 0, dx = 0, dy = 0, perRow = 1;
     } at;
     // mark=WxH: the mark is W x H, centred on an otherwise clear picture (a pointer the screens
-    // draw scaled far down or up). Zero when the mark fills the picture.
+    // draw scaled far down or up); mark=WxH+X+Y puts its box's corner at (X, Y) instead. Zero
+    // when the mark fills the picture.
     int markW = 0, markH = 0;
+    int markX = -1, markY = -1;  // -1: centred
+    Pointing pointing = Pointing::Right;  // points=up|down|left|right
 };
 
 // Reads every .txt file of the folder, in name order. Returns false with a message on the first

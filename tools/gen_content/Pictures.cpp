@@ -470,20 +470,28 @@ void PictureMaker::DrawTile(Canvas& c, int x0, int y0, int w, int h, uint32_t hu
     }
 }
 
-void PictureMaker::DrawMark(Canvas& c, int x0, int y0, int w, int h, uint32_t hue)
+void PictureMaker::DrawMark(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, Pointing pointing)
 {
-    // A right-pointing arrow head in a light colour with a dark edge.
+    // An arrow head in a light colour with a dark edge, worked out as if it pointed right: along
+    // is the distance from its base towards its tip, across the distance from one side.
     const uint32_t fill = Hsv(hue, 0.25, 1.0), edgeColour = 0x202020u;
-    const double len = std::sqrt(h * h / 4.0 + double(w) * w);
+    const bool upright = pointing == Pointing::Up || pointing == Pointing::Down;
+    const double length = upright ? h : w, breadth = upright ? w : h;
+    const double len = std::sqrt(breadth * breadth / 4.0 + length * length);
+    const double bw = std::max(1.0, std::min(w, h) / 16.0);
     for (int py = 0; py < h; ++py) {
         for (int px = 0; px < w; ++px) {
-            const double x = px + 0.5, y = py + 0.5;
-            const double dTop = (-(h / 2.0) * x + double(w) * y) / len;
-            const double dBottom = (-(h / 2.0) * x + double(w) * (h - y)) / len;
-            const double d = -std::min({dTop, dBottom, x});
+            double along = px + 0.5, across = py + 0.5;
+            if (pointing == Pointing::Left) along = w - along;
+            if (upright) {
+                along = pointing == Pointing::Down ? py + 0.5 : h - (py + 0.5);
+                across = px + 0.5;
+            }
+            const double dTop = (-(breadth / 2.0) * along + length * across) / len;
+            const double dBottom = (-(breadth / 2.0) * along + length * (breadth - across)) / len;
+            const double d = -std::min({dTop, dBottom, along});
             const double cover = Coverage(d);
             if (cover <= 0) continue;
-            const double bw = std::max(1.0, std::min(w, h) / 16.0);
             Over(c.px[size_t(y0 + py) * c.w + x0 + px], Mix(fill, edgeColour, Clamp01(bw + 0.5 + d)), int(255 * cover));
         }
     }
@@ -559,8 +567,13 @@ void PictureMaker::DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, i
             DrawIcon(c, x0, y0, w, h, seed, words.empty(), e.opaque);
             break;
         case PictureKind::Mark:
-            if (e.markW > 0) DrawMark(c, x0 + (w - e.markW) / 2, y0 + (h - e.markH) / 2, e.markW, e.markH, hue);
-            else DrawMark(c, x0, y0, w, h, hue);
+            if (e.markW > 0) {
+                const int mx = e.markX >= 0 ? e.markX : (w - e.markW) / 2;
+                const int my = e.markY >= 0 ? e.markY : (h - e.markH) / 2;
+                DrawMark(c, x0 + mx, y0 + my, e.markW, e.markH, hue, e.pointing);
+            } else {
+                DrawMark(c, x0, y0, w, h, hue, e.pointing);
+            }
             return;
     }
     if (!words.empty()) {

@@ -48,7 +48,7 @@ private:
                     const std::string& name);
     void DrawBackdrop(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, Shape shape);
     void DrawTile(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, bool opaque);
-    void DrawMark(Canvas& c, int x0, int y0, int w, int h, uint32_t hue);
+    void DrawMark(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, Pointing pointing);
     void DrawIcon(Canvas& c, int x0, int y0, int w, int h, uint32_t seed, bool symbol, bool opaque);
     void DrawGlyphCells(Canvas& c, const ManifestEntry& e);
     bool Save(const Canvas& c, const std::string& outPath);
