@@ -163,6 +163,24 @@ KIT_AVX2_FN int AddRowsAvx2(const uint32_t* a, const uint32_t* b, uint32_t* dst,
 }
 #endif
 
+#ifdef KIT_HAVE_AVX2
+// out = (a wa + b wb + 128) >> 8 per channel (wa + wb = 256), eight pixels at a time. Returns the
+// pixels done.
+KIT_AVX2_FN int MixRowsAvx2(const uint32_t* a, const uint32_t* b, uint32_t* out, int n, uint16_t wa, uint16_t wb)
+{
+    const U16x16 va = U16x16(_mm256_set1_epi16(int16_t(wa))), vb = U16x16(_mm256_set1_epi16(int16_t(wb)));
+    const U16x16 half = U16x16(_mm256_set1_epi16(128));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        U16x16 a0, a1, b0, b1;
+        Widen8(a + i, a0, a1);
+        Widen8(b + i, b0, b1);
+        NarrowSaturate8(out + i, (a0 * va + b0 * vb + half) >> 8, (a1 * va + b1 * vb + half) >> 8);
+    }
+    return i;
+}
+#endif
+
 // Axis-aligned maps (u depends on x only, v on y only): each needed picture row is resampled
 // across once, through a column table shared by all rows, and every screen row then mixes two of
 // those resampled rows.
@@ -239,6 +257,9 @@ public:
         const uint32_t* b = Resampled(y1) + i0;
         const U16x8 wb = Splat(fy), wa = Splat(uint16_t(256 - fy)), half = Splat(128);
         int i = 0;
+#ifdef KIT_HAVE_AVX2
+        if (SimdLevel() >= 2) i = MixRowsAvx2(a, b, out, n, uint16_t(256 - fy), fy);
+#endif
         for (; i + 2 <= n; i += 2) {
             Narrow(out + i, (Widen(a + i) * wa + Widen(b + i) * wb + half) >> 8);
         }
@@ -251,7 +272,7 @@ public:
     {
         const Surface& src = *sm_.src;
         const int hm = src.h - 1;
-        const int i0 = x0 - xl_, n = x1 - x0;
+        int i0 = x0 - xl_, n = x1 - x0;
         int y0, y1;
         uint32_t fy = 0;
         if (sm_.bilinear) {
@@ -265,10 +286,23 @@ public:
         // Weights of the two rows, scaled so that 256 stands for the full strength s / 255.
         const uint16_t wa = uint16_t(((256 - fy) * uint32_t(s) * 256 + 255 * 128) / (255 * 256));
         const uint16_t wb = uint16_t((fy * uint32_t(s) * 256 + 255 * 128) / (255 * 256));
-        // Black picture rows add nothing.
-        if (SimdLevel() > 0 && Black(y0) && (wb == 0 || Black(y1))) return;
-        const uint32_t* a = Resampled(y0) + i0;
-        const uint32_t* b = (wb != 0 ? Resampled(y1) : Resampled(y0)) + i0;
+        if (wb == 0) y1 = y0;
+        if (SimdLevel() > 0) {
+            // Black texels add nothing: only the pixels whose texel pairs reach a lit texel of
+            // either row. An odd last pixel of the row is blended on its own (below), so the
+            // pixels kept are as many as the row's, odd or even, and end where it ends if odd.
+            const Span& a = Lit(y0);
+            const Span& b = Lit(y1);
+            int lo = std::max(i0, std::min(a.lo, b.lo)), hi = std::min(i0 + n, std::max(a.hi, b.hi));
+            if (lo >= hi) return;
+            lo -= (lo - i0) & 1;
+            hi = (n & 1) != 0 ? i0 + n : hi + ((i0 + n - hi) & 1);
+            dst += lo - i0;
+            n = hi - lo;
+            i0 = lo;
+        }
+        const uint32_t* a = Resampled(y0, i0, i0 + n) + i0;
+        const uint32_t* b = Resampled(y1, i0, i0 + n) + i0;
         const U16x8 va = Splat(wa), vb = Splat(wb), half = Splat(128);
         const U16x8 alphaLanes{0, 0, 0, 255, 0, 0, 0, 255};
         int i = 0;
@@ -302,40 +336,82 @@ private:
         return int64_t(v);
     }
 
-    // Whether the colours of picture row y are all black (worked out once per row).
-    bool Black(int y)
+    // The pixels [lo, hi) of the resampled rows that can be other than black.
+    struct Span {
+        int lo, hi;
+    };
+
+    // Those of picture row y (worked out once per row): the pixels whose texel pairs reach the
+    // first to the last texel whose colour is not black (the columns move one way across).
+    const Span& Lit(int y)
     {
-        if (black_.empty()) black_.assign(size_t(sm_.src->h), -1);
-        int8_t& known = black_[size_t(y)];
-        if (known < 0) {
-            const uint32_t* t = sm_.Texels() + size_t(y) * sm_.src->w;
-            uint32_t any = 0;
-            for (int x = 0; x < sm_.src->w; ++x) any |= t[x];
-            known = (any & 0x00FFFFFFu) == 0;
+        if (lit_.empty()) lit_.assign(size_t(sm_.src->h), Span{-1, -1});
+        Span& span = lit_[size_t(y)];
+        if (span.lo >= 0) return span;
+        const uint32_t* t = sm_.Texels() + size_t(y) * sm_.src->w;
+        int first = 0, last = sm_.src->w - 1;
+        while (first <= last && (t[first] & 0x00FFFFFFu) == 0) ++first;
+        while (last >= first && (t[last] & 0x00FFFFFFu) == 0) --last;
+        span = {0, 0};
+        if (first > last) return span;
+        const int* c0 = cols0_.data();
+        const int* c1 = cols1_.data();
+        const bool rising = n_ < 2 || c0[n_ - 1] >= c0[0];
+        const auto index = [this](auto before) {
+            int lo = 0, hi = n_;  // the first i for which before(i) is false
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (before(mid)) {
+                    lo = mid + 1;
+                } else {
+                    hi = mid;
+                }
+            }
+            return lo;
+        };
+        if (rising) {
+            span.lo = index([&](int i) { return std::max(c0[i], c1[i]) < first; });
+            span.hi = index([&](int i) { return std::min(c0[i], c1[i]) <= last; });
+        } else {
+            span.lo = index([&](int i) { return std::min(c0[i], c1[i]) > last; });
+            span.hi = index([&](int i) { return std::max(c0[i], c1[i]) >= first; });
         }
-        return known != 0;
+        span.hi = std::max(span.hi, span.lo);
+        return span;
     }
 
-    // Picture row y resampled across the table; two rows are kept, as screen rows move down.
-    const uint32_t* Resampled(int y)
+    const uint32_t* Resampled(int y) { return Resampled(y, 0, n_); }
+
+    // Pixels [lo, hi) (at least) of picture row y resampled across the table; two rows are kept,
+    // as screen rows move down.
+    const uint32_t* Resampled(int y, int lo, int hi)
     {
+        lo &= ~1;  // the two-pixel steps start on even pixels
         for (int k = 0; k < 2; ++k) {
-            if (rowIndex_[k] == y) return rows_[k].data();
+            if (rowIndex_[k] != y) continue;
+            if (lo >= rowLo_[k] && hi <= rowHi_[k]) return rows_[k].data();
+            // The same row asked for more pixels: done again over both spans.
+            lo = std::min(lo, rowLo_[k]);
+            hi = std::max(hi, rowHi_[k]);
+            next_ = k;
+            break;
         }
         const int k = next_;
         next_ ^= 1;
         rowIndex_[k] = y;
+        rowLo_[k] = lo;
+        rowHi_[k] = hi;
         const Surface& s = *sm_.src;
         const uint32_t* t = sm_.Texels() + size_t(y) * s.w;
         uint32_t* out = rows_[k].data();
-        int i = starts_.empty() ? 0 : ResamplePairs(t, starts_.data(), startWeights_.data(), n_, out);
-        for (; i + 2 <= n_; i += 2) {
+        int i = lo + (starts_.empty() ? 0 : ResamplePairs(t, starts_.data() + lo, startWeights_.data() + 4 * size_t(lo), hi - lo, out + lo));
+        for (; i + 2 <= hi; i += 2) {
             const U16x8 a = WidenTwo(t[cols0_[size_t(i)]], t[cols0_[size_t(i) + 1]]);
             const U16x8 b = WidenTwo(t[cols1_[size_t(i)]], t[cols1_[size_t(i) + 1]]);
             const U16x8 f = pairWeights_[size_t(i) / 2];
             Narrow(out + i, (a * (Splat(256) - f) + b * f + Splat(128)) >> 8);
         }
-        if (i < n_) {
+        if (i < hi) {
             out[i] = Lerp(t[cols0_[size_t(i)]], t[cols1_[size_t(i)]], weights_[size_t(i)]);
         }
         return out;
@@ -349,8 +425,8 @@ private:
     std::vector<int32_t> starts_;
     std::vector<uint16_t> startWeights_;
     std::vector<uint32_t> rows_[2];
-    std::vector<int8_t> black_;  // per picture row: -1 not known yet, else whether it is black
-    int rowIndex_[2];
+    std::vector<Span> lit_;  // per picture row; lo < 0 until worked out
+    int rowIndex_[2], rowLo_[2] = {0, 0}, rowHi_[2] = {0, 0};
     int next_ = 0;
 };
 
@@ -625,6 +701,8 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
 // them again.
 struct SampleMemo {
     uint64_t generation = 0;  // of the picture's draw cache; 0: nothing kept
+    std::weak_ptr<DrawCache> owner;  // that draw cache
+    bool reused = false;             // whether a draw blended the samples again
     bool bilinear = false;
     int unseen = -1;  // what the draw that took the samples skipped (UnseenUpTo)
     AffineMap map{};
@@ -646,6 +724,8 @@ struct SampleMemo {
     void Keep(const Sampling& sm, const Point* p, int count, const AffineMap& m, int skips)
     {
         generation = sm.cache->generation;
+        owner = sm.src->drawCache;
+        reused = false;
         bilinear = sm.bilinear;
         unseen = skips;
         map = m;
@@ -669,6 +749,8 @@ struct SampleMemos {
             if (memo[k].Matches(sm, p, count, m, unseen)) {
                 used[k] = ++clock;
                 found = true;
+                memo[k].reused = true;
+                sm.cache->samplesUnused = 0;
                 return memo[k];
             }
             if (used[k] < used[pick]) pick = k;
@@ -680,6 +762,26 @@ struct SampleMemos {
 };
 
 thread_local SampleMemos tMemos;
+
+// Whether a turned draw of the picture is to keep its samples: writing a screen's worth of them
+// costs more than sampling, so a picture whose kept samples went unused twice in a row (drawn
+// once through each map) keeps none, but for one draw in 32, to notice if that changes.
+bool WorthKeeping(const DrawCache& cache)
+{
+    if (cache.samplesUnused < 2) return true;
+    if (++cache.drawsNotKept < 32) return false;
+    cache.drawsNotKept = 0;
+    return true;
+}
+
+// A memo about to take other samples: if its own were never blended again, its picture counts it.
+void Retire(SampleMemo& memo)
+{
+    if (memo.generation == 0 || memo.reused) return;
+    if (const std::shared_ptr<DrawCache> cache = memo.owner.lock()) {
+        if (cache->generation == memo.generation && cache->samplesUnused < 255) ++cache->samplesUnused;
+    }
+}
 
 // Fills the convex polygon poly[0..n-1] with the picture through map m. Pixel centres on an edge
 // belong to the polygon for left edges (and top edges) only, so two polygons sharing an edge never
@@ -748,8 +850,11 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
         if (!sampled && settles) {
             // Such a draw leaves out the samples of the settled pixels, so it keeps none.
             memo = nullptr;
+        } else if (!sampled && !WorthKeeping(*sm.cache)) {
+            memo = nullptr;
         } else {
             if (!sampled) {
+                Retire(*memo);
                 memo->generation = 0;
                 memo->px.resize(size_t(dst.w) * size_t(dst.h));
             }

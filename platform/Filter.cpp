@@ -386,12 +386,28 @@ KIT_AVX2_FN void AcrossFourAvx2(const uint32_t* const rows[4], int w, const BoxP
 }
 #endif
 
+// The working rows of one thread's blurs, kept from one blur to the next (a frame blurs four
+// times): whatever they hold is written before it is read.
+struct BlurBuffers {
+    std::vector<U16x8> a, b, wide, across, down[3];
+};
+
+BlurBuffers& ThreadBlurBuffers()
+{
+    static thread_local BlurBuffers buffers;
+    return buffers;
+}
+
 // Rows blurred across by the three box passes and divided, two rows at a time (four in AVX2 lanes).
 class AcrossSource : public RowSource {
 public:
     // Rows from start on (rows are worked out two at a time, any row first).
-    AcrossSource(const uint32_t* px, int w, int h, const BoxPlan& plan, int keep, int start)
-        : px_(px), w_(w), h_(h), nv_((w + 1) / 2), plan_(plan), cap_(keep + 4), produced_(start)
+    AcrossSource(const uint32_t* px, int w, int h, const BoxPlan& plan, int keep, int start, BlurBuffers& buffers)
+        : px_(px), w_(w), h_(h), nv_((w + 1) / 2), plan_(plan), cap_(keep + 4), produced_(start), a_(buffers.a),
+          b_(buffers.b), ring_(buffers.across)
+#ifdef KIT_HAVE_AVX2
+          , wide_(buffers.wide)
+#endif
     {
 #ifdef KIT_HAVE_AVX2
         four_ = SimdLevel() >= 2;
@@ -483,9 +499,11 @@ private:
     int cap_;
     int produced_;
     bool four_ = false;
-    std::vector<U16x8> a_, b_, ring_;
+    std::vector<U16x8>& a_;
+    std::vector<U16x8>& b_;
+    std::vector<U16x8>& ring_;
 #ifdef KIT_HAVE_AVX2
-    std::vector<U16x8> wide_;
+    std::vector<U16x8>& wide_;
     U16x16* a16_ = nullptr;
     U16x16* b16_ = nullptr;
 #endif
@@ -511,8 +529,8 @@ KIT_AVX2_FN int SlideRowsAvx2(U16x8* out, const U16x8* prev, const U16x8* add, c
 // later row slides the window. The wrapping lane sums come out the same either way.
 class DownSource : public RowSource {
 public:
-    DownSource(RowSource& in, int h, int nv, int r, int keep, int start)
-        : in_(in), h_(h), nv_(nv), r_(r), cap_(keep + 2), start_(start), produced_(start)
+    DownSource(RowSource& in, int h, int nv, int r, int keep, int start, std::vector<U16x8>& ring)
+        : in_(in), h_(h), nv_(nv), r_(r), cap_(keep + 2), start_(start), produced_(start), ring_(ring)
     {
         ring_.resize(size_t(cap_) * nv);
     }
@@ -554,7 +572,7 @@ private:
     RowSource& in_;
     int h_, nv_, r_, cap_, start_;
     int produced_;
-    std::vector<U16x8> ring_;
+    std::vector<U16x8>& ring_;
 };
 
 #ifdef KIT_HAVE_AVX2
@@ -574,6 +592,56 @@ KIT_AVX2_FN int DivideRowAvx2(const U16x8* row, const BoxPlan& plan, int pairs, 
     return j;
 }
 #endif
+
+// Whether row r of w pixels holds one colour throughout.
+bool FlatRow(const uint32_t* r, int w)
+{
+    const uint32_t c = r[0];
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        uint32_t differ = 0;
+        for (int k = 0; k < 8; ++k) differ |= r[x + k] ^ c;
+        if (differ != 0) return false;
+    }
+    for (; x < w; ++x) {
+        if (r[x] != c) return false;
+    }
+    return true;
+}
+
+// Calls blur(ya, yb) for the bands of rows the blur can change. A row whose source rows within
+// reach all hold one colour throughout, the same for all, comes out as it is (the blur of a flat
+// field is that field, exactly), and so stays out; a glow layer is black but for a few bright
+// places. Bands less than the reach apart are one band, so that a band blurred in place never
+// reads a row that one before it wrote.
+template <class Blur>
+void ForEachBandToBlur(const uint32_t* px, int w, int h, int reach, const Blur& blur)
+{
+    // Per row, the last row of the run of flat rows of its colour that it starts or belongs to.
+    std::vector<int> runEnd(size_t(h), -1);
+    for (int y = h - 1; y >= 0; --y) {
+        const uint32_t* row = px + size_t(y) * w;
+        if (!FlatRow(row, w)) continue;
+        runEnd[size_t(y)] = y + 1 < h && runEnd[size_t(y) + 1] >= 0 && px[size_t(y + 1) * w] == row[0]
+                                ? runEnd[size_t(y) + 1]
+                                : y;
+    }
+    int bandStart = -1, bandEnd = -1;  // the band being gathered, [bandStart, bandEnd)
+    int runStart = 0;                  // the first row of the flat run of row y
+    for (int y = 0; y < h; ++y) {
+        if (runEnd[size_t(y)] < 0 || (y > 0 && runEnd[size_t(y) - 1] != runEnd[size_t(y)])) runStart = y;
+        const bool keeps = runEnd[size_t(y)] >= 0 && runStart <= std::max(0, y - reach) &&
+                           runEnd[size_t(y)] >= std::min(h - 1, y + reach);
+        if (keeps) continue;
+        if (bandStart >= 0 && y - bandEnd >= reach) {
+            blur(bandStart, bandEnd);
+            bandStart = -1;
+        }
+        if (bandStart < 0) bandStart = y;
+        bandEnd = y + 1;
+    }
+    if (bandStart >= 0) blur(bandStart, bandEnd);
+}
 
 int Gauss(const Surface& src, Surface& dst, int pixelWidth, int strength100)
 {
@@ -614,10 +682,11 @@ int Gauss(const Surface& src, Surface& dst, int pixelWidth, int strength100)
         const int startAcross = std::max(start0 - plan.radius[0], 0);
         // Each pass keeps the rows its consumer reaches back for: 2r + 2 of them (the sources
         // keep a few more, for the rows they work out ahead).
-        AcrossSource across(in, w, h, plan, 2 * plan.radius[0] + 2, startAcross);
-        DownSource down0(across, h, nv, plan.radius[0], 2 * plan.radius[1] + 2, start0);
-        DownSource down1(down0, h, nv, plan.radius[1], 2 * plan.radius[2] + 2, start1);
-        DownSource down2(down1, h, nv, plan.radius[2], 1, start2);
+        BlurBuffers& buffers = ThreadBlurBuffers();
+        AcrossSource across(in, w, h, plan, 2 * plan.radius[0] + 2, startAcross, buffers);
+        DownSource down0(across, h, nv, plan.radius[0], 2 * plan.radius[1] + 2, start0, buffers.down[0]);
+        DownSource down1(down0, h, nv, plan.radius[1], 2 * plan.radius[2] + 2, start1, buffers.down[1]);
+        DownSource down2(down1, h, nv, plan.radius[2], 1, start2, buffers.down[2]);
         // In place is safe on one thread: asking for output row y has read every source row up to
         // y and beyond into the rings, and no source row is read twice.
         for (int y = ya; y < yb; ++y) {
@@ -635,11 +704,14 @@ int Gauss(const Surface& src, Surface& dst, int pixelWidth, int strength100)
             }
         }
     };
-    if (in == dst.px.data()) {
-        rows(0, h);
-    } else {
-        RowBands(0, h, pixels, rows, minRows);
-    }
+    const auto blur = [&](int ya, int yb) {
+        if (in == dst.px.data()) {
+            rows(ya, yb);
+        } else {
+            RowBands(ya, yb, (long long)w * (yb - ya), rows, minRows);
+        }
+    };
+    ForEachBandToBlur(in, w, h, reach, blur);
     return 0;
 }
 

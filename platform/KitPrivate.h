@@ -86,6 +86,11 @@ struct DrawCache {
     // (premultiplied) above t. A bilinear sample is never brighter than the texels it mixes, so a
     // faint additive draw of a soft picture can leave out all but its bright middle.
     Box shown[257];
+
+    // How many times in a row the samples a turned draw kept of the picture (to blend them again
+    // in a draw through the same map) went unused, and the draws since that made it stop keeping
+    // them (it tries again now and then).
+    mutable uint8_t samplesUnused = 0, drawsNotKept = 0;
 };
 const DrawCache& CacheOf(Surface& s);
 

@@ -100,6 +100,49 @@ TEST_F(GlowTest, WholePassGivesTheSameBytes)
     KitTest_SetDrawThreads(threadsBefore);
 }
 
+// A reduced glow layer is black but for a few bright places, and the blur leaves as they are the
+// rows whose whole neighbourhood is one flat colour. Flat bands thinner than the blur's reach,
+// lit rows close enough that their bands of blurred rows are one, and a flat last row of another
+// colour, scaled to the picture's size.
+uint32_t FlatBandsPixel(int x, int y)
+{
+    if (y >= 20 && y < 23) return 0x102030u;
+    if (y == 45 && x == 101) return 0xFFE0C0u;
+    if ((y == 66 || y == 90) && x == 57) return 0x30C0FFu;
+    if (y == 110 && x % 17 == 3) return 0x80FF40u;
+    if (y == 156) return 0x405060u;
+    return 0;
+}
+
+// The sums are those the blur gave before it left any row out.
+TEST_F(GlowTest, BlurOfFlatBandsGivesTheSameBytes)
+{
+    const struct {
+        int w, h;
+        uint64_t sum;
+    } sizes[] = {{203, 157, 18101652751006197165ull}, {800, 600, 7941278383897764085ull}};
+    const int threadsBefore = KitTest_SetDrawThreads(0);
+    for (const GlowRun& run : kGlowRuns) {
+        if (KitTest_SetSimdLevel(run.level) != run.level) continue;
+        KitTest_SetDrawThreads(run.threads);
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(testing::Message() << size.w << " x " << size.h << ", level " << run.level << " on "
+                                            << run.threads << " drawing threads");
+            const int src = MakeScreen(size.w, size.h, 0), dst = MakeScreen(size.w, size.h, 0);
+            for (int y = 0; y < size.h; ++y) {
+                for (int x = 0; x < size.w; ++x) {
+                    KitTest_SetPixel(src, x, y, FlatBandsPixel(x * 203 / size.w, y * 157 / size.h));
+                }
+            }
+            GraphFilterBlt(src, dst, DX_GRAPH_FILTER_GAUSS, 8, 400);
+            EXPECT_EQ(Checksum(dst, size.w, size.h), size.sum) << "into another off-screen";
+            GraphFilterBlt(src, src, DX_GRAPH_FILTER_GAUSS, 8, 400);
+            EXPECT_EQ(Checksum(src, size.w, size.h), size.sum) << "in place";
+        }
+    }
+    KitTest_SetDrawThreads(threadsBefore);
+}
+
 // Odd sizes leave partial vectors at every row end and partial blocks at the right and bottom.
 TEST_F(GlowTest, OddSizesGiveTheSameBytes)
 {

@@ -151,6 +151,15 @@ TEST_F(TransformedDrawTest, EveryLaneWidthAndShortcutGivesThePlainPathsPixels)
              for (int x = 0; x < 64; ++x) KitTest_SetPixel(p, x, 30, 0xFF00FF00);
              blended(DX_BLENDMODE_ADD, 128, [&] { DrawRotaGraph(400, 300, 1.4, 0.6, p, 1); });
          }},
+        {"one picture through new maps again and again, then one map twice", [&](int p) {
+             // Samples that go unused make the picture stop keeping them, and now and then try again.
+             for (int k = 0; k < 40; ++k) {
+                 blended(DX_BLENDMODE_ALPHA, 120, [&] { DrawRotaGraph(60 + k * 17, 200, 1.1, 0.1 * k, p, 1); });
+             }
+             blended(DX_BLENDMODE_ALPHA, 60, [&] { DrawRotaGraph(400, 300, 1.4, 0.6, p, 1); });
+             blended(DX_BLENDMODE_ADD, 128, [&] { DrawRotaGraph(400, 300, 1.4, 0.6, p, 1); });
+             blended(DX_BLENDMODE_ALPHA, 90, [&] { DrawRotaGraph(400, 300, 1.4, 0.6, p, 1); });
+         }},
         {"stretched", [&](int p) { blended(DX_BLENDMODE_ALPHA, 220, [&] { DrawExtendGraph(20, 300, 157, 401, p, 1); }); }},
         {"stretched and mirrored, added", [&](int p) {
              blended(DX_BLENDMODE_ADD, 200, [&] { DrawExtendGraph(500, 300, 180, 590, p, 1); });
@@ -235,6 +244,8 @@ TEST_F(TransformedDrawTest, EveryLaneWidthAndShortcutGivesThePlainPathsPixels)
              blended(DX_BLENDMODE_ADD, 60, [&] { DrawExtendGraph(0, 0, 800, 600, layer, 0); });
              blended(DX_BLENDMODE_ADD, 255, [&] { DrawExtendGraph(13, 29, 613, 420, layer, 0); });
              blended(DX_BLENDMODE_ADD, 128, [&] { DrawExtendGraph(790, 5, 91, 597, layer, 0); });
+             blended(DX_BLENDMODE_ADD, 200, [&] { DrawExtendGraph(100, 100, 117, 355, layer, 0); });
+             blended(DX_BLENDMODE_ADD, 255, [&] { DrawExtendGraph(3, 560, 404, 599, layer, 0); });
          }},
         {"nearest", [&](int p) {
              SetDrawMode(0);

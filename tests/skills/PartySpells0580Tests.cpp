@@ -9,19 +9,7 @@
 
 namespace {
 
-class Spells0580Test : public CharacterSpellFixture {
-public:
-    // The battle's execution step on the impact frame: the hook, the pending HP, the gauge and
-    // the MP payment, as the battle runs them.
-    void RunImpact(CSpell* s)
-    {
-        game->battleAnimation = 1;
-        battle->currentSkill = s;
-        battle->animateResult = 1;
-        battle->impactState = 0;
-        battle->UpdateExecution();
-    }
-};
+using Spells0580Test = CharacterSpellFixture;
 
 TEST_F(Spells0580Test, RecordsOfCharactersSeventeenToTwenty)
 {

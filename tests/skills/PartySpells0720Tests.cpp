@@ -10,17 +10,7 @@
 
 namespace {
 
-class Spells0720Test : public CharacterSpellFixture {
-public:
-    void RunImpact(CSpell* s)
-    {
-        game->battleAnimation = 1;
-        battle->currentSkill = s;
-        battle->animateResult = 1;
-        battle->impactState = 0;
-        battle->UpdateExecution();
-    }
-};
+using Spells0720Test = CharacterSpellFixture;
 
 TEST_F(Spells0720Test, RecordsOfCharactersFortyFiveToFortyEight)
 {

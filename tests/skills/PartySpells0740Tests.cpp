@@ -11,17 +11,7 @@
 
 namespace {
 
-class Spells0740Test : public CharacterSpellFixture {
-public:
-    void RunImpact(CSpell* s)
-    {
-        game->battleAnimation = 1;
-        battle->currentSkill = s;
-        battle->animateResult = 1;
-        battle->impactState = 0;
-        battle->UpdateExecution();
-    }
-};
+using Spells0740Test = CharacterSpellFixture;
 
 TEST_F(Spells0740Test, RecordsOfCharactersFortyNineToFiftyOne)
 {

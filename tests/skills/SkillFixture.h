@@ -39,6 +39,17 @@ public:
         return battle->currentSkill;
     }
 
+    // The battle's execution step on the impact frame of the spell: the hook, the pending HP, the gauge and
+    // the MP payment, as the battle runs them.
+    void RunImpact(CSpell* s)
+    {
+        game->battleAnimation = 1;
+        battle->currentSkill = s;
+        battle->animateResult = 1;
+        battle->impactState = 0;
+        battle->UpdateExecution();
+    }
+
     // Builds the skill as the enemy in slot 13 casts it at the party's slot 0.
     CSpell* BuildByFoe(int id, int level = 1)
     {

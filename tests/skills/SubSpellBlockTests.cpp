@@ -10,19 +10,7 @@
 
 namespace {
 
-class SubSpellBlockTest : public SkillFixture {
-public:
-    // The battle's execution step on the impact frame: the hook, the pending HP, the gauge and
-    // the MP payment, as the battle runs them.
-    void RunImpact(CSpell* s)
-    {
-        game->battleAnimation = 1;
-        battle->currentSkill = s;
-        battle->animateResult = 1;
-        battle->impactState = 0;
-        battle->UpdateExecution();
-    }
-};
+using SubSpellBlockTest = SkillFixture;
 
 constexpr int kBlock[] = {1340, 1341, 1350, 1351, 1360, 1361, 1362, 1370, 1371, 1372, 1373, 1380, 1381, 1390,
                           1391, 1392, 1420, 1421, 1440, 1441, 1442, 1450, 1451, 1452, 1470, 1471, 1472, 1473,

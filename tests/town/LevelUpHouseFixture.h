@@ -10,6 +10,7 @@
 #include "KitTest.h"
 #include "tables/CItemDatabase.h"
 #include "tests/party/PartyTestSupport.h"
+#include "tests/town/TownFrames.h"
 #include "town/CTown.h"
 
 namespace levelup_test {
@@ -20,7 +21,7 @@ constexpr int kButton5 = PAD_INPUT_5;
 constexpr int kLevelChangeSound = 3101;
 constexpr int kItemUseSound = 3102;
 
-class LevelUpHouseTest : public ::testing::Test {
+class LevelUpHouseTest : public towntest::TownFrames {
 protected:
     void SetUp() override
     {
@@ -42,30 +43,12 @@ protected:
         KitTest_SetJoypad(0);
         w.system->UpdateInput();
     }
-    // One frame of scene 1 with the pad bits held.
-    void Frame(int bits = 0)
-    {
-        KitTest_SetJoypad(bits);
-        w.system->UpdateTimers();
-        w.system->UpdateInput();
-        w.town->RunFrame();
-    }
-    // A press of bits with held kept down, then a frame with only held: the sounds of both.
-    SoundList Press(int bits, int held = 0)
-    {
-        return Sounds(Recorded([&] {
-            Frame(bits | held);
-            Frame(held);
-        }));
-    }
     void Frames(int n)
     {
         for (int i = 0; i < n; ++i) Frame();
     }
     int State() const { return w.town->LevelUpState; }
     CRosterRecord& R(int c) { return w.Record(c); }
-
-    World w;
 };
 
 // Names for the two silent slots of the house in a sound list.

@@ -14,13 +14,14 @@
 #include "tables/CItemDatabase.h"
 #include "tests/core/SaveTestSupport.h"
 #include "tests/party/PartyTestSupport.h"
+#include "tests/town/TownFrames.h"
 #include "town/CTown.h"
 
 using namespace partytest;
 
 namespace {
 
-class PartyHouse : public ::testing::Test {
+class PartyHouse : public towntest::TownFrames {
 protected:
     void SetUp() override
     {
@@ -37,20 +38,6 @@ protected:
         w.system->UpdateInput();
     }
     void TearDown() override { ItemStock::Clear(); }
-    void Frame(int bits = 0)
-    {
-        KitTest_SetJoypad(bits);
-        w.system->UpdateTimers();
-        w.system->UpdateInput();
-        w.town->RunFrame();
-    }
-    SoundList Press(int bits)
-    {
-        return Sounds(Recorded([&] {
-            Frame(bits);
-            Frame(0);
-        }));
-    }
     std::vector<int> FormationNow()
     {
         std::vector<int> slots;
@@ -71,8 +58,6 @@ protected:
         w.town->RosterListCursor = p;
         Frame();  // the list is drawn, so built, before any key
     }
-
-    World w;
 };
 
 TEST_F(PartyHouse, TheSlotCursorClimbsFromTheFrontRowAndWrapsEveryWay)

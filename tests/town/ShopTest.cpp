@@ -9,13 +9,14 @@
 #include "KitTest.h"
 #include "tables/CItemDatabase.h"
 #include "tests/party/PartyTestSupport.h"
+#include "tests/town/TownFrames.h"
 #include "town/CTown.h"
 
 using namespace partytest;
 
 namespace {
 
-class Shop : public ::testing::Test {
+class Shop : public towntest::TownFrames {
 protected:
     void SetUp() override
     {
@@ -32,20 +33,6 @@ protected:
     {
         for (const Saved& p : savedPrices) CItemDatabase::price[p.id] = p.price;
         ItemStock::Clear();
-    }
-    void Frame(int bits = 0)
-    {
-        KitTest_SetJoypad(bits);
-        w.system->UpdateTimers();
-        w.system->UpdateInput();
-        w.town->RunFrame();
-    }
-    SoundList Press(int bits)
-    {
-        return Sounds(Recorded([&] {
-            Frame(bits);
-            Frame(0);
-        }));
     }
     void SetPrice(int id, int price)
     {
@@ -92,7 +79,6 @@ protected:
         int price;
     };
     std::vector<Saved> savedPrices;
-    World w;
 };
 
 TEST_F(Shop, TheMenuHasACraftRowOnlyWhenTheSmithsStoryWasDoneOnEntry)

@@ -15,6 +15,7 @@
 #include "labyrinth/CLabyrinth.h"
 #include "tables/CItemDatabase.h"
 #include "tests/party/PartyTestSupport.h"
+#include "tests/town/TownFrames.h"
 #include "tests/town/TownRunSupport.h"
 #include "town/CTown.h"
 
@@ -31,7 +32,7 @@ CEvent* MakeScripted(CEventManager* manager, int x, int y, int number, int param
     return g_scripted.count(number) != 0 ? new townrun::TownStory(manager, x, y, number, param) : nullptr;
 }
 
-class Town : public ::testing::Test {
+class Town : public towntest::TownFrames {
 protected:
     void SetUp() override
     {
@@ -48,21 +49,6 @@ protected:
     {
         SetTestEventMaker(nullptr);
         ItemStock::Clear();
-    }
-    // One frame of scene 1 as the frame loop runs it.
-    void Frame(int bits = 0)
-    {
-        KitTest_SetJoypad(bits);
-        w.system->UpdateTimers();
-        w.system->UpdateInput();
-        w.town->RunFrame();
-    }
-    std::vector<std::string> Press(int bits)
-    {
-        return Sounds(Recorded([&] {
-            Frame(bits);
-            Frame(0);
-        }));
     }
     // The square taking input, the first-arrival story out of the way.
     void ChoosingInSquare()
@@ -86,8 +72,6 @@ protected:
         return w.system->sceneState == SCENE_EVENT && w.events->runningEvent != nullptr ? w.events->runningEvent->Number
                                                                                         : 0;
     }
-
-    World w;
 };
 
 TEST_F(Town, TheSquareAfterThePrologueTakesInputAfterItsArrival)

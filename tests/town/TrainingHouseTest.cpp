@@ -11,6 +11,7 @@
 #include "KitTest.h"
 #include "tables/CItemDatabase.h"
 #include "tests/party/PartyTestSupport.h"
+#include "tests/town/TownFrames.h"
 #include "town/CTown.h"
 #include "town/TrainingHouse.h"
 
@@ -22,7 +23,7 @@ namespace {
 // A record past the base table keeps the price base a test gives it.
 constexpr int kFreeRecord = 57;
 
-class TrainingHouse : public ::testing::Test {
+class TrainingHouse : public towntest::TownFrames {
 protected:
     void SetUp() override
     {
@@ -38,20 +39,6 @@ protected:
     }
     void TearDown() override { ItemStock::Clear(); }
 
-    void Frame(int bits = 0)
-    {
-        KitTest_SetJoypad(bits);
-        w.system->UpdateTimers();
-        w.system->UpdateInput();
-        w.town->RunFrame();
-    }
-    SoundList Press(int bits)
-    {
-        return Sounds(Recorded([&] {
-            Frame(bits);
-            Frame(0);
-        }));
-    }
     std::vector<std::string> FrameLog() { return Recorded([&] { Frame(); }); }
     // The house in a state with the keys free; one frame has drawn its screen.
     void At(int state)
@@ -88,8 +75,6 @@ protected:
     {
         return static_cast<int>(std::count(log.begin(), log.end(), line));
     }
-
-    World w;
 };
 
 // ---- The shell
