@@ -62,48 +62,43 @@ inline void FirstFloorWithThree(partytest::World& w)
     }
 }
 
-// Queues one action and runs the battle's loop, drawing every frame, until its execution phase
-// is over; `atFrame` sees each drawn execution frame by the scene timer.
+// Runs the battle's loop, drawing every frame, until an action's execution phase is over
+// (`untilIdle`: until the battle is back to choosing, past whatever follows the action); `atFrame`
+// sees each drawn execution frame by the scene timer. False when no action ended in time.
+template <typename AtFrame>
+bool RunThroughExecution(partytest::World& w, CBattleManager& battle, bool untilIdle, AtFrame atFrame)
+{
+    bool executing = false;
+    for (int guard = 0; guard < 400; ++guard) {
+        ClsDrawScreen();
+        w.system->sceneTimer++;
+        battle.RunFrame();
+        if (battle.phase == 3) {
+            executing = true;
+            atFrame(w.system->sceneTimer);
+        } else if (executing && (!untilIdle || battle.phase == 1)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Queues one action and runs it to the end of its execution phase.
 template <typename AtFrame>
 void RunOneAction(partytest::World& w, CBattleManager& battle, int skill, int actor, int target, int targetKind,
                   AtFrame atFrame)
 {
     battle.phase = 1;
     battle.QueueAction(skill, actor, target, targetKind);
-    bool executing = false;
-    for (int guard = 0; guard < 400; ++guard) {
-        ClsDrawScreen();
-        w.system->sceneTimer++;
-        battle.RunFrame();
-        if (battle.phase == 3) {
-            executing = true;
-            atFrame(w.system->sceneTimer);
-        } else if (executing) {
-            return;
-        }
-    }
-    FAIL() << "the action " << skill << " never ended";
+    EXPECT_TRUE(RunThroughExecution(w, battle, false, atFrame)) << "the action " << skill << " never ended";
 }
 
-// Runs the battle's loop, drawing every frame, through the next action it takes from its own
-// queue (an enemy's turn, a scripted follow-up); `atFrame` sees each drawn execution frame by the
-// scene timer.
+// Runs the next action the battle takes from its own queue (an enemy's turn, a scripted
+// follow-up) until the battle is back to choosing.
 template <typename AtFrame>
 void RunQueued(partytest::World& w, CBattleManager& battle, AtFrame atFrame)
 {
-    bool executing = false;
-    for (int guard = 0; guard < 400; ++guard) {
-        ClsDrawScreen();
-        w.system->sceneTimer++;
-        battle.RunFrame();
-        if (battle.phase == 3) {
-            executing = true;
-            atFrame(w.system->sceneTimer);
-        } else if (executing && battle.phase == 1) {
-            return;
-        }
-    }
-    FAIL() << "no action ran to its end";
+    EXPECT_TRUE(RunThroughExecution(w, battle, true, atFrame)) << "no action ran to its end";
 }
 
 }  // namespace scriptedbattle
