@@ -289,7 +289,19 @@ private:
         return drew;
     }
 
-    bool Taking(int k) const { return k < Threads().load(std::memory_order_relaxed) - 1; }
+    bool Taking(int k) const
+    {
+        return !held_.load(std::memory_order_relaxed) && k < Threads().load(std::memory_order_relaxed) - 1;
+    }
+
+public:
+    void Hold(bool hold)
+    {
+        held_.store(hold);
+        Wake();
+    }
+
+private:
 
     // Waits until a draw is queued after the first `seen` (true) or the queue closes (false):
     // watched for a while, then slept for.
@@ -330,7 +342,7 @@ private:
     std::vector<std::thread> workers_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::atomic<bool> quit_{false};
+    std::atomic<bool> quit_{false}, held_{false};
     std::atomic<int> parked_{0};
     std::atomic<uint64_t> published_{0};
     uint64_t freed_ = 0;  // draws before this are done and released (the game's thread only)
@@ -387,4 +399,9 @@ int KitTest_SetDrawThreads(int threads)
 {
     if (threads != 0) kit::SetDrawThreads(threads);
     return kit::DrawThreads();
+}
+
+void KitTest_HoldDrawThreads(bool hold)
+{
+    kit::Queue().Hold(hold);
 }

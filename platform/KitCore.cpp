@@ -264,4 +264,5 @@ void KitTest_Reset()
     KitTest_SetFileOpenHook(nullptr);
     ResetStatus();
     SetSimdLevel(99);
+    KitTest_HoldDrawThreads(false);
 }
