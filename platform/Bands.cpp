@@ -276,7 +276,8 @@ private:
         const int top = index * kBandRows, bottom = top + kBandRows;
         uint64_t d = b.done.load(std::memory_order_relaxed);
         bool drew = false;
-        for (uint64_t n; d < (n = published_.load(std::memory_order_acquire));) {
+        // A closing queue (the program ending) draws nothing more.
+        for (uint64_t n; d < (n = published_.load(std::memory_order_acquire)) && !quit_.load();) {
             for (; d < n; ++d) {
                 QueuedDraw& q = *slots_[d % kSlots];
                 const int lo = std::max(q.rowLo, top), hi = std::min(q.rowHi, bottom);

@@ -63,15 +63,6 @@ std::unique_ptr<CBattleManager> FrontRowAgainstThree(World& w, std::initializer_
     return battle;
 }
 
-int LitPixels(int x0, int x1, int y0, int y1)
-{
-    int lit = 0;
-    for (int x = x0; x < x1; x += 8) {
-        for (int y = y0; y < y1; y += 8) lit += Brightness(KitTest_GetPixel(DX_SCREEN_BACK, x, y) & 0xFFFFFFu) > 150;
-    }
-    return lit;
-}
-
 TEST(PartySpells0700Screenshot, ShardsOf701ThenTheFrontRowReadiedBy718)
 {
     const std::string shots = ScreenshotDir();
