@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,9 @@ ContentKeys ContentKeysOf(const std::string& source, const std::string& generato
 // an earlier run wrote there (settings, automaps, save slots) is gone; any other folder is left
 // alone. False when the copy could not be made again.
 bool RestoreGeneratedContent(const std::string& folder);
+// Runs `run` while the cache this process's content came from is moved out of its place, as a
+// newer build's tests would remove it; false when the cache could not be moved or put back.
+bool WithTheCacheGone(const std::function<void()>& run);
 // Where the tests leave their screenshots: $DUSK_SCREENSHOT_DIR or testrun/screenshots.
 std::string ScreenshotDir();
 // The back buffer's colour at (x, y), without its alpha.
