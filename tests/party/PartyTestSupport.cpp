@@ -137,30 +137,6 @@ void World::OpenCamp(int origin)
     for (int frame = 1; frame <= 20; ++frame) Frame(0);
 }
 
-std::string Call(const char* name, const std::vector<long long>& args)
-{
-    std::string s = std::string(name) + "(";
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (i > 0) s += ", ";
-        s += std::to_string(args[i]);
-    }
-    return s + ")";
-}
-
-std::vector<std::string> Only(const std::vector<std::string>& log, const std::vector<std::string>& names)
-{
-    std::vector<std::string> out;
-    for (const std::string& line : log) {
-        for (const std::string& name : names) {
-            if (line.rfind(name + "(", 0) == 0) {
-                out.push_back(line);
-                break;
-            }
-        }
-    }
-    return out;
-}
-
 std::vector<long long> ArgsOf(const std::string& line)
 {
     std::vector<long long> args;

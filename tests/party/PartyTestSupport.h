@@ -19,6 +19,7 @@
 #include "party/PartyPictures.h"
 #include "tables/CItemDatabase.h"
 #include "tables/CSkillCatalogue.h"
+#include "tests/core/CoreTestSupport.h"
 #include "town/CTown.h"
 
 namespace partytest {
@@ -87,10 +88,10 @@ std::vector<std::string> Recorded(F draw)
     return KitTest_TakeLog();
 }
 
-// "Name(a, b, c)" of an int-only call as the kit logs it.
-std::string Call(const char* name, const std::vector<long long>& args);
-// Lines of the log whose call name is one of names.
-std::vector<std::string> Only(const std::vector<std::string>& log, const std::vector<std::string>& names);
+// "Name(a, b, c)" of an int-only call as the kit logs it, and the lines of a log whose call name
+// is one of names: the core tests' own, so a file that reads both supports calls one function.
+using coretest::Call;
+using coretest::Only;
 // DrawGraph lines of the log whose handle lies in [first, last].
 std::vector<std::string> DrawsOf(const std::vector<std::string>& log, int first, int last);
 bool Contains(const std::vector<std::string>& log, const std::string& line);
@@ -132,12 +133,12 @@ inline uint32_t ScreenPixel(int x, int y)
 
 using SoundList = std::vector<std::string>;
 
-constexpr int kUp = PAD_INPUT_UP;
-constexpr int kDown = PAD_INPUT_DOWN;
-constexpr int kLeft = PAD_INPUT_LEFT;
-constexpr int kRight = PAD_INPUT_RIGHT;
-constexpr int kDecide = PAD_INPUT_1;
-constexpr int kCancel = PAD_INPUT_2;
+using coretest::kCancel;
+using coretest::kDecide;
+using coretest::kDown;
+using coretest::kLeft;
+using coretest::kRight;
+using coretest::kUp;
 constexpr int kButton4 = PAD_INPUT_4;
 
 // The camp menu at its top menu, choosing, with the cursor on an entry and nothing held, so
