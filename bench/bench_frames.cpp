@@ -458,11 +458,11 @@ void BM_RotatedDraw(benchmark::State& state)
     benchmark::DoNotOptimize(KitTest_GetPixel(DX_SCREEN_BACK, 400, 300));
     DeleteGraph(pic, 0);
     KitTest_SetSimdLevel(99);
-    state.SetLabel(level == 2 ? "AVX2" : level == 1 ? "SSE2" : "scalar");
+    state.SetLabel(level == 3 ? "AVX-512" : level == 2 ? "AVX2" : level == 1 ? "SSE2" : "scalar");
     CountFrames(state);
 }
 // The widest lanes the processor has, then the narrower ones for comparison.
-BENCHMARK(BM_RotatedDraw)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RotatedDraw)->Arg(3)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 #ifdef DUSK_HAVE_PIXMAN
 // The same picture (premultiplied, as pixman takes it), turned and scaled about the screen

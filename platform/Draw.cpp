@@ -681,6 +681,10 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
         KeepSteps(v - kSampleBias, dv, lo, hi, a, b);
         if (a >= b) return;
     }
+    // The screen row is fetched while the samples are taken: the game's draws land all over a
+    // screen larger than the nearer caches, a short row at a time, too little for the processor
+    // to see coming.
+    for (int64_t i = a & ~int64_t(15); i < b; i += 16) __builtin_prefetch(out + i, 1);
     // Then only the screen pixels the blend can change.
     if (settled.map == nullptr) {
         draw(int(a), int(b));
@@ -1059,8 +1063,38 @@ KIT_AVX2_FN int BlendSpanAvx2(uint32_t* dst, const uint32_t* src, int n, int s, 
 }
 #endif
 
-// Eight pixels at a time where the processor has AVX2, then four and two in SSE2 lanes, then any
-// odd last pixel one by one.
+#ifdef KIT_HAVE_AVX512
+// GCC 12's own AVX-512 headers fill lanes they leave undefined on purpose from an uninitialised
+// value and then warn about it wherever they are inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// Sixteen pixels at a time in AVX-512 lanes, the last few under a mask; does all n.
+template <int Mode, bool Opaque, bool FullBright>
+KIT_AVX512_FN void BlendSpanAvx512(uint32_t* dst, const uint32_t* src, int n, int s, int br, int bg, int bb)
+{
+    const uint16_t b = uint16_t(bb), g = uint16_t(bg), r = uint16_t(br);
+    const BlendConstants<U16x32> k{
+        U16x32{} + uint16_t(s),
+        U16x32{b, g, r, 255, b, g, r, 255, b, g, r, 255, b, g, r, 255,
+               b, g, r, 255, b, g, r, 255, b, g, r, 255, b, g, r, 255},
+        U16x32{} + uint16_t(255),
+        U16x32{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255,
+               0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255},
+    };
+    for (int i = 0; i < n; i += 16) {
+        const __mmask16 m = n - i >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << (n - i)) - 1);
+        U16x32 p0, p1, d0, d1;
+        Widen16(src + i, m, p0, p1);
+        Widen16(dst + i, m, d0, d1);
+        NarrowSaturate16(dst + i, m, BlendLanes<Mode, Opaque, FullBright>(p0, d0, k),
+                         BlendLanes<Mode, Opaque, FullBright>(p1, d1, k));
+    }
+}
+#pragma GCC diagnostic pop
+#endif
+
+// Sixteen pixels at a time where the processor has AVX-512; else eight at a time where it has
+// AVX2, then four and two in SSE2 lanes, then any odd last pixel one by one.
 template <int Mode, bool Opaque, bool FullBright>
 void BlendSpan(uint32_t* dst, const uint32_t* src, int n, int s, int br, int bg, int bb)
 {
@@ -1070,6 +1104,12 @@ void BlendSpan(uint32_t* dst, const uint32_t* src, int n, int s, int br, int bg,
                                   U16x8{0, 0, 0, 255, 0, 0, 0, 255}};
     const auto blend = [&](U16x8 p, U16x8 d) { return BlendLanes<Mode, Opaque, FullBright>(p, d, k); };
     int i = 0;
+#ifdef KIT_HAVE_AVX512
+    if (SimdLevel() >= 3) {
+        BlendSpanAvx512<Mode, Opaque, FullBright>(dst, src, n, s, br, bg, bb);
+        return;
+    }
+#endif
 #ifdef KIT_HAVE_AVX2
     if (n >= 8 && SimdLevel() >= 2) i = BlendSpanAvx2<Mode, Opaque, FullBright>(dst, src, n, s, br, bg, bb);
 #endif

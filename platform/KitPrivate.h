@@ -106,7 +106,8 @@ void SampleBilinear(const uint32_t* px, int w, int h, int64_t u, int64_t v, int6
 // pixel i is (row[s] (256 - f) + row[s + 1] f + 128) >> 8 per channel, s = starts[i] and f in
 // lanes 4i .. 4i + 3 of weights. Returns the pixels done.
 int ResamplePairs(const uint32_t* row, const int32_t* starts, const uint16_t* weights, int n, uint32_t* out);
-// Widest vector lanes in use: 0 scalar, 1 SSE2, 2 AVX2 (the widest the processor has by default).
+// Widest vector lanes in use: 0 scalar, 1 SSE2, 2 AVX2, 3 AVX-512 (the widest the processor has by
+// default).
 int SimdLevel();
 void SetSimdLevel(int level);
 

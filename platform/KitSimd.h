@@ -16,7 +16,13 @@
 #define KIT_HAVE_AVX2 1
 #define KIT_AVX2_FN __attribute__((target("avx2")))
 #define KIT_AVX2 __attribute__((target("avx2"), always_inline)) inline
-// Sixteen-lane values only ever live inside AVX2 functions, so no call passes one by value.
+// Wider still for processors with AVX-512 (the foundation with its byte-and-word and shorter-length
+// parts): KIT_AVX512_FN and KIT_AVX512 the same way.
+#define KIT_HAVE_AVX512 1
+#define KIT_AVX512_FN __attribute__((target("avx512f,avx512bw,avx512vl")))
+#define KIT_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline
+// Sixteen- and thirty-two-lane values only ever live inside the functions built for their lanes,
+// so no call passes one by value.
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
 
@@ -218,6 +224,46 @@ KIT_AVX2 void NarrowSaturate8(void* p, U16x16 lo, U16x16 hi)
     const __m256i packed = _mm256_packus_epi16(__m256i(lo), __m256i(hi));
     _mm256_storeu_si256(static_cast<__m256i*>(p), _mm256_permute4x64_epi64(packed, 0xD8));
 }
+#endif
+
+#ifdef KIT_HAVE_AVX512
+// GCC 12's own AVX-512 headers fill lanes they leave undefined on purpose from an uninitialised
+// value and then warn about it wherever they are inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+typedef uint16_t U16x32 __attribute__((vector_size(64)));
+
+__attribute__((always_inline)) inline U16x32 AlphaSpread(U16x32 p)
+{
+    return __builtin_shufflevector(p, p, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 19, 19, 19, 19, 23,
+                                   23, 23, 23, 27, 27, 27, 27, 31, 31, 31, 31);
+}
+
+__attribute__((always_inline)) inline U16x32 Div255(U16x32 x)
+{
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// The first n (0..16) of sixteen pixels to two groups of thirty-two lanes, the rest zero. Each
+// 128-bit lane of a group holds two pixels (lo: 4k, 4k + 1; hi: 4k + 2, 4k + 3), the order
+// NarrowSaturate16 packs them back in.
+KIT_AVX512 void Widen16(const uint32_t* p, __mmask16 n, U16x32& lo, U16x32& hi)
+{
+    // A masked load waits for the stores before it to leave, where a whole one takes the bytes
+    // from them (the samples blended were stored just before).
+    const __m512i v = n == 0xFFFF ? _mm512_loadu_si512(p) : _mm512_maskz_loadu_epi32(n, p);
+    lo = U16x32(_mm512_unpacklo_epi8(v, _mm512_setzero_si512()));
+    hi = U16x32(_mm512_unpackhi_epi8(v, _mm512_setzero_si512()));
+}
+
+// Two groups from Widen16 back to the pixels of mask n, lanes above 255 saturating (lanes below
+// 32768).
+KIT_AVX512 void NarrowSaturate16(uint32_t* p, __mmask16 n, U16x32 lo, U16x32 hi)
+{
+    _mm512_mask_storeu_epi32(p, n, _mm512_packus_epi16(__m512i(lo), __m512i(hi)));
+}
+#pragma GCC diagnostic pop
 #endif
 
 // Keeps the destination's alpha bytes of two pixels under new colour bytes.

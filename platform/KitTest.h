@@ -39,7 +39,7 @@ int KitTest_MakePicture(int w, int h, uint32_t argb);
 // Frame pacing: off makes ScreenFlip return at once (tests, headless runs).
 void KitTest_SetPacing(bool on);
 
-// Vector lanes of the drawing: 0 scalar, 1 SSE2, 2 AVX2; capped at what the processor has (the
+// Vector lanes of the drawing: 0 scalar, 1 SSE2, 2 AVX2, 3 AVX-512; capped at what the processor has (the
 // default). Level 0 also turns off the shortcuts of turned and scaled draws (whole-texel rows
 // copied, empty tiles skipped, opaque tiles blended as opaque): it is the reference the others
 // are tested against. Returns the level now in use. Every level gives the same pixels.

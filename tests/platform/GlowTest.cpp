@@ -82,11 +82,11 @@ void WholePass()
     }
 }
 
-// Every lane width on one thread (level 0 is the plain path), then the widest on five threads.
+// Every lane width on one thread (level 0 is the plain path), then the two widest on five threads.
 struct GlowRun {
     int level, threads;
 };
-constexpr GlowRun kGlowRuns[] = {{0, 1}, {1, 1}, {2, 1}, {2, 5}};
+constexpr GlowRun kGlowRuns[] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {2, 5}, {3, 5}};
 
 TEST_F(GlowTest, WholePassGivesTheSameBytes)
 {

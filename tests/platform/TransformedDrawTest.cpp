@@ -247,6 +247,15 @@ TEST_F(TransformedDrawTest, EveryLaneWidthAndShortcutGivesThePlainPathsPixels)
              blended(DX_BLENDMODE_ADD, 200, [&] { DrawExtendGraph(100, 100, 117, 355, layer, 0); });
              blended(DX_BLENDMODE_ADD, 255, [&] { DrawExtendGraph(3, 560, 404, 599, layer, 0); });
          }},
+        {"pictures one texel wide and one texel high", [&](int) {
+             const int thin = KitTest_MakePicture(1, 37, 0), flat = KitTest_MakePicture(37, 1, 0);
+             for (int i = 0; i < 37; ++i) {
+                 KitTest_SetPixel(thin, 0, i, uint32_t(i * 7 + 2) << 24 | uint32_t(i * 0x0A0B0C));
+                 KitTest_SetPixel(flat, i, 0, uint32_t(255 - i * 5) << 24 | uint32_t(i * 0x0C0B0A));
+             }
+             blended(DX_BLENDMODE_ALPHA, 230, [&] { DrawRotaGraph(200, 300, 6.5, 0.35, thin, 1); });
+             blended(DX_BLENDMODE_ADD, 200, [&] { DrawRotaGraph(560, 300, 7.0, -2.2, flat, 1, 1); });
+         }},
         {"nearest", [&](int p) {
              SetDrawMode(0);
              blended(DX_BLENDMODE_ALPHA, 150, [&] { DrawRotaGraph(200, 540, 1.0, kHalfTurn, p, 1); });
@@ -260,7 +269,7 @@ TEST_F(TransformedDrawTest, EveryLaneWidthAndShortcutGivesThePlainPathsPixels)
     struct Run {
         int level, threads;
     };
-    constexpr Run kRuns[] = {{0, 1}, {1, 1}, {2, 1}, {2, 5}};
+    constexpr Run kRuns[] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {3, 5}};
     const int threadsBefore = KitTest_SetDrawThreads(0);
     for (const Draw& d : draws) {
         uint64_t reference = 0;

@@ -37,8 +37,8 @@ constexpr ScriptRow kRows[] = {
 const EventScript CEvent2020::Script = {
     .constants = {.trigger = 1, .symbol = 7, .mark = 0},
     .frame = FRAME_LABYRINTH,
-    .pictures = rush::kPictures,
-    .pictureCount = std::size(rush::kPictures),
+    .pictures = storyshapes::kAlertAndJoin,
+    .pictureCount = std::size(storyshapes::kAlertAndJoin),
     .closingPhases = {230, -1, -1},
     .rows = kRows,
     .rowCount = std::size(kRows),

@@ -1,4 +1,4 @@
 // A silent rematch on the second guardian's cell, armed by the first rush: boss 9313.
 #include "events/story/2000/Story2000.h"
 
-const EventScript CEvent2022::Script = rush::RematchScript<9313>();
+const EventScript CEvent2022::Script = storyshapes::SilentRematchScript<9313>();

@@ -1,6 +1,7 @@
 // Floor 20, events 2010..2023: the two seal guardians (2010, 2011) and the summit scene (2012),
 // the final battle and the ending (2013), the two boss rushes (2020, 2021) and the two silent
-// rematches that stand on the guardians' cells (2022, 2023).
+// rematches that stand on the guardians' cells (2022, 2023). Their pictures are the notice panel
+// and the join pictures that the story's battle scenes all load (storyshapes::kAlertAndJoin).
 #pragma once
 #include "events/script/ScriptRunner.h"
 #include "events/story/StoryShapes.h"
@@ -16,14 +17,6 @@ DUSK_SCRIPT_EVENT_WITH_PARAM(2023)
 
 namespace rush {
 
-// The pictures of the guardians, the rushes and the rematches: the notice panel, and the join
-// pictures that the story's battle scenes all load and these never draw.
-inline constexpr EventPicture kPictures[] = {
-    {0, "img1/Event/Alert.png"},
-    {1, "img1/Event/Join1.png"},
-    {2, "img1/Event/Join2.png"},
-};
-
 // The white flash of a won rush, under alpha blend: 2 x frame + frame / 2 up to frame 59
 // (147), then 615 - 6 x frame, full on frame 60 and down to 1 on frame 119.
 inline constexpr ScriptFade kFlash[] = {
@@ -38,26 +31,39 @@ int PrizeBehindFlash(CEvent& event, const ScriptRow& row);
 // The results notice, two rows: from frame 60 on at 50 x frame - 3000; decide after row.bound.
 int ResultsNotice(CEvent& event, const ScriptRow& row);
 
-// The rush's own silent rematch: the boss in slot 13, music 210, and an end 100 frames after
-// the battle hands back with the boss's record at 100.
+
+// A seal guardian (2010, 2011): a talk, the battle with Boss in slot 13 (music 210), the talk
+// after it and the key item Key it shrinks into; a key already held stays as it is.
+inline constexpr int kGuardianSpeakers20[] = {1, 2, 1, 2, 1};
+inline constexpr int kGuardianSpeakers100[] = {1, -1, 2};
+inline constexpr int kGuardianSpeakers150[] = {1, 2};
+inline constexpr ScriptPortrait kGuardianPortraits[] = {{10, 11, 2}, {20, 10, 1}, {90, 11, 2, 120}, {100, 10, 1}};
 template <int Boss>
-inline constexpr EventEnemy kRematchBoss[] = {{13, Boss, 1}};
-template <int Boss>
-inline constexpr ScriptRow kRematchRows[] = {
+inline constexpr EventEnemy kGuardian[] = {{13, Boss, 1}};
+template <int Key>
+inline constexpr ScriptItem kGuardianKey[] = {{ITEM_GIVE_ONCE, Key}};
+template <int Boss, int Key>
+inline constexpr ScriptRow kGuardianRows[] = {
     Wait(0, 20),
-    Battle(10, 210, kRematchBoss<Boss>),
-    ResumeRecord(20, Boss, 100).EndsInside(),
+    Line(10, 2).LineAt(20).Portraits(kGuardianPortraits),
+    Lines(20, 60, kGuardianSpeakers20, kGuardianPortraits).Then(80),
+    Battle(80, 210, kGuardian<Boss>),
+    Resume(90, Boss).LineAt(120).Speaker(2).Portraits(kGuardianPortraits),
+    Lines(100, 120, kGuardianSpeakers100, kGuardianPortraits),
+    ItemNotice(130, kItemGotFormat, Key),
+    Lines(150, 160, kGuardianSpeakers150),
+    Finish(170).Items(kGuardianKey<Key>),
 };
-template <int Boss>
-constexpr EventScript RematchScript()
+template <int Boss, int Key>
+constexpr EventScript GuardianScript()
 {
     return {.constants = {.trigger = 1, .symbol = 7, .mark = 0},
             .frame = FRAME_LABYRINTH,
-            .pictures = kPictures,
-            .pictureCount = static_cast<int>(std::size(kPictures)),
-            .closingPhases = {20, -1, -1},
-            .rows = kRematchRows<Boss>,
-            .rowCount = static_cast<int>(std::size(kRematchRows<Boss>))};
+            .pictures = storyshapes::kAlertAndJoin,
+            .pictureCount = static_cast<int>(std::size(storyshapes::kAlertAndJoin)),
+            .closingPhases = {170, -1, -1},
+            .rows = kGuardianRows<Boss, Key>,
+            .rowCount = static_cast<int>(std::size(kGuardianRows<Boss, Key>))};
 }
 
 }  // namespace rush
