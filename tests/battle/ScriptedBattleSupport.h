@@ -21,16 +21,6 @@ inline int Brightness(uint32_t c)
     return static_cast<int>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF));
 }
 
-// Bright screen pixels (a sum of channels over 150) in [x0, x1) x [y0, y1), one in every 8 x 8.
-inline int LitPixels(int x0, int x1, int y0, int y1)
-{
-    int lit = 0;
-    for (int x = x0; x < x1; x += 8) {
-        for (int y = y0; y < y1; y += 8) lit += Brightness(KitTest_GetPixel(DX_SCREEN_BACK, x, y) & 0xFFFFFFu) > 150;
-    }
-    return lit;
-}
-
 // A round glow of one colour fading out to its edge, saved as a PNG.
 inline void WriteGlow(const std::filesystem::path& path, int size, uint32_t rgb)
 {
