@@ -215,10 +215,10 @@ public:
         for (std::thread& t : workers_) t.join();
     }
 
-    void Add(std::unique_ptr<QueuedDraw> draw)
+    void Add(std::unique_ptr<QueuedDraw> draw, bool small)
     {
         const int threads = Threads().load(std::memory_order_relaxed);
-        if (threads <= 1) {
+        if (threads <= 1 || (small && published_.load(std::memory_order_relaxed) == freed_)) {
             Flush();
             draw->Rows(draw->rowLo, draw->rowHi);
             return;
@@ -371,9 +371,9 @@ void SetDrawThreads(int n)
     Queue().Wake();
 }
 
-void QueueDraw(std::unique_ptr<QueuedDraw> draw)
+void QueueDraw(std::unique_ptr<QueuedDraw> draw, bool small)
 {
-    Queue().Add(std::move(draw));
+    Queue().Add(std::move(draw), small);
 }
 
 void FlushDraws()

@@ -51,22 +51,25 @@ public:
     const int rowLo, rowHi;
 };
 
-// Queues the draw, or with one drawing thread draws it at once.
-void QueueDraw(std::unique_ptr<QueuedDraw> draw);
+// Queues the draw, or draws it at once: with one drawing thread, or when it is small (not worth
+// handing to other threads) and nothing is queued before it.
+void QueueDraw(std::unique_ptr<QueuedDraw> draw, bool small);
 
 // Returns when every queued draw is done. Cheap when nothing is queued.
 void FlushDraws();
 
 // Queues rows(lo, hi) over the rows [begin, end); rows holds copies of everything it reads.
+// pixels: what the whole draw touches.
 template <typename F>
-void QueueRows(int begin, int end, F rows)
+void QueueRows(int begin, int end, long long pixels, F rows)
 {
     struct Draw final : QueuedDraw {
         Draw(int lo, int hi, F f) : QueuedDraw(lo, hi), rows(std::move(f)) {}
         void Rows(int lo, int hi) override { rows(lo, hi); }
         F rows;
     };
-    if (begin < end) QueueDraw(std::make_unique<Draw>(begin, end, std::move(rows)));
+    constexpr long long kWorthSplitting = 24 * 1024;
+    if (begin < end) QueueDraw(std::make_unique<Draw>(begin, end, std::move(rows)), pixels < kWorthSplitting);
 }
 
 }  // namespace kit

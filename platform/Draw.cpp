@@ -937,7 +937,7 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
             }
         }
     };
-    QueueRows(int(rowLo), int(rowHi), std::move(rows));
+    QueueRows(int(rowLo), int(rowHi), (long long)(rowHi - rowLo) * (colHi - colLo), std::move(rows));
     if (memo != nullptr && !sampled) memo->Keep(sm, poly, n, m, unseen);
 }
 
