@@ -17,3 +17,16 @@ struct WinMainTestHooks {
 
 // The hooks stay set until replaced; pass {} to clear them.
 void WinMain_SetTestHooks(const WinMainTestHooks& hooks);
+
+// The hooks of a run class: its static AfterStartUp and AfterFrame, and its BeforeScene where it
+// has one, leaving the loop after frameLimit frames.
+template <typename Run>
+WinMainTestHooks HooksOf(int frameLimit)
+{
+    WinMainTestHooks hooks;
+    hooks.frameLimit = frameLimit;
+    hooks.afterStartUp = Run::AfterStartUp;
+    if constexpr (requires { Run::BeforeScene; }) hooks.beforeScene = Run::BeforeScene;
+    hooks.afterFrame = Run::AfterFrame;
+    return hooks;
+}

@@ -75,6 +75,14 @@ public:
     }
 };
 
+// The entries of the battle's encounter pool before the first empty one.
+inline int PoolSize(const CBattleManager& b)
+{
+    int n = 0;
+    while (n < kEncounterPoolEntries && b.encounterPool[n].enemyNumber != 0) n++;
+    return n;
+}
+
 class BattleLoopFixture : public BattleFixture {
 public:
     std::unique_ptr<CGameSystem> sys;

@@ -15,7 +15,14 @@
 #include "party/CUnit.h"
 #include "tests/party/PartyTestSupport.h"
 
-using namespace partytest;
+using partytest::ArgsOf;
+using partytest::Call;
+using partytest::Contains;
+using partytest::DrawsOf;
+using partytest::Only;
+using partytest::Recorded;
+using partytest::World;
+using partytest::kDigitsM;
 
 namespace {
 

@@ -15,7 +15,11 @@
 #include "party/CUnit.h"
 #include "tests/party/PartyTestSupport.h"
 
-using namespace partytest;
+using partytest::ArgsOf;
+using partytest::Call;
+using partytest::Only;
+using partytest::Recorded;
+using partytest::World;
 
 namespace {
 

@@ -22,13 +22,6 @@ namespace {
 
 using CorridorBattle = BattleLoopFixture;
 
-int PoolSize(const CBattleManager& b)
-{
-    int n = 0;
-    while (n < kEncounterPoolEntries && b.encounterPool[n].enemyNumber != 0) n++;
-    return n;
-}
-
 std::vector<int> DrawBounds(const std::vector<std::string>& log)
 {
     std::vector<int> bounds;

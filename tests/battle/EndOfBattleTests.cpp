@@ -489,13 +489,6 @@ std::vector<std::pair<int, int>> PoolRuns(const CBattleManager& b)
     return runs;
 }
 
-int PoolSize(const CBattleManager& b)
-{
-    int n = 0;
-    while (n < kEncounterPoolEntries && b.encounterPool[n].enemyNumber != 0) n++;
-    return n;
-}
-
 TEST_F(EncounterTest, CorridorPoolByDepth)
 {
     lab->EndlessMode = 1;

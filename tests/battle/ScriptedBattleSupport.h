@@ -11,6 +11,7 @@
 #include "Kit.h"
 #include "KitTest.h"
 #include "battle/CBattleManager.h"
+#include "party/CUnit.h"
 #include "tests/party/PartyTestSupport.h"
 
 namespace scriptedbattle {
@@ -100,5 +101,35 @@ void RunQueued(partytest::World& w, CBattleManager& battle, AtFrame atFrame)
 {
     EXPECT_TRUE(RunThroughExecution(w, battle, true, atFrame)) << "no action ran to its end";
 }
+
+// Samples of the back screen on an 8-pixel grid in [x0, x1) x [y0, y1) brighter than 150.
+inline int LitPixels(int x0, int x1, int y0, int y1)
+{
+    int lit = 0;
+    for (int x = x0; x < x1; x += 8) {
+        for (int y = y0; y < y1; y += 8) lit += Brightness(KitTest_GetPixel(DX_SCREEN_BACK, x, y) & 0xFFFFFFu) > 150;
+    }
+    return lit;
+}
+
+// A foe that stands still for the pictures: plenty of HP, no weakness, no action of its own.
+class StandingFoe : public CUnit {
+public:
+    StandingFoe(CBattleManager* owner, int slot_, const char* picture)
+    {
+        battle = owner;
+        side = 1;
+        unitId = 101;
+        slot = slot_;
+        level = 12;
+        stats[StatMaxHp] = 100000;
+        hp = 100000;
+        for (int k = StatElementResist; k < StatElementResist + 9; k++) stats[k] = 100;
+        shadowScale = 80;
+        sprite = LoadGraph(picture, 0);
+        SetName("Test foe");
+    }
+    void ChooseAction() override {}
+};
 
 }  // namespace scriptedbattle

@@ -14,7 +14,10 @@
 #include "party/CUnit.h"
 #include "tests/party/PartyTestSupport.h"
 
-using namespace partytest;
+using partytest::ArgsOf;
+using partytest::Only;
+using partytest::Recorded;
+using partytest::World;
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Bytes = std::vector<int>;
+using IntBytes = std::vector<int>;
 
 class BigEndian : public ::testing::Test {
 protected:
@@ -25,12 +25,12 @@ protected:
         KitTest_Reset();
     }
 
-    Bytes Write(int64_t value, int width)
+    IntBytes Write(int64_t value, int width)
     {
         FILE* f = tmpfile();
         system->WriteBigEndian(value, width, f);
         rewind(f);
-        Bytes bytes;
+        IntBytes bytes;
         int c;
         while ((c = fgetc(f)) != EOF) bytes.push_back(c);
         fclose(f);
@@ -38,7 +38,7 @@ protected:
     }
 
     // Reads one field from a file holding the bytes; also answers how many bytes it took.
-    int64_t Read(const Bytes& bytes, int width, long* consumed = nullptr)
+    int64_t Read(const IntBytes& bytes, int width, long* consumed = nullptr)
     {
         FILE* f = tmpfile();
         for (int b : bytes) fputc(b, f);
@@ -57,7 +57,7 @@ TEST_F(BigEndian, Writing)
     struct Case {
         int64_t value;
         int width;
-        Bytes bytes;
+        IntBytes bytes;
     };
     const Case cases[] = {
         {25, 1, {0x19}},
@@ -79,7 +79,7 @@ TEST_F(BigEndian, Writing)
 TEST_F(BigEndian, Reading)
 {
     struct Case {
-        Bytes bytes;
+        IntBytes bytes;
         int width;
         int64_t value;
         long consumed;

@@ -134,6 +134,11 @@ std::vector<std::string> Only(const std::vector<std::string>& log, const std::ve
     return kept;
 }
 
+std::vector<std::string> Only(const std::vector<std::string>& log, const char* name)
+{
+    return Only(log, std::vector<std::string>{name});
+}
+
 int Find(const std::vector<std::string>& log, const std::string& prefix, int from)
 {
     for (int i = from; i < static_cast<int>(log.size()); ++i) {

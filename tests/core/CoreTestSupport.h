@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Kit.h"
 #include "KitTest.h"
 #include "core/CGameSystem.h"
 #include "core/WinMainTest.h"
@@ -47,8 +48,17 @@ std::string NameOf(const std::string& line);
 std::vector<std::string> Names(const std::vector<std::string>& log);
 // Only the lines of the log whose name is one of the given names.
 std::vector<std::string> Only(const std::vector<std::string>& log, const std::vector<std::string>& names);
+std::vector<std::string> Only(const std::vector<std::string>& log, const char* name);
 // Index of the first line starting with prefix at or after from; -1 when there is none.
 int Find(const std::vector<std::string>& log, const std::string& prefix, int from = 0);
+
+// The joypad's bits for the arrows, decide and cancel.
+constexpr int kUp = PAD_INPUT_UP;
+constexpr int kDown = PAD_INPUT_DOWN;
+constexpr int kLeft = PAD_INPUT_LEFT;
+constexpr int kRight = PAD_INPUT_RIGHT;
+constexpr int kDecide = PAD_INPUT_1;
+constexpr int kCancel = PAD_INPUT_2;
 
 // Runs WinMain with the hooks, pacing off, then clears the hooks. Returns WinMain's result.
 int RunGame(const WinMainTestHooks& hooks);

@@ -28,7 +28,7 @@ using coretest::ScopedGameDir;
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using LogLines = std::vector<std::string>;
 
 class FrameLoop : public ::testing::Test {
 protected:
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-const Lines kBeforeInit = {
+const LogLines kBeforeInit = {
     "SetMainWindowText(\"Duskhollow体験版 rev.E+\")",
     Call("ChangeWindowMode", {1}),
     Call("SetGraphMode", {800, 600, 32, 60}),
@@ -53,7 +53,7 @@ const Lines kBeforeInit = {
     "DxLib_Init()",
 };
 
-const Lines kStartUpNames = {
+const LogLines kStartUpNames = {
     "SetMainWindowText", "ChangeWindowMode", "SetGraphMode", "SetOutApplicationLogValidFlag", "DxLib_Init",
     "SetDXArchiveKeyString", "SetDrawMode", "SetCreateSoundDataType", "SetWindowSizeChangeEnableFlag", "MakeScreen",
     "MakeScreen", "MakeScreen", "MakeScreen", "SetDrawScreen", "LoadGraph",
@@ -75,9 +75,9 @@ TEST_F(FrameLoop, AKitThatCannotStartEndsTheProgramWithMinusOne)
     }
     EXPECT_EQ(result, -1);
     // The player is told in one line what kept the game from starting.
-    Lines log = KitTest_TakeLog();
+    LogLines log = KitTest_TakeLog();
     ASSERT_EQ(log.size(), kBeforeInit.size() + 1);
-    EXPECT_EQ(Lines(log.begin(), log.end() - 1), kBeforeInit);
+    EXPECT_EQ(LogLines(log.begin(), log.end() - 1), kBeforeInit);
     EXPECT_EQ(log.back().rfind("StartupFailure(\"cannot start: no display to open the window on (SDL: ", 0), 0u)
         << log.back();
 }
@@ -92,12 +92,12 @@ TEST_F(FrameLoop, AMissingTrialPictureEndsTheProgramBeforeAnythingIsBuilt)
     hooks.afterStartUp = [](CGameSystem&) { built = true; };
     int result = RunGame(hooks);
     KitTest_SetRecording(false);
-    Lines log = KitTest_TakeLog();
+    LogLines log = KitTest_TakeLog();
     // A failed start is no success: the status says so, and one line says what is missing,
     // where it was looked for and how to make it.
     EXPECT_NE(result, 0);
     EXPECT_FALSE(built);
-    Lines expected = kStartUpNames;
+    LogLines expected = kStartUpNames;
     expected.push_back("StartupFailure");
     expected.push_back("DxLib_End");
     EXPECT_EQ(Names(log), expected);
@@ -155,7 +155,7 @@ TEST_F(FrameLoop, WithoutASoundDeviceTheGamePlaysOnWithOneNotice)
         unsetenv("SDL_AUDIODRIVER");
     }
     EXPECT_EQ(result, 0);
-    Lines told;
+    LogLines told;
     for (const std::string& line : KitTest_TakeLog()) {
         if (line.rfind("Notice(", 0) == 0 || line.rfind("StartupFailure(", 0) == 0) told.push_back(line);
     }
@@ -173,11 +173,11 @@ TEST_F(FrameLoop, StartUpBuildsTheObjectsInOrderBeforeTheFirstFrame)
     KitTest_SetRecording(true);
     EXPECT_EQ(RunGame(hooks), 0);
     KitTest_SetRecording(false);
-    Lines log = KitTest_TakeLog();
+    LogLines log = KitTest_TakeLog();
 
-    Lines names = Names(log);
+    LogLines names = Names(log);
     ASSERT_GE(names.size(), kStartUpNames.size());
-    EXPECT_EQ(Lines(names.begin(), names.begin() + kStartUpNames.size()), kStartUpNames);
+    EXPECT_EQ(LogLines(names.begin(), names.begin() + kStartUpNames.size()), kStartUpNames);
     int systemLoads = Find(log, "LoadDivGraph(\"img3/System/NumberL.png\"");
     int lastSystemSound = Find(log, "LoadSoundMem(\"bgm1/SE/System_Cancel.wav\"");
     int font16 = Find(log, "CreateFontToHandle(");
@@ -318,17 +318,17 @@ TEST_F(FrameLoop, SceneTenEndsTheLoopBeforeThatFramesNumberGlowAndFlip)
     KitTest_SetRecording(true);
     EXPECT_EQ(RunGame(hooks), 0);
     KitTest_SetRecording(false);
-    Lines log = KitTest_TakeLog();
+    LogLines log = KitTest_TakeLog();
 
     int third = Find(log, "ClsDrawScreen(", Find(log, "ClsDrawScreen(", Find(log, "ClsDrawScreen(") + 1) + 1);
     ASSERT_GE(third, 0);
     EXPECT_EQ(Find(log, "ClsDrawScreen(", third + 1), -1);
-    Lines lastFrame(log.begin() + third, log.end());
-    Lines expected = {"ClsDrawScreen", "GetNowCount"};
+    LogLines lastFrame(log.begin() + third, log.end());
+    LogLines expected = {"ClsDrawScreen", "GetNowCount"};
     expected.insert(expected.end(), 8, "GetJoypadInputState");
     expected.push_back("DxLib_End");
     EXPECT_EQ(Names(lastFrame), expected);
-    Lines names = Names(log);
+    LogLines names = Names(log);
     EXPECT_EQ(std::count(names.begin(), names.end(), std::string("ScreenFlip")), 2);
 }
 
@@ -390,14 +390,14 @@ TEST_F(FrameLoop, EveryFrameShowsTheFrameRateAndTheGlowOnlyForEffectOne)
         KitTest_SetRecording(true);
         RunGame(hooks);
         KitTest_SetRecording(false);
-        Lines log = KitTest_TakeLog();
-        Lines frame(log.begin() + Find(log, "ClsDrawScreen("), log.end());
+        LogLines log = KitTest_TakeLog();
+        LogLines frame(log.begin() + Find(log, "ClsDrawScreen("), log.end());
         // The first frame samples a rate of 1: one cell of the small sheet at (778, 584).
         int number = Find(frame, Call("DrawGraph", {778, 584, 1101, 1}));
         int flip = Find(frame, "ScreenFlip(");
         EXPECT_GT(number, 0) << c.state;
         EXPECT_GT(flip, number) << c.state;
-        Lines names = Names(frame);
+        LogLines names = Names(frame);
         EXPECT_EQ(std::count(names.begin(), names.end(), std::string("GetDrawScreenGraph")), c.glowCopies)
             << c.state << " effect " << c.effect;
         if (c.glowCopies > 0) {

@@ -36,13 +36,13 @@ protected:
     GlowScreens screens;
 };
 
-using Lines = std::vector<std::string>;
+using LogLines = std::vector<std::string>;
 
-Lines ExpectedPass(const GlowScreens& s, int blur, int add8, int add4, int add2)
+LogLines ExpectedPass(const GlowScreens& s, int blur, int add8, int add4, int add2)
 {
     const int g = s.glowScreen;
     auto stretch = [](int h) { return Call("DrawExtendGraph", {0, 0, 800, 600, h, 0}); };
-    Lines lines = {
+    LogLines lines = {
         Call("GetDrawScreenGraph", {0, 0, 800, 600, g, 1}),
         Call("GraphFilterBlt", {g, g, 7, 32, 255, 100, 0, 255}),
         stretch(g),

@@ -73,12 +73,12 @@ std::string Load(const char* path, int handle)
     return std::string("LoadSoundMem(\"") + path + "\", 3, -1)=" + std::to_string(handle);
 }
 
-using Lines = std::vector<std::string>;
+using LogLines = std::vector<std::string>;
 
 TEST_F(Music, ATrackWithALoopStartLoadsSetsTheLoopTheVolumeAndLoops)
 {
     system->bgmVolume = 40;
-    Lines log = Play(250);
+    LogLines log = Play(250);
     int h = system->bgmHandle;
     ASSERT_EQ(log.size(), 6u);
     EXPECT_EQ(log[0], Call("StopSoundMem", {0}));
@@ -92,7 +92,7 @@ TEST_F(Music, ATrackWithALoopStartLoadsSetsTheLoopTheVolumeAndLoops)
 
     log = Play(251);
     int h2 = system->bgmHandle;
-    EXPECT_EQ(log, (Lines{Call("StopSoundMem", {h}), Call("DeleteSoundMem", {h, 0}),
+    EXPECT_EQ(log, (LogLines{Call("StopSoundMem", {h}), Call("DeleteSoundMem", {h, 0}),
                           Load("bgm2/bgm/251_Sorrow.ogg", h2), Call("SetLoopPosSoundMem", {80347, h2}),
                           Call("ChangeVolumeSoundMem", {40, h2}), Call("PlaySoundMem", {h2, 3, 1})}));
 }
@@ -113,8 +113,8 @@ TEST_F(Music, OrdinaryTracksLoopWithoutALoopStartAndTheDefeatPlaysOnce)
     };
     const Case cases[] = {{1, 3}, {100, 3}, {130, 3}, {280, 3}, {290, 1}};
     for (const Case& c : cases) {
-        Lines log = Play(c.id);
-        EXPECT_EQ(Names(log), (Lines{"StopSoundMem", "DeleteSoundMem", "LoadSoundMem", "ChangeVolumeSoundMem",
+        LogLines log = Play(c.id);
+        EXPECT_EQ(Names(log), (LogLines{"StopSoundMem", "DeleteSoundMem", "LoadSoundMem", "ChangeVolumeSoundMem",
                                      "PlaySoundMem"}))
             << c.id;
         ASSERT_FALSE(log.empty()) << c.id;
@@ -126,8 +126,8 @@ TEST_F(Music, SilenceAndUnknownIdsStopAndReleaseTheTrack)
 {
     Play(1);
     int h = system->bgmHandle;
-    Lines log = Play(0);
-    EXPECT_EQ(log, (Lines{Call("StopSoundMem", {h}), Call("DeleteSoundMem", {h, 0}), Call("ChangeVolumeSoundMem", {32, 0}),
+    LogLines log = Play(0);
+    EXPECT_EQ(log, (LogLines{Call("StopSoundMem", {h}), Call("DeleteSoundMem", {h, 0}), Call("ChangeVolumeSoundMem", {32, 0}),
                           Call("PlaySoundMem", {0, 3, 1})}));
     EXPECT_EQ(system->bgmHandle, 0);
     EXPECT_EQ(system->currentBgm, 0);
@@ -135,7 +135,7 @@ TEST_F(Music, SilenceAndUnknownIdsStopAndReleaseTheTrack)
 
     Play(1);
     log = Play(5);
-    EXPECT_EQ(Names(log), (Lines{"StopSoundMem", "DeleteSoundMem", "ChangeVolumeSoundMem", "PlaySoundMem"}));
+    EXPECT_EQ(Names(log), (LogLines{"StopSoundMem", "DeleteSoundMem", "ChangeVolumeSoundMem", "PlaySoundMem"}));
     EXPECT_EQ(system->bgmHandle, 0);
     EXPECT_EQ(system->currentBgm, 5);
 }
@@ -148,7 +148,7 @@ TEST_F(Music, SoundEffectsPlayOnceAtTheEffectVolume)
     system->PlaySe(system->ItemUseSound);
     KitTest_SetRecording(false);
     int h = system->seDecide;
-    EXPECT_EQ(KitTest_TakeLog(), (Lines{Call("ChangeVolumeSoundMem", {77, h}), Call("PlaySoundMem", {h, 1, 1}),
+    EXPECT_EQ(KitTest_TakeLog(), (LogLines{Call("ChangeVolumeSoundMem", {77, h}), Call("PlaySoundMem", {h, 1, 1}),
                                        Call("ChangeVolumeSoundMem", {77, 0}), Call("PlaySoundMem", {0, 1, 1})}));
 }
 

@@ -19,14 +19,14 @@ using coretest::Call;
 using coretest::Find;
 using coretest::NameOf;
 using coretest::Only;
-using Lines = std::vector<std::string>;
+using LogLines = std::vector<std::string>;
 
 namespace {
 
-constexpr int kSelect = 9001;
-constexpr int kDecide = 9002;
-constexpr int kCancel = 9003;
-constexpr int kError = 9004;
+constexpr int kSelectSound = 9001;
+constexpr int kDecideSound = 9002;
+constexpr int kCancelSound = 9003;
+constexpr int kErrorSound = 9004;
 constexpr int kMusic = 9100;
 
 class Title : public savetest::SaveFixture {
@@ -34,10 +34,10 @@ protected:
     void SetUp() override
     {
         SaveFixture::SetUp();
-        sys().seSelect = kSelect;
-        sys().seDecide = kDecide;
-        sys().seCancel = kCancel;
-        sys().seError = kError;
+        sys().seSelect = kSelectSound;
+        sys().seDecide = kDecideSound;
+        sys().seCancel = kCancelSound;
+        sys().seError = kErrorSound;
         KitTest_SetRecording(true);
     }
     void TearDown() override
@@ -50,7 +50,7 @@ protected:
 
     // One frame as the loop runs it: the pump brings the input, the clocks advance, the
     // inputs are read and the title runs. Returns the frame's kit log.
-    Lines Frame(int bits = 0)
+    LogLines Frame(int bits = 0)
     {
         KitTest_TakeLog();
         KitTest_SetJoypad(bits);
@@ -61,9 +61,9 @@ protected:
         return KitTest_TakeLog();
     }
     // A press on a frame of its own, released on the next (which also runs).
-    Lines Press(int bits)
+    LogLines Press(int bits)
     {
-        Lines log = Frame(bits);
+        LogLines log = Frame(bits);
         Frame(0);
         return log;
     }
@@ -81,7 +81,7 @@ protected:
 };
 
 // Handles of the sounds played in a frame, in order.
-std::vector<long long> Played(const Lines& log)
+std::vector<long long> Played(const LogLines& log)
 {
     std::vector<long long> handles;
     for (const std::string& line : Only(log, {"PlaySoundMem"})) {
@@ -90,7 +90,7 @@ std::vector<long long> Played(const Lines& log)
     return handles;
 }
 
-int Count(const Lines& log, const std::string& name)
+int Count(const LogLines& log, const std::string& name)
 {
     int n = 0;
     for (const std::string& line : log) n += NameOf(line) == name ? 1 : 0;
@@ -135,12 +135,12 @@ TEST_F(Title, TheMenuIgnoresInputForItsFirstSixtyFrames)
         int cursor;
         std::vector<long long> sounds;
     };
-    const Case cases[] = {{59, 1, {}}, {60, 2, {kSelect}}};
+    const Case cases[] = {{59, 1, {}}, {60, 2, {kSelectSound}}};
     for (const Case& c : cases) {
         At(1, 0);
         title().menuCursor = 1;
         Idle(c.pressAt - 1);
-        Lines log = Frame(PAD_INPUT_DOWN);
+        LogLines log = Frame(PAD_INPUT_DOWN);
         EXPECT_EQ(sys().sceneTimer, c.pressAt);
         EXPECT_EQ(title().menuCursor, c.cursor) << "press at " << c.pressAt;
         EXPECT_EQ(Played(log), c.sounds) << "press at " << c.pressAt;
@@ -180,10 +180,10 @@ TEST_F(Title, MenuCursorWrapsAndCancelOnlyMovesItToQuit)
         int highlight;  // highlightTimer after the frame, from 30
     };
     const Case cases[] = {
-        {"up from new game wraps to quit", 0, PAD_INPUT_UP, 3, {kSelect}, 0},
-        {"down from quit wraps to new game", 3, PAD_INPUT_DOWN, 0, {kSelect}, 0},
-        {"up from load", 1, PAD_INPUT_UP, 0, {kSelect}, 0},
-        {"cancel moves to quit", 2, PAD_INPUT_2, 3, {kCancel}, 31},
+        {"up from new game wraps to quit", 0, PAD_INPUT_UP, 3, {kSelectSound}, 0},
+        {"down from quit wraps to new game", 3, PAD_INPUT_DOWN, 0, {kSelectSound}, 0},
+        {"up from load", 1, PAD_INPUT_UP, 0, {kSelectSound}, 0},
+        {"cancel moves to quit", 2, PAD_INPUT_2, 3, {kCancelSound}, 31},
         {"a second cancel does nothing", 3, PAD_INPUT_2, 3, {}, 31},
         {"left does nothing", 1, PAD_INPUT_LEFT, 1, {}, 31},
     };
@@ -191,7 +191,7 @@ TEST_F(Title, MenuCursorWrapsAndCancelOnlyMovesItToQuit)
         At(1);
         title().menuCursor = c.cursor;
         title().highlightTimer = 30;
-        Lines log = Frame(c.input);
+        LogLines log = Frame(c.input);
         EXPECT_EQ(title().titleState, 1) << c.what;
         EXPECT_EQ(title().menuCursor, c.after) << c.what;
         EXPECT_EQ(Played(log), c.sounds) << c.what;
@@ -204,8 +204,8 @@ TEST_F(Title, QuitEndsTheProgramEightyFramesAfterTheChoice)
     At(1);
     title().menuCursor = 1;
     Press(PAD_INPUT_2);
-    Lines log = Frame(PAD_INPUT_1);
-    EXPECT_EQ(Played(log), std::vector<long long>{kDecide});
+    LogLines log = Frame(PAD_INPUT_1);
+    EXPECT_EQ(Played(log), std::vector<long long>{kDecideSound});
     EXPECT_EQ(title().titleState, 40);
     EXPECT_EQ(sys().sceneTimer, 0);
     Idle(79);
@@ -221,7 +221,7 @@ TEST_F(Title, ButtonFourReplaysTheSplashAndTheMusicGoesOn)
     ASSERT_EQ(sys().currentBgm, BGM_TITLE);
     At(1);
     title().menuTimer = 200;
-    Lines log = Frame(PAD_INPUT_4);
+    LogLines log = Frame(PAD_INPUT_4);
     EXPECT_EQ(title().titleState, 0);
     EXPECT_EQ(sys().sceneTimer, 0);
     EXPECT_EQ(title().menuTimer, 0);
@@ -242,7 +242,7 @@ TEST_F(Title, NewGameReachesTheTownOneHundredTwentyFramesAfterTheChoice)
     Frame(PAD_INPUT_1);
     ASSERT_EQ(title().titleState, 10);
     for (int t = 1; t <= 119; ++t) {
-        Lines log = Frame();
+        LogLines log = Frame();
         int draws = Count(log, "DrawGraph") + Count(log, "DrawRotaGraph") + Count(log, "DrawBox");
         // The last ten frames of the fade show nothing of the title.
         if (t < 110) {
@@ -289,16 +289,16 @@ protected:
         objects.roster->Set64(Word::money, 1);
         sys().playTime = 9;
     }
-    Lines OpenList()
+    LogLines OpenList()
     {
         At(1);
         title().menuCursor = 1;
         return Press(PAD_INPUT_1);
     }
     // The DeleteGraph lines of the fifteen slot-list handles.
-    Lines Deletes(const Lines& log)
+    LogLines Deletes(const LogLines& log)
     {
-        Lines deletes;
+        LogLines deletes;
         for (int i = 0; i < 15; ++i) {
             int handle = town().GuidePictures[i];
             int at = Find(log, Call("DeleteGraph", {handle, 0}));
@@ -310,9 +310,9 @@ protected:
 
 TEST_F(TitleLoad, OpeningTheListLoadsItsPicturesAndReadsEverySlot)
 {
-    Lines log = OpenList();
+    LogLines log = OpenList();
     EXPECT_EQ(title().titleState, 20);
-    Lines loads = Only(log, {"LoadGraph"});
+    LogLines loads = Only(log, {"LoadGraph"});
     ASSERT_EQ(loads.size(), 15u);
     EXPECT_EQ(loads[0], "LoadGraph(\"img1/Title/Load01.png\", 0)");
     EXPECT_EQ(loads[1], "LoadGraph(\"img1/Town/Pc56_Other01.png\", 0)");
@@ -341,11 +341,11 @@ TEST_F(TitleLoad, TheSlotCursorWrapsAndReadsEachHeader)
         {PAD_INPUT_LEFT, 1, 0, 0},
     };
     for (const Case& c : steps) {
-        Lines log = Press(c.input);
+        LogLines log = Press(c.input);
         EXPECT_EQ(title().listCursor, c.cursor);
         EXPECT_EQ(town().SlotHeaderView.used, c.used) << c.cursor;
         EXPECT_EQ(town().SlotHeaderView.playTime, c.playTime) << c.cursor;
-        EXPECT_EQ(Played(log), std::vector<long long>{kSelect});
+        EXPECT_EQ(Played(log), std::vector<long long>{kSelectSound});
     }
     EXPECT_EQ(title().titleState, 20);
 }
@@ -353,16 +353,16 @@ TEST_F(TitleLoad, TheSlotCursorWrapsAndReadsEachHeader)
 TEST_F(TitleLoad, DecideOnAnEmptySlotDoesNothingAndWithCancelActsAsCancel)
 {
     OpenList();
-    Lines log = Press(PAD_INPUT_1);
+    LogLines log = Press(PAD_INPUT_1);
     EXPECT_EQ(title().titleState, 20);
     EXPECT_TRUE(Played(log).empty());
 
-    const Lines held = Deletes(Frame(0));
+    const LogLines held = Deletes(Frame(0));
     EXPECT_TRUE(held.empty());
     log = Press(PAD_INPUT_1 | PAD_INPUT_2);
     EXPECT_EQ(title().titleState, 1);
     EXPECT_EQ(sys().sceneTimer, 61);  // set to 60, then the release frame
-    EXPECT_EQ(Played(log), std::vector<long long>{kCancel});
+    EXPECT_EQ(Played(log), std::vector<long long>{kCancelSound});
     EXPECT_EQ(Deletes(log).size(), 15u);
 }
 
@@ -370,17 +370,17 @@ TEST_F(TitleLoad, TheConfirmationOpensOnNoAndNoReturnsToTheListFadedIn)
 {
     OpenList();
     Press(PAD_INPUT_RIGHT);
-    Lines log = Frame(PAD_INPUT_1);
+    LogLines log = Frame(PAD_INPUT_1);
     EXPECT_EQ(title().titleState, 21);
     EXPECT_EQ(sys().sceneTimer, 0);
     EXPECT_EQ(sys().yesNoCursor, 1);
-    EXPECT_EQ(Played(log), std::vector<long long>{kDecide});
+    EXPECT_EQ(Played(log), std::vector<long long>{kDecideSound});
     Frame(0);
 
     log = Frame(PAD_INPUT_1);  // decide on no
     EXPECT_EQ(title().titleState, 20);
     EXPECT_EQ(sys().sceneTimer, 100);
-    EXPECT_EQ(Played(log), std::vector<long long>{kCancel});
+    EXPECT_EQ(Played(log), std::vector<long long>{kCancelSound});
     Frame(0);
 
     Press(PAD_INPUT_1);
@@ -392,11 +392,11 @@ TEST_F(TitleLoad, TheConfirmationOpensOnNoAndNoReturnsToTheListFadedIn)
     for (const Case& c : flips) {
         log = Press(c.input);
         EXPECT_EQ(sys().yesNoCursor, c.cursor);
-        EXPECT_EQ(Played(log), std::vector<long long>{kSelect});
+        EXPECT_EQ(Played(log), std::vector<long long>{kSelectSound});
     }
     log = Press(PAD_INPUT_2);
     EXPECT_EQ(title().titleState, 20);
-    EXPECT_EQ(Played(log), std::vector<long long>{kCancel});
+    EXPECT_EQ(Played(log), std::vector<long long>{kCancelSound});
 }
 
 TEST_F(TitleLoad, YesLoadsTheSlotSixtyFramesLaterAndFreesTheListPictures)
@@ -405,9 +405,9 @@ TEST_F(TitleLoad, YesLoadsTheSlotSixtyFramesLaterAndFreesTheListPictures)
     Press(PAD_INPUT_RIGHT);
     Press(PAD_INPUT_1);
     Press(PAD_INPUT_LEFT);
-    Lines log = Frame(PAD_INPUT_1);
+    LogLines log = Frame(PAD_INPUT_1);
     ASSERT_EQ(title().titleState, 22);
-    EXPECT_EQ(Played(log), std::vector<long long>{kDecide});
+    EXPECT_EQ(Played(log), std::vector<long long>{kDecideSound});
     town().facility = 4;
     town().squareCursor = 2;
     town().frameCounter = 99;
@@ -440,8 +440,8 @@ TEST_F(TitleLoad, AFailingLoadPlaysTheErrorSoundAndStaysOnTheList)
     ASSERT_EQ(title().titleState, 22);
     objects.roster->Set64(Word::money, 4321);
     for (int t = 1; t < 60; ++t) Frame();
-    Lines log = Frame();
-    EXPECT_EQ(Played(log), std::vector<long long>{kError});
+    LogLines log = Frame();
+    EXPECT_EQ(Played(log), std::vector<long long>{kErrorSound});
     EXPECT_EQ(title().titleState, 20);
     EXPECT_EQ(sys().sceneTimer, 100);
     EXPECT_EQ(sys().sceneState, SCENE_TITLE);
@@ -484,9 +484,9 @@ TEST_F(Title, OptionRowsWrapAndEachSettingStopsAtItsBounds)
         At(30, 5);
         title().listCursor = c.row;
         sys().*c.setting = c.before;
-        Lines log = Frame(c.input);
+        LogLines log = Frame(c.input);
         EXPECT_EQ(sys().*c.setting, c.after) << c.what;
-        EXPECT_EQ(Played(log), std::vector<long long>{kSelect}) << c.what;
+        EXPECT_EQ(Played(log), std::vector<long long>{kSelectSound}) << c.what;
         EXPECT_EQ(title().titleState, 30) << c.what;
     }
 
@@ -499,9 +499,9 @@ TEST_F(Title, OptionRowsWrapAndEachSettingStopsAtItsBounds)
     for (const Move& m : moves) {
         At(30, 5);
         title().listCursor = m.row;
-        Lines log = Frame(m.input);
+        LogLines log = Frame(m.input);
         EXPECT_EQ(title().listCursor, m.after) << m.row;
-        EXPECT_EQ(Played(log), std::vector<long long>{kSelect});
+        EXPECT_EQ(Played(log), std::vector<long long>{kSelectSound});
     }
 }
 
@@ -516,22 +516,22 @@ TEST_F(Title, TheMusicVolumeAppliesAtOnceAndTheEffectVolumeWithTheSameSelectSoun
     const Case cases[] = {
         {0, 40, PAD_INPUT_RIGHT, Call("ChangeVolumeSoundMem", {41, kMusic})},
         {0, 255, PAD_INPUT_RIGHT, Call("ChangeVolumeSoundMem", {255, kMusic})},
-        {1, 16, PAD_INPUT_RIGHT, Call("ChangeVolumeSoundMem", {17, kSelect})},
+        {1, 16, PAD_INPUT_RIGHT, Call("ChangeVolumeSoundMem", {17, kSelectSound})},
     };
     for (const Case& c : cases) {
         At(30, 5);
         sys().bgmHandle = kMusic;
         title().listCursor = c.row;
         (c.row == 0 ? sys().bgmVolume : sys().seVolume) = c.before;
-        Lines log = Frame(c.input);
+        LogLines log = Frame(c.input);
         int volume = Find(log, c.expected);
         EXPECT_GE(volume, 0) << c.expected;
-        EXPECT_LT(volume, Find(log, Call("PlaySoundMem", {kSelect, DX_PLAYTYPE_BACK, 1}))) << c.expected;
+        EXPECT_LT(volume, Find(log, Call("PlaySoundMem", {kSelectSound, DX_PLAYTYPE_BACK, 1}))) << c.expected;
     }
     // Other rows leave the music alone.
     At(30, 5);
     title().listCursor = 3;
-    Lines log = Frame(PAD_INPUT_RIGHT);
+    LogLines log = Frame(PAD_INPUT_RIGHT);
     EXPECT_EQ(Find(log, "ChangeVolumeSoundMem(" + std::to_string(sys().bgmVolume) + ", " + std::to_string(kMusic)),
               -1);
 }
@@ -540,7 +540,7 @@ TEST_F(Title, CancelWritesTheSettingsAndDecideDoesNothingOnTheOptions)
 {
     At(30, 5);
     title().listCursor = 2;
-    Lines log = Frame(PAD_INPUT_1);
+    LogLines log = Frame(PAD_INPUT_1);
     EXPECT_EQ(title().titleState, 30);
     EXPECT_TRUE(Played(log).empty());
     Frame(0);
@@ -551,7 +551,7 @@ TEST_F(Title, CancelWritesTheSettingsAndDecideDoesNothingOnTheOptions)
     log = Frame(PAD_INPUT_2);
     EXPECT_EQ(title().titleState, 1);
     EXPECT_EQ(sys().sceneTimer, 60);
-    EXPECT_EQ(Played(log), std::vector<long long>{kCancel});
+    EXPECT_EQ(Played(log), std::vector<long long>{kCancelSound});
     savetest::Bytes settings = savetest::ReadFileBytes("save/sys.ngd");
     ASSERT_GE(settings.size(), 7u);
     EXPECT_EQ(settings[0], 77);
@@ -585,7 +585,7 @@ TEST_F(Title, OptionArrowsHideOnlyAtTheVolumeLimits)
         sys().*kOptionRowTable[c.row].setting = c.value;
         KitTest_TakeLog();
         title().Draw();
-        Lines log = KitTest_TakeLog();
+        LogLines log = KitTest_TakeLog();
         const int y = 400 + 30 * c.row + 1;
         const std::string left = "DrawRotaGraph(732, " + std::to_string(y) + ", 0.12, 3.14159, 9200, 1, 0)";
         const std::string right = "DrawRotaGraph(784, " + std::to_string(y) + ", 0.12, 0, 9200, 1, 0)";
@@ -605,7 +605,7 @@ TEST_F(Title, AParticleStartsAndMovesByTheFormulas)
     KitTest_QueueRand({1, 600, 100, 10, 45, 280, 50, 35});
     KitTest_TakeLog();
     title().Draw();
-    Lines log = KitTest_TakeLog();
+    LogLines log = KitTest_TakeLog();
     EXPECT_EQ(KitTest_PendingRand(), 0);
     const TitleParticle& p = title().particles[0];
     // Started at (40000, 60000), angle 30000, spin 15, brightness 2270, speed 448, scale 88;
@@ -649,7 +649,7 @@ TEST_F(Title, ParticlesFadeAndNoneStartsWhileAllAreInUse)
         KitTest_QueueRand({1});
         KitTest_TakeLog();
         title().Draw();
-        Lines log = KitTest_TakeLog();
+        LogLines log = KitTest_TakeLog();
         EXPECT_EQ(Count(log, "GetRand"), 1) << "only the draw of 2";
         EXPECT_EQ(KitTest_PendingRand(), 0);
         EXPECT_EQ(title().particles[50].brightness, c.brightnessAfter);
@@ -665,7 +665,7 @@ TEST_F(Title, TheSlotSummaryDrawsThePlayTimeAndFloorAtTheirPlaces)
     struct Case {
         int playTime;
         int floor;
-        Lines expected;
+        LogLines expected;
     };
     const Case cases[] = {
         {3725, 7,
@@ -686,7 +686,7 @@ TEST_F(Title, TheSlotSummaryDrawsThePlayTimeAndFloorAtTheirPlaces)
         town().SlotHeaderView.deepestFloor = c.floor;
         KitTest_TakeLog();
         title().Draw();
-        Lines digits;
+        LogLines digits;
         for (const std::string& line : Only(KitTest_TakeLog(), {"DrawGraph"})) {
             int x = 0, y = 0, handle = 0;
             sscanf(line.c_str(), "DrawGraph(%d, %d, %d", &x, &y, &handle);

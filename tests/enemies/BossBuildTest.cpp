@@ -13,7 +13,11 @@
 #include "battle/Factories.h"
 #include "enemies/CBossEnemy.h"
 
-using namespace enemy_test;
+using enemy_test::CallsOf;
+using enemy_test::ExpectBossRow;
+using enemy_test::FieldEnemyClassesIn;
+using enemy_test::FieldEnemyFixture;
+using enemy_test::Split;
 
 namespace {
 

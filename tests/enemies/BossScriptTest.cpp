@@ -4,7 +4,9 @@
 
 #include "BossScriptFixture.h"
 
-using namespace enemy_test;
+using enemy_test::BossScript;
+using enemy_test::FieldEnemyClassesIn;
+using enemy_test::kSlot;
 
 // Each table's lines at their edges, at the HP and turn that select the table. HP is given in
 // hundredths of a percent of max HP (10000 = full); words name the one-shot flags already spent.

@@ -10,7 +10,10 @@
 #include "EndlessEnemyFixture.h"
 #include "EnemyTableColumns.h"
 
-using namespace enemy_test;
+using enemy_test::CallsOf;
+using enemy_test::EndlessEnemyFixture;
+using enemy_test::EndlessEnemyNumbers;
+using enemy_test::ExpectTraitColumns;
 
 namespace {
 

@@ -7,7 +7,11 @@
 
 #include "EndlessEnemyFixture.h"
 
-using namespace enemy_test;
+using enemy_test::EndlessEnemyFixture;
+using enemy_test::EndlessEnemyNumbers;
+using enemy_test::Queued;
+using enemy_test::kMode0Bound;
+using enemy_test::kSlot;
 
 namespace {
 

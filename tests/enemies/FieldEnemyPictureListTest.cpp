@@ -1,6 +1,5 @@
 // Every field enemy's, boss's and corridor enemy's picture is in the content manifest, so the generated content has it.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -12,25 +11,14 @@
 #include "FieldEnemyFixture.h"
 #include "battle/Factories.h"
 #include "enemies/CFieldEnemy.h"
+#include "tests/tools/ContentTestHelpers.h"
 
-using namespace enemy_test;
+using content_test::Cp932ToUtf8;
+using enemy_test::CallsOf;
+using enemy_test::FieldEnemyClassesIn;
+using enemy_test::FieldEnemyFixture;
 
 namespace {
-
-std::string Cp932ToUtf8(const std::string& in)
-{
-    iconv_t cd = iconv_open("UTF-8", "CP932");
-    if (cd == iconv_t(-1)) return "";
-    std::vector<char> buf(in.size() * 4 + 8);
-    char* src = const_cast<char*>(in.data());
-    size_t srcLeft = in.size();
-    char* dst = buf.data();
-    size_t dstLeft = buf.size();
-    const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    if (r == size_t(-1)) return "";
-    return std::string(buf.data(), buf.size() - dstLeft);
-}
 
 // path -> "width height" of every picture line of tools/content/enemies.txt
 std::map<std::string, std::string> ReadEnemyManifest()

@@ -14,8 +14,11 @@
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 
-using namespace partytest;
-using namespace scriptedbattle;
+using partytest::GeneratedContent;
+using partytest::ScreenPixel;
+using partytest::ScreenshotDir;
+using partytest::World;
+using scriptedbattle::FirstFloorWithThree;
 
 namespace {
 

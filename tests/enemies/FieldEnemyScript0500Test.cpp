@@ -5,7 +5,15 @@
 #include "FieldEnemyFixture.h"
 #include "enemies/CFieldEnemy.h"
 
-using namespace enemy_test;
+using enemy_test::CallsOf;
+using enemy_test::FieldEnemyClassesIn;
+using enemy_test::FieldEnemyFixture;
+using enemy_test::Queued;
+using enemy_test::kMode0Bound;
+using enemy_test::kMode0Draw;
+using enemy_test::kMode1Bound;
+using enemy_test::kMode1Draw;
+using enemy_test::kOnItself;
 
 class FieldEnemyScript0500 : public FieldEnemyFixture {
 protected:

@@ -5,7 +5,11 @@
 
 #include "FieldEnemyFixture.h"
 
-using namespace enemy_test;
+using enemy_test::FieldEnemyClassesIn;
+using enemy_test::FieldEnemyFixture;
+using enemy_test::Queued;
+using enemy_test::kMode0Bound;
+using enemy_test::kMode0Draw;
 
 using FieldEnemyScriptState = FieldEnemyFixture;
 

@@ -8,7 +8,8 @@
 #include "FieldEnemyFixture.h"
 #include "enemies/CFieldEnemy.h"
 
-using namespace enemy_test;
+using enemy_test::CallsOf;
+using enemy_test::FieldEnemyFixture;
 
 namespace {
 

@@ -13,7 +13,13 @@
 #include "battle/Factories.h"
 #include "enemies/CBossEnemy.h"
 
-using namespace enemy_test;
+using enemy_test::CallsOf;
+using enemy_test::ExpectBossRow;
+using enemy_test::FieldEnemyClassesIn;
+using enemy_test::FieldEnemyFixture;
+using enemy_test::NewDragonPart;
+using enemy_test::Split;
+using enemy_test::kDragonParts;
 
 namespace {
 
@@ -190,7 +196,7 @@ constexpr LateBossRow kDragonRows[] = {
 };
 
 // Script words a constructor presets: none but 9351's count of its own first filling of slot 13.
-int PresetWord(int number, int word)
+int LatePresetWord(int number, int word)
 {
     return number == 9351 && word == 21 ? 1 : 0;
 }
@@ -222,7 +228,7 @@ TEST_F(LateBossBuild, EveryClassAtEveryTierMatchesItsRows)
             CUnit* u = nullptr;
             const std::vector<std::string> log = BuildRecorded(row.number, tier, &u);
             ASSERT_NE(u, nullptr);
-            ExpectBossRow(u, row, PresetWord);
+            ExpectBossRow(u, row, LatePresetWord);
             EXPECT_EQ(u->slot, 12);
             EXPECT_EQ(u->battle, battle.get());
             const std::vector<std::string> loads = CallsOf(log, "LoadGraph");
@@ -321,7 +327,7 @@ TEST_F(LateBossBuild, TheDragonsPartsMatchTheirRows)
             CUnit* u = nullptr;
             const std::vector<std::string> loads = CallsOf(BuildRecorded(row.number, tier, &u), "LoadGraph");
             ASSERT_NE(u, nullptr);
-            ExpectBossRow(u, row, PresetWord);
+            ExpectBossRow(u, row, LatePresetWord);
             ASSERT_EQ(loads.size(), tier == 0 ? 0u : 1u);
             if (tier == 1) {
                 EXPECT_NE(loads[0].find(std::string(row.picture) + EnemyPictureName(row.number) + ".png"), std::string::npos);

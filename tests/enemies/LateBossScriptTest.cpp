@@ -10,7 +10,15 @@
 #include "core/CGameSystem.h"
 #include "events/CEventManager.h"
 
-using namespace enemy_test;
+using enemy_test::BossScriptInGame;
+using enemy_test::EnemyMaker;
+using enemy_test::FieldEnemyClassesIn;
+using enemy_test::NewDragonPart;
+using enemy_test::kDragonParts;
+using enemy_test::kFixed;
+using enemy_test::kMode0Bound;
+using enemy_test::kMode0Draw;
+using enemy_test::kSlot;
 
 namespace {
 

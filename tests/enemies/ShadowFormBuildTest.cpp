@@ -12,7 +12,10 @@
 #include "EnemyTableColumns.h"
 #include "enemies/2000/ShadowForms2000.h"
 
-using namespace enemy_test;
+using enemy_test::CallsOf;
+using enemy_test::EndlessEnemyFixture;
+using enemy_test::ExpectTraitColumns;
+using enemy_test::FieldEnemyClassesIn;
 
 namespace {
 

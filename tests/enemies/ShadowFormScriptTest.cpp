@@ -9,7 +9,13 @@
 
 #include "EndlessEnemyFixture.h"
 
-using namespace enemy_test;
+using enemy_test::EndlessEnemyFixture;
+using enemy_test::PartyStandIn;
+using enemy_test::Queued;
+using enemy_test::kMode0Bound;
+using enemy_test::kMode0Draw;
+using enemy_test::kMode1Bound;
+using enemy_test::kMode1Draw;
 
 namespace {
 

@@ -9,7 +9,11 @@
 #include "core/CGameSystem.h"
 #include "events/CEventManager.h"
 
-using namespace enemy_test;
+using enemy_test::BossScriptInGame;
+using enemy_test::FieldEnemyClassesIn;
+using enemy_test::Queued;
+using enemy_test::kFixed;
+using enemy_test::kSlot;
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int kSelect = 3001;
-constexpr int kDecide = 3002;
-constexpr int kCancel = 3003;
-constexpr int kError = 3004;
+constexpr int kSeSelect = 3001;
+constexpr int kSeDecide = 3002;
+constexpr int kSeCancel = 3003;
+constexpr int kSeError = 3004;
 
 // Input held on one call of Update: the phase it is made in and the frame that call will see.
 struct PadPress {
@@ -36,10 +36,10 @@ public:
         battle->labyrinth = labyrinth.get();
         labyrinth->EndlessMode = 1;
         labyrinth->Floor = 10;
-        system->seSelect = kSelect;
-        system->seDecide = kDecide;
-        system->seCancel = kCancel;
-        system->seError = kError;
+        system->seSelect = kSeSelect;
+        system->seDecide = kSeDecide;
+        system->seCancel = kSeCancel;
+        system->seError = kSeError;
         ItemStock::Clear();
     }
     void TearDown() override
@@ -79,10 +79,10 @@ public:
         for (const std::string& line : coretest::Only(log, {"PlaySoundMem"})) {
             int handle = 0;
             sscanf(line.c_str(), "PlaySoundMem(%d", &handle);
-            out.push_back(handle == kSelect   ? "select"
-                          : handle == kDecide ? "decide"
-                          : handle == kCancel ? "cancel"
-                          : handle == kError  ? "error"
+            out.push_back(handle == kSeSelect   ? "select"
+                          : handle == kSeDecide ? "decide"
+                          : handle == kSeCancel ? "cancel"
+                          : handle == kSeError  ? "error"
                                               : line);
         }
         return out;

@@ -81,11 +81,7 @@ TEST(EventEngineRun, StartUpReachesTheTitleAndAOneShotEventRemovesItsSlot)
     dir.WriteTrialPicture();
     SetTestEventMaker(MakeOneShot);
     EngineRun::log.clear();
-    WinMainTestHooks hooks;
-    hooks.frameLimit = 20;
-    hooks.afterStartUp = EngineRun::AfterStartUp;
-    hooks.beforeScene = EngineRun::BeforeScene;
-    hooks.afterFrame = EngineRun::AfterFrame;
+    const WinMainTestHooks hooks = HooksOf<EngineRun>(20);
     EXPECT_EQ(coretest::RunGame(hooks), 0);
     SetTestEventMaker(nullptr);
     KitTest_Reset();

@@ -147,18 +147,18 @@ TEST_F(EventFactory, AFullTablePlacesNothingAndChangesNothing)
 // Records the order of creations and destructions.
 std::vector<std::string> g_order;
 
-struct Recorded : CEvent {
-    explicit Recorded(int number)
+struct RecordedEvent : CEvent {
+    explicit RecordedEvent(int number)
     {
         Number = number;
         g_order.push_back("make " + std::to_string(number));
     }
-    ~Recorded() override { g_order.push_back("delete " + std::to_string(Number)); }
+    ~RecordedEvent() override { g_order.push_back("delete " + std::to_string(Number)); }
 };
 
 CEvent* MakeRecorded(CEventManager*, int, int, int number, int)
 {
-    return number == 4 || number == 111 ? new Recorded(number) : nullptr;
+    return number == 4 || number == 111 ? new RecordedEvent(number) : nullptr;
 }
 
 TEST_F(EventFactory, StartingReplacesTheRunningEventAfterDestroyingIt)

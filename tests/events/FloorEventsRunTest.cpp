@@ -51,7 +51,7 @@ struct Visit {
 };
 
 // Filled in at start-up: the stairs stand on floor spots.
-std::vector<Visit> Tour()
+std::vector<Visit> PlannedTour()
 {
     const Cell* up = FindFloorSpot(1, 1);
     const Cell* down = FindFloorSpot(2, 1);
@@ -273,7 +273,7 @@ TEST(FloorEventsRun, ThePartyToursTheSystemEventsOfFloorsOneAndTwo)
     const std::string content = partytest::GeneratedContent();
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
     EventTour::shots = partytest::ScreenshotDir();
-    EventTour::tour = Tour();
+    EventTour::tour = PlannedTour();
     EventTour::log.clear();
     EventTour::visit = 0;
     EventTour::stage = 0;

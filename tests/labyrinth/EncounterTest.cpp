@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kDecide = PAD_INPUT_1;
+using coretest::kDecide;
 
 class Encounters : public walktest::WalkFixture {
 protected:

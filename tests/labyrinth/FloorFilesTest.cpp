@@ -13,6 +13,7 @@
 #include "events/CEventManager.h"
 #include "labyrinth/CLabyrinth.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/tools/ContentTestHelpers.h"
 
 namespace {
 
@@ -32,12 +33,6 @@ struct GridFile {
         for (int y = 0; y < lineCount; ++y) out << lines[y] << "\r\n";
     }
 };
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class FloorFiles : public ::testing::Test {
 protected:
@@ -75,7 +70,7 @@ TEST_F(FloorFiles, AutomapIsWrittenAsTheFullLayoutAndReadsBack)
     lab->AutomapGrid[127][127] = 20;
     lab->AutomapGrid[64][3] = 7;
     lab->WriteAutomap(9);
-    const std::string bytes = ReadAll("data/OD09.txt");
+    const std::string bytes = content_test::ReadText("data/OD09.txt");
     ASSERT_EQ(bytes.size(), 16640u);
     for (int y = 0; y < 128; ++y) {
         EXPECT_EQ(bytes[130 * y + 128], '\r') << y;
@@ -179,7 +174,7 @@ TEST_F(FloorFiles, AnAutomapThatCannotBeCreatedIsSkipped)
     lab->AutomapGrid[3][3] = 0;
     lab->AutomapGrid[4][3] = 20;
     lab->WriteAutomap(2);
-    const std::string bytes = ReadAll("data/OD02.txt");
+    const std::string bytes = content_test::ReadText("data/OD02.txt");
     ASSERT_EQ(bytes.size(), 16640u);
     EXPECT_EQ(bytes[130 * 3 + 3], '.');
     EXPECT_EQ(bytes[130 * 3 + 4], 'D');

@@ -12,7 +12,17 @@
 #include "labyrinth/LabyrinthScreen.h"
 #include "tests/party/PartyTestSupport.h"
 
-using namespace partytest;
+using partytest::ArgsOf;
+using partytest::Call;
+using partytest::Contains;
+using partytest::IndexOf;
+using partytest::Only;
+using partytest::Recorded;
+using partytest::Texts;
+using partytest::World;
+using partytest::kDigitsL;
+using partytest::kDigitsM;
+using partytest::kDigitsS;
 
 namespace {
 

@@ -12,7 +12,9 @@
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 
-using namespace partytest;
+using partytest::GeneratedContent;
+using partytest::ScreenshotDir;
+using partytest::World;
 
 namespace {
 

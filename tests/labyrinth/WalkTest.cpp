@@ -17,17 +17,17 @@
 
 namespace {
 
+using coretest::kCancel;
+using coretest::kDecide;
+using coretest::kDown;
+using coretest::kLeft;
+using coretest::kRight;
+using coretest::kUp;
 using walktest::kBlockerEvent;
 using walktest::kBossEvent;
 using walktest::kMarkerEvent;
 using walktest::kStepOnEvent;
 
-constexpr int kUp = PAD_INPUT_UP;
-constexpr int kRight = PAD_INPUT_RIGHT;
-constexpr int kDown = PAD_INPUT_DOWN;
-constexpr int kLeft = PAD_INPUT_LEFT;
-constexpr int kDecide = PAD_INPUT_1;
-constexpr int kCancel = PAD_INPUT_2;
 constexpr int kMapKey = PAD_INPUT_4;
 
 class Walk : public walktest::WalkFixture {

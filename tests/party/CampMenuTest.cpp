@@ -8,7 +8,20 @@
 #include "Kit.h"
 #include "tests/party/PartyTestSupport.h"
 
-using namespace partytest;
+using partytest::Contains;
+using partytest::Only;
+using partytest::PutCampAtTop;
+using partytest::Recorded;
+using partytest::SoundList;
+using partytest::Sounds;
+using partytest::World;
+using partytest::kButton4;
+using partytest::kCancel;
+using partytest::kDecide;
+using partytest::kDown;
+using partytest::kLeft;
+using partytest::kRight;
+using partytest::kUp;
 
 namespace {
 

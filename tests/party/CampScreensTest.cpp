@@ -11,7 +11,19 @@
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 
-using namespace partytest;
+using partytest::Contains;
+using partytest::Only;
+using partytest::PutCampAtTop;
+using partytest::Recorded;
+using partytest::SoundList;
+using partytest::Sounds;
+using partytest::World;
+using partytest::kCancel;
+using partytest::kDecide;
+using partytest::kDown;
+using partytest::kLeft;
+using partytest::kRight;
+using partytest::kUp;
 
 namespace {
 

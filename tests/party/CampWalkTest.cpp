@@ -22,7 +22,7 @@
 
 namespace {
 
-struct Snapshot {
+struct CampSnapshot {
     int sceneState;
     int sceneTimer;
     int screen;
@@ -37,7 +37,7 @@ struct Snapshot {
 constexpr int kOpenFrame = 5;
 constexpr int kShotFrame = 45;
 
-std::map<int, Snapshot> g_snapshots;
+std::map<int, CampSnapshot> g_snapshots;
 std::string g_shotPath;
 int g_shotResult = -2;
 

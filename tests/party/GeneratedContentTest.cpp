@@ -80,6 +80,38 @@ TEST(GeneratedContent, APutBackCopyHoldsNothingAnEarlierRunWrote)
     if (slotMade) content_test::WriteText(slot, std::string(slotBytes.begin(), slotBytes.end()));
 }
 
+// A newer build's tests remove the cache this process's copy was made from while the process
+// still runs: the copy is put back all the same, pictures and sounds included.
+TEST(GeneratedContent, TheCopyIsPutBackAfterItsCacheIsGone)
+{
+    namespace fs = std::filesystem;
+    const std::string content = partytest::GeneratedContent();
+    ASSERT_FALSE(content.empty()) << "the content generator did not run";
+    const fs::path settings = fs::path(content) / "save" / "sys.ngd";
+    const std::vector<uint8_t> settingsMade = content_test::ReadBytes(settings);
+    ASSERT_FALSE(settingsMade.empty());
+    int mediaMade = 0;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(content)) {
+        mediaMade += e.is_regular_file() && fs::hard_link_count(e.path()) > 1 ? 1 : 0;
+    }
+    ASSERT_GT(mediaMade, 0);
+
+    bool putBack = false;
+    int media = 0;
+    const bool cacheMoved = partytest::WithTheCacheGone([&] {
+        content_test::WriteText(settings, "written by a run");
+        putBack = partytest::RestoreGeneratedContent(content);
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(content)) {
+            media += e.is_regular_file() && fs::hard_link_count(e.path()) > 1 ? 1 : 0;
+        }
+    });
+    ASSERT_TRUE(cacheMoved);
+    EXPECT_TRUE(putBack);
+    EXPECT_EQ(content_test::ReadBytes(settings), settingsMade);
+    EXPECT_EQ(media, mediaMade);
+    if (!putBack) content_test::WriteText(settings, std::string(settingsMade.begin(), settingsMade.end()));
+}
+
 // Only the generated copy is put back: a folder of a test's own keeps what was written there.
 TEST(GeneratedContent, AnotherFolderIsNotPutBack)
 {

@@ -8,7 +8,22 @@
 #include "party/PartyDrawing.h"
 #include "tests/party/PartyTestSupport.h"
 
-using namespace partytest;
+using partytest::ArgsOf;
+using partytest::Call;
+using partytest::Contains;
+using partytest::DrawsOf;
+using partytest::IndexOf;
+using partytest::Only;
+using partytest::PartyHandle;
+using partytest::Recorded;
+using partytest::Texts;
+using partytest::World;
+using partytest::kBarL;
+using partytest::kBarM;
+using partytest::kBarS;
+using partytest::kDigitsL;
+using partytest::kDigitsS;
+using partytest::kDigitsSS;
 
 namespace {
 

@@ -7,7 +7,10 @@
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 
-using namespace partytest;
+using partytest::GeneratedContent;
+using partytest::ScreenPixel;
+using partytest::ScreenshotDir;
+using partytest::World;
 
 namespace {
 

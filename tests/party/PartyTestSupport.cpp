@@ -137,30 +137,6 @@ void World::OpenCamp(int origin)
     for (int frame = 1; frame <= 20; ++frame) Frame(0);
 }
 
-std::string Call(const char* name, const std::vector<long long>& args)
-{
-    std::string s = std::string(name) + "(";
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (i > 0) s += ", ";
-        s += std::to_string(args[i]);
-    }
-    return s + ")";
-}
-
-std::vector<std::string> Only(const std::vector<std::string>& log, const std::vector<std::string>& names)
-{
-    std::vector<std::string> out;
-    for (const std::string& line : log) {
-        for (const std::string& name : names) {
-            if (line.rfind(name + "(", 0) == 0) {
-                out.push_back(line);
-                break;
-            }
-        }
-    }
-    return out;
-}
-
 std::vector<long long> ArgsOf(const std::string& line)
 {
     std::vector<long long> args;
@@ -318,11 +294,6 @@ bool IsMedia(const std::filesystem::path& file)
 struct CachedContent {
     std::filesystem::path media;
     std::filesystem::path files;
-    bool Complete() const
-    {
-        std::error_code ec;
-        return std::filesystem::exists(media / ".complete", ec) && std::filesystem::exists(files / ".complete", ec);
-    }
 };
 
 // Copies the files of `from` that `wanted` picks into the same places under `into`: as hard links
@@ -350,14 +321,14 @@ bool CopyTree(const std::filesystem::path& from, const std::filesystem::path& in
     return !ec;
 }
 
-// A process's own copy of the cached content: pictures and sounds, which nothing writes, are hard
-// links to the cache; every other file (saves, settings, floor files and automaps) is copied, so
-// that what the game writes in place stays in this process and never reaches the cache, nor the
-// tests running beside it.
-bool CopyForOneProcess(const CachedContent& cached, const std::filesystem::path& into)
+// A copy of content for the game to work in: pictures and sounds, which nothing writes, are hard
+// links to where they came from; every other file (saves, settings, floor files and automaps) is
+// copied, so that what the game writes in place stays in the copy and never reaches its source,
+// nor the tests running beside it.
+bool CopyForUse(const std::filesystem::path& media, const std::filesystem::path& files, const std::filesystem::path& into)
 {
-    return CopyTree(cached.media, into, true, IsMedia) &&
-           CopyTree(cached.files, into, false, [](const std::filesystem::path& f) { return !IsMedia(f); });
+    return CopyTree(media, into, true, IsMedia) &&
+           CopyTree(files, into, false, [](const std::filesystem::path& f) { return !IsMedia(f); });
 }
 
 // Holds the cache's lock (a file beside the cached folders) for the life of the object, so
@@ -432,14 +403,24 @@ bool MakeCachedContent(const std::string& source, const std::filesystem::path& i
         RemoveOthers(made, "f-", cached.files);  // an older generator program's files
         if (!Generate(manifest, cached.files, true)) return false;
     }
-    return CopyForOneProcess(cached, into);
+    return CopyForUse(cached.media, cached.files, into);
 }
 
+// The process's content: the copy it works in, and a copy of its own as the generator made it,
+// which the working copy is put back from. A later build's tests remove a cache made from older
+// sources at once, while this process may still be running; what the process has taken from the
+// cache (copies, and hard links that keep the pictures and sounds) outlives it.
 struct Generated {
     content_test::TempDir dir;
+    content_test::TempDir asMade;
     CachedContent cached;
     bool made = false;
-    Generated() { made = !dir.path().empty() && MakeCachedContent(SourceDir(), dir.path(), cached); }
+    Generated()
+    {
+        made = !dir.path().empty() && !asMade.path().empty() &&
+               MakeCachedContent(SourceDir(), asMade.path(), cached) &&
+               CopyForUse(asMade.path(), asMade.path(), dir.path());
+    }
 };
 
 // The process's copy once GeneratedContent() has made it.
@@ -458,8 +439,6 @@ bool RestoreGeneratedContent(const std::string& folder)
 {
     namespace fs = std::filesystem;
     if (g_generated == nullptr || !g_generated->made || folder != g_generated->dir.path().string()) return true;
-    CacheLock lock(g_generated->cached.media.parent_path().parent_path());
-    if (lock.fd < 0 || !g_generated->cached.Complete()) return false;
     std::error_code ec;
     std::vector<fs::path> entries;
     for (const fs::directory_entry& e : fs::directory_iterator(g_generated->dir.path(), ec)) entries.push_back(e.path());
@@ -467,7 +446,25 @@ bool RestoreGeneratedContent(const std::string& folder)
         if (ec) break;
         fs::remove_all(entry, ec);
     }
-    return !ec && CopyForOneProcess(g_generated->cached, g_generated->dir.path());
+    const fs::path& asMade = g_generated->asMade.path();
+    return !ec && CopyForUse(asMade, asMade, g_generated->dir.path());
+}
+
+bool WithTheCacheGone(const std::function<void()>& run)
+{
+    namespace fs = std::filesystem;
+    if (g_generated == nullptr || !g_generated->made) return false;
+    const fs::path made = g_generated->cached.media.parent_path();
+    const fs::path away = made.string() + ".away";
+    // Under the cache's lock no other process copies from it while it is gone.
+    CacheLock lock(made.parent_path());
+    std::error_code ec;
+    if (lock.fd < 0) return false;
+    fs::rename(made, away, ec);
+    if (ec) return false;
+    run();
+    fs::rename(away, made, ec);
+    return !ec;
 }
 
 namespace {

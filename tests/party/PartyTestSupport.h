@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "party/PartyPictures.h"
 #include "tables/CItemDatabase.h"
 #include "tables/CSkillCatalogue.h"
+#include "tests/core/CoreTestSupport.h"
 #include "town/CTown.h"
 
 namespace partytest {
@@ -86,10 +88,10 @@ std::vector<std::string> Recorded(F draw)
     return KitTest_TakeLog();
 }
 
-// "Name(a, b, c)" of an int-only call as the kit logs it.
-std::string Call(const char* name, const std::vector<long long>& args);
-// Lines of the log whose call name is one of names.
-std::vector<std::string> Only(const std::vector<std::string>& log, const std::vector<std::string>& names);
+// "Name(a, b, c)" of an int-only call as the kit logs it, and the lines of a log whose call name
+// is one of names: the core tests' own, so a file that reads both supports calls one function.
+using coretest::Call;
+using coretest::Only;
 // DrawGraph lines of the log whose handle lies in [first, last].
 std::vector<std::string> DrawsOf(const std::vector<std::string>& log, int first, int last);
 bool Contains(const std::vector<std::string>& log, const std::string& line);
@@ -118,6 +120,9 @@ ContentKeys ContentKeysOf(const std::string& source, const std::string& generato
 // an earlier run wrote there (settings, automaps, save slots) is gone; any other folder is left
 // alone. False when the copy could not be made again.
 bool RestoreGeneratedContent(const std::string& folder);
+// Runs `run` while the cache this process's content came from is moved out of its place, as a
+// newer build's tests would remove it; false when the cache could not be moved or put back.
+bool WithTheCacheGone(const std::function<void()>& run);
 // Where the tests leave their screenshots: $DUSK_SCREENSHOT_DIR or testrun/screenshots.
 std::string ScreenshotDir();
 // The back buffer's colour at (x, y), without its alpha.
@@ -128,12 +133,12 @@ inline uint32_t ScreenPixel(int x, int y)
 
 using SoundList = std::vector<std::string>;
 
-constexpr int kUp = PAD_INPUT_UP;
-constexpr int kDown = PAD_INPUT_DOWN;
-constexpr int kLeft = PAD_INPUT_LEFT;
-constexpr int kRight = PAD_INPUT_RIGHT;
-constexpr int kDecide = PAD_INPUT_1;
-constexpr int kCancel = PAD_INPUT_2;
+using coretest::kCancel;
+using coretest::kDecide;
+using coretest::kDown;
+using coretest::kLeft;
+using coretest::kRight;
+using coretest::kUp;
 constexpr int kButton4 = PAD_INPUT_4;
 
 // The camp menu at its top menu, choosing, with the cursor on an entry and nothing held, so

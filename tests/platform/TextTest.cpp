@@ -22,15 +22,15 @@ std::vector<uint32_t> Screen()
     return px;
 }
 
-struct Box {
+struct InkBounds {
     int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;  // x1, y1 inclusive
     bool empty() const { return x1 < x0; }
 };
 
 // Bounding box of the pixels that differ from the colour `background`.
-Box InkBox(const std::vector<uint32_t>& px, uint32_t background)
+InkBounds InkBox(const std::vector<uint32_t>& px, uint32_t background)
 {
-    Box b;
+    InkBounds b;
     for (int y = 0; y < kScreenH; y++) {
         for (int x = 0; x < kScreenW; x++) {
             if (px[size_t(y) * kScreenW + x] == background) continue;
@@ -114,7 +114,7 @@ TEST_F(TextTest, DrawingAdvancesByTheMeasuredWidths)
                                  "%s", c.second);
         std::vector<uint32_t> pieces = Screen();
         EXPECT_TRUE(once == pieces) << whole;
-        Box ink = InkBox(once, 0);
+        InkBounds ink = InkBox(once, 0);
         ASSERT_FALSE(ink.empty());
         // One pixel of outline around the advances at most.
         EXPECT_GE(ink.x0, 100);
@@ -137,7 +137,7 @@ TEST_F(TextTest, GlyphStaysInsideItsLineBoxWithABlackOutline)
         for (int x = 0; x < kScreenW; x++) KitTest_SetPixel(DX_SCREEN_BACK, x, y, 0xFF808080u);
     DrawFormatStringToHandle(300, 250, GetColor(255, 255, 255), font16, "漢");
     std::vector<uint32_t> px = Screen();
-    Box ink = InkBox(px, 0x808080);
+    InkBounds ink = InkBox(px, 0x808080);
     ASSERT_FALSE(ink.empty());
     EXPECT_GE(ink.x0, 300);
     EXPECT_GE(ink.y0, 250);
@@ -228,7 +228,7 @@ TEST_F(TextTest, PercentInAnArgumentIsDrawnLiterally)
     DrawFormatStringToHandle(10, 10, GetColor(255, 255, 255), font16, "5%%d％");
     EXPECT_TRUE(viaArgument == Screen());
     EXPECT_EQ(GetDrawFormatStringWidth("%s", "5%d％"), 40);  // four glyphs: 5, %, d, ％
-    Box ink = InkBox(viaArgument, 0);
+    InkBounds ink = InkBox(viaArgument, 0);
     EXPECT_GT(ink.x1, 10 + 32);  // the full-width ％ is drawn after the three half-width glyphs
 }
 
@@ -268,7 +268,7 @@ TEST_F(TextTest, NoFontOrAnOffScreenPositionDrawsNothingOutside)
     }
     // Half on screen at the top-left corner: only the part inside is drawn.
     DrawFormatStringToHandle(-8, -8, GetColor(255, 255, 255), font, "漢字");
-    Box ink = InkBox(Screen(), 0);
+    InkBounds ink = InkBox(Screen(), 0);
     ASSERT_FALSE(ink.empty());
     EXPECT_EQ(ink.x0, 0);
     EXPECT_EQ(ink.y0, 0);

@@ -17,29 +17,15 @@
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 
-using namespace partytest;
-using namespace scriptedbattle;
+using partytest::GeneratedContent;
+using partytest::ScreenshotDir;
+using partytest::World;
+using scriptedbattle::Brightness;
+using scriptedbattle::FirstFloorWithThree;
+using scriptedbattle::RunOneAction;
+using scriptedbattle::StandingFoe;
 
 namespace {
-
-class StandingFoe : public CUnit {
-public:
-    StandingFoe(CBattleManager* owner, int slot_, const char* picture)
-    {
-        battle = owner;
-        side = 1;
-        unitId = 101;
-        slot = slot_;
-        level = 12;
-        stats[StatMaxHp] = 100000;
-        hp = 100000;
-        for (int k = StatElementResist; k < StatElementResist + 9; k++) stats[k] = 100;
-        shadowScale = 80;
-        sprite = LoadGraph(picture, 0);
-        SetName("Test foe");
-    }
-    void ChooseAction() override {}
-};
 
 TEST(PartySpellScreenshot, StarfallOverThreeFoesAtItsImpact)
 {

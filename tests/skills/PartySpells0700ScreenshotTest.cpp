@@ -16,29 +16,14 @@
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 
-using namespace partytest;
-using namespace scriptedbattle;
+using partytest::GeneratedContent;
+using partytest::ScreenshotDir;
+using partytest::World;
+using scriptedbattle::LitPixels;
+using scriptedbattle::RunOneAction;
+using scriptedbattle::StandingFoe;
 
 namespace {
-
-class StandingFoe : public CUnit {
-public:
-    StandingFoe(CBattleManager* owner, int slot_, const char* picture)
-    {
-        battle = owner;
-        side = 1;
-        unitId = 101;
-        slot = slot_;
-        level = 12;
-        stats[StatMaxHp] = 100000;
-        hp = 100000;
-        for (int k = StatElementResist; k < StatElementResist + 9; k++) stats[k] = 100;
-        shadowScale = 80;
-        sprite = LoadGraph(picture, 0);
-        SetName("Test foe");
-    }
-    void ChooseAction() override {}
-};
 
 // The first floor's backdrop, the given characters in the front row at level 20 with MP to
 // spare, and three standing foes; the battle draws to the back screen.
@@ -61,15 +46,6 @@ std::unique_ptr<CBattleManager> FrontRowAgainstThree(World& w, std::initializer_
     for (int k = 0; k < 3; ++k) battle->units[12 + k] = new StandingFoe(battle.get(), 12 + k, pictures[k]);
     SetDrawScreen(DX_SCREEN_BACK);
     return battle;
-}
-
-int LitPixels(int x0, int x1, int y0, int y1)
-{
-    int lit = 0;
-    for (int x = x0; x < x1; x += 8) {
-        for (int y = y0; y < y1; y += 8) lit += Brightness(KitTest_GetPixel(DX_SCREEN_BACK, x, y) & 0xFFFFFFu) > 150;
-    }
-    return lit;
 }
 
 TEST(PartySpells0700Screenshot, ShardsOf701ThenTheFrontRowReadiedBy718)

@@ -18,19 +18,13 @@
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 
-using namespace partytest;
-using namespace scriptedbattle;
+using partytest::GeneratedContent;
+using partytest::ScreenshotDir;
+using partytest::World;
+using scriptedbattle::LitPixels;
+using scriptedbattle::RunOneAction;
 
 namespace {
-
-int LitPixels(int x0, int x1, int y0, int y1)
-{
-    int lit = 0;
-    for (int x = x0; x < x1; x += 8) {
-        for (int y = y0; y < y1; y += 8) lit += Brightness(KitTest_GetPixel(DX_SCREEN_BACK, x, y) & 0xFFFFFFu) > 150;
-    }
-    return lit;
-}
 
 struct Cast {
     std::array<int64_t, 3> lost{};

@@ -16,8 +16,11 @@
 #include "tests/party/PartyTestSupport.h"
 #include "tests/skills/BlockContent.h"
 
-using namespace partytest;
-using namespace scriptedbattle;
+using partytest::ScreenshotDir;
+using partytest::World;
+using scriptedbattle::Brightness;
+using scriptedbattle::PlainFieldWithThree;
+using scriptedbattle::RunOneAction;
 
 namespace {
 

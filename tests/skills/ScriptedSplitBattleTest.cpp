@@ -18,8 +18,12 @@
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 
-using namespace partytest;
-using namespace scriptedbattle;
+using partytest::ScreenshotDir;
+using partytest::World;
+using scriptedbattle::Brightness;
+using scriptedbattle::PlainFieldWithThree;
+using scriptedbattle::RunOneAction;
+using scriptedbattle::WriteGlow;
 
 namespace {
 

@@ -8,7 +8,9 @@
 #include "ContentTestHelpers.h"
 #include "core/ContentNames.h"
 
-using namespace content_test;
+using content_test::Cp932ToUtf8;
+using content_test::Listed;
+using content_test::ReadListedFiles;
 
 TEST(ContentNames, EveryNameTheGameChoosesIsInTheManifest)
 {

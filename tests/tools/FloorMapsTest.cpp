@@ -25,17 +25,12 @@
 #include "labyrinth/CLabyrinth.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tools/gen_content/FloorMaps.h"
+#include "tests/tools/ContentTestHelpers.h"
 #include "town/TownTables.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 struct PlacedEvent {
     int number, param, trigger, x, y;
@@ -733,16 +728,16 @@ TEST_F(FloorMaps, FilesHaveTheLayoutAndRunsAreIdenticalAndQuick)
 {
     std::string error;
     ASSERT_TRUE(WriteFloorMaps(".", error)) << error;
-    const std::string first = ReadAll("data/TD05.txt");
+    const std::string first = content_test::ReadText("data/TD05.txt");
     ASSERT_EQ(first.size(), 16640u);
     for (int y = 0; y < 128; ++y) {
         EXPECT_EQ(first[y * 130 + 128], '\r');
         EXPECT_EQ(first[y * 130 + 129], '\n');
     }
-    EXPECT_EQ(ReadAll("data/MD05.txt").size(), 16640u);
-    EXPECT_EQ(ReadAll("data/TD21G.txt").size(), 16640u);
-    EXPECT_EQ(ReadAll("data/OD99.txt").size(), 16640u);
-    EXPECT_EQ(ReadAll("data/OD50.txt"), ReadAll("data/OD99.txt"));
+    EXPECT_EQ(content_test::ReadText("data/MD05.txt").size(), 16640u);
+    EXPECT_EQ(content_test::ReadText("data/TD21G.txt").size(), 16640u);
+    EXPECT_EQ(content_test::ReadText("data/OD99.txt").size(), 16640u);
+    EXPECT_EQ(content_test::ReadText("data/OD50.txt"), content_test::ReadText("data/OD99.txt"));
 
     // A player's automap survives a second run; the rest is written again byte for byte.
     std::ofstream("data/OD05.txt", std::ios::binary) << "mine";
@@ -752,11 +747,11 @@ TEST_F(FloorMaps, FilesHaveTheLayoutAndRunsAreIdenticalAndQuick)
     // One run under the sanitizers; an optimised run of all floors takes a fraction of this.
     EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 6.0);
     ASSERT_TRUE(WriteFloorMaps(".", error)) << error;
-    EXPECT_EQ(ReadAll("data/OD05.txt"), "mine");
+    EXPECT_EQ(content_test::ReadText("data/OD05.txt"), "mine");
     for (int floor : GeneratedFloors()) {
         char name[16];
         std::snprintf(name, sizeof name, floor == kLaterFloor21 ? "TD21G.txt" : "TD%02d.txt", floor);
-        EXPECT_EQ(ReadAll(fs::path("data") / name), ReadAll(fs::path("again/data") / name)) << name;
+        EXPECT_EQ(content_test::ReadText(fs::path("data") / name), content_test::ReadText(fs::path("again/data") / name)) << name;
     }
 }
 

@@ -15,22 +15,30 @@
 #include "core/WinMain.h"
 #include "core/WinMainTest.h"
 
-using namespace content_test;
+using content_test::Cp932ToUtf8;
+using content_test::InFolder;
+using content_test::Listed;
+using content_test::ReadBytes;
+using content_test::ReadListedFiles;
+using content_test::TempDir;
+using content_test::WriteText;
+
+namespace fs = std::filesystem;
 
 namespace {
 
-struct Load {
+struct LoadLine {
     std::string call;  // LoadGraph, LoadDivGraph or LoadSoundMem
     std::string path;  // UTF-8
     std::vector<long> numbers;  // the integer arguments after the path
 };
 
-std::vector<Load> LoadsOf(const std::vector<std::string>& log)
+std::vector<LoadLine> LoadsOf(const std::vector<std::string>& log)
 {
-    std::vector<Load> loads;
+    std::vector<LoadLine> loads;
     static const std::regex number(R"(-?\d+)");
     for (const std::string& line : log) {
-        Load l;
+        LoadLine l;
         for (const char* call : {"LoadGraph(", "LoadDivGraph(", "LoadSoundMem("}) {
             if (line.rfind(call, 0) == 0) l.call.assign(call, std::strlen(call) - 1);
         }
@@ -75,11 +83,11 @@ std::vector<int> TitleWalk()
 
 // Everything a run loads must be listed, with the cut the game asks for. The replaceable
 // portraits under CharaGraph/ are optional by design: the game falls back to its own pictures.
-void ExpectListed(const std::vector<Load>& loads)
+void ExpectListed(const std::vector<LoadLine>& loads)
 {
     const std::map<std::string, Listed> listed = ReadListedFiles();
     ASSERT_FALSE(listed.empty());
-    for (const Load& l : loads) {
+    for (const LoadLine& l : loads) {
         if (l.path.rfind("CharaGraph/", 0) == 0) continue;
         auto it = listed.find(l.path);
         if (it == listed.end()) {
@@ -102,7 +110,7 @@ void ExpectListed(const std::vector<Load>& loads)
 // paths are what these tests are after. Runs the game there with the joypad states given.
 struct GameRun {
     int result = -1;
-    std::vector<Load> loads;
+    std::vector<LoadLine> loads;
     std::vector<uint8_t> settings;  // save/sys.ngd afterwards
 };
 
@@ -167,7 +175,7 @@ TEST(GameContent, TitleWalkLoadsAreInTheManifest)
     EXPECT_EQ(run.result, 0);
     EXPECT_LT(g_framesRun, kFrameLimit) << "the walk did not reach the quit entry";
     bool slotList = false, titleMusic = false;
-    for (const Load& l : run.loads) {
+    for (const LoadLine& l : run.loads) {
         slotList |= l.path == "img1/Title/Load01.png";
         titleMusic |= l.path == Cp932ToUtf8(ContentNames::BgmPath(1));
     }
@@ -196,7 +204,7 @@ TEST(GameContent, TitleWalkLoadsAreInTheManifest)
     const std::map<std::string, Listed> listed = ReadListedFiles();
     for (const Expected& e : expected) {
         bool loaded = false;
-        for (const Load& l : run.loads) loaded |= l.path == e.path;
+        for (const LoadLine& l : run.loads) loaded |= l.path == e.path;
         EXPECT_TRUE(loaded) << e.path << " was not loaded by the walk";
         auto it = listed.find(e.path);
         ASSERT_NE(it, listed.end()) << e.path;

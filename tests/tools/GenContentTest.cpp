@@ -10,7 +10,15 @@
 #include "KitTest.h"
 #include "core/ContentNames.h"
 
-using namespace content_test;
+using content_test::Cp932ToUtf8;
+using content_test::GeneratorPath;
+using content_test::InFolder;
+using content_test::ReadBytes;
+using content_test::RunProgram;
+using content_test::TempDir;
+using content_test::WriteText;
+
+namespace fs = std::filesystem;
 
 namespace {
 

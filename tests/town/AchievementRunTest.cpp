@@ -102,10 +102,7 @@ TEST(AchievementRun, AThousandBattlesAreAnnouncedAndRewardedOnArrival)
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
     RecordsVisit::shots = partytest::ScreenshotDir();
 
-    WinMainTestHooks hooks;
-    hooks.frameLimit = 1500;
-    hooks.afterStartUp = RecordsVisit::AfterStartUp;
-    hooks.afterFrame = RecordsVisit::AfterFrame;
+    const WinMainTestHooks hooks = HooksOf<RecordsVisit>(1500);
     const int result = townrun::RunWinMain(content, hooks);
     ASSERT_EQ(result, 0);
     ASSERT_EQ(RecordsVisit::step, 3) << "the run stopped early";

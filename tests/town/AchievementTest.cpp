@@ -21,7 +21,11 @@
 #include "town/Achievements.h"
 #include "town/CTown.h"
 
-using namespace partytest;
+using partytest::Only;
+using partytest::Recorded;
+using partytest::Texts;
+using partytest::World;
+using partytest::kFont16;
 
 namespace {
 
@@ -397,7 +401,7 @@ std::vector<DrawnLine> DrawnLines(const std::vector<std::string>& log)
 
 constexpr unsigned kBlue = (80u << 16) | (160u << 8) | 255u;
 constexpr unsigned kTeal = (100u << 16) | (200u << 8) | 200u;
-constexpr unsigned kWhite = 0xFFFFFFu;
+constexpr unsigned kTextWhite = 0xFFFFFFu;
 
 TEST_F(Achievements, TheTextBlockGrowsWithTheState)
 {
@@ -411,7 +415,7 @@ TEST_F(Achievements, TheTextBlockGrowsWithTheState)
         const std::vector<DrawnLine> lines =
             DrawnLines(Recorded([&] { w.town->DrawAchievementText(20, 300, 6, c.state); }));
         ASSERT_EQ(lines.size(), c.ys.size()) << c.state;
-        const unsigned colours[] = {kBlue, kTeal, kWhite, kWhite};
+        const unsigned colours[] = {kBlue, kTeal, kTextWhite, kTextWhite};
         const char* texts[] = {six.condition, six.reward, six.description[0], six.description[1]};
         for (size_t k = 0; k < lines.size(); ++k) {
             EXPECT_EQ(lines[k].x, 20);
@@ -431,7 +435,7 @@ TEST_F(Achievements, TheTextBlockGrowsWithTheState)
     EXPECT_TRUE(Only(name, {"GetColor"}).empty());
     const std::vector<DrawnLine> nameLines = DrawnLines(name);
     ASSERT_EQ(nameLines.size(), 1u);
-    EXPECT_EQ(nameLines[0].colour, kWhite);
+    EXPECT_EQ(nameLines[0].colour, kTextWhite);
     EXPECT_EQ(nameLines[0].text, kAchievementTexts[155].name);
 }
 
@@ -449,7 +453,7 @@ TEST_F(Achievements, AnIndexOutsideItsGridDrawsTheFallbackAndAPercentSignIsDrawn
         const std::vector<DrawnLine> lines = DrawnLines(Recorded(draw));
         ASSERT_EQ(lines.size(), 4u);
         const char* texts[] = {"--------", "------", "----", "----"};
-        const unsigned colours[] = {kBlue, kTeal, kWhite, kWhite};
+        const unsigned colours[] = {kBlue, kTeal, kTextWhite, kTextWhite};
         for (size_t k = 0; k < 4; ++k) {
             EXPECT_EQ(lines[k].text, texts[k]);
             EXPECT_EQ(lines[k].colour, colours[k]);

@@ -15,7 +15,24 @@
 
 namespace levelup_test {
 
-using namespace partytest;
+using partytest::ArgsOf;
+using partytest::Call;
+using partytest::Contains;
+using partytest::DrawsOf;
+using partytest::Only;
+using partytest::PartyHandle;
+using partytest::Recorded;
+using partytest::SoundList;
+using partytest::Texts;
+using partytest::kBarL;
+using partytest::kButton4;
+using partytest::kCancel;
+using partytest::kDecide;
+using partytest::kDigitsM;
+using partytest::kDown;
+using partytest::kLeft;
+using partytest::kRight;
+using partytest::kUp;
 
 constexpr int kButton5 = PAD_INPUT_5;
 constexpr int kLevelChangeSound = 3101;

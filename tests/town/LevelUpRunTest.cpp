@@ -24,7 +24,7 @@
 
 namespace {
 
-struct Visit {
+struct LevelUpVisit {
     static inline std::string shots;
     static inline int bits = 0;
     static inline int released = 0;
@@ -142,21 +142,18 @@ TEST(LevelUpRun, ANewGameRaisesSharesOutAndUsesAnItem)
 {
     std::string content = partytest::GeneratedContent();
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
-    Visit::shots = partytest::ScreenshotDir();
+    LevelUpVisit::shots = partytest::ScreenshotDir();
 
-    WinMainTestHooks hooks;
-    hooks.frameLimit = 2000;
-    hooks.afterStartUp = Visit::AfterStartUp;
-    hooks.afterFrame = Visit::AfterFrame;
+    const WinMainTestHooks hooks = HooksOf<LevelUpVisit>(2000);
     const int result = townrun::RunWinMain(content, hooks);
     ASSERT_EQ(result, 0);
-    ASSERT_TRUE(Visit::done) << "the run stopped at step " << Visit::step;
-    EXPECT_EQ(Visit::levelGain, 2);
-    EXPECT_EQ(Visit::pointChange, 0);  // two gained, two shared out
-    EXPECT_EQ(Visit::hpPoints, 2);
-    EXPECT_EQ(Visit::skillPointGain, 3);  // two levels and the item
-    EXPECT_EQ(Visit::itemUses, 1);
-    EXPECT_EQ(Visit::shotResults, 3);
+    ASSERT_TRUE(LevelUpVisit::done) << "the run stopped at step " << LevelUpVisit::step;
+    EXPECT_EQ(LevelUpVisit::levelGain, 2);
+    EXPECT_EQ(LevelUpVisit::pointChange, 0);  // two gained, two shared out
+    EXPECT_EQ(LevelUpVisit::hpPoints, 2);
+    EXPECT_EQ(LevelUpVisit::skillPointGain, 3);  // two levels and the item
+    EXPECT_EQ(LevelUpVisit::itemUses, 1);
+    EXPECT_EQ(LevelUpVisit::shotResults, 3);
 }
 
 }  // namespace

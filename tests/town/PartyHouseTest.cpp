@@ -17,7 +17,17 @@
 #include "tests/town/TownFrames.h"
 #include "town/CTown.h"
 
-using namespace partytest;
+using partytest::Contains;
+using partytest::Recorded;
+using partytest::SoundList;
+using partytest::Texts;
+using partytest::kButton4;
+using partytest::kCancel;
+using partytest::kDecide;
+using partytest::kDown;
+using partytest::kLeft;
+using partytest::kRight;
+using partytest::kUp;
 
 namespace {
 

@@ -156,10 +156,7 @@ TEST(SaveHouseRun, ANewGameSavesLoadsItBackAndBrowsesTheCompendium)
     SaveVisit::shots = partytest::ScreenshotDir();
     SaveVisit::milestones.clear();
 
-    WinMainTestHooks hooks;
-    hooks.frameLimit = 1000;
-    hooks.afterStartUp = SaveVisit::AfterStartUp;
-    hooks.afterFrame = SaveVisit::AfterFrame;
+    const WinMainTestHooks hooks = HooksOf<SaveVisit>(1000);
     const int result = townrun::RunWinMain(content, hooks);
 
     ASSERT_EQ(result, 0);

@@ -12,7 +12,20 @@
 #include "tests/town/TownFrames.h"
 #include "town/CTown.h"
 
-using namespace partytest;
+using partytest::ArgsOf;
+using partytest::Call;
+using partytest::Contains;
+using partytest::IndexOf;
+using partytest::Recorded;
+using partytest::SoundList;
+using partytest::Texts;
+using partytest::kCancel;
+using partytest::kDecide;
+using partytest::kDigitsL;
+using partytest::kDown;
+using partytest::kLeft;
+using partytest::kRight;
+using partytest::kUp;
 
 namespace {
 

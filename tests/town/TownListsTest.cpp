@@ -13,7 +13,12 @@
 #include "tests/party/PartyTestSupport.h"
 #include "town/CTown.h"
 
-using namespace partytest;
+using partytest::Call;
+using partytest::Contains;
+using partytest::DrawsOf;
+using partytest::PartyHandle;
+using partytest::Recorded;
+using partytest::World;
 
 namespace {
 

@@ -19,7 +19,17 @@
 #include "tests/town/TownRunSupport.h"
 #include "town/CTown.h"
 
-using namespace partytest;
+using partytest::Call;
+using partytest::Contains;
+using partytest::DrawsOf;
+using partytest::Recorded;
+using partytest::SoundList;
+using partytest::World;
+using partytest::kButton4;
+using partytest::kCancel;
+using partytest::kDecide;
+using partytest::kDown;
+using partytest::kUp;
 
 namespace {
 

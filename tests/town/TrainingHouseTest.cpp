@@ -15,8 +15,29 @@
 #include "town/CTown.h"
 #include "town/TrainingHouse.h"
 
-using namespace partytest;
-using namespace training;
+using partytest::Call;
+using partytest::Contains;
+using partytest::Recorded;
+using partytest::SoundList;
+using partytest::kBarM;
+using partytest::kButton4;
+using partytest::kCancel;
+using partytest::kDecide;
+using partytest::kDigitsM;
+using partytest::kDown;
+using partytest::kLeft;
+using partytest::kRight;
+using partytest::kUp;
+using enum training::TrainingStateValue;
+using training::CharacterAtCursor;
+using training::FillSubclassChoices;
+using training::FullReset;
+using training::ListPosition;
+using training::PlainReset;
+using training::kFreeTokenItem;
+using training::kFullResetItem;
+using training::kStatBackRow;
+using training::kSubclassToken;
 
 namespace {
 

@@ -128,10 +128,7 @@ TEST(TrainingRun, TrainResetAndLearnASubclass)
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
     TrainingVisit::shots = partytest::ScreenshotDir();
 
-    WinMainTestHooks hooks;
-    hooks.frameLimit = 400;
-    hooks.afterStartUp = TrainingVisit::AfterStartUp;
-    hooks.afterFrame = TrainingVisit::AfterFrame;
+    const WinMainTestHooks hooks = HooksOf<TrainingVisit>(400);
     const int result = townrun::RunWinMain(content, hooks);
     ASSERT_EQ(result, 0);
     ASSERT_EQ(TrainingVisit::step, 6) << "the run stopped early";

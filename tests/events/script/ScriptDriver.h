@@ -11,6 +11,7 @@
 #include "events/CEventManager.h"
 #include "events/script/ScriptRunner.h"
 #include "tables/CItemDatabase.h"
+#include "tests/core/CoreTestSupport.h"
 
 namespace scripttest {
 
@@ -36,7 +37,8 @@ inline void SkipToNextCue(CEvent& event)
     if (next != (1 << 30)) event.Frame = next - 1;
 }
 
-struct Call {
+// What one Update of the event left: its result, phase and frame, and the kit's log of it.
+struct StepResult {
     int result = 0;
     int phase = 0;  // after the call
     int frame = 0;  // the frame the call ran with
@@ -48,12 +50,12 @@ public:
     ScriptDriver(CGameSystem* system, CEvent* event) : system_(system), event_(event) {}
 
     // One Update; decide counts as pressed on it when `decide`.
-    Call Step(bool decide = false)
+    StepResult Step(bool decide = false)
     {
         for (int& p : system_->pressed) p = 0;
         system_->pressed[0] = decide ? 1 : 0;  // button 1, decide
         KitTest_SetRecording(record);
-        Call call;
+        StepResult call;
         call.result = event_->Update();
         if (record) call.log = KitTest_TakeLog();
         KitTest_SetRecording(false);
@@ -93,7 +95,7 @@ public:
     static bool Always(int) { return true; }
     static bool Never(int) { return false; }
 
-    Call last;
+    StepResult last;
     bool record = false;  // on when the test reads the calls' kit log
 
 private:
@@ -102,14 +104,6 @@ private:
     int calls_ = 0;
 };
 
-// The log lines of the named kit operations only.
-inline std::vector<std::string> Only(const std::vector<std::string>& log, const std::string& name)
-{
-    std::vector<std::string> out;
-    for (const std::string& line : log) {
-        if (line.rfind(name + "(", 0) == 0) out.push_back(line);
-    }
-    return out;
-}
+using coretest::Only;
 
 }  // namespace scripttest

@@ -21,7 +21,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 class Floor10Events : public storytest::StoryEvents {
@@ -34,11 +34,11 @@ public:
     }
     int Flag(int n) const { return events->eventFlags[n]; }
     int Recruited(int c) const { return roster->words[Word::recruitedFlags + c]; }
-    static Call StepAt(ScriptDriver& run, CEvent& event, int frame, bool decide = false)
+    static StepResult StepAt(ScriptDriver& run, CEvent& event, int frame, bool decide = false)
     {
         event.Frame = frame - 1;
         run.record = true;
-        Call call = run.Step(decide);
+        StepResult call = run.Step(decide);
         run.record = false;
         return call;
     }
@@ -106,7 +106,7 @@ TEST_F(Floor10Events, Event1010FightsThePairAndRecruitsBoth)
     EXPECT_EQ(StepAt(run, Running(), 8, true).phase, 301);
     for (int call = 1; call <= 59; ++call) ASSERT_EQ(run.Step().phase, 301) << call;
     EXPECT_EQ(system->sceneState, SCENE_EVENT);
-    const Call start = run.Step();
+    const StepResult start = run.Step();
     EXPECT_EQ(start.phase, 310);
     EXPECT_EQ(system->sceneState, SCENE_BATTLE);
     ASSERT_NE(battle->units[12], nullptr);
@@ -133,7 +133,7 @@ TEST_F(Floor10Events, Event1010FightsThePairAndRecruitsBoth)
     char lower[200];
     MakeJoinPairLine(upper, sizeof upper, 36);
     MakeJoinLine(lower, sizeof lower, 37);
-    const Call banner = StepAt(run, Running(), 60);
+    const StepResult banner = StepAt(run, Running(), 60);
     std::vector<std::string> rows;
     for (const std::string& line : scripttest::Only(banner.log, "DrawFormatStringToHandle")) {
         if (line.find(std::string("\"") + upper + "\"") != std::string::npos) rows.push_back("upper " + line.substr(0, 40));

@@ -19,7 +19,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 class Floor11Events : public storytest::StoryEventsOn<11> {
@@ -140,7 +140,7 @@ TEST_F(Floor11Events, Event1110SceneCutHidesTheBoxUntilTheNewcomerSpeaks)
     ASSERT_EQ(Running().Phase, 30);
     run.record = true;
     for (int frame = 1; frame <= 228; ++frame) {
-        const Call call = run.Step(true);
+        const StepResult call = run.Step(true);
         ASSERT_EQ(call.frame, frame == 228 ? 0 : frame) << frame;
         if (frame == 228) {
             EXPECT_EQ(call.phase, 40);
@@ -203,7 +203,7 @@ TEST_F(Floor11Events, Event1111LongVersionRepeatsTheShortLinesAndNamesTheItem)
     run.RunUntil(300);
     ASSERT_EQ(Running().Phase, 300);
     run.record = true;
-    const Call first = run.Step();
+    const StepResult first = run.Step();
     char expected[200];
     FillItemName(expected, sizeof expected, kItemGotFormat, items->GetName(846));
     std::vector<std::string> notice;
@@ -244,8 +244,8 @@ TEST_F(Floor11Events, Event1114CutsAndFlashes)
     events->eventFlags[1114] = 1;
     ScriptDriver run = Start(1114);
     run.RunUntil(40);
-    const Call leaving40 = [&] {
-        Call c;
+    const StepResult leaving40 = [&] {
+        StepResult c;
         for (int i = 0; i < 20 && Running().Phase == 40; ++i) c = run.Step(true);
         return c;
     }();
@@ -253,7 +253,7 @@ TEST_F(Floor11Events, Event1114CutsAndFlashes)
 
     run.record = true;
     for (int frame = 1; frame <= 240; ++frame) {
-        const Call call = run.Step(true);
+        const StepResult call = run.Step(true);
         if (frame == 240) {
             EXPECT_EQ(call.phase, 70);
             break;
@@ -279,7 +279,7 @@ TEST_F(Floor11Events, Event1114CutsAndFlashes)
     run.record = true;
     const std::string magenta = "DrawBox(0, 0, 800, 600, " + std::to_string(GetColor(255, 0, 255)) + ", 1)";
     for (int frame = 1; frame <= 12; ++frame) {
-        const Call call = run.Step();
+        const StepResult call = run.Step();
         const auto box = std::find(call.log.begin(), call.log.end(), magenta);
         ASSERT_NE(box, call.log.end()) << frame;
         ASSERT_GE(box - call.log.begin(), 2);
@@ -323,7 +323,7 @@ TEST_F(Event1127, FightsTheHiddenBossAndLeavesItsCountAsTheBattleLeftIt)
     run.skip = false;
     run.record = true;
     for (int frame = 1; frame <= 128; ++frame) {
-        const Call call = run.Step(true);
+        const StepResult call = run.Step(true);
         if (frame <= 29) {
             EXPECT_GE(storytest::DimAlpha(call.log), 255) << frame;
         }
@@ -353,7 +353,7 @@ TEST_F(Event1127, TheSealNoticeComesLateWithTwoLines)
     run.skip = false;
     run.record = true;
     for (int frame = 1; frame <= 80; ++frame) {
-        const Call call = run.Step(true);
+        const StepResult call = run.Step(true);
         if (frame == 80) {
             EXPECT_EQ(call.phase, 110);
             break;
@@ -479,7 +479,7 @@ TEST_F(Floor11Events, AnActiveOrbVanishesBeforeItsLine)
     run.RunUntil(10);
     run.record = true;
     for (int frame = 1; frame <= 128; ++frame) {
-        const Call call = run.Step(true);
+        const StepResult call = run.Step(true);
         if (frame == 128) {
             EXPECT_EQ(call.phase, 20);
             break;
@@ -501,7 +501,7 @@ TEST_F(Floor11Events, AnActiveOrbVanishesBeforeItsLine)
     ScriptDriver inert = Start(1143);
     inert.RunUntil(10);
     inert.record = true;
-    const Call first = inert.Step();
+    const StepResult first = inert.Step();
     EXPECT_TRUE(AddedBoxes(first.log, 255, 255, 255).empty());
     EXPECT_STREQ(Running().Text, GetScriptLine(1141, 10));
 }

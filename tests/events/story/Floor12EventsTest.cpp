@@ -18,7 +18,8 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
+using storytest::RecordState;
 using scripttest::ScriptDriver;
 
 class Floor12Events : public storytest::StoryEventsOn<12> {
@@ -75,7 +76,7 @@ TEST_F(Floor12Events, Event1210FlashesOrangeBeforeItsLine)
     const std::string orange = "DrawBox(0, 0, 800, 600, " + std::to_string(GetColor(255, 100, 0)) + ", 1)";
     run.record = true;
     for (int frame = 1; frame <= 68; ++frame) {
-        const Call call = run.Step(true);
+        const StepResult call = run.Step(true);
         if (frame == 68) {
             EXPECT_EQ(call.phase, 70);
             break;
@@ -152,24 +153,6 @@ TEST_F(Floor12Events, Event1211WithPc41AlreadyInOnlyClosesTheFlag)
     EXPECT_EQ(roster->GetRecord(41)->exp, 77);
     EXPECT_EQ(roster->GetRecord(41)->skillPoints, 8);
 }
-
-// What a battle could change of a record, for comparing it before and after.
-struct RecordState {
-    int level;
-    int32_t raises[kExtraRaiseKinds];
-    int64_t stats[StatCount];
-    int64_t hp, mp, tp;
-    explicit RecordState(const CRosterRecord& r) : level(r.level), hp(r.hp), mp(r.mp), tp(r.tp)
-    {
-        std::copy(std::begin(r.extraRaises), std::end(r.extraRaises), raises);
-        std::copy(std::begin(r.stats), std::end(r.stats), stats);
-    }
-    bool operator==(const RecordState& o) const
-    {
-        return level == o.level && std::equal(raises, raises + kExtraRaiseKinds, o.raises) &&
-               std::equal(stats, stats + StatCount, o.stats) && hp == o.hp && mp == o.mp && tp == o.tp;
-    }
-};
 
 class Event1212 : public Floor12Events {
 public:

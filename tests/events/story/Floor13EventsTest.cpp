@@ -16,7 +16,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 class Floor13Events : public storytest::StoryEvents {
@@ -145,7 +145,7 @@ TEST_F(Floor13Events, Event1312sColdWaveRisesHoldsAndFades)
         ASSERT_EQ(Running().Phase, c.phase);
         Running().Frame = c.frame - 1;
         run.record = true;
-        const Call call = run.Step();
+        const StepResult call = run.Step();
         run.record = false;
         EXPECT_EQ(latefloors::Boxes(call.log, 2),
                   (std::vector<latefloors::Box>{{c.strength, GetColor(50, 50, 255)}}));
@@ -183,7 +183,7 @@ TEST_F(Floor13Events, ASwitchUseLasts61FramesAndTurnsItsFlag)
         labyrinth->ComputeFloorTemperature();
         ScriptDriver run = Start(1316, 1327);
         int calls = 0;
-        Call call;
+        StepResult call;
         std::vector<int> light;
         do {
             run.record = true;
@@ -231,7 +231,7 @@ TEST_F(Floor13Events, AResetCircleOnFloor14ClearsAllSixteenSwitches)
     run.RunUntil(30);
     Running().Frame = 9;
     run.record = true;
-    const Call shown = run.Step();
+    const StepResult shown = run.Step();
     run.record = false;
     EXPECT_EQ(latefloors::NoticeTexts(shown.log).size(), 1u);
     const std::vector<int> phases = run.Run(200);
@@ -313,7 +313,7 @@ TEST_F(Floor13Events, ACircleOutsideItsWindowNamesIt)
         run.RunUntil(200);
         Running().Frame = 8;
         run.record = true;
-        const Call call = run.Step(true);  // frame 9: decide does not count yet
+        const StepResult call = run.Step(true);  // frame 9: decide does not count yet
         run.record = false;
         EXPECT_EQ(call.phase, 200);
         EXPECT_EQ(latefloors::NoticeTexts(call.log), std::vector<std::string>{c.text});

@@ -15,7 +15,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 class Floor14Events : public storytest::StoryEvents {
@@ -98,7 +98,7 @@ TEST_F(Floor14Events, Event1411ChangesSceneUnderASecondVeil)
         SCOPED_TRACE(c.frame);
         Running().Frame = c.frame - 1;
         run.record = true;
-        const Call call = run.Step();
+        const StepResult call = run.Step();
         run.record = false;
         EXPECT_EQ(storytest::DimAlpha(call.log), c.veil);
     }
@@ -229,7 +229,7 @@ TEST_F(Floor14Events, TheHiddenBossHoldsItsNoticeBack)
             SCOPED_TRACE(a.frame);
             Running().Frame = a.frame - 1;
             run.record = true;
-            const Call call = run.Step();
+            const StepResult call = run.Step();
             run.record = false;
             EXPECT_TRUE(storytest::Logged(call.log, "SetDrawBlendMode(1, " + std::to_string(a.alpha) + ")"));
             EXPECT_EQ(latefloors::NoticeTexts(call.log).size(), 2u);
@@ -243,7 +243,7 @@ TEST_F(Floor14Events, TheHiddenBossHoldsItsNoticeBack)
         Running().Frame = 18;
         EXPECT_EQ(run.Step().result, 0);
         EXPECT_EQ(run.Flag(c.number), 1);
-        const Call end = run.Step();
+        const StepResult end = run.Step();
         EXPECT_EQ(end.result, 1);
         EXPECT_EQ(end.frame, 20);
         EXPECT_EQ(run.Flag(c.number), 2);
@@ -267,7 +267,7 @@ TEST_F(Floor14Events, TheOrbsVanishInAWhiteFlash)
         SCOPED_TRACE(c.frame);
         Running().Frame = c.frame - 1;
         run.record = true;
-        const Call call = run.Step();
+        const StepResult call = run.Step();
         run.record = false;
         EXPECT_EQ(latefloors::Strengths(latefloors::Boxes(call.log, 2)), c.added);
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 class Floor16Events : public storytest::StoryEvents {
@@ -107,7 +107,7 @@ TEST_F(Floor16Events, Event1612ChangesSceneAndRecruitsPc47)
         SCOPED_TRACE(frame);
         Running().Frame = frame - 1;
         run.record = true;
-        const Call call = run.Step();
+        const StepResult call = run.Step();
         run.record = false;
         EXPECT_GE(storytest::DimAlpha(call.log), 255);
     }

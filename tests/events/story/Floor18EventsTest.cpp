@@ -13,7 +13,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 using Floor18Events = storytest::StoryEventsOn<18>;
@@ -65,7 +65,7 @@ TEST_F(Floor18Events, Event1810sGlareLiesUnderTheMessageBox)
         ASSERT_EQ(Running().Phase, c.phase);
         Running().Frame = c.frame - 1;
         run.record = true;
-        const Call call = run.Step();
+        const StepResult call = run.Step();
         run.record = false;
         EXPECT_EQ(latefloors::Strengths(latefloors::Boxes(call.log, 2)), c.added);
         if (c.added.empty() || !Running().DialogueOn) continue;

@@ -11,7 +11,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 class Floor19Events : public storytest::StoryEventsOn<19> {
@@ -144,7 +144,7 @@ TEST_F(Floor19Events, TheWhiteOrbResetsEveryGroupAndShowsItsNotice)
         ScriptDriver run = Start(1910);
         run.record = true;
         EXPECT_EQ(run.Step().phase, 10);
-        const Call rising = run.Step();
+        const StepResult rising = run.Step();
         EXPECT_TRUE(storytest::Logged(rising.log, "SetDrawBlendMode(2, 3)"));
         run.record = false;
         for (int f = 2; f <= 39; ++f) run.Step();
@@ -155,7 +155,7 @@ TEST_F(Floor19Events, TheWhiteOrbResetsEveryGroupAndShowsItsNotice)
         EXPECT_EQ(run.Step().phase, 30);
         // The notice: decide before frame 10 does nothing.
         run.record = true;
-        const Call first = run.Step(true);
+        const StepResult first = run.Step(true);
         EXPECT_EQ(storytest::NoticeRows(first.log), 1);
         run.record = false;
         for (int f = 2; f <= 9; ++f) ASSERT_EQ(run.Step(true).phase, 30) << f;

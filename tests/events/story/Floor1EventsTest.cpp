@@ -13,7 +13,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::Only;
 using scripttest::ScriptDriver;
 
@@ -33,13 +33,13 @@ TEST_F(Floor1Events, Event111HandsOverToTheBossAndResumesWithTheLevelRecord)
     EXPECT_EQ(run.Calls(), 20 + 18 * 8);  // each line passed on its frame 8
     // Phase 190 counts its 60 frames whatever is pressed.
     for (int f = 1; f < 60; ++f) {
-        Call call = run.Step(true);
+        StepResult call = run.Step(true);
         ASSERT_EQ(call.phase, 190);
         ASSERT_EQ(system->sceneState, SCENE_EVENT);
     }
     system->sceneTimer = 77;
     run.record = true;
-    Call handover = run.Step();
+    StepResult handover = run.Step();
     run.record = false;
     EXPECT_EQ(handover.result, 0);
     EXPECT_EQ(system->sceneTimer, 0);
@@ -65,7 +65,7 @@ TEST_F(Floor1Events, Event111HandsOverToTheBossAndResumesWithTheLevelRecord)
     roster->records[3]->level = 7;
     roster->records[4]->level = 7;
     roster->words[Word::DefeatCounts + 9002] = 1;
-    Call back = run.Step();
+    StepResult back = run.Step();
     EXPECT_EQ(back.frame, 1);
     EXPECT_EQ(system->currentBgm, 100);
     EXPECT_EQ(Running().DialogueOn, 0);
@@ -108,7 +108,7 @@ TEST_F(Floor1Events, Event111BannerShowsTheFullNameAndTakesItsFrames)
     Running().Frame = 118;
     ASSERT_EQ(run.Step(true).phase, 330);  // frame 119
     run.record = true;
-    Call at120 = run.Step(true);
+    StepResult at120 = run.Step(true);
     EXPECT_EQ(at120.phase, 340);
     bool named = false;
     for (const std::string& line : Only(at120.log, "DrawFormatStringToHandle"))
@@ -159,7 +159,7 @@ TEST_F(Floor1Events, Event118PicturesPc12RunningPast)
     Running().Phase = 90;
     Running().Frame = 0;
     run.record = true;
-    Call first = run.Step();
+    StepResult first = run.Step();
     const std::string expected = "DrawGraph(-770, 0, " + std::to_string(Running().Images[1]);
     bool drawn = false;
     for (const std::string& line : Only(first.log, "DrawGraph")) drawn = drawn || line.rfind(expected, 0) == 0;
@@ -207,13 +207,13 @@ TEST_F(Floor1Events, Event114OpensTheWayOnFrame15OfPhase270UnderTheFlash)
     Running().Phase = 270;
     run.record = true;
     for (int f = 1; f <= 14; ++f) {
-        Call call = run.Step();
+        StepResult call = run.Step();
         ASSERT_EQ(run.Flag(114), 1);
         const std::vector<std::string> blends = Only(call.log, "SetDrawBlendMode");
         const std::string flash = "SetDrawBlendMode(1, " + std::to_string(455 - 10 * f) + ")";
         ASSERT_EQ(std::find(blends.begin(), blends.end(), flash), blends.end()) << f;
     }
-    Call at15 = run.Step();
+    StepResult at15 = run.Step();
     EXPECT_EQ(run.Flag(114), 2);
     const std::vector<std::string> blends = Only(at15.log, "SetDrawBlendMode");
     EXPECT_NE(std::find(blends.begin(), blends.end(), "SetDrawBlendMode(1, 305)"), blends.end());
@@ -269,7 +269,7 @@ TEST_F(Floor1Events, Event112ItemNoticeFadesOutAt40AFrameAndTheEndGivesItem817On
         // Out: 255 - 40 f, over by frame 10 without input; nothing given yet.
         run.record = true;
         for (int f = 1; f <= 9; ++f) {
-            Call call = run.Step();
+            StepResult call = run.Step();
             const std::vector<std::string> blends = Only(call.log, "SetDrawBlendMode");
             const std::string alpha = "SetDrawBlendMode(1, " + std::to_string(255 - 40 * f) + ")";
             ASSERT_NE(std::find(blends.begin(), blends.end(), alpha), blends.end()) << f;

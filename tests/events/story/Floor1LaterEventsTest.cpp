@@ -14,7 +14,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::Only;
 using scripttest::ScriptDriver;
 using storytest::Logged;
@@ -55,12 +55,12 @@ TEST_F(Floor1LaterEvents, Event120FightsEnemy9001AndSetsTheDamagedUmbrellaToOne)
     run.RunUntil(30);
     run.record = true;
     Running().Frame = 9;
-    Call at10 = run.Step();
+    StepResult at10 = run.Step();
     EXPECT_TRUE(Logged(at10.log, "DrawGraph(-10, -140, " + std::to_string(Running().Images[1]) + ", 1)"));
     EXPECT_TRUE(Logged(at10.log, "DrawRotaGraph(550, 360, 1, 0, " + std::to_string(Running().Images[2]) + ", 1, 0)"));
     EXPECT_TRUE(Logged(at10.log, "SetDrawBlendMode(1, 60)"));
     Running().Frame = 44;
-    Call at45 = run.Step();
+    StepResult at45 = run.Step();
     EXPECT_TRUE(Logged(at45.log, "DrawGraph(20, -140, " + std::to_string(Running().Images[1]) + ", 1)"));
     EXPECT_TRUE(Logged(at45.log, "DrawRotaGraph(580, 360, 1, 0, " + std::to_string(Running().Images[2]) + ", 1, 0)"));
     run.record = false;
@@ -125,7 +125,7 @@ TEST_F(Floor1LaterEvents, Event121TalksUntilTheRepairedUmbrellaThenTakesItAndRec
             for (int slot : {1, 2, 4, 6}) Running().Images[slot] = 5000 + slot;
             run.record = true;
             Running().Frame = 49;
-            Call banner = run.Step();
+            StepResult banner = run.Step();
             run.record = false;
             EXPECT_TRUE(Logged(banner.log, "DrawRotaGraph(400, 261, 1, 0, 5004, 1, 0)"));
             EXPECT_TRUE(Logged(banner.log, "DrawRotaGraph(400, 200, 1, 0, 5006, 1, 0)"));
@@ -234,12 +234,12 @@ TEST_F(Floor1LaterEvents, Event133DimsByPhaseBlinksItsIconAndDrawsNoMinimap)
     ScriptDriver run = Start(133);
     run.record = true;
     bool minimap = false;
-    const auto check = [&](const Call& call) {
+    const auto check = [&](const StepResult& call) {
         for (const std::string& line : call.log)
             minimap = minimap || line.find(", 4242, ") != std::string::npos || line.find(", 4243, ") != std::string::npos;
     };
     // The caption is floor 1's own name; the dim of phase 0 rises by 10 a frame.
-    Call first = run.Step();
+    StepResult first = run.Step();
     check(first);
     EXPECT_TRUE(Logged(first.log, "SetDrawBlendMode(1, 10)"));
     bool captioned = false;
@@ -251,7 +251,7 @@ TEST_F(Floor1LaterEvents, Event133DimsByPhaseBlinksItsIconAndDrawsNoMinimap)
     ASSERT_EQ(Running().Phase, 30);
     const std::string icon = "DrawRotaGraph(485, 36, 1, 0, " + std::to_string(Running().Images[0]) + ", 1, 0)";
     for (int f = 1; f <= 119; ++f) {
-        Call call = run.Step(true);  // decide changes nothing here
+        StepResult call = run.Step(true);  // decide changes nothing here
         check(call);
         const bool shown = f < 20 || (f >= 40 && f < 60) || f >= 80;
         ASSERT_EQ(Logged(call.log, icon), shown) << f;
@@ -296,13 +296,13 @@ TEST_F(Floor1LaterEvents, Event134IsTheBattleAloneAndEndsOnFrame100WithoutInput)
     for (int c = 1; c <= 4; ++c) roster->records[c]->level = 50;
     roster->words[Word::DefeatCounts + 9301] = 1;
     for (int f = 1; f <= 99; ++f) {
-        Call call = run.Step();
+        StepResult call = run.Step();
         ASSERT_EQ(call.result, 0) << f;
         ASSERT_EQ(Running().DialogueOn, 0) << f;
     }
     EXPECT_EQ(roster->words[Word::DefeatCounts + 9301], 100);
     EXPECT_EQ(run.Flag(134), 1);
-    Call end = run.Step();
+    StepResult end = run.Step();
     EXPECT_EQ(end.result, 1);
     EXPECT_EQ(end.phase, 20);
     EXPECT_EQ(end.frame, 100);
@@ -327,7 +327,7 @@ TEST_F(Floor1LaterEvents, Event123SlidesItsPictureInAndOut)
         ASSERT_EQ(Running().Phase, c.phase);
         Running().Frame = c.frame - 1;
         run.record = true;
-        Call call = run.Step();
+        StepResult call = run.Step();
         run.record = false;
         const std::string picture = "DrawGraph(" + std::to_string(c.x) + ", 0, " + std::to_string(Running().Images[1]) + ", 1)";
         // The picture is the last thing drawn.
@@ -364,7 +364,7 @@ TEST_F(FirstBattleLesson, RunsAfterTheFirstReturnOnlyAndBeforeTheTpZeroMemberLea
     std::vector<int> phases = {0};
     std::vector<int> speakers;
     std::vector<int> pageRows;
-    Call last;
+    StepResult last;
     for (int i = 0; i < 3000 && last.result == 0; ++i) {
         const int phase = lesson.Phase;
         const bool page = phase >= 70 && phase <= 100;

@@ -179,11 +179,7 @@ struct StoryRun : storyrun::RunRecord<StoryRun> {
 
 TEST(Floor1StoryRun, Event100PlaysOnArrivalAndEvent111ThroughItsBattleAndBanner)
 {
-    WinMainTestHooks hooks;
-    hooks.frameLimit = 2500;
-    hooks.afterStartUp = StoryRun::AfterStartUp;
-    hooks.beforeScene = StoryRun::BeforeScene;
-    hooks.afterFrame = StoryRun::AfterFrame;
+    const WinMainTestHooks hooks = HooksOf<StoryRun>(2500);
     // The town's own scenes, the prologue first, stand as their flags: the run is about floor 1.
     const int result = storyrun::PlayRun<StoryRun>(hooks, 1200, townrun::MakeTownStories);
     ASSERT_EQ(result, 0);

@@ -20,7 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 class Floor20Events : public storytest::StoryEventsOn<20> {
@@ -215,7 +215,7 @@ TEST_F(Floor20Events, TheRushFlashAndTheNoticesKeepTheirFramesAndAlphas)
     run.skip = false;
     run.record = true;
     for (int f = 1; f <= 139; ++f) {
-        const Call call = run.Step(true);
+        const StepResult call = run.Step(true);
         ASSERT_EQ(call.phase, 150) << f;
         const std::vector<int> white = WhiteBoxes(call.log);
         const int expected = f < 60 ? 2 * f + f / 2 : 615 - 6 * f;
@@ -247,7 +247,7 @@ TEST_F(Floor20Events, TheRushFlashAndTheNoticesKeepTheirFramesAndAlphas)
     run.skip = false;
     run.record = true;
     for (int f = 1; f <= 79; ++f) {
-        const Call call = run.Step(true);
+        const StepResult call = run.Step(true);
         ASSERT_EQ(call.phase, 220) << f;
         ASSERT_EQ(storytest::NoticeRows(call.log), f >= 60 ? 2 : 0) << f;
         if (f == 19) {
@@ -274,7 +274,7 @@ TEST_F(Floor20Events, TheRushFlashAndTheNoticesKeepTheirFramesAndAlphas)
     for (int f = 133; f <= 139; ++f) ASSERT_EQ(second.Step(true).phase, 140) << f;
     EXPECT_EQ(second.Step(true).phase, 150);
     second.record = true;
-    const Call prize = second.Step(true);
+    const StepResult prize = second.Step(true);
     EXPECT_TRUE(storytest::Logged(prize.log, "SetDrawBlendMode(1, 50)"));
     EXPECT_EQ(storytest::NoticeRows(prize.log), 1);
     for (int f = 2; f <= 29; ++f) ASSERT_EQ(second.Step(true).phase, 150) << f;
@@ -295,7 +295,7 @@ TEST_F(Floor20Events, ARematchEndsOnFrame100WithItsRecordAt100)
         roster->words[Word::DefeatCounts + boss] = 3;
         WinBattle();
         for (int f = 1; f <= 99; ++f) ASSERT_EQ(run.Step().result, 0) << f;
-        const Call last = run.Step();
+        const StepResult last = run.Step();
         EXPECT_EQ(last.result, 1);
         EXPECT_EQ(last.phase, 20);
         EXPECT_EQ(last.frame, 100);
@@ -485,7 +485,7 @@ TEST_F(FinalBattle, TheSceneMovesFromTheSummitThroughTheWhiteOutToTheTown)
     WinBattle();
     system->PlayBgm(120);
     run.skip = false;
-    const Call resumed = run.Step();
+    const StepResult resumed = run.Step();
     EXPECT_EQ(resumed.phase, 270);
     EXPECT_EQ(system->currentBgm, 0);
     run.skip = true;
@@ -493,7 +493,7 @@ TEST_F(FinalBattle, TheSceneMovesFromTheSummitThroughTheWhiteOutToTheTown)
     run.skip = false;
     run.record = true;
     for (int f = 1; f <= 399; ++f) {
-        const Call call = run.Step(true);
+        const StepResult call = run.Step(true);
         ASSERT_EQ(call.phase, 360) << f;
         if (f == 100) {
             EXPECT_TRUE(storytest::Logged(call.log, "SetDrawBlendMode(2, 200)"));
@@ -501,7 +501,7 @@ TEST_F(FinalBattle, TheSceneMovesFromTheSummitThroughTheWhiteOutToTheTown)
         }
     }
     EXPECT_EQ(run.Step().phase, 370);
-    const Call town370 = run.Step();
+    const StepResult town370 = run.Step();
     EXPECT_EQ(system->currentBgm, 1);
     EXPECT_EQ(Running().DialogueOn, 0);
     EXPECT_TRUE(storytest::Logged(town370.log, "DrawGraph(0, 0, " + std::to_string(Running().Images[3]) + ", 1)"));
@@ -510,7 +510,7 @@ TEST_F(FinalBattle, TheSceneMovesFromTheSummitThroughTheWhiteOutToTheTown)
     run.RunUntil(950);
     run.skip = false;
     run.record = true;
-    const Call last = run.Step();
+    const StepResult last = run.Step();
     EXPECT_TRUE(storytest::Logged(last.log, "DrawGraph(0, 0, " + std::to_string(Running().Images[4]) + ", 1)"));
 }
 

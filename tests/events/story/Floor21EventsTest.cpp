@@ -10,7 +10,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 class Floor21Events : public storytest::StoryEventsOn<21> {
@@ -95,7 +95,7 @@ TEST_F(Floor21Events, ThePillarVanishesOver600FramesWhateverIsPressed)
     run.skip = false;
     run.record = true;
     for (int f = 1; f <= 599; ++f) {
-        const Call call = run.Step(true);
+        const StepResult call = run.Step(true);
         ASSERT_EQ(call.phase, 210) << f;
         const int light = Light(call.log);
         ASSERT_EQ(light, f < 180 ? f + 90 : 540 - f) << f;
@@ -142,7 +142,7 @@ TEST_F(Floor21Events, TheLinesWithALightWaitForTheirBounds)
         run.skip = false;
         run.record = true;
         for (int f = 1; f <= c.bound; ++f) {
-            const Call call = run.Step(true);
+            const StepResult call = run.Step(true);
             ASSERT_EQ(call.phase, c.phase) << f;
             // A line set this frame has revealed nothing yet.
             if (f == c.lineFrame - 1) {

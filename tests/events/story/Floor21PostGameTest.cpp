@@ -19,7 +19,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 class Floor21PostGame : public storytest::StoryEventsOn<21> {
@@ -52,11 +52,11 @@ public:
         ASSERT_EQ(Running().Frame, 0);
     }
     // One call with only cancel pressed.
-    Call Cancel()
+    StepResult Cancel()
     {
         for (int& p : system->pressed) p = 0;
         system->pressed[1] = 1;  // button 2, cancel
-        Call call;
+        StepResult call;
         call.result = Running().Update();
         system->pressed[1] = 0;
         call.phase = Running().Phase;
@@ -86,7 +86,7 @@ TEST_F(Floor21PostGame, TheWindOrbFlashesThenAnnouncesTheStrongerWind)
     ReachPhase(run, 70);
     run.record = true;
     for (int f = 1; f <= 119; ++f) {
-        const Call call = run.Step(false);
+        const StepResult call = run.Step(false);
         ASSERT_EQ(call.phase, 70) << f;
         EXPECT_EQ(latefloors::Strengths(latefloors::Boxes(call.log, 2)),
                   (std::vector<int>{f < 60 ? 5 * f : 550 - 5 * f}))
@@ -95,11 +95,11 @@ TEST_F(Floor21PostGame, TheWindOrbFlashesThenAnnouncesTheStrongerWind)
     EXPECT_EQ(run.Step(false).phase, 80);
     // Decide is read from frame 10 of the notice.
     for (int f = 1; f <= 9; ++f) ASSERT_EQ(run.Step(true).phase, 80) << f;
-    const Call shown = run.Step(true);
+    const StepResult shown = run.Step(true);
     EXPECT_EQ(shown.phase, 90);
     EXPECT_EQ(latefloors::NoticeTexts(shown.log), (std::vector<std::string>{"フロアに吹く風が強くなった。"}));
     for (int f = 1; f <= 9; ++f) {
-        const Call call = run.Step(false);
+        const StepResult call = run.Step(false);
         ASSERT_EQ(call.phase, 90) << f;
         // The panel's text fades at 40 a frame.
         EXPECT_TRUE(storytest::Logged(call.log, "SetDrawBlendMode(1, " + std::to_string(255 - 40 * f) + ")")) << f;
@@ -135,11 +135,11 @@ TEST_F(Floor21PostGame, TheFindsSetTheirItemToOneAsTheirNoticeFades)
         const std::string text = std::string("特殊アイテム「") + (name != nullptr ? name : "") + "」を手に入れた！";
         run.record = true;
         for (int f = 1; f <= 9; ++f) ASSERT_EQ(run.Step(true).phase, c.phase) << f;
-        const Call last = run.Step(true);
+        const StepResult last = run.Step(true);
         EXPECT_EQ(last.phase, c.phase + 10);
         EXPECT_EQ(latefloors::NoticeTexts(last.log), std::vector<std::string>{text});
         for (int f = 1; f <= 9; ++f) {
-            const Call call = run.Step(false);
+            const StepResult call = run.Step(false);
             ASSERT_EQ(call.phase, c.phase + 10) << f;
             const std::string fade = "SetDrawBlendMode(1, " + std::to_string(255 - c.outRate * f) + ")";
             EXPECT_TRUE(storytest::Logged(call.log, fade)) << f;
@@ -217,7 +217,7 @@ TEST_F(Floor21PostGame, TheLastSceneHandsTheGameToTheTitleAndNeverEnds)
     std::vector<int> phases{0};
     for (int i = 0; i < 5000 && Running().Phase != 5000; ++i) {
         run.SkipToNextCue();
-        const Call call = run.Step(true);
+        const StepResult call = run.Step(true);
         ASSERT_EQ(call.result, 0);
         if (call.phase != phases.back()) phases.push_back(call.phase);
     }
@@ -230,7 +230,7 @@ TEST_F(Floor21PostGame, TheLastSceneHandsTheGameToTheTitleAndNeverEnds)
     const std::string picture = "DrawGraph(0, 0, " + std::to_string(Running().Images[1]) + ", 1)";
     run.record = true;
     for (int f = 1; f <= 118; ++f) {
-        const Call call = run.Step(f % 2 == 0);
+        const StepResult call = run.Step(f % 2 == 0);
         ASSERT_EQ(call.phase, 5000) << f;
         ASSERT_EQ(call.result, 0);
         if (f == 1 || f == 100) {
@@ -246,7 +246,7 @@ TEST_F(Floor21PostGame, TheLastSceneHandsTheGameToTheTitleAndNeverEnds)
 
     run.record = true;
     for (int f = 1; f <= 149; ++f) {
-        const Call call = run.Step(true);
+        const StepResult call = run.Step(true);
         ASSERT_EQ(call.phase, 5010) << f;
         ASSERT_EQ(call.result, 0);
         if (f == 1 || f == 149) {

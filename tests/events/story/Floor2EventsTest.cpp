@@ -13,7 +13,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::Only;
 using scripttest::ScriptDriver;
 using storytest::Logged;
@@ -83,7 +83,7 @@ TEST_F(Floor2Events, Event218FlashesThreeTimesOverItsPicture)
     run.record = true;
     const std::string picture = "DrawRotaGraph(180, 336, 1, 0, " + std::to_string(Running().Images[0]) + ", 1, 0)";
     for (int f = 1; f <= 200; ++f) {
-        Call call = run.Step(true);
+        StepResult call = run.Step(true);
         int strength = -1;
         for (int s : {0, 40, 80}) {
             if (f >= s && f <= s + 19) strength = 100 - 6 * (f - s);
@@ -158,7 +158,7 @@ TEST_F(Floor2Events, Event220BlacksOutAndClearsTheBoxBeforeTheItemIsMade)
     run.skip = true;
     run.RunUntil(370);
     run.record = true;
-    Call page = run.Step();
+    StepResult page = run.Step();
     EXPECT_EQ(NoticeRows(page.log), 1);
     const std::vector<std::string> rows = Only(page.log, "DrawFormatStringToHandle");
     ASSERT_FALSE(rows.empty());
@@ -281,7 +281,7 @@ TEST_F(Floor2Events, Event210DimsByPhaseAndShowsItsOwnCaption)
     events->eventFlags[210] = 1;
     ScriptDriver run = Start(210);
     run.record = true;
-    Call first = run.Step();
+    StepResult first = run.Step();
     bool captioned = false;
     for (const std::string& line : Only(first.log, "DrawFormatStringToHandle"))
         captioned = captioned || line.find(GetScriptCaption(210)) != std::string::npos;
@@ -298,7 +298,7 @@ TEST_F(Floor2Events, Event210DimsByPhaseAndShowsItsOwnCaption)
     EXPECT_EQ(Running().DialogueOn, 1);  // the last line stays in the box
     run.record = true;
     Running().Frame = 4;
-    Call fading = run.Step();
+    StepResult fading = run.Step();
     EXPECT_TRUE(Logged(fading.log, "SetDrawBlendMode(1, 150)"));
 }
 

@@ -14,7 +14,8 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
+using storytest::RecordState;
 using scripttest::Only;
 using scripttest::ScriptDriver;
 using storytest::Logged;
@@ -104,7 +105,7 @@ TEST_F(Floor3Events, Event317GivesTheGlandOnFrame1Of180AndTalksOnlyWith415Done)
         run.RunUntil(180);
         ASSERT_EQ(Running().Phase, 180);
         EXPECT_EQ(run.Flag(317), 1);
-        Call first = run.Step();
+        StepResult first = run.Step();
         EXPECT_EQ(first.frame, 0);  // moved on in the same call
         EXPECT_EQ(run.Flag(317), 2);
         EXPECT_EQ(ItemStock::count[824], 3);
@@ -179,7 +180,7 @@ TEST_F(Floor3Events, Event311SendsPc12OffAndFightsFiveEnemies)
         ASSERT_EQ(Running().Phase, c.phase);
         Running().Frame = c.frame - 1;
         run.record = true;
-        Call call = run.Step();
+        StepResult call = run.Step();
         run.record = false;
         const std::string expected = "DrawTurnGraph(" + std::to_string(c.x) + ", 0, " + std::to_string(Running().Images[1]);
         const auto at = std::find_if(call.log.begin(), call.log.end(),
@@ -217,12 +218,12 @@ TEST_F(Floor3Events, Event320ShowsTwoLinesInTurnInPhase70)
     };
     for (const Turn& t : {Turn{2, 70}, Turn{11, 71}}) {
         SCOPED_TRACE(t.key);
-        Call first = run.Step(true);
+        StepResult first = run.Step(true);
         EXPECT_EQ(first.frame, 1);
         EXPECT_EQ(Running().Speaker, t.speaker);
         EXPECT_STREQ(Running().Text, GetScriptLine(320, t.key));
         for (int f = 2; f <= 7; ++f) ASSERT_EQ(run.Step(true).phase, 70) << f;
-        Call closing = run.Step(true);
+        StepResult closing = run.Step(true);
         EXPECT_EQ(closing.frame, 0);
         EXPECT_EQ(closing.phase, t.key == 70 ? 70 : 80);
     }
@@ -280,24 +281,6 @@ TEST_F(Floor3Events, Event327RecordsAHundredAndEndsOnFrame100WithoutInput)
     EXPECT_EQ(roster->words[Word::DefeatCounts + 9302], 100);
     EXPECT_EQ(run.Flag(327), 2);
 }
-
-// What a battle could change of a record, for comparing it before and after.
-struct RecordState {
-    int level;
-    int32_t raises[kExtraRaiseKinds];
-    int64_t stats[StatCount];
-    int64_t hp, mp, tp;
-    explicit RecordState(const CRosterRecord& r) : level(r.level), hp(r.hp), mp(r.mp), tp(r.tp)
-    {
-        std::copy(std::begin(r.extraRaises), std::end(r.extraRaises), raises);
-        std::copy(std::begin(r.stats), std::end(r.stats), stats);
-    }
-    bool operator==(const RecordState& o) const
-    {
-        return level == o.level && std::equal(raises, raises + kExtraRaiseKinds, o.raises) &&
-               std::equal(stats, stats + StatCount, o.stats) && hp == o.hp && mp == o.mp && tp == o.tp;
-    }
-};
 
 class Event319 : public Floor3Events {
 public:

@@ -186,11 +186,7 @@ struct GuestRun : storyrun::RunRecord<GuestRun> {
 
 TEST(Floor3GuestBattleRun, Event319IsLostThenWonWithItsGuestsAndTheirRecordsStayAsTheyWere)
 {
-    WinMainTestHooks hooks;
-    hooks.frameLimit = 4000;
-    hooks.afterStartUp = GuestRun::AfterStartUp;
-    hooks.beforeScene = GuestRun::BeforeScene;
-    hooks.afterFrame = GuestRun::AfterFrame;
+    const WinMainTestHooks hooks = HooksOf<GuestRun>(4000);
     // The town's own scenes, the prologue first, stand as their flags: the run is about the floor.
     const int result = storyrun::PlayRun<GuestRun>(hooks, 1200, townrun::MakeTownStories);
     ASSERT_EQ(result, 0);

@@ -11,7 +11,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 class Floor47Events : public storytest::StoryEventsOn<47> {};
@@ -49,7 +49,7 @@ TEST_F(Floor47Events, TheViewMarkersEndOnTheirFirstFrameOverTheLabyrinth)
             EXPECT_EQ(Running().Trigger, 0);
             EXPECT_EQ(Running().Symbol, c.symbol);
             run.record = true;
-            const Call call = run.Step(true);
+            const StepResult call = run.Step(true);
             EXPECT_EQ(call.result, 1);
             EXPECT_EQ(call.frame, 1);
             EXPECT_TRUE(scripttest::Only(call.log, "LoadGraph").empty());
@@ -128,7 +128,7 @@ TEST_F(Floor47Events, TheNoticeGivesItsItemOnTheTenthFrameOfItsFading)
         const char* itemName = items->GetName(c.item);
         FillItemName(name, sizeof name, c.text.c_str(), itemName != nullptr ? itemName : "");
         run.record = true;
-        const Call shown = run.Step(false);
+        const StepResult shown = run.Step(false);
         EXPECT_EQ(latefloors::NoticeTexts(shown.log), std::vector<std::string>{name});
         run.record = false;
         for (int f = 2; f <= 10; ++f) run.Step(false);

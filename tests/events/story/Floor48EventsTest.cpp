@@ -18,7 +18,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 class Floor48Events : public storytest::StoryEventsOn<48> {
@@ -131,7 +131,7 @@ TEST_F(Floor48Events, Event4818PausesFor240FramesAndClearsTheScene)
     ASSERT_NE(Running().Portraits[0].Current, 0);
     run.record = true;
     for (int f = 1; f <= 239; ++f) {
-        const Call call = run.Step(true);
+        const StepResult call = run.Step(true);
         ASSERT_EQ(call.phase, 340) << f;
         const std::vector<latefloors::Box> boxes = latefloors::Boxes(call.log, 1);
         ASSERT_FALSE(boxes.empty()) << f;
@@ -212,13 +212,13 @@ TEST_F(Floor48Events, TheNoticesWriteTheirItemOnTheTenthFrameOfTheirFading)
         run.record = true;
         const std::string text = "特殊アイテム「" + ItemName(c.item) + "」を手に入れた！";
         for (int f = 1; f <= 9; ++f) {
-            const Call call = run.Step(true);
+            const StepResult call = run.Step(true);
             ASSERT_EQ(call.phase, c.phase) << f;
             EXPECT_EQ(latefloors::NoticeTexts(call.log), std::vector<std::string>{text}) << f;
         }
         EXPECT_EQ(run.Step(true).phase, c.phase + 10);
         for (int f = 1; f <= 9; ++f) {
-            const Call call = run.Step(false);
+            const StepResult call = run.Step(false);
             ASSERT_EQ(call.phase, c.phase + 10) << f;
             EXPECT_TRUE(storytest::Logged(call.log, "SetDrawBlendMode(1, " + std::to_string(255 - 40 * f) + ")")) << f;
             ASSERT_EQ(ItemStock::count[c.item], c.held) << f;

@@ -16,7 +16,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 using Floor49Events = storytest::StoryEventsOn<49>;
@@ -68,7 +68,7 @@ TEST_F(Floor49Events, TheFirstShadowsFragmentComesBetween220And230)
     run.skip = false;
     run.record = true;
     for (int f = 1; f <= 39; ++f) {
-        const Call call = run.Step(true);
+        const StepResult call = run.Step(true);
         ASSERT_EQ(call.phase, 220) << f;
         const std::vector<int> flash = latefloors::Strengths(latefloors::Boxes(call.log, 2));
         ASSERT_EQ(flash, f <= 14 ? std::vector<int>{15 * f} : std::vector<int>{}) << f;
@@ -199,7 +199,7 @@ TEST_F(Floor49Events, TheOrbsPutTheColoursInOppositeStates)
         SCOPED_TRACE(c.orb);
         ScriptDriver run = Start(c.orb);
         int calls = 0;
-        Call call;
+        StepResult call;
         do {
             call = run.Step(false);
             ++calls;

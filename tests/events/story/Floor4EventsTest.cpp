@@ -12,7 +12,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 class Floor4Events : public storytest::StoryEvents {
@@ -110,7 +110,7 @@ TEST_F(Floor4Events, Event412SlidesItsPictureInAndRecordsTheBossUnderTheFloorsMu
     ASSERT_EQ(Running().Phase, 40);
     Running().Frame = 9;
     run.record = true;
-    Call at10 = run.Step();
+    StepResult at10 = run.Step();
     run.record = false;
     EXPECT_EQ(at10.log.end()[-3], "SetDrawBlendMode(1, 60)");
     EXPECT_EQ(at10.log.end()[-2], "DrawGraph(-30, 132, " + std::to_string(Running().Images[1]) + ", 1)");
@@ -292,7 +292,7 @@ TEST_F(Floor4Events, Event413WashesTheSceneRedAndOrangeAndOpensTheGateWith220)
         ASSERT_EQ(Running().Phase, c.phase);
         Running().Frame = 9;
         run.record = true;
-        Call call = run.Step();
+        StepResult call = run.Step();
         run.record = false;
         const auto at = std::find(call.log.begin(), call.log.end(), redBox);
         ASSERT_NE(at, call.log.end());

@@ -16,7 +16,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 using Floor50Events = storytest::StoryEventsOn<50>;
@@ -67,14 +67,14 @@ TEST_F(Floor50Events, TheNoticeWritesTheFragmentsOnTheTenthFrameOfItsFading)
     run.record = true;
     const std::string text = "特殊アイテム「" + ItemName(861) + "」を３個手に入れた！";
     for (int f = 1; f <= 9; ++f) {
-        const Call call = run.Step(true);
+        const StepResult call = run.Step(true);
         ASSERT_EQ(call.phase, 490) << f;
         EXPECT_TRUE(storytest::Logged(call.log, "SetDrawBlendMode(1, " + std::to_string(50 * f) + ")")) << f;
         EXPECT_EQ(latefloors::NoticeTexts(call.log), std::vector<std::string>{text}) << f;
     }
     EXPECT_EQ(run.Step(true).phase, 500);
     for (int f = 1; f <= 9; ++f) {
-        const Call call = run.Step(false);
+        const StepResult call = run.Step(false);
         ASSERT_EQ(call.phase, 500) << f;
         EXPECT_TRUE(storytest::Logged(call.log, "SetDrawBlendMode(1, " + std::to_string(255 - 40 * f) + ")")) << f;
         ASSERT_EQ(ItemStock::count[861], 13) << f;
@@ -98,7 +98,7 @@ TEST_F(Floor50Events, TheFirstShadowDissolvesIn240FramesOfDarkness)
     run.skip = false;
     run.record = true;
     for (int f = 1; f <= 239; ++f) {
-        const Call call = run.Step(true);
+        const StepResult call = run.Step(true);
         ASSERT_EQ(call.phase, 310) << f;
         ASSERT_EQ(storytest::DimAlpha(call.log), f < 120 ? 3 * f : 720 - 3 * f) << f;
         ASSERT_EQ(Running().Portraits[0].Current, f < 120 ? 1020 : 0) << f;
@@ -134,7 +134,7 @@ TEST_F(Floor50Events, TheThreeShadowsSceneDarkensAndFlashesOnItsOwn)
         run.skip = false;
         run.record = true;
         for (int f = 1; f < c.frames; ++f) {
-            const Call call = run.Step(true);
+            const StepResult call = run.Step(true);
             ASSERT_EQ(call.phase, c.phase) << f;
             std::vector<int> dims = {200};
             if (c.layerA >= 0) dims.push_back(c.layerA + c.layerB * f);
@@ -240,7 +240,7 @@ TEST_F(Floor50Events, EachSwitchFlipsItsOwnGate)
             ScriptDriver run = Start(c.number);
             run.record = true;
             int calls = 0;
-            Call call;
+            StepResult call;
             do {
                 call = run.Step(false);
                 ++calls;

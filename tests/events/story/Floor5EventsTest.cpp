@@ -14,7 +14,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::Only;
 using scripttest::ScriptDriver;
 using storytest::DimAlpha;
@@ -56,7 +56,7 @@ TEST_F(Floor5Events, Event517BlocksAndChangesNothing)
     run.record = true;
     int loads = 0;
     for (int f = 1; f <= 20; ++f) {
-        Call call = run.Step();
+        StepResult call = run.Step();
         ASSERT_EQ(DimAlpha(call.log), 10 * f) << f;
         loads += EventLoads(call.log);
         if (f == 1) {
@@ -66,7 +66,7 @@ TEST_F(Floor5Events, Event517BlocksAndChangesNothing)
     EXPECT_EQ(Running().Phase, 10);
     for (int line : {10, 20}) {
         for (int f = 1; f <= 7; ++f) {
-            Call call = run.Step(true);
+            StepResult call = run.Step(true);
             ASSERT_EQ(call.phase, line) << f;
             EXPECT_EQ(DimAlpha(call.log), 200);
             loads += EventLoads(call.log);
@@ -74,7 +74,7 @@ TEST_F(Floor5Events, Event517BlocksAndChangesNothing)
         EXPECT_EQ(run.Step(true).phase, line + 10);
     }
     for (int f = 1; f <= 20; ++f) {
-        Call call = run.Step();
+        StepResult call = run.Step();
         loads += EventLoads(call.log);
         ASSERT_EQ(DimAlpha(call.log), 200 - 10 * f) << f;
         ASSERT_EQ(call.result, f == 20 ? 1 : 0) << f;
@@ -102,7 +102,7 @@ TEST_F(Floor5Events, Event511FightsEnemy9050AndPc23Joins)
         run.skip = false;
         run.record = true;
         for (int f = 1; f <= 59; ++f) {
-            Call call = run.Step();
+            StepResult call = run.Step();
             ASSERT_TRUE(Logged(call.log, "SetDrawBlendMode(1, " + std::to_string(5 * f) + ")")) << f;
             ASSERT_EQ(system->sceneState, SCENE_EVENT);
         }
@@ -192,7 +192,7 @@ TEST_F(Floor5Events, Event513LeftOrRightFlipsTheCursorFromFrame10)
     }
     // The choices are the event's own two pictures.
     run.record = true;
-    Call call = run.Step();
+    StepResult call = run.Step();
     const std::vector<std::string> turned = Only(call.log, "DrawModiGraph");
     EXPECT_TRUE(std::any_of(turned.begin(), turned.end(), [&](const std::string& l) {
         return l.find(", " + std::to_string(Running().Images[3]) + ",") != std::string::npos;
@@ -271,7 +271,7 @@ TEST_F(Floor5Events, Event512FlashesInPhase270)
             ++f;
         }
         run.record = true;
-        Call call = run.Step();
+        StepResult call = run.Step();
         run.record = false;
         ++f;
         const auto at = std::find(call.log.begin(), call.log.end(), white);
@@ -300,12 +300,12 @@ TEST_F(Floor5Events, Event516GuardianRows)
         run.record = true;
         const std::string stone = std::to_string(Running().Images[3]);
         for (int f = 1; f <= 80; ++f) {
-            Call call = run.Step(true);  // decide does nothing here
+            StepResult call = run.Step(true);  // decide does nothing here
             const int x = f < 40 ? f - 20 : 20;
             ASSERT_TRUE(Logged(call.log, "DrawGraph(" + std::to_string(x) + ", 130, " + stone + ", 1)")) << f;
             ASSERT_EQ(call.phase, f < 80 ? 30 : 40) << f;
         }
-        Call held40 = run.Step();
+        StepResult held40 = run.Step();
         EXPECT_TRUE(Logged(held40.log, "DrawGraph(20, 130, " + stone + ", 1)"));
         run.record = false;
         EXPECT_EQ(RunToEnd(run), 1);

@@ -88,10 +88,7 @@ struct SidesRun : storyrun::RunRecord<SidesRun> {
 
 TEST(Floor5SidesRun, Event513AsksForASideAndPc17Joins)
 {
-    WinMainTestHooks hooks;
-    hooks.frameLimit = 2500;
-    hooks.afterStartUp = SidesRun::AfterStartUp;
-    hooks.afterFrame = SidesRun::AfterFrame;
+    const WinMainTestHooks hooks = HooksOf<SidesRun>(2500);
     // The town's own scenes, the prologue first, stand as their flags: the run is about the floor.
     const int result = storyrun::PlayRun<SidesRun>(hooks, 1200, townrun::MakeTownStories);
     ASSERT_EQ(result, 0);

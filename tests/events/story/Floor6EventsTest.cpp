@@ -13,7 +13,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::Only;
 using scripttest::ScriptDriver;
 using storytest::DimAlpha;
@@ -61,13 +61,13 @@ TEST_F(Floor6Events, Event610GivesKeyItem840AsOne)
         run.record = true;
         const std::string bar = "DrawGraph(20, -140, " + std::to_string(Running().Images[1]) + ", 1)";
         for (int f = 1; f <= 9; ++f) {
-            Call call = run.Step(true);
+            StepResult call = run.Step(true);
             ASSERT_EQ(call.phase, 310) << f;
             ASSERT_TRUE(Logged(call.log, bar)) << f;
         }
         EXPECT_EQ(run.Step(true).phase, 320);
         for (int f = 1; f <= 20; ++f) {
-            Call call = run.Step();
+            StepResult call = run.Step();
             ASSERT_TRUE(Logged(call.log, bar)) << f;
             ASSERT_EQ(call.phase, f < 20 ? 320 : 330) << f;
         }
@@ -127,7 +127,7 @@ TEST_F(Floor6Events, Event613DrawsThePanelUnderTheBattleFade)
     run.record = true;
     const std::string panel = "DrawRotaGraph(180, 290, 1, 0, " + std::to_string(Running().Images[0]) + ", 1, 0)";
     for (int f = 1; f <= 59; ++f) {
-        Call call = run.Step();
+        StepResult call = run.Step();
         const auto at = std::find(call.log.begin(), call.log.end(), panel);
         ASSERT_NE(at, call.log.end()) << f;
         ASSERT_NE(std::find(at, call.log.end(), "SetDrawBlendMode(1, " + std::to_string(5 * f) + ")"), call.log.end())
@@ -171,7 +171,7 @@ TEST_F(Floor6Events, Events614And615GuardianRows)
             const std::string stone = std::to_string(Running().Images[3]);
             for (int f : {1, 39, 40, 80}) {
                 while (Running().Frame < f - 1) run.Step(true);
-                Call call = run.Step(true);
+                StepResult call = run.Step(true);
                 const int x = f == 1 ? -19 : f == 39 ? 19 : 20;
                 ASSERT_TRUE(Logged(call.log, "DrawGraph(" + std::to_string(x) + ", 130, " + stone + ", 1)")) << f;
                 ASSERT_EQ(call.phase, f < 80 ? c.slide : c.slide + 10) << f;
@@ -200,11 +200,11 @@ TEST_F(Floor6Events, Event619RecruitsPc26AfterTheFieldBoss)
     system->PlayBgm(280);
     ScriptDriver run = Start(619);
     run.record = true;
-    Call first = run.Step();
+    StepResult first = run.Step();
     EXPECT_EQ(system->currentBgm, 101);
     EXPECT_EQ(DimAlpha(first.log), 200);
     for (int f = 2; f <= 100; ++f) {
-        Call call = run.Step(true);
+        StepResult call = run.Step(true);
         ASSERT_EQ(DimAlpha(call.log), 200) << f;
         ASSERT_EQ(call.phase, f < 100 ? 0 : 10) << f;
     }
@@ -222,7 +222,7 @@ TEST_F(Floor6Events, Event619RecruitsPc26AfterTheFieldBoss)
     EXPECT_EQ(roster->words[Word::recruitedFlags + 26], 1);
     EXPECT_EQ(run.Flag(619), 0);
     for (int f = 2; f <= 19; ++f) EXPECT_EQ(run.Step().result, 0);
-    Call end = run.Step();
+    StepResult end = run.Step();
     EXPECT_EQ(end.result, 1);
     EXPECT_EQ(run.Flag(619), 2);
 }

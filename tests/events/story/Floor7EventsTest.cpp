@@ -15,7 +15,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 class Floor7Events : public storytest::StoryEvents {
@@ -272,7 +272,7 @@ TEST_F(Floor7Events, TheDollGlimpseSlidesFadesAndEndsByItself)
             SCOPED_TRACE(f.frame);
             Running().Frame = f.frame - 1;
             run.record = true;
-            const Call call = run.Step(true);
+            const StepResult call = run.Step(true);
             run.record = false;
             const std::vector<std::string> draws = DollDraws(call.log);
             ASSERT_EQ(draws.size(), 1u);
@@ -283,7 +283,7 @@ TEST_F(Floor7Events, TheDollGlimpseSlidesFadesAndEndsByItself)
             EXPECT_EQ(call.phase, f.frame == 90 ? glimpse + 10 : glimpse);
         }
         run.record = true;
-        const Call after = run.Step(true);
+        const StepResult after = run.Step(true);
         run.record = false;
         EXPECT_TRUE(DollDraws(after.log).empty());
     }
@@ -320,7 +320,7 @@ TEST_F(Floor7Events, Event721DrawsItsDollsInOrderAndSkipsPhase310)
         ASSERT_EQ(Running().Phase, c.phase);
         Running().Frame = 9;
         run.record = true;
-        const Call call = run.Step();
+        const StepResult call = run.Step();
         run.record = false;
         EXPECT_EQ(DollDraws(call.log), c.draws);
     }

@@ -14,7 +14,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 class Floor8Events : public storytest::StoryEvents {
@@ -202,7 +202,7 @@ TEST_F(Floor8Events, Event813DrawsItsSunUnderTheMessageBox)
         ASSERT_EQ(Running().Phase, c.phase);
         Running().Frame = c.frame - 1;
         run.record = true;
-        const Call call = run.Step();
+        const StepResult call = run.Step();
         run.record = false;
         EXPECT_EQ(AddedBoxes(call.log), c.boxes);
         // The glow is orange, and the message box comes after it.
@@ -306,7 +306,7 @@ TEST_F(Floor8Events, Event825FlashesAndOpensThePassageFromTheNextArrival)
         SCOPED_TRACE(c.frame);
         Running().Frame = c.frame - 1;
         run.record = true;
-        const Call call = run.Step();
+        const StepResult call = run.Step();
         run.record = false;
         EXPECT_EQ(AddedBoxes(call.log), c.boxes);
     }

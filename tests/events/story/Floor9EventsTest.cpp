@@ -22,7 +22,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 // The enemies the events create, in order, each a plain unit.
@@ -76,11 +76,11 @@ public:
         return strengths;
     }
     // One call at the given frame of the current phase, its log recorded.
-    static Call StepAt(ScriptDriver& run, CEvent& event, int frame, bool decide = false)
+    static StepResult StepAt(ScriptDriver& run, CEvent& event, int frame, bool decide = false)
     {
         event.Frame = frame - 1;
         run.record = true;
-        Call call = run.Step(decide);
+        StepResult call = run.Step(decide);
         run.record = false;
         return call;
     }
@@ -438,7 +438,7 @@ TEST_F(Floor9Events, TheGateSwitchSwapsTheTwoGateGroups)
         EXPECT_EQ(Running().Symbol, 50);
         for (int call = 1; call <= 60; ++call) {
             run.record = call == 41;
-            const Call step = run.Step();
+            const StepResult step = run.Step();
             run.record = false;
             ASSERT_EQ(step.result, 0) << call;
             if (call == 41) {
@@ -448,7 +448,7 @@ TEST_F(Floor9Events, TheGateSwitchSwapsTheTwoGateGroups)
             }
         }
         run.record = true;
-        const Call last = run.Step();
+        const StepResult last = run.Step();
         run.record = false;
         EXPECT_EQ(last.result, 1);
         EXPECT_EQ(AddedBoxes(last.log), std::vector<int>{15});
@@ -493,7 +493,7 @@ TEST_F(Floor9Events, Event933GivesItem320AndAnnouncesTheSeal)
     char expected[200];
     FillItemName(expected, sizeof expected, "サブ装備「%s」を手に入れた！", items->GetName(320));
     run.record = true;
-    const Call notice = run.Step();
+    const StepResult notice = run.Step();
     run.record = false;
     const std::vector<std::string> texts = scripttest::Only(notice.log, "DrawFormatStringToHandle");
     ASSERT_EQ(texts.size(), 1u);
@@ -508,7 +508,7 @@ TEST_F(Floor9Events, Event933GivesItem320AndAnnouncesTheSeal)
     SplitPromptRows(GetScriptPage(933, 130), rows);
     ASSERT_NE(rows[1][0], '\0');
     EXPECT_EQ(storytest::NoticeRows(StepAt(run, Running(), 59).log), 0);
-    const Call shown = StepAt(run, Running(), 60);
+    const StepResult shown = StepAt(run, Running(), 60);
     EXPECT_EQ(storytest::NoticeRows(shown.log), 2);
     EXPECT_TRUE(storytest::Logged(shown.log, "SetDrawBlendMode(1, 0)"));
     EXPECT_TRUE(storytest::Logged(StepAt(run, Running(), 66).log, "SetDrawBlendMode(1, 300)"));

@@ -28,7 +28,7 @@
 
 namespace {
 
-struct GuestRun : storyrun::RunRecord<GuestRun> {
+struct Floor9Run : storyrun::RunRecord<Floor9Run> {
     static inline int step = 0;
     static inline int bits = 0;
     static inline int frames = 0;
@@ -61,7 +61,7 @@ struct GuestRun : storyrun::RunRecord<GuestRun> {
         switch (step) {
         case 0:  // on the floor: the boss scene, its first battle won, at Pc40's last word before the second
             bits = 0;
-            if (!storyrun::StartPlaced<GuestRun>(system, 913, frame)) return false;
+            if (!storyrun::StartPlaced<Floor9Run>(system, 913, frame)) return false;
             step = 1;
             break;
         case 1:  // the scene's pictures loaded, on to the line before the second battle
@@ -111,20 +111,20 @@ struct GuestRun : storyrun::RunRecord<GuestRun> {
 
 TEST(Floor9StoryRun, Event913PlaysItsSecondBattleWithTheGuestsInTheFrontRow)
 {
-    const int result = storyrun::PlayRun<GuestRun>(2000, 900);
+    const int result = storyrun::PlayRun<Floor9Run>(2000, 900);
     ASSERT_EQ(result, 0);
-    ASSERT_EQ(GuestRun::step, 3) << "the run stopped early";
-    EXPECT_EQ(GuestRun::frontIds[0], 45);
-    EXPECT_EQ(GuestRun::frontIds[1], 46);
-    EXPECT_EQ(GuestRun::frontIds[2], 3);
-    EXPECT_EQ(GuestRun::frontIds[3], 4);
-    EXPECT_EQ(GuestRun::frontLevels[0], 56);
-    EXPECT_EQ(GuestRun::frontLevels[1], 56);
-    EXPECT_EQ(GuestRun::frontLevels[2], 40);
-    EXPECT_EQ(GuestRun::boss, 9094);
-    EXPECT_EQ(GuestRun::kind, 4);
-    EXPECT_TRUE(GuestRun::guestsKept);
-    EXPECT_EQ(GuestRun::shotResults, 1);
+    ASSERT_EQ(Floor9Run::step, 3) << "the run stopped early";
+    EXPECT_EQ(Floor9Run::frontIds[0], 45);
+    EXPECT_EQ(Floor9Run::frontIds[1], 46);
+    EXPECT_EQ(Floor9Run::frontIds[2], 3);
+    EXPECT_EQ(Floor9Run::frontIds[3], 4);
+    EXPECT_EQ(Floor9Run::frontLevels[0], 56);
+    EXPECT_EQ(Floor9Run::frontLevels[1], 56);
+    EXPECT_EQ(Floor9Run::frontLevels[2], 40);
+    EXPECT_EQ(Floor9Run::boss, 9094);
+    EXPECT_EQ(Floor9Run::kind, 4);
+    EXPECT_TRUE(Floor9Run::guestsKept);
+    EXPECT_EQ(Floor9Run::shotResults, 1);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::Only;
 using scripttest::ScriptDriver;
 
@@ -54,9 +54,9 @@ TEST_F(GateSwitchGroup, TwoUsesBringTheFlagsBackAndTheWhiteRisesThenFades)
     for (int use = 1; use <= 2; ++use) {
         ScriptDriver run = Start(322);
         run.record = true;
-        Call first = run.Step();
+        StepResult first = run.Step();
         EXPECT_EQ(first.phase, use == 1 ? 10 : 200);
-        Call rising = run.Step();
+        StepResult rising = run.Step();
         EXPECT_TRUE(storytest::Logged(rising.log, "SetDrawBlendMode(2, 3)"));
         run.record = false;
         run.Run(100, ScriptDriver::Never);
@@ -95,7 +95,7 @@ TEST_F(GateSwitchGroup, AMarkerEndsOnItsFirstCallAndLoadsNothing)
         EXPECT_EQ(Running().Trigger, 0);
         EXPECT_EQ(Running().Symbol, number == 325 ? 52 : 55);
         run.record = true;
-        Call call = run.Step();
+        StepResult call = run.Step();
         EXPECT_EQ(call.result, 1);
         EXPECT_TRUE(Only(call.log, "LoadGraph").empty());
         EXPECT_EQ(Running().BoxBase, 0);

@@ -18,11 +18,11 @@ namespace {
 using latefloors::Box;
 using latefloors::Boxes;
 using latefloors::Strengths;
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 const unsigned kPurple = GetColor(192, 0, 255);
-const unsigned kWhite = GetColor(255, 255, 255);
+const unsigned kFlashWhite = GetColor(255, 255, 255);
 const unsigned kBlack = GetColor(0, 0, 0);
 
 class GreatHole : public storytest::StoryEventsOn<47> {
@@ -177,20 +177,20 @@ TEST_F(GreatHole, TheGlowTheLightTheBurstAndTheDipFollowTheirFormulas)
         {460, 1, 1, kPurple, {177}, false},
         {460, 89, 1, kPurple, {-87}, false},
         {580, 30, 1, kPurple, {90}, false},
-        {620, 1, 2, kWhite, {15}, true},
+        {620, 1, 2, kFlashWhite, {15}, true},
         {620, 19, 1, kPurple, {180}, false},
         {620, 20, 1, kPurple, {}, false},
-        {620, 20, 2, kWhite, {300}, true},
-        {620, 21, 2, kWhite, {}, false},
+        {620, 20, 2, kFlashWhite, {300}, true},
+        {620, 21, 2, kFlashWhite, {}, false},
         {630, 5, 1, kPurple, {}, false},
-        {700, 10, 2, kWhite, {30}, false},
-        {700, 61, 2, kWhite, {180}, false},
-        {710, 8, 2, kWhite, {180}, false},
+        {700, 10, 2, kFlashWhite, {30}, false},
+        {700, 61, 2, kFlashWhite, {180}, false},
+        {710, 8, 2, kFlashWhite, {180}, false},
         // The burst: the light behind (180 up to frame 180), then the burst over everything.
-        {730, 1, 2, kWhite, {180, 6}, false},
-        {730, 180, 2, kWhite, {180, 1080}, false},
-        {730, 181, 2, kWhite, {537}, false},
-        {730, 499, 2, kWhite, {-417}, false},
+        {730, 1, 2, kFlashWhite, {180, 6}, false},
+        {730, 180, 2, kFlashWhite, {180, 1080}, false},
+        {730, 181, 2, kFlashWhite, {537}, false},
+        {730, 499, 2, kFlashWhite, {-417}, false},
         // The dip: the veil at 200, then the dip over everything.
         {810, 1, 1, kBlack, {200, 3}, false},
         {810, 120, 1, kBlack, {200, 360}, false},
@@ -205,7 +205,7 @@ TEST_F(GreatHole, TheGlowTheLightTheBurstAndTheDipFollowTheirFormulas)
         ASSERT_EQ(Running().Phase, c.phase);
         Running().Frame = c.frame - 1;
         run.record = true;
-        const Call call = run.Step(false);
+        const StepResult call = run.Step(false);
         run.record = false;
         std::vector<int> strengths;
         for (const Box& b : Boxes(call.log, c.mode)) {
@@ -239,7 +239,7 @@ TEST_F(GreatHole, TheSilentPhasesEndOnTheirFrames)
         SCOPED_TRACE(c.phase);
         Reach(run, c.phase);
         for (int f = 1; f < c.ends; ++f) {
-            const Call call = run.Step(true);
+            const StepResult call = run.Step(true);
             ASSERT_EQ(call.phase, c.phase) << f;
             if (c.clearsOn != 0 && f == c.clearsOn - 1) {
                 EXPECT_EQ(Running().DialogueOn, 1);
@@ -359,11 +359,11 @@ TEST_F(GreatHole, TheCorridorLightFollowsItsFormulas)
         if (Running().Phase != c.phase) Reach(run, c.phase);
         Running().Frame = c.frame - 1;
         run.record = true;
-        const Call call = run.Step(false);
+        const StepResult call = run.Step(false);
         run.record = false;
         std::vector<int> lights;
         for (const Box& b : Boxes(call.log, 2)) {
-            if (b.colour == kWhite) lights.push_back(b.strength);
+            if (b.colour == kFlashWhite) lights.push_back(b.strength);
         }
         EXPECT_EQ(lights, c.light < 0 ? std::vector<int>{} : std::vector<int>{c.light});
         if (c.phase == 370 && c.frame == 1) {
@@ -402,7 +402,7 @@ TEST_F(GreatHole, TheCorridorNoticePagesShowFourRowsAndWaitForDecide)
         ASSERT_EQ(Running().Phase, page);
         run.record = true;
         for (int f = 1; f <= 7; ++f) {
-            const Call call = run.Step(true);
+            const StepResult call = run.Step(true);
             ASSERT_EQ(call.phase, page) << f;
             EXPECT_EQ(storytest::DimAlpha(call.log), 180) << f;
             const std::vector<std::string> rows = latefloors::NoticeTexts(call.log);

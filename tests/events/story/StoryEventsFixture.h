@@ -1,7 +1,10 @@
 // The world of the story events' tests: the event world with a front row of four recruits,
 // an empty item stock, and the starts and battle ends as the labyrinth and the battle give them.
 #pragma once
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -16,6 +19,24 @@
 #include "tests/labyrinth/WalkTestSupport.h"
 
 namespace storytest {
+
+// What a battle could change of a record, for comparing it before and after.
+struct RecordState {
+    int level;
+    int32_t raises[kExtraRaiseKinds];
+    int64_t stats[StatCount];
+    int64_t hp, mp, tp;
+    explicit RecordState(const CRosterRecord& r) : level(r.level), hp(r.hp), mp(r.mp), tp(r.tp)
+    {
+        std::copy(std::begin(r.extraRaises), std::end(r.extraRaises), raises);
+        std::copy(std::begin(r.stats), std::end(r.stats), stats);
+    }
+    bool operator==(const RecordState& o) const
+    {
+        return level == o.level && std::equal(raises, raises + kExtraRaiseKinds, o.raises) &&
+               std::equal(stats, stats + StatCount, o.stats) && hp == o.hp && mp == o.mp && tp == o.tp;
+    }
+};
 
 class StoryEvents : public eventtest::EventWorld {
 public:

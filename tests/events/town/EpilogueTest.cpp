@@ -16,7 +16,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 // The town's top starts the epilogue on its first frame once the story is cleared, and arms the
@@ -71,7 +71,7 @@ TEST_F(Epilogue, TheEpiloguePlaysItsLinesInTheRedLightAndReturnsToTheTown)
     EXPECT_EQ(Running().Symbol, 5);
     run.record = true;
     for (int f = 1; f <= 59; ++f) {
-        const Call call = run.Step(true);
+        const StepResult call = run.Step(true);
         ASSERT_EQ(call.phase, 0) << f;
         ASSERT_TRUE(RedLight()) << f;
         ASSERT_EQ(system->currentBgm, 0) << f;
@@ -93,7 +93,7 @@ TEST_F(Epilogue, TheEpiloguePlaysItsLinesInTheRedLightAndReturnsToTheTown)
     int lines = 1;
     for (int i = 0; i < 100000 && Running().Phase < 600; ++i) {
         const int phase = Running().Phase;
-        const Call call = run.Step(true);
+        const StepResult call = run.Step(true);
         ASSERT_TRUE(RedLight());
         ASSERT_EQ(system->currentBgm, 1);
         if (Running().Reveal == 0 && Running().Frame > 0 && call.phase == phase) {
@@ -110,7 +110,7 @@ TEST_F(Epilogue, TheEpiloguePlaysItsLinesInTheRedLightAndReturnsToTheTown)
     }
     EXPECT_EQ(run.Flag(60), 0);
     run.record = true;
-    const Call last = run.Step(true);
+    const StepResult last = run.Step(true);
     EXPECT_EQ(last.result, -1);
     EXPECT_EQ(last.frame, 60);
     EXPECT_TRUE(last.log.empty());  // ended before anything is drawn

@@ -101,10 +101,7 @@ TEST(PrologueRun, ANewGamePlaysThePrologueIntoTheTownSquare)
     ASSERT_FALSE(content.empty()) << "the content generator did not run";
     NewGame::shots = partytest::ScreenshotDir();
 
-    WinMainTestHooks hooks;
-    hooks.frameLimit = 5000;
-    hooks.afterStartUp = NewGame::AfterStartUp;
-    hooks.afterFrame = NewGame::AfterFrame;
+    const WinMainTestHooks hooks = HooksOf<NewGame>(5000);
     const int result = storyrun::RunFrameLoop(content, hooks, 1200);
     EXPECT_EQ(result, 0);
     ASSERT_TRUE(NewGame::inSquare) << "the run stopped at step " << NewGame::step << ", phase "

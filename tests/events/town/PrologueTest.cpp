@@ -16,7 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 
 // How a prompt is answered: decide on Yes, decide on No, or cancel with the cursor on Yes.
@@ -48,18 +48,18 @@ public:
         content_test::WriteText(folder / "save/sys.ngd", bytes);
     }
     // Cancel on one call, with the cursor wherever it stands.
-    Call Cancel()
+    StepResult Cancel()
     {
         for (int& p : system->pressed) p = 0;
         system->pressed[1] = 1;
-        Call call;
+        StepResult call;
         call.result = Running().Update();
         call.phase = Running().Phase;
         call.frame = Running().Frame;
         return call;
     }
     // Answers a prompt phase: nine calls without input, then the answer.
-    Call AnswerPrompt(ScriptDriver& run, Answer answer)
+    StepResult AnswerPrompt(ScriptDriver& run, Answer answer)
     {
         const int phase = Running().Phase;
         for (int f = 1; f <= 9; ++f) run.Step(true);
@@ -115,7 +115,7 @@ TEST_F(Prologue, TheMarkersDecideTheCompanionOffer)
         fs::remove(folder / "save/sys.ngd");
         if (!c.noFile) WriteSettings(c.markers);
         ScriptDriver run = Start(30);
-        const Call first = run.Step(true);
+        const StepResult first = run.Step(true);
         EXPECT_EQ(first.phase, c.sum >= 1 ? 1 : 2);
         EXPECT_EQ(Running().Work[99], c.sum);
         if (c.sum >= 1) {
@@ -153,7 +153,7 @@ TEST_F(Prologue, PlaysThroughItsThreeRunsAndEndsWithTheHardModeQuestion)
             if (row->step == STEP_LINES) run.SkipToNextCue();
             const int before = Running().Phase;
             const int frame = Running().Frame + 1;
-            const Call at = run.Step(true);
+            const StepResult at = run.Step(true);
             ASSERT_EQ(at.result, 0);
             lowest = std::min(lowest, system->bgmVolume);
             if (at.phase == before) continue;
@@ -193,7 +193,7 @@ TEST_F(Prologue, PlaysThroughItsThreeRunsAndEndsWithTheHardModeQuestion)
         EXPECT_EQ(roster->words[Word::HardMode], c.answer == YES ? 1 : 0);
         EXPECT_EQ(run.Flag(47), c.answer == YES ? 2 : 1);
         for (int f = 1; f <= 59; ++f) ASSERT_EQ(run.Step(true).result, 0) << f;
-        const Call last = run.Step(true);
+        const StepResult last = run.Step(true);
         EXPECT_EQ(last.result, -1);
         EXPECT_EQ(last.frame, 60);
         EXPECT_EQ(last.phase, 1020);

@@ -15,7 +15,7 @@
 
 namespace {
 
-using scripttest::Call;
+using scripttest::StepResult;
 using scripttest::ScriptDriver;
 using storytest::Logged;
 
@@ -29,7 +29,7 @@ public:
         system->sceneState = SCENE_EVENT;
     }
     // Whether the call drew a black full-screen box at the alpha, the blend set just before it.
-    static bool BlackBoxAt(const Call& call, int alpha)
+    static bool BlackBoxAt(const StepResult& call, int alpha)
     {
         const std::string blend = "SetDrawBlendMode(1, " + std::to_string(alpha) + ")";
         for (size_t i = 2; i < call.log.size(); ++i) {
@@ -116,7 +116,7 @@ TEST_F(TownEvents, TheTownFrameOpensFromBlackAndClosesToBlack)
         labyrinth->FloorTint[1] = 2;
         labyrinth->FloorTint[2] = 3;
         const int phaseBefore = Running().Phase;
-        const Call at = run.Step(true);
+        const StepResult at = run.Step(true);
         EXPECT_EQ(labyrinth->FloorTint[0], 255);
         EXPECT_EQ(labyrinth->FloorTint[1], 25);
         EXPECT_EQ(labyrinth->FloorTint[2], 0);
@@ -229,7 +229,7 @@ TEST_F(TownEvents, Event41LetsTimePassInTheDark)
     ASSERT_EQ(Running().DialogueOn, 1);
     run.record = true;
     for (int f = 1; f <= 160; ++f) {
-        const Call at = run.Step(true);
+        const StepResult at = run.Step(true);
         if (f < 80) {
             ASSERT_TRUE(BlackBoxAt(at, 5 * f)) << f;
         }
@@ -393,7 +393,7 @@ TEST_F(TownEvents, Event65WritesItsFlagOnCall85AndEndsOnCall104)
     int flagCall = 0;
     int endCall = 0;
     for (int call = 1; call <= 200 && endCall == 0; ++call) {
-        const Call at = run.Step(true);
+        const StepResult at = run.Step(true);
         if (flagCall == 0 && run.Flag(65) == 2) flagCall = call;
         if (at.result != 0) {
             endCall = call;
