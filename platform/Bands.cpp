@@ -1,4 +1,14 @@
-// The drawing threads: started on the first large draw and joined when the program ends. A frame
+// The drawing threads: started on the first large draw and joined when the program ends.
+//
+// Queued draws: a ring of the draws made since the last flush, and for each band of kBandRows
+// screen rows how many of them it has drawn. A thread takes a band that is behind the queue and
+// that no other thread holds, draws into it every queued draw it has not, in order, and lets it
+// go; so the rows of a band see the draws in the order they were made, whichever threads drew
+// them, and no thread waits for another while a band is behind. Bands are thinner than a
+// thread's share of the screen, so the threads that finish first take over the rest. The game's
+// own thread queues and goes on; it takes bands too when it flushes.
+//
+// Split work (ForEachBand): a frame
 // makes a hundred or more split draws, and waking a parked thread costs tens of microseconds on a
 // virtual machine, so after its last band a thread stays awake for a short while, watching for
 // the next draw, and only then parks on a condition variable. While it watches it hands its core
@@ -20,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "KitPrivate.h"
 #include "KitTest.h"
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -49,9 +60,9 @@ int DefaultThreads()
     return std::clamp(cores, 1, kMaxThreads);
 }
 
-int& Threads()
+std::atomic<int>& Threads()
 {
-    static int threads = DefaultThreads();
+    static std::atomic<int> threads{DefaultThreads()};
     return threads;
 }
 
@@ -192,16 +203,182 @@ BandPool& Pool()
     return pool;
 }
 
+class DrawQueue {
+public:
+    ~DrawQueue()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            quit_.store(true);
+        }
+        wake_.notify_all();
+        for (std::thread& t : workers_) t.join();
+    }
+
+    void Add(std::unique_ptr<QueuedDraw> draw)
+    {
+        const int threads = Threads().load(std::memory_order_relaxed);
+        if (threads <= 1) {
+            Flush();
+            draw->Rows(draw->rowLo, draw->rowHi);
+            return;
+        }
+        while (int(workers_.size()) < threads - 1) {
+            const int k = int(workers_.size());
+            workers_.emplace_back([this, k] { Work(k); });
+        }
+        const uint64_t n = published_.load(std::memory_order_relaxed);
+        if (n - freed_ == kSlots) Flush();
+        slots_[n % kSlots] = std::move(draw);
+        published_.store(n + 1);
+        if (parked_.load() != 0) Wake();
+    }
+
+    void Flush()
+    {
+        const uint64_t n = published_.load(std::memory_order_relaxed);
+        if (n == freed_) return;
+        for (int looks = 0;;) {
+            bool behind = false, drew = false;
+            for (Band& b : bands_) {
+                if (b.done.load(std::memory_order_acquire) >= n) continue;
+                behind = true;
+                drew = TakeBand(b) || drew;
+            }
+            if (!behind) break;
+            if (!drew) Wait(looks++, 256);
+        }
+        for (; freed_ < n; ++freed_) slots_[freed_ % kSlots].reset();
+    }
+
+    // Threads beyond the count asked for stop taking bands; a higher count wakes them.
+    void Wake()
+    {
+        { std::lock_guard<std::mutex> lock(mutex_); }
+        wake_.notify_all();
+    }
+
+private:
+    static constexpr int kBandRows = 16;
+    static constexpr int kBands = (kScreenH + kBandRows - 1) / kBandRows;
+    static constexpr uint64_t kSlots = 2048;
+
+    struct alignas(64) Band {
+        std::atomic<bool> busy{false};
+        std::atomic<uint64_t> done{0};  // queued draws drawn into the band
+    };
+
+    // Draws into band b every queued draw it lacks, unless another thread holds it; whether it did.
+    bool TakeBand(Band& b)
+    {
+        if (b.busy.exchange(true, std::memory_order_acquire)) return false;
+        const int index = int(&b - bands_);
+        const int top = index * kBandRows, bottom = top + kBandRows;
+        uint64_t d = b.done.load(std::memory_order_relaxed);
+        bool drew = false;
+        // A closing queue (the program ending) draws nothing more.
+        for (uint64_t n; d < (n = published_.load(std::memory_order_acquire)) && !quit_.load();) {
+            for (; d < n; ++d) {
+                QueuedDraw& q = *slots_[d % kSlots];
+                const int lo = std::max(q.rowLo, top), hi = std::min(q.rowHi, bottom);
+                if (lo < hi) q.Rows(lo, hi);
+            }
+            b.done.store(d, std::memory_order_release);
+            drew = true;
+        }
+        b.busy.store(false, std::memory_order_release);
+        return drew;
+    }
+
+    bool Taking(int k) const
+    {
+        return !held_.load(std::memory_order_relaxed) && k < Threads().load(std::memory_order_relaxed) - 1;
+    }
+
+public:
+    void Hold(bool hold)
+    {
+        held_.store(hold);
+        Wake();
+    }
+
+private:
+
+    // Waits until a draw is queued after the first `seen` (true) or the queue closes (false):
+    // watched for a while, then slept for.
+    bool WaitForDraws(int k, uint64_t seen)
+    {
+        const auto ready = [&] { return published_.load() != seen && Taking(k); };
+        const auto giveUp = std::chrono::steady_clock::now() + kStayAwake;
+        for (int looks = 1;; ++looks) {
+            if (quit_.load(std::memory_order_relaxed)) return false;
+            if (ready()) return true;
+            Wait(looks, 64);
+            if (looks % 16 == 0 && std::chrono::steady_clock::now() >= giveUp) break;
+        }
+        std::unique_lock<std::mutex> lock(mutex_);
+        parked_.fetch_add(1);
+        wake_.wait(lock, [&] { return quit_.load() || ready(); });
+        parked_.fetch_sub(1);
+        return !quit_.load();
+    }
+
+    void Work(int k)
+    {
+        // Each thread starts looking at its own part of the screen, so they seldom meet.
+        const int first = k * kBands / (kMaxThreads - 1);
+        for (;;) {
+            const uint64_t seen = published_.load();
+            bool drew = false;
+            if (Taking(k)) {
+                for (int i = 0; i < kBands; ++i) {
+                    Band& b = bands_[(first + i) % kBands];
+                    if (b.done.load(std::memory_order_relaxed) < seen) drew = TakeBand(b) || drew;
+                }
+            }
+            if (!drew && !WaitForDraws(k, seen)) return;
+        }
+    }
+
+    std::vector<std::thread> workers_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::atomic<bool> quit_{false}, held_{false};
+    std::atomic<int> parked_{0};
+    std::atomic<uint64_t> published_{0};
+    uint64_t freed_ = 0;  // draws before this are done and released (the game's thread only)
+    std::unique_ptr<QueuedDraw> slots_[kSlots];
+    Band bands_[kBands];
+};
+
+DrawQueue& Queue()
+{
+    static DrawQueue queue;
+    return queue;
+}
+
 }  // namespace
 
 int DrawThreads()
 {
-    return Threads();
+    return Threads().load(std::memory_order_relaxed);
 }
 
 void SetDrawThreads(int n)
 {
-    Threads() = std::clamp(n, 1, kMaxThreads);
+    FlushDraws();
+    Threads().store(std::clamp(n, 1, kMaxThreads));
+    Queue().Wake();
+}
+
+void QueueDraw(std::unique_ptr<QueuedDraw> draw)
+{
+    Queue().Add(std::move(draw));
+}
+
+void FlushDraws()
+{
+    Queue().Flush();
 }
 
 void ForEachBand(int begin, int end, int threads, int minRows, BandFn band, void* ctx)
@@ -223,4 +400,9 @@ int KitTest_SetDrawThreads(int threads)
 {
     if (threads != 0) kit::SetDrawThreads(threads);
     return kit::DrawThreads();
+}
+
+void KitTest_HoldDrawThreads(bool hold)
+{
+    kit::Queue().Hold(hold);
 }

@@ -1,7 +1,15 @@
-// Large draws split by bands of screen rows over a few drawing threads. Every row of a draw is
-// worked out from the draw's inputs alone, so the bands give the pixels one thread would, and a
-// draw returns only when all its bands are done: draws still land in the order they were made.
+// Drawing split by bands of screen rows over a few drawing threads. Every row of a draw is worked
+// out from the draw's inputs alone, so the bands give the pixels one thread would.
+//
+// Turned and scaled draws onto the back screen are queued: the game goes on at once, and each
+// band of rows replays the queued draws in the order they were made, so a band never waits for
+// another. Whatever else reads or writes the back screen, or changes or frees a picture a queued
+// draw may read, calls FlushDraws() first (BackScreen() does it for every screen access).
+// Other large work (a blur) is split by ForEachBand and returns when all its bands are done.
 #pragma once
+
+#include <memory>
+#include <utility>
 
 namespace kit {
 
@@ -31,6 +39,34 @@ void RowBands(int begin, int end, long long pixels, const F& f, int minRows = 8)
     ForEachBand(
         begin, end, threads, minRows, [](void* ctx, int lo, int hi) { (*static_cast<const F*>(ctx))(lo, hi); },
         const_cast<F*>(&f));
+}
+
+// A draw held in the queue: Rows(lo, hi) draws its rows in [lo, hi), which lie inside
+// [rowLo, rowHi), touching nothing but those rows of the screen (and of buffers kept by row).
+class QueuedDraw {
+public:
+    QueuedDraw(int lo, int hi) : rowLo(lo), rowHi(hi) {}
+    virtual ~QueuedDraw() = default;
+    virtual void Rows(int lo, int hi) = 0;
+    const int rowLo, rowHi;
+};
+
+// Queues the draw, or with one drawing thread draws it at once.
+void QueueDraw(std::unique_ptr<QueuedDraw> draw);
+
+// Returns when every queued draw is done. Cheap when nothing is queued.
+void FlushDraws();
+
+// Queues rows(lo, hi) over the rows [begin, end); rows holds copies of everything it reads.
+template <typename F>
+void QueueRows(int begin, int end, F rows)
+{
+    struct Draw final : QueuedDraw {
+        Draw(int lo, int hi, F f) : QueuedDraw(lo, hi), rows(std::move(f)) {}
+        void Rows(int lo, int hi) override { rows(lo, hi); }
+        F rows;
+    };
+    if (begin < end) QueueDraw(std::make_unique<Draw>(begin, end, std::move(rows)));
 }
 
 }  // namespace kit

@@ -269,7 +269,7 @@ public:
 
     // Adds the screen row pixels [x0, x1) at strength s straight onto dst (an opaque picture at full
     // brightness): the row mix and the strength are one weighted sum.
-    void RowAdd(int64_t v, int x0, int x1, int s, uint32_t* dst)
+    void RowAdd(int64_t v, int x0, int x1, const DrawState& st, uint32_t* dst)
     {
         const Surface& src = *sm_.src;
         const int hm = src.h - 1;
@@ -285,6 +285,7 @@ public:
             y0 = y1 = ClampI(v >> 16, hm);
         }
         // Weights of the two rows, scaled so that 256 stands for the full strength s / 255.
+        const int s = st.blendStrength;
         const uint16_t wa = uint16_t(((256 - fy) * uint32_t(s) * 256 + 255 * 128) / (255 * 256));
         const uint16_t wb = uint16_t((fy * uint32_t(s) * 256 + 255 * 128) / (255 * 256));
         if (wb == 0) y1 = y0;
@@ -324,7 +325,7 @@ public:
             NarrowSaturate(dst + i, (Widen(dst + i) + add) | alphaLanes);
         }
         if (i < n) {
-            BlendRow(dst + i, a + i, 1, true);
+            BlendRow(dst + i, a + i, 1, true, st);
         }
     }
 
@@ -575,6 +576,7 @@ void KeepShownRows(const Sampling& sm, const AffineMap& m, int unseen, double& r
 // it), and whether its settled pixels are the white ones (add) or the black ones (subtract).
 struct SettledRow {
     SettledMap* map;
+    uint64_t epoch;  // the map's age when the draw was made
     int y, x;
     bool white;
 };
@@ -594,14 +596,14 @@ bool SampleAndBlendRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int
 // level 0 none of this is done.
 // Samples go to samples[0..n); when sampled is set they are already there, from the same draw
 // made just before.
-void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out, uint32_t* buf,
-               uint32_t* samples, bool sampled, int unseen, const SettledRow& settled)
+void AffineRow(const Sampling& sm, const DrawState& st, int64_t u, int64_t v, int64_t du, int64_t dv, int n,
+               uint32_t* out, uint32_t* buf, uint32_t* samples, bool sampled, int unseen, const SettledRow& settled)
 {
     if (SimdLevel() == 0) {
         // The plain path, kept as the reference the shortcuts below are tested against: every
         // pixel sampled, coverage as the texels say.
         SampleRow(sm, u, v, du, dv, n, buf);
-        BlendRow(out, buf, n, !sm.useAlpha);
+        BlendRow(out, buf, n, !sm.useAlpha, st);
         return;
     }
     const Surface& s = *sm.src;
@@ -618,7 +620,7 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
         uint32_t* kept = samples == buf ? nullptr : samples + a;
         if (!sampled && SampleAndBlendRow(sm, u + a * du, v + a * dv, du, dv, b - a, kept, out + a, opaqueRun)) return;
         if (!sampled) SampleRow(sm, u + a * du, v + a * dv, du, dv, b - a, samples + a);
-        BlendRow(out + a, samples + a, b - a, opaqueRun);
+        BlendRow(out + a, samples + a, b - a, opaqueRun, st);
     };
     int blendedFrom = 0, blendedTo = 0;  // the first and past the last pixel blended since reset
     const auto blendRun = [&](int a, int b, bool opaqueRun) {
@@ -628,13 +630,13 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
         if (!whole) {
             sampleAndBlend(a, b, opaqueRun);
         } else if (dir > 0 && first >= 0 && last <= wm) {
-            BlendRow(out + a, row + first, b - a, opaqueRun);
+            BlendRow(out + a, row + first, b - a, opaqueRun, st);
         } else if (dir < 0 && last >= 0 && first <= wm) {
             CopyReversed(buf, row + last, b - a);
-            BlendRow(out + a, buf, b - a, opaqueRun);
+            BlendRow(out + a, buf, b - a, opaqueRun, st);
         } else {
             for (int i = a; i < b; ++i) buf[i - a] = row[ClampI(tx0 + int64_t(dir) * i, wm)];
-            BlendRow(out + a, buf, b - a, opaqueRun);
+            BlendRow(out + a, buf, b - a, opaqueRun, st);
         }
     };
     // Runs of pixels by what their samples can touch, in chunks of about 32 texels across, and
@@ -700,9 +702,10 @@ void AffineRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv,
         blendedFrom = n;
         blendedTo = 0;
         draw(sa - settled.x, sb - settled.x);
-        settled.map->Update(settled.y, settled.x + blendedFrom, settled.x + blendedTo);
+        settled.map->Update(settled.epoch, settled.y, settled.x + blendedFrom, settled.x + blendedTo);
     };
-    settled.map->ForEachUnsettled(settled.y, settled.x + int(a), settled.x + int(b), settled.white, unsettledRun);
+    settled.map->ForEachUnsettled(settled.epoch, settled.y, settled.x + int(a), settled.x + int(b), settled.white,
+                                  unsettledRun);
 }
 
 // The samples of a recent turned or scaled draw of a picture with alpha, by screen pixel: the
@@ -795,16 +798,20 @@ void Retire(SampleMemo& memo)
 
 // Fills the convex polygon poly[0..n-1] with the picture through map m. Pixel centres on an edge
 // belong to the polygon for left edges (and top edges) only, so two polygons sharing an edge never
-// both draw (or both skip) a pixel on it.
+// both draw (or both skip) a pixel on it. The rows are drawn by the draw queue: what they read is
+// copied into the queued draw here, and what is shared between draws (the kept samples, the
+// settled map) is written by row only, so a band of rows drawn later gives the same pixels.
 void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& m)
 {
-    const DrawState& st = State();
+    const DrawState st = State();
     const bool axis = m.uy == 0.0 && m.vx == 0.0;
     // A screen pixel at full white stays so under an add, one at black under a subtract: the
     // general path leaves whole chunks of them out, through the settled map it keeps.
     const bool settles = SimdLevel() > 0 && !axis &&
                          (st.blendMode == DX_BLENDMODE_ADD || st.blendMode == DX_BLENDMODE_SUB);
-    Surface& dst = settles ? BackScreenKeepingMap() : BackScreen();
+    // Other draws leave the map stale (as BackScreen() would, which also waits for the queue).
+    if (!settles) ScreenSettled().MarkStale();
+    Surface& dst = BackScreenKeepingMap();
     double area2 = 0.0, ymin = poly[0].y, ymax = poly[0].y;
     for (int i = 0; i < n; ++i) {
         const Point& p = poly[i];
@@ -866,7 +873,11 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
             if (!sampled) {
                 Retire(*memo);
                 memo->generation = 0;
-                memo->px.resize(size_t(dst.w) * size_t(dst.h));
+                if (memo->px.size() != size_t(dst.w) * size_t(dst.h)) {
+                    // Queued draws may still write or read the samples there.
+                    FlushDraws();
+                    memo->px.resize(size_t(dst.w) * size_t(dst.h));
+                }
             }
             samples = memo->px.data();
         }
@@ -876,18 +887,21 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
         if (!(rowLo < rowHi)) return;
     }
     SettledMap* settled = nullptr;
+    uint64_t epoch = 0;
     if (settles) {
         settled = &ScreenSettled();
-        settled->Begin();
+        epoch = settled->Begin();
     }
     // Rows [ya, yb): every row depends only on the draw, so bands of rows can go to other threads.
-    const auto rows = [&](int ya, int yb) {
-        uint32_t* buf = RowBuffer(tRow, size_t(dst.w));
+    // The picture's draw cache is held until the draw is done, whatever happens to the picture.
+    auto rows = [sm, keep = sm.src->drawCache, st, edges, n, m, axis, fastAdd, colLo, colHi, du,
+                 dv, samples, sampled, unseen, settled, epoch, px = dst.px.data(), w = dst.w](int ya, int yb) {
+        uint32_t* buf = RowBuffer(tRow, size_t(w));
         std::unique_ptr<AxisSampler> axisSampler;
         if (axis) axisSampler = std::make_unique<AxisSampler>(sm, colLo, colHi, m.u0, m.ux);
         for (int y = ya; y < yb; ++y) {
             const double yc = y + 0.5;
-            double lo = 0.0, hi = double(dst.w);
+            double lo = 0.0, hi = double(w);
             bool empty = false;
             for (int i = 0; i < n && !empty; ++i) {
                 const Edge& e = edges[i];
@@ -914,22 +928,22 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
             const double xc = x0 + 0.5;
             const int64_t u = ToFixed(m.u0 + m.ux * xc + m.uy * yc);
             const int64_t v = ToFixed(m.v0 + m.vx * xc + m.vy * yc);
-            uint32_t* out = &dst.px[size_t(y) * dst.w + x0];
+            uint32_t* out = px + size_t(y) * w + x0;
             if (axisSampler && fastAdd) {
-                axisSampler->RowAdd(v, x0, x1, st.blendStrength, out);
+                axisSampler->RowAdd(v, x0, x1, st, out);
                 continue;
             }
             if (axisSampler) {
                 axisSampler->Row(v, x0, x1, buf);
-                BlendRow(out, buf, x1 - x0, sm.Opaque());
+                BlendRow(out, buf, x1 - x0, sm.Opaque(), st);
             } else {
-                uint32_t* rowSamples = samples != nullptr ? samples + size_t(y) * dst.w + x0 : buf;
-                const SettledRow place{settled, y, x0, st.blendMode == DX_BLENDMODE_ADD};
-                AffineRow(sm, u, v, du, dv, x1 - x0, out, buf, rowSamples, sampled, unseen, place);
+                uint32_t* rowSamples = samples != nullptr ? samples + size_t(y) * w + x0 : buf;
+                const SettledRow place{settled, epoch, y, x0, st.blendMode == DX_BLENDMODE_ADD};
+                AffineRow(sm, st, u, v, du, dv, x1 - x0, out, buf, rowSamples, sampled, unseen, place);
             }
         }
     };
-    RowBands(int(rowLo), int(rowHi), (long long)(rowHi - rowLo) * (colHi - colLo), rows);
+    QueueRows(int(rowLo), int(rowHi), std::move(rows));
     if (memo != nullptr && !sampled) memo->Keep(sm, poly, n, m, unseen);
 }
 
@@ -1258,7 +1272,11 @@ bool SampleAndBlendRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int
 
 void BlendRow(uint32_t* dst, const uint32_t* src, int n, bool opaque)
 {
-    const DrawState& st = State();
+    BlendRow(dst, src, n, opaque, State());
+}
+
+void BlendRow(uint32_t* dst, const uint32_t* src, int n, bool opaque, const DrawState& st)
+{
     const int mode = st.blendMode;
     const int s = mode == DX_BLENDMODE_NOBLEND ? 255 : st.blendStrength;
     const int br = st.brightR, bg = st.brightG, bb = st.brightB;

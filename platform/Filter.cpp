@@ -836,6 +836,8 @@ int GraphFilterBlt(int src, int dst, int filter, ...)
     if (s == nullptr || d == nullptr) {
         return -1;
     }
+    // A queued draw may still read the picture written here.
+    FlushDraws();
     d->Changed();
     switch (filter) {
     case DX_GRAPH_FILTER_LEVEL:

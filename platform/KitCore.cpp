@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "Kit.h"
+#include "Bands.h"
 #include "KitInternal.h"
 #include "KitTest.h"
 #include "KitPrivate.h"
@@ -105,12 +106,15 @@ bool RemoveSurface(int handle)
     if (GetSurface(handle) == nullptr) {
         return false;
     }
+    // A queued draw may still read the picture.
+    FlushDraws();
     Pictures().live.erase(handle);
     return true;
 }
 
 void ReleaseAllPictures()
 {
+    FlushDraws();
     Pictures().live.clear();
 }
 
@@ -122,7 +126,9 @@ Surface& BackScreenKeepingMap()
 
 Surface& BackScreen()
 {
-    // Whoever takes the screen may write it: what the settled map knows no longer holds.
+    // Whoever takes the screen reads or writes it: the queued draws land first, and what the
+    // settled map knows no longer holds.
+    FlushDraws();
     ScreenSettled().MarkStale();
     return BackScreenKeepingMap();
 }
@@ -258,4 +264,5 @@ void KitTest_Reset()
     KitTest_SetFileOpenHook(nullptr);
     ResetStatus();
     SetSimdLevel(99);
+    KitTest_HoldDrawThreads(false);
 }

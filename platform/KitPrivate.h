@@ -115,5 +115,7 @@ void SetSimdLevel(int level);
 // onto dst, a row of the back screen (opaque: its alpha stays 255), under the current blend mode,
 // strength and brightness. opaque: every coverage is 255 whatever the source alpha bytes say.
 void BlendRow(uint32_t* dst, const uint32_t* src, int n, bool opaque);
+// The same under the blend of st (a queued draw's copy of the state when it was made).
+void BlendRow(uint32_t* dst, const uint32_t* src, int n, bool opaque, const DrawState& st);
 
 }  // namespace kit

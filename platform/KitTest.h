@@ -48,6 +48,10 @@ int KitTest_SetSimdLevel(int level);
 // Threads a large draw is split over by bands of rows (1: all on the caller's thread), 1 to 8.
 // 0 leaves it as it is. Returns the number now in use. Every number gives the same pixels.
 int KitTest_SetDrawThreads(int threads);
+// While held, the drawing threads leave queued draws alone: they are drawn only when something
+// waits for them (any read or write of the screen, a picture changed or freed), by that caller.
+// A test can then tell a missing wait from a lucky one.
+void KitTest_HoldDrawThreads(bool hold);
 
 // Files the game opens itself (OpenGameFile): the hook runs with the path and mode just before
 // each open, so a test can put something in the way of one file. nullptr removes it.

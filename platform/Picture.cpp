@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Kit.h"
+#include "Bands.h"
 #include "KitPrivate.h"
 #include "KitTest.h"
 
@@ -191,6 +192,7 @@ void KitTest_SetPixel(int handle, int x, int y, uint32_t argb)
     if (s == nullptr || x < 0 || y < 0 || x >= s->w || y >= s->h) {
         return;
     }
+    FlushDraws();  // a queued draw may still read the picture
     s->at(x, y) = s->hasAlpha ? argb : (argb | 0xFF000000u);
     s->Changed();
 }

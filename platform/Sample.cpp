@@ -9,6 +9,7 @@
 #include <iterator>
 #include <cstring>
 
+#include "Bands.h"
 #include "KitPrivate.h"
 #include "KitTest.h"
 #include "KitSimd.h"
@@ -289,6 +290,7 @@ int SimdLevel()
 
 void SetSimdLevel(int level)
 {
+    FlushDraws();  // queued draws take the path of the level they were made under
     SimdLevelSetting() = std::clamp(level, 0, DefaultSimdLevel());
 }
 

@@ -10,25 +10,25 @@
 
 namespace kit {
 
-void SettledMap::Begin()
+uint64_t SettledMap::Begin()
 {
     if (stale_.exchange(false, std::memory_order_relaxed)) ++epoch_;
-    screen_ = BackScreenKeepingMap().px.data();
+    return epoch_;
 }
 
-const uint64_t* SettledMap::Bits(int y, bool white)
+const uint64_t* SettledMap::Bits(uint64_t epoch, int y, bool white)
 {
-    if (rowEpoch_[y] != epoch_) {
+    if (rowEpoch_[y] != epoch) {
         ReadChunks(y, 0, kChunks);
-        rowEpoch_[y] = epoch_;
+        rowEpoch_[y] = epoch;
     }
     return white ? white_[y] : black_[y];
 }
 
-void SettledMap::Update(int y, int x0, int x1)
+void SettledMap::Update(uint64_t epoch, int y, int x0, int x1)
 {
     // A stale row is read whole when it is next asked for.
-    if (rowEpoch_[y] != epoch_ || x0 >= x1) return;
+    if (rowEpoch_[y] != epoch || x0 >= x1) return;
     ReadChunks(y, x0 / kChunk, (x1 + kChunk - 1) / kChunk);
 }
 
@@ -79,7 +79,7 @@ KIT_AVX2_FN void ChunkBitsAvx2(const uint32_t* row, int c, int end, uint64_t& wh
 
 void SettledMap::ReadChunks(int y, int c0, int c1)
 {
-    const uint32_t* row = screen_ + size_t(y) * kScreenW;
+    const uint32_t* row = BackScreenKeepingMap().px.data() + size_t(y) * kScreenW;
     // A word of bits at a time: chunks [c, end) of word c / 64.
     for (int c = c0; c < c1;) {
         const int word = c / 64, end = std::min(c1, (word + 1) * 64);

@@ -14,7 +14,10 @@ namespace kit {
 // black (0xFF000000). The draws that use the map keep it up to date as they blend; every other
 // writer takes the screen through BackScreen(), which makes the whole map stale, and a stale row
 // is read again from the screen the first time a draw asks for it. A set bit is always true of
-// the pixels; a clear one only means "not known to be settled".
+// the pixels; a clear one only means "not known to be settled". Draws are queued and drawn later
+// by bands of rows: each keeps the map's age as it was when it was made (Begin), so that a row
+// drawn later is read again if anything wrote the screen between that draw and the last one
+// that read the row.
 class SettledMap {
 public:
     static constexpr int kChunk = 8;
@@ -24,16 +27,17 @@ public:
 
     void MarkStale() { stale_.store(true, std::memory_order_relaxed); }
 
-    // Once before a draw that keeps the map, on the game's thread, before any band of it starts.
-    void Begin();
+    // Once before a draw that keeps the map, on the game's thread: the age of the map that draw
+    // asks with.
+    uint64_t Begin();
 
     // Calls f(a, b) for the runs [a, b) of the pixels [x0, x1) of row y that are not inside whole
     // chunks already white (white set) or black, in order. The rows of one draw may be asked from
     // several threads, each row from one.
     template <typename F>
-    void ForEachUnsettled(int y, int x0, int x1, bool white, const F& f)
+    void ForEachUnsettled(uint64_t epoch, int y, int x0, int x1, bool white, const F& f)
     {
-        const uint64_t* bits = Bits(y, white);
+        const uint64_t* bits = Bits(epoch, y, white);
         const int c1 = x1 / kChunk;
         int start = x0;
         for (int c = (x0 + kChunk - 1) / kChunk; c < c1;) {
@@ -48,11 +52,11 @@ public:
     }
 
     // After the pixels [x0, x1) of row y were blended: their chunks are read again.
-    void Update(int y, int x0, int x1);
+    void Update(uint64_t epoch, int y, int x0, int x1);
 
 private:
     // The bits of row y, read from the screen first if the row is stale.
-    const uint64_t* Bits(int y, bool white);
+    const uint64_t* Bits(uint64_t epoch, int y, bool white);
     // The first chunk in [from, to) whose bit differs from `flip` (0: the first set bit, all
     // ones: the first clear one), else to.
     static int Next(const uint64_t* bits, int from, int to, uint64_t flip)
@@ -67,8 +71,7 @@ private:
     void ReadChunks(int y, int c0, int c1);
 
     std::atomic<bool> stale_{true};
-    const uint32_t* screen_ = nullptr;  // the back screen's pixels, taken by Begin()
-    uint64_t epoch_ = 1;
+    uint64_t epoch_ = 1;  // the game's thread only
     uint64_t rowEpoch_[kScreenH] = {};
     uint64_t white_[kScreenH][kWords] = {};
     uint64_t black_[kScreenH][kWords] = {};
