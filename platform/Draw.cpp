@@ -582,7 +582,7 @@ struct SettledRow {
 };
 
 bool SampleAndBlendRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* kept,
-                       uint32_t* dst, bool opaque);
+                       uint32_t* dst, bool opaque, const DrawState& st);
 
 // n screen pixels at out along a row of the map: u, v at the first pixel centre and their steps
 // (16.16). A row that lands on whole texels (one texel a pixel across, none down, no fraction
@@ -618,7 +618,9 @@ void AffineRow(const Sampling& sm, const DrawState& st, int64_t u, int64_t v, in
     const uint32_t* row = texels + size_t(ClampI((v - frac) >> 16, s.h - 1)) * s.w;
     const auto sampleAndBlend = [&](int a, int b, bool opaqueRun) {
         uint32_t* kept = samples == buf ? nullptr : samples + a;
-        if (!sampled && SampleAndBlendRow(sm, u + a * du, v + a * dv, du, dv, b - a, kept, out + a, opaqueRun)) return;
+        if (!sampled && SampleAndBlendRow(sm, u + a * du, v + a * dv, du, dv, b - a, kept, out + a, opaqueRun, st)) {
+            return;
+        }
         if (!sampled) SampleRow(sm, u + a * du, v + a * dv, du, dv, b - a, samples + a);
         BlendRow(out + a, samples + a, b - a, opaqueRun, st);
     };
@@ -1227,10 +1229,10 @@ void BlendSpanOf(uint32_t* dst, const uint32_t* src, int n, bool opaque, int s, 
 }
 
 // Samples n pixels of a turned or scaled draw bilinearly (as SampleRow) and blends them (as
-// BlendRow) in one pass, where the processor has AVX-512; the samples are also stored at kept
-// unless it is null. Returns false, having done nothing, where that pass cannot take the row.
+// BlendRow, under the draw state st) in one pass, where the processor has AVX-512; the samples are
+// also stored at kept unless it is null. Returns false, having done nothing, where that pass cannot take the row.
 bool SampleAndBlendRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* kept,
-                       uint32_t* dst, bool opaque)
+                       uint32_t* dst, bool opaque, const DrawState& st)
 {
 #ifdef KIT_HAVE_AVX512
     const Surface& src = *sm.src;
@@ -1238,7 +1240,6 @@ bool SampleAndBlendRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int
     // The lanes past the row's end are sampled too (and not kept): their positions must fit.
     const int64_t last = int64_t((n + 15) & ~15) - 1;
     if (!FitsLanes(u, u + last * du) || !FitsLanes(v, v + last * dv)) return false;
-    const DrawState& st = State();
     const int mode = st.blendMode;
     const int s = mode == DX_BLENDMODE_NOBLEND ? 255 : st.blendStrength;
     const uint32_t* px = sm.Texels();
@@ -1263,7 +1264,7 @@ bool SampleAndBlendRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int
     }
     return true;
 #else
-    (void)sm, (void)u, (void)v, (void)du, (void)dv, (void)n, (void)kept, (void)dst, (void)opaque;
+    (void)sm, (void)u, (void)v, (void)du, (void)dv, (void)n, (void)kept, (void)dst, (void)opaque, (void)st;
     return false;
 #endif
 }
