@@ -9,6 +9,7 @@
 #include "Bands.h"
 #include "KitPrivate.h"
 #include "KitSimd.h"
+#include "SampleLanes.h"
 #include "Settled.h"
 
 namespace kit {
@@ -580,6 +581,9 @@ struct SettledRow {
     bool white;
 };
 
+bool SampleAndBlendRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* kept,
+                       uint32_t* dst, bool opaque, const DrawState& st);
+
 // n screen pixels at out along a row of the map: u, v at the first pixel centre and their steps
 // (16.16). A row that lands on whole texels (one texel a pixel across, none down, no fraction
 // once rounded) is a straight or mirrored copy of a picture row, which gives the very pixels the
@@ -613,6 +617,10 @@ void AffineRow(const Sampling& sm, const DrawState& st, int64_t u, int64_t v, in
     const int dir = du > 0 ? 1 : -1;
     const uint32_t* row = texels + size_t(ClampI((v - frac) >> 16, s.h - 1)) * s.w;
     const auto sampleAndBlend = [&](int a, int b, bool opaqueRun) {
+        uint32_t* kept = samples == buf ? nullptr : samples + a;
+        if (!sampled && SampleAndBlendRow(sm, u + a * du, v + a * dv, du, dv, b - a, kept, out + a, opaqueRun, st)) {
+            return;
+        }
         if (!sampled) SampleRow(sm, u + a * du, v + a * dv, du, dv, b - a, samples + a);
         BlendRow(out + a, samples + a, b - a, opaqueRun, st);
     };
@@ -1107,6 +1115,60 @@ KIT_AVX512_FN void BlendSpanAvx512(uint32_t* dst, const uint32_t* src, int n, in
 #pragma GCC diagnostic pop
 #endif
 
+#ifdef KIT_HAVE_AVX512
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// Samples n pixels of a row (as SampleBilinear) and blends them onto dst straight from the lanes,
+// sixteen at a time, the last few under a mask; the samples are stored at kept unless it is null.
+// The samples never go through memory on their way to the blend (a load of what was just stored
+// under a mask waits for the store to leave).
+template <int Mode, bool Opaque, bool FullBright>
+KIT_AVX512_FN void SampleBlendAvx512(const uint32_t* px, int w, int h, int64_t u, int64_t v, int64_t du, int64_t dv,
+                                     int n, uint32_t* kept, uint32_t* dst, int s, int br, int bg, int bb)
+{
+    const uint16_t b = uint16_t(bb), g = uint16_t(bg), r = uint16_t(br);
+    const BlendConstants<U16x32> k{
+        U16x32{} + uint16_t(s),
+        U16x32{b, g, r, 255, b, g, r, 255, b, g, r, 255, b, g, r, 255,
+               b, g, r, 255, b, g, r, 255, b, g, r, 255, b, g, r, 255},
+        U16x32{} + uint16_t(255),
+        U16x32{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255,
+               0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255},
+    };
+    RowLanes row = RowLanesAvx512(px, w, h, u, v, du, dv);
+    for (int i = 0; i < n; i += 16) {
+        const __mmask16 m = FirstLanes(n - i);
+        const __m512i p = NextSixteenAvx512(row);
+        if (kept != nullptr) _mm512_mask_storeu_epi32(kept + i, m, p);
+        const U16x32 p0 = U16x32(_mm512_unpacklo_epi8(p, _mm512_setzero_si512()));
+        const U16x32 p1 = U16x32(_mm512_unpackhi_epi8(p, _mm512_setzero_si512()));
+        U16x32 d0, d1;
+        Widen16(dst + i, m, d0, d1);
+        NarrowSaturate16(dst + i, m, BlendLanes<Mode, Opaque, FullBright>(p0, d0, k),
+                         BlendLanes<Mode, Opaque, FullBright>(p1, d1, k));
+    }
+}
+#pragma GCC diagnostic pop
+
+template <int Mode>
+void SampleBlendOf(const uint32_t* px, int w, int h, int64_t u, int64_t v, int64_t du, int64_t dv, int n,
+                   uint32_t* kept, uint32_t* dst, bool opaque, int s, int br, int bg, int bb)
+{
+    const bool full = br == 255 && bg == 255 && bb == 255;
+    if (opaque) {
+        if (full) {
+            SampleBlendAvx512<Mode, true, true>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
+        } else {
+            SampleBlendAvx512<Mode, true, false>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
+        }
+    } else if (full) {
+        SampleBlendAvx512<Mode, false, true>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
+    } else {
+        SampleBlendAvx512<Mode, false, false>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
+    }
+}
+#endif
+
 // Sixteen pixels at a time where the processor has AVX-512; else eight at a time where it has
 // AVX2, then four and two in SSE2 lanes, then any odd last pixel one by one.
 template <int Mode, bool Opaque, bool FullBright>
@@ -1164,6 +1226,47 @@ void BlendSpanOf(uint32_t* dst, const uint32_t* src, int n, bool opaque, int s, 
     } else {
         BlendSpan<Mode, false, false>(dst, src, n, s, br, bg, bb);
     }
+}
+
+// Samples n pixels of a turned or scaled draw bilinearly (as SampleRow) and blends them (as
+// BlendRow, under the draw state st) in one pass, where the processor has AVX-512; the samples are
+// also stored at kept unless it is null. Returns false, having done nothing, where that pass cannot take the row.
+bool SampleAndBlendRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* kept,
+                       uint32_t* dst, bool opaque, const DrawState& st)
+{
+#ifdef KIT_HAVE_AVX512
+    const Surface& src = *sm.src;
+    if (SimdLevel() < 3 || !sm.bilinear || src.w < 2 || src.h < 2 || n <= 0) return false;
+    // The lanes past the row's end are sampled too (and not kept): their positions must fit.
+    const int64_t last = int64_t((n + 15) & ~15) - 1;
+    if (!FitsLanes(u, u + last * du) || !FitsLanes(v, v + last * dv)) return false;
+    const int mode = st.blendMode;
+    const int s = mode == DX_BLENDMODE_NOBLEND ? 255 : st.blendStrength;
+    const uint32_t* px = sm.Texels();
+    const auto run = [&](auto blend) { blend(px, src.w, src.h, u, v, du, dv, n, kept, dst, opaque, s, st.brightR, st.brightG, st.brightB); };
+    switch (mode) {
+    case DX_BLENDMODE_ALPHA:
+        run(SampleBlendOf<DX_BLENDMODE_ALPHA>);
+        break;
+    case DX_BLENDMODE_ADD:
+        run(SampleBlendOf<DX_BLENDMODE_ADD>);
+        break;
+    case DX_BLENDMODE_SUB:
+        run(SampleBlendOf<DX_BLENDMODE_SUB>);
+        break;
+    case DX_BLENDMODE_MUL:
+    case DX_BLENDMODE_MULA:
+        run(SampleBlendOf<DX_BLENDMODE_MUL>);
+        break;
+    default:
+        run(SampleBlendOf<DX_BLENDMODE_NOBLEND>);
+        break;
+    }
+    return true;
+#else
+    (void)sm, (void)u, (void)v, (void)du, (void)dv, (void)n, (void)kept, (void)dst, (void)opaque, (void)st;
+    return false;
+#endif
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "KitPrivate.h"
 #include "KitTest.h"
 #include "KitSimd.h"
+#include "SampleLanes.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -52,12 +53,6 @@ inline void Pair(int64_t p, int last, int& t, uint32_t& f)
     } else {
         t = int(i);
     }
-}
-
-inline bool FitsInt32(int64_t a, int64_t b)
-{
-    constexpr int64_t kLimit = int64_t(1) << 30;
-    return a > -kLimit && a < kLimit && b > -kLimit && b < kLimit;
 }
 
 }  // namespace
@@ -209,7 +204,7 @@ __attribute__((target("avx2"))) void SampleAvx2(const uint32_t* px, int w, int h
     if (i == n) return;
     // The positions past the last pixel must still fit the 32-bit lanes.
     const int64_t padU = u + int64_t(i + 7) * du, padV = v + int64_t(i + 7) * dv;
-    if (n - i > 2 && FitsInt32(u, padU) && FitsInt32(v, padV)) {
+    if (n - i > 2 && FitsLanes(u, padU) && FitsLanes(v, padV)) {
         alignas(32) uint32_t tail[8];
         EightAvx2(px, LanesAt(u, i, du, stepU), LanesAt(v, i, dv, stepV), lastX, lastY, width, tail);
         std::memcpy(out + i, tail, size_t(n - i) * sizeof(uint32_t));
@@ -219,91 +214,23 @@ __attribute__((target("avx2"))) void SampleAvx2(const uint32_t* px, int w, int h
 }
 
 #ifdef KIT_HAVE_AVX512
-// GCC 12's own AVX-512 headers fill lanes they leave undefined on purpose from an uninitialised
-// value and then warn about it wherever they are inlined.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
-// Position lanes (16.16) to pair starts and weights, edges handled as in Pair(); last = size - 2.
-KIT_AVX512 void PairsAvx512(__m512i p, __m512i last, __m512i& t, __m512i& f)
-{
-    const __m512i zero = _mm512_setzero_si512();
-    const __m512i q = _mm512_sub_epi32(p, _mm512_set1_epi32(kSampleBias));
-    const __m512i i = _mm512_srai_epi32(q, 16);
-    f = _mm512_and_si512(_mm512_srli_epi32(q, 8), _mm512_set1_epi32(0xFF));
-    f = _mm512_maskz_mov_epi32(_mm512_cmpge_epi32_mask(i, zero), f);
-    f = _mm512_mask_mov_epi32(f, _mm512_cmpgt_epi32_mask(i, last), _mm512_set1_epi32(256));
-    t = _mm512_min_epi32(_mm512_max_epi32(i, zero), last);
-}
-
-// As MixAvx2, in 32 lanes.
-KIT_AVX512 __m512i MixAvx512(__m512i a, __m512i b, __m512i f)
-{
-    const __m512i sum = _mm512_add_epi16(_mm512_slli_epi16(a, 8), _mm512_mullo_epi16(_mm512_sub_epi16(b, a), f));
-    return _mm512_srli_epi16(_mm512_add_epi16(sum, _mm512_set1_epi16(128)), 8);
-}
-
-// Pixels 8g .. 8g + 7 of sixteen, in 16-bit lanes in order, from the texel pairs at their indices
-// (eight lanes of 32 bits) and the weights of all sixteen (the low half of each 32-bit lane). The
-// pairs are widened within each 128-bit lane, so lane k holds pixels 2k and 2k + 1 throughout and
-// no step crosses lanes but the weights' own spread.
-template <int G>
-KIT_AVX512 __m512i EightOfSixteenAvx512(const uint32_t* px, const uint32_t* below, __m256i idx, __m512i fx, __m512i fy)
-{
-    // Word 2j of fx and fy is the weight of pixel j; 128-bit lane k takes pixels 8G + 2k (even)
-    // and 8G + 2k + 1 (odd).
-    constexpr int e = 16 * G;
-    const __m512i evenY = _mm512_set_epi16(e + 12, e + 12, e + 12, e + 12, e + 12, e + 12, e + 12, e + 12, e + 8,
-                                           e + 8, e + 8, e + 8, e + 8, e + 8, e + 8, e + 8, e + 4, e + 4, e + 4, e + 4,
-                                           e + 4, e + 4, e + 4, e + 4, e, e, e, e, e, e, e, e);
-    const __m512i oddY = _mm512_add_epi16(evenY, _mm512_set1_epi16(2));
-    const __m512i byPixel = _mm512_set_epi16(e + 14, e + 14, e + 14, e + 14, e + 12, e + 12, e + 12, e + 12, e + 10,
-                                             e + 10, e + 10, e + 10, e + 8, e + 8, e + 8, e + 8, e + 6, e + 6, e + 6,
-                                             e + 6, e + 4, e + 4, e + 4, e + 4, e + 2, e + 2, e + 2, e + 2, e, e, e, e);
-    const __m512i zero = _mm512_setzero_si512();
-    const __m512i top = _mm512_i32gather_epi64(idx, px, 4);
-    const __m512i bottom = _mm512_i32gather_epi64(idx, below, 4);
-    // Even pixels' pairs (left, right) and odd pixels' pairs, rows mixed.
-    const __m512i even = MixAvx512(_mm512_unpacklo_epi8(top, zero), _mm512_unpacklo_epi8(bottom, zero),
-                                   _mm512_permutexvar_epi16(evenY, fy));
-    const __m512i odd = MixAvx512(_mm512_unpackhi_epi8(top, zero), _mm512_unpackhi_epi8(bottom, zero),
-                                  _mm512_permutexvar_epi16(oddY, fy));
-    return MixAvx512(_mm512_unpacklo_epi64(even, odd), _mm512_unpackhi_epi64(even, odd),
-                     _mm512_permutexvar_epi16(byPixel, fx));
-}
-
-// Sixteen pixels from the position lanes U, V.
-KIT_AVX512 void SixteenAvx512(const uint32_t* px, __m512i U, __m512i V, __m512i lastX, __m512i lastY, __m512i width,
-                              uint32_t* out)
-{
-    __m512i tx, fx, ty, fy;
-    PairsAvx512(U, lastX, tx, fx);
-    PairsAvx512(V, lastY, ty, fy);
-    const __m512i t = _mm512_add_epi32(_mm512_mullo_epi32(ty, width), tx);
-    const uint32_t* below = px + _mm_cvtsi128_si32(_mm512_castsi512_si128(width));
-    const __m512i first = EightOfSixteenAvx512<0>(px, below, _mm512_castsi512_si256(t), fx, fy);
-    const __m512i second = EightOfSixteenAvx512<1>(px, below, _mm512_extracti64x4_epi64(t, 1), fx, fy);
-    // Lane k of the pack holds pixels 2k, 2k + 1, 8 + 2k, 9 + 2k.
-    const __m512i inOrder = _mm512_setr_epi32(0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15);
-    _mm512_storeu_si512(out, _mm512_permutexvar_epi32(inOrder, _mm512_packus_epi16(first, second)));
-}
-
-// Sixteen pixels a step; the last few go to the eight-pixel lanes.
+// Sixteen pixels a step, the last few under a mask (or in the eight-pixel lanes if the positions
+// past the row's end would not fit the 32-bit lanes).
 KIT_AVX512_FN void SampleAvx512(const uint32_t* px, int w, int h, int64_t u, int64_t v, int64_t du, int64_t dv, int n,
                                 uint32_t* out)
 {
-    const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const __m512i stepU = _mm512_mullo_epi32(lane, _mm512_set1_epi32(int32_t(du)));
-    const __m512i stepV = _mm512_mullo_epi32(lane, _mm512_set1_epi32(int32_t(dv)));
-    const __m512i lastX = _mm512_set1_epi32(w - 2), lastY = _mm512_set1_epi32(h - 2);
-    const __m512i width = _mm512_set1_epi32(w);
+    RowLanes row = RowLanesAvx512(px, w, h, u, v, du, dv);
     int i = 0;
-    for (; i + 16 <= n; i += 16) {
-        const __m512i U = _mm512_add_epi32(_mm512_set1_epi32(int32_t(u + i * du)), stepU);
-        const __m512i V = _mm512_add_epi32(_mm512_set1_epi32(int32_t(v + i * dv)), stepV);
-        SixteenAvx512(px, U, V, lastX, lastY, width, out + i);
+    for (; i + 16 <= n; i += 16) _mm512_storeu_si512(out + i, NextSixteenAvx512(row));
+    if (i == n) return;
+    if (FitsLanes(u, u + int64_t(i + 15) * du) && FitsLanes(v, v + int64_t(i + 15) * dv)) {
+        _mm512_mask_storeu_epi32(out + i, FirstLanes(n - i), NextSixteenAvx512(row));
+        return;
     }
-    if (i < n) SampleAvx2(px, w, h, u + i * du, v + i * dv, du, dv, n - i, out + i);
+    SampleAvx2(px, w, h, u + i * du, v + i * dv, du, dv, n - i, out + i);
 }
 #pragma GCC diagnostic pop
 
@@ -374,7 +301,7 @@ void SampleBilinear(const uint32_t* px, int w, int h, int64_t u, int64_t v, int6
     const int64_t uLast = u + (n - 1) * du, vLast = v + (n - 1) * dv;
     // Vector lanes hold positions in 32 bits; anything larger (a single texel blown up past a
     // billion pixels) takes the scalar loop, which is exact in 64 bits.
-    const int level = FitsInt32(u, uLast) && FitsInt32(v, vLast) ? SimdLevel() : 0;
+    const int level = FitsLanes(u, uLast) && FitsLanes(v, vLast) ? SimdLevel() : 0;
 #ifdef KIT_HAVE_AVX512
     if (level >= 3) {
         SampleAvx512(px, w, h, u, v, du, dv, n, out);

@@ -112,7 +112,7 @@ TEST_F(Glow, FilterAndBlendSequenceFollowsTheStrengths)
     }
 }
 
-int Channel(uint32_t rgb)
+int BlueOf(uint32_t rgb)
 {
     return static_cast<int>(rgb & 0xFF);
 }
@@ -121,10 +121,10 @@ TEST_F(Glow, ABrightSpotSpreadsItsLight)
 {
     DrawBox(390, 290, 410, 310, GetColor(255, 255, 255), 1);
     GlowPass(*system, screens);
-    EXPECT_GT(Channel(KitTest_GetPixel(DX_SCREEN_BACK, 400, 300)), 200);
+    EXPECT_GT(BlueOf(KitTest_GetPixel(DX_SCREEN_BACK, 400, 300)), 200);
     // Light beyond the spot's edge, fading with distance; far corners stay dark.
-    int near = Channel(KitTest_GetPixel(DX_SCREEN_BACK, 416, 300));
-    int far = Channel(KitTest_GetPixel(DX_SCREEN_BACK, 440, 300));
+    int near = BlueOf(KitTest_GetPixel(DX_SCREEN_BACK, 416, 300));
+    int far = BlueOf(KitTest_GetPixel(DX_SCREEN_BACK, 440, 300));
     EXPECT_GT(near, 0);
     EXPECT_GT(far, 0);
     EXPECT_GT(near, far);

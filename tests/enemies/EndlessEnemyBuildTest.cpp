@@ -254,7 +254,7 @@ Scaled ScaledRow(const EndlessRow& row, int level)
             u.money};
 }
 
-void ExpectRow(const CUnit* u, const EndlessRow& row, int level)
+void ExpectEndlessRow(const CUnit* u, const EndlessRow& row, int level)
 {
     EXPECT_EQ(u->unitId, row.number);
     EXPECT_EQ(u->side, 1);
@@ -315,7 +315,7 @@ TEST_F(EndlessBuild, EveryClassAtBothTiersInTownAndCorridor)
                 const std::vector<std::string> log = BuildRecorded(row.number, tier, &u);
                 ASSERT_NE(u, nullptr);
                 EXPECT_EQ(KitTest_PendingRand(), 0);
-                ExpectRow(u, row, p.baseLevel + p.perDraw * r);
+                ExpectEndlessRow(u, row, p.baseLevel + p.perDraw * r);
                 EXPECT_EQ(u->slot, 12);
                 EXPECT_EQ(u->battle, battle.get());
 

@@ -199,7 +199,7 @@ std::map<std::string, std::vector<uint8_t>> SlotBytes(const fs::path& folder)
     return files;
 }
 
-int64_t BigEndian(const std::vector<uint8_t>& bytes, size_t at, int width)
+int64_t BigEndianAt(const std::vector<uint8_t>& bytes, size_t at, int width)
 {
     int64_t v = 0;
     for (int i = 0; i < width && at + i < bytes.size(); ++i) v = (v << 8) | bytes[at + i];
@@ -739,16 +739,16 @@ TEST(FirstExpeditionRun, NewGameToFloorOneABattleHomeSaveAndLoad)
             EXPECT_EQ(slotBytes.count(name), 1u) << name;
         }
         const std::vector<uint8_t>& header = slotBytes.at("SHD01.ngd");
-        EXPECT_EQ(BigEndian(header, 0, 1), 1);
-        EXPECT_EQ(BigEndian(header, 1, 4), FirstRun::saved.playTime);
+        EXPECT_EQ(BigEndianAt(header, 0, 1), 1);
+        EXPECT_EQ(BigEndianAt(header, 1, 4), FirstRun::saved.playTime);
         // The play time counts the frames since New Game, sixty to the second.
         const int seconds = (FirstRun::saveFrame - FirstRun::newGameFrame) / 60;
         EXPECT_GE(FirstRun::saved.playTime, seconds - 1);
         EXPECT_LE(FirstRun::saved.playTime, seconds + 1);
-        EXPECT_EQ(BigEndian(header, 5, 1), 1) << "deepest floor";
-        EXPECT_EQ(BigEndian(header, 6, 8), FirstRun::moneyAfter) << "money";
-        EXPECT_EQ(BigEndian(header, 14, 4), 1) << "battles won";
-        EXPECT_EQ(BigEndian(header, 18, 1), 4) << "recruited";
+        EXPECT_EQ(BigEndianAt(header, 5, 1), 1) << "deepest floor";
+        EXPECT_EQ(BigEndianAt(header, 6, 8), FirstRun::moneyAfter) << "money";
+        EXPECT_EQ(BigEndianAt(header, 14, 4), 1) << "battles won";
+        EXPECT_EQ(BigEndianAt(header, 18, 1), 4) << "recruited";
         // Floor 1's automap went into the slot with the cells the walk revealed.
         const std::vector<uint8_t>& automap = slotBytes.at("D01.txt");
         EXPECT_NE(std::string(automap.begin(), automap.end()).find_first_not_of(".\r\n"), std::string::npos);

@@ -53,7 +53,7 @@ std::string SmallManifest()
     return Cp932ToUtf8(text);
 }
 
-int Generate(const fs::path& manifestDir, const fs::path& outDir)
+int RunGenerator(const fs::path& manifestDir, const fs::path& outDir)
 {
     return RunProgram({GeneratorPath().string(), manifestDir.string(), outDir.string()});
 }
@@ -84,8 +84,8 @@ protected:
 
 TEST_F(GenContent, TwoRunsWriteIdenticalFiles)
 {
-    ASSERT_EQ(Generate(manifest, dir.path() / "a"), 0);
-    ASSERT_EQ(Generate(manifest, dir.path() / "b"), 0);
+    ASSERT_EQ(RunGenerator(manifest, dir.path() / "a"), 0);
+    ASSERT_EQ(RunGenerator(manifest, dir.path() / "b"), 0);
     const auto a = FilesUnder(dir.path() / "a");
     const auto b = FilesUnder(dir.path() / "b");
     EXPECT_TRUE(a.count(Cp932ToUtf8("img1/T/見本.png")));
@@ -111,7 +111,7 @@ TEST_F(GenContent, TwoRunsWriteIdenticalFiles)
 TEST_F(GenContent, FreshInstallationFiles)
 {
     const fs::path out = dir.path() / "game";
-    ASSERT_EQ(Generate(manifest, out), 0);
+    ASSERT_EQ(RunGenerator(manifest, out), 0);
 
     std::vector<uint8_t> expected(106, 0);
     const uint8_t defaults[] = {32, 16, 1, 80, 10, 1, 0, 0, 0, 0};
@@ -132,7 +132,7 @@ TEST_F(GenContent, FreshInstallationFiles)
         .write(reinterpret_cast<const char*>(played.data()), std::streamsize(played.size()));
     WriteText(out / "save" / "save3" / "SHD01.ngd", std::string("\x01\x00\x00\x0e\x10", 5) + std::string(16, '\0'));
     const std::vector<uint8_t> saved = ReadBytes(out / "save" / "save3" / "SHD01.ngd");
-    ASSERT_EQ(Generate(manifest, out), 0);
+    ASSERT_EQ(RunGenerator(manifest, out), 0);
     EXPECT_EQ(ReadBytes(out / "save" / "sys.ngd"), played);
     EXPECT_EQ(ReadBytes(out / "save" / "save3" / "SHD01.ngd"), saved);
 }
@@ -154,7 +154,7 @@ int InkIn(int handle, int x0, int y0, int x1, int y1)
 TEST_F(GenContent, PicturesHaveTheListedSizeAndTheStyleOfTheirKind)
 {
     const fs::path out = dir.path() / "game";
-    ASSERT_EQ(Generate(manifest, out), 0);
+    ASSERT_EQ(RunGenerator(manifest, out), 0);
     KitTest_Reset();
 
     struct Point {
@@ -259,7 +259,7 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndTheStyleOfTheirKind)
 TEST_F(GenContent, DigitCellsShowTenDifferentGlyphs)
 {
     const fs::path out = dir.path() / "game";
-    ASSERT_EQ(Generate(manifest, out), 0);
+    ASSERT_EQ(RunGenerator(manifest, out), 0);
     KitTest_Reset();
 
     InFolder inGame(out);
@@ -326,20 +326,20 @@ TEST_F(GenContent, RefusesUnsafeOrBrokenManifests)
     for (const Case& c : cases) {
         TempDir bad;
         WriteText(bad.path() / "manifest" / "test.txt", SmallManifest() + c.line + "\n");
-        EXPECT_EQ(Generate(bad.path() / "manifest", bad.path() / "out" / "game"), 1) << c.why;
+        EXPECT_EQ(RunGenerator(bad.path() / "manifest", bad.path() / "out" / "game"), 1) << c.why;
         EXPECT_FALSE(fs::exists(bad.path() / "out" / "outside.png")) << c.why;
         EXPECT_FALSE(fs::exists(bad.path() / "out" / "game" / "save")) << c.why;
     }
     // A manifest without the game's own names is refused too.
     TempDir missing;
     WriteText(missing.path() / "manifest" / "test.txt", "img1/a.png 4 4\n");
-    EXPECT_EQ(Generate(missing.path() / "manifest", missing.path() / "out"), 1);
+    EXPECT_EQ(RunGenerator(missing.path() / "manifest", missing.path() / "out"), 1);
 }
 
 TEST_F(GenContent, SoundsLoadAndPlayThroughTheKit)
 {
     const fs::path out = dir.path() / "game";
-    ASSERT_EQ(Generate(manifest, out), 0);
+    ASSERT_EQ(RunGenerator(manifest, out), 0);
     KitTest_Reset();
 
     // The effect: 16-bit mono PCM, two notes of 0.09 s at 22050 Hz.
