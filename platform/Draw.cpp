@@ -1090,12 +1090,11 @@ KIT_AVX2_FN int BlendSpanAvx2(uint32_t* dst, const uint32_t* src, int n, int s, 
 // value and then warn about it wherever they are inlined.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-// Sixteen pixels at a time in AVX-512 lanes, the last few under a mask; does all n.
-template <int Mode, bool Opaque, bool FullBright>
-KIT_AVX512_FN void BlendSpanAvx512(uint32_t* dst, const uint32_t* src, int n, int s, int br, int bg, int bb)
+// The constants of a blend at strength s and brightness (br, bg, bb) in 32 lanes.
+KIT_AVX512 BlendConstants<U16x32> BlendConstants32(int s, int br, int bg, int bb)
 {
     const uint16_t b = uint16_t(bb), g = uint16_t(bg), r = uint16_t(br);
-    const BlendConstants<U16x32> k{
+    return {
         U16x32{} + uint16_t(s),
         U16x32{b, g, r, 255, b, g, r, 255, b, g, r, 255, b, g, r, 255,
                b, g, r, 255, b, g, r, 255, b, g, r, 255, b, g, r, 255},
@@ -1103,6 +1102,13 @@ KIT_AVX512_FN void BlendSpanAvx512(uint32_t* dst, const uint32_t* src, int n, in
         U16x32{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255,
                0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255},
     };
+}
+
+// Sixteen pixels at a time in AVX-512 lanes, the last few under a mask; does all n.
+template <int Mode, bool Opaque, bool FullBright>
+KIT_AVX512_FN void BlendSpanAvx512(uint32_t* dst, const uint32_t* src, int n, int s, int br, int bg, int bb)
+{
+    const BlendConstants<U16x32> k = BlendConstants32(s, br, bg, bb);
     for (int i = 0; i < n; i += 16) {
         const __mmask16 m = n - i >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << (n - i)) - 1);
         U16x32 p0, p1, d0, d1;
@@ -1126,15 +1132,7 @@ template <int Mode, bool Opaque, bool FullBright>
 KIT_AVX512_FN void SampleBlendAvx512(const uint32_t* px, int w, int h, int64_t u, int64_t v, int64_t du, int64_t dv,
                                      int n, uint32_t* kept, uint32_t* dst, int s, int br, int bg, int bb)
 {
-    const uint16_t b = uint16_t(bb), g = uint16_t(bg), r = uint16_t(br);
-    const BlendConstants<U16x32> k{
-        U16x32{} + uint16_t(s),
-        U16x32{b, g, r, 255, b, g, r, 255, b, g, r, 255, b, g, r, 255,
-               b, g, r, 255, b, g, r, 255, b, g, r, 255, b, g, r, 255},
-        U16x32{} + uint16_t(255),
-        U16x32{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255,
-               0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255},
-    };
+    const BlendConstants<U16x32> k = BlendConstants32(s, br, bg, bb);
     RowLanes row = RowLanesAvx512(px, w, h, u, v, du, dv);
     for (int i = 0; i < n; i += 16) {
         const __mmask16 m = FirstLanes(n - i);
