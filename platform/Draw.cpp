@@ -1148,23 +1148,6 @@ KIT_AVX512_FN void SampleBlendAvx512(const uint32_t* px, int w, int h, int64_t u
 }
 #pragma GCC diagnostic pop
 
-template <int Mode>
-void SampleBlendOf(const uint32_t* px, int w, int h, int64_t u, int64_t v, int64_t du, int64_t dv, int n,
-                   uint32_t* kept, uint32_t* dst, bool opaque, int s, int br, int bg, int bb)
-{
-    const bool full = br == 255 && bg == 255 && bb == 255;
-    if (opaque) {
-        if (full) {
-            SampleBlendAvx512<Mode, true, true>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
-        } else {
-            SampleBlendAvx512<Mode, true, false>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
-        }
-    } else if (full) {
-        SampleBlendAvx512<Mode, false, true>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
-    } else {
-        SampleBlendAvx512<Mode, false, false>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
-    }
-}
 #endif
 
 // Sixteen pixels at a time where the processor has AVX-512; else eight at a time where it has
@@ -1209,20 +1192,41 @@ void BlendSpan(uint32_t* dst, const uint32_t* src, int n, int s, int br, int bg,
     }
 }
 
-template <int Mode>
-void BlendSpanOf(uint32_t* dst, const uint32_t* src, int n, bool opaque, int s, int br, int bg, int bb)
+// Calls kernel.template operator()<Mode, Opaque, FullBright>() for the blend mode (the two
+// multiplies share one kernel), whether every coverage is whole, and whether the brightness is full.
+template <class Kernel>
+void DispatchBlend(int mode, bool opaque, bool full, const Kernel& kernel)
 {
-    const bool full = br == 255 && bg == 255 && bb == 255;
-    if (opaque) {
-        if (full) {
-            BlendSpan<Mode, true, true>(dst, src, n, s, br, bg, bb);
+    const auto byLook = [&]<int Mode>() {
+        if (opaque) {
+            if (full) {
+                kernel.template operator()<Mode, true, true>();
+            } else {
+                kernel.template operator()<Mode, true, false>();
+            }
+        } else if (full) {
+            kernel.template operator()<Mode, false, true>();
         } else {
-            BlendSpan<Mode, true, false>(dst, src, n, s, br, bg, bb);
+            kernel.template operator()<Mode, false, false>();
         }
-    } else if (full) {
-        BlendSpan<Mode, false, true>(dst, src, n, s, br, bg, bb);
-    } else {
-        BlendSpan<Mode, false, false>(dst, src, n, s, br, bg, bb);
+    };
+    switch (mode) {
+    case DX_BLENDMODE_ALPHA:
+        byLook.template operator()<DX_BLENDMODE_ALPHA>();
+        break;
+    case DX_BLENDMODE_ADD:
+        byLook.template operator()<DX_BLENDMODE_ADD>();
+        break;
+    case DX_BLENDMODE_SUB:
+        byLook.template operator()<DX_BLENDMODE_SUB>();
+        break;
+    case DX_BLENDMODE_MUL:
+    case DX_BLENDMODE_MULA:
+        byLook.template operator()<DX_BLENDMODE_MUL>();
+        break;
+    default:
+        byLook.template operator()<DX_BLENDMODE_NOBLEND>();
+        break;
     }
 }
 
@@ -1241,25 +1245,10 @@ bool SampleAndBlendRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int
     const int mode = st.blendMode;
     const int s = mode == DX_BLENDMODE_NOBLEND ? 255 : st.blendStrength;
     const uint32_t* px = sm.Texels();
-    const auto run = [&](auto blend) { blend(px, src.w, src.h, u, v, du, dv, n, kept, dst, opaque, s, st.brightR, st.brightG, st.brightB); };
-    switch (mode) {
-    case DX_BLENDMODE_ALPHA:
-        run(SampleBlendOf<DX_BLENDMODE_ALPHA>);
-        break;
-    case DX_BLENDMODE_ADD:
-        run(SampleBlendOf<DX_BLENDMODE_ADD>);
-        break;
-    case DX_BLENDMODE_SUB:
-        run(SampleBlendOf<DX_BLENDMODE_SUB>);
-        break;
-    case DX_BLENDMODE_MUL:
-    case DX_BLENDMODE_MULA:
-        run(SampleBlendOf<DX_BLENDMODE_MUL>);
-        break;
-    default:
-        run(SampleBlendOf<DX_BLENDMODE_NOBLEND>);
-        break;
-    }
+    const int br = st.brightR, bg = st.brightG, bb = st.brightB;
+    DispatchBlend(mode, opaque, br == 255 && bg == 255 && bb == 255, [&]<int Mode, bool Opaque, bool FullBright>() {
+        SampleBlendAvx512<Mode, Opaque, FullBright>(px, src.w, src.h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
+    });
     return true;
 #else
     (void)sm, (void)u, (void)v, (void)du, (void)dv, (void)n, (void)kept, (void)dst, (void)opaque, (void)st;
@@ -1284,24 +1273,9 @@ void BlendRow(uint32_t* dst, const uint32_t* src, int n, bool opaque, const Draw
         CopyOpaque(dst, src, n);
         return;
     }
-    switch (mode) {
-    case DX_BLENDMODE_ALPHA:
-        BlendSpanOf<DX_BLENDMODE_ALPHA>(dst, src, n, opaque, s, br, bg, bb);
-        break;
-    case DX_BLENDMODE_ADD:
-        BlendSpanOf<DX_BLENDMODE_ADD>(dst, src, n, opaque, s, br, bg, bb);
-        break;
-    case DX_BLENDMODE_SUB:
-        BlendSpanOf<DX_BLENDMODE_SUB>(dst, src, n, opaque, s, br, bg, bb);
-        break;
-    case DX_BLENDMODE_MUL:
-    case DX_BLENDMODE_MULA:
-        BlendSpanOf<DX_BLENDMODE_MUL>(dst, src, n, opaque, s, br, bg, bb);
-        break;
-    default:
-        BlendSpanOf<DX_BLENDMODE_NOBLEND>(dst, src, n, opaque, s, br, bg, bb);
-        break;
-    }
+    DispatchBlend(mode, opaque, br == 255 && bg == 255 && bb == 255, [&]<int Mode, bool Opaque, bool FullBright>() {
+        BlendSpan<Mode, Opaque, FullBright>(dst, src, n, s, br, bg, bb);
+    });
 }
 
 void BlendPixel(uint32_t& dst, uint32_t srcRgb, int coverage)
