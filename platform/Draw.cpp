@@ -467,12 +467,25 @@ bool SolveMap(const Point* p, const Point* s, AffineMap& m)
            std::isfinite(m.vx) && std::isfinite(m.vy);
 }
 
+// Rounding by the integer conversion: the base instruction set has no rounding instruction, and
+// the library's floor and ceil are a long way round for the few values a row needs.
 inline int64_t ToFixed(double v)
 {
     constexpr double kLimit = 1099511627776.0;  // 2^40: far outside any picture, far inside int64
-    v = std::floor(v * 65536.0 + 0.5);  // nearest, so exact fractions stay exact
-    v = v < -kLimit ? -kLimit : (v > kLimit ? kLimit : v);
-    return int64_t(v);
+    v = v * 65536.0 + 0.5;  // nearest, so exact fractions stay exact
+    if (!(v > -kLimit)) return -int64_t(kLimit);
+    if (v >= kLimit) return int64_t(kLimit);
+    const int64_t i = int64_t(v);  // towards zero
+    return double(i) > v ? i - 1 : i;
+}
+
+// ceil(x) held to [0, hi].
+inline int CeilWithin(double x, int hi)
+{
+    if (!(x > -1.0)) return 0;
+    if (x >= double(hi)) return hi;
+    const int i = int(x);  // towards zero
+    return double(i) < x ? i + 1 : i;
 }
 
 // Under add and subtract a sample changes the screen only where a channel of it, through the
@@ -507,23 +520,27 @@ inline int64_t FloorDiv(int64_t a, int64_t b)
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-// Narrows the steps [a, b) to those i where q + i d lies in [lo, hi).
+// Narrows the steps [a, b) to those i where q + i d lies in [lo, hi) (empty: a >= b).
 void KeepSteps(int64_t q, int64_t d, int64_t lo, int64_t hi, int64_t& a, int64_t& b)
 {
+    if (a >= b) return;
+    // Most rows lie inside whole: both ends inside, so every step between is.
+    const int64_t first = q + a * d, last = q + (b - 1) * d;
+    if (first >= lo && first < hi && last >= lo && last < hi) return;
     if (d == 0) {
-        if (q < lo || q >= hi) b = a;
+        b = a;
         return;
     }
-    int64_t first, last;  // inclusive
+    int64_t from, to;  // inclusive
     if (d > 0) {
-        first = -FloorDiv(q - lo, d);  // ceil((lo - q) / d)
-        last = FloorDiv(hi - 1 - q, d);
+        from = -FloorDiv(q - lo, d);  // ceil((lo - q) / d)
+        to = FloorDiv(hi - 1 - q, d);
     } else {
-        first = -FloorDiv(hi - 1 - q, -d);  // ceil((q - hi + 1) / -d)
-        last = FloorDiv(q - lo, -d);
+        from = -FloorDiv(hi - 1 - q, -d);  // ceil((q - hi + 1) / -d)
+        to = FloorDiv(q - lo, -d);
     }
-    a = std::max(a, first);
-    b = std::min(b, last + 1);
+    a = std::max(a, from);
+    b = std::min(b, to + 1);
 }
 
 // The texel positions (16.16, sample bias taken off) of the samples that can touch the texels
@@ -644,14 +661,22 @@ void AffineRow(const Sampling& sm, const DrawState& st, int64_t u, int64_t v, in
     // Runs of pixels by what their samples can touch, in chunks of about 32 texels across, and
     // where a chunk holds both covered and empty tiles, in quarters of it; runs of one kind drawn
     // together. Under add and subtract coverage does not enter the blend, so all runs that touch
-    // any are one kind.
+    // any are one kind. A look at the tiles costs about what sampling a pixel or two does, so
+    // quarters shorter than 16 pixels are drawn as they come: they would seldom be worth it.
     const int64_t step = std::max(du < 0 ? -du : du, dv < 0 ? -dv : dv);
     const int chunkShift = step <= 65536 / 4 ? 7 : step <= 65536 / 2 ? 6 : step <= 65536 ? 5 : 4;
     const int quarterShift = chunkShift - 2;
+    const bool quarters = quarterShift >= 4;
     const bool coverageBlends = settled.map == nullptr;
     const auto draw = [&](int a, int b) {
         if (opaque) {
             blendRun(a, b, true);
+            return;
+        }
+        // Most rows of a draw meet one kind of tile from end to end: one look settles them.
+        const DrawCache::Kind whole = SpanCoverage(sm, u + a * du, v + a * dv, u + (b - 1) * du, v + (b - 1) * dv);
+        if (whole != DrawCache::kEdge) {
+            if (whole != DrawCache::kEmpty) blendRun(a, b, coverageBlends && whole == DrawCache::kOpaque);
             return;
         }
         int runStart = a, runKind = -1;
@@ -665,8 +690,8 @@ void AffineRow(const Sampling& sm, const DrawState& st, int64_t u, int64_t v, in
         for (int c = a; c < b;) {
             const int e = std::min(b, ((c >> chunkShift) + 1) << chunkShift) - 1;
             const DrawCache::Kind kind = SpanCoverage(sm, u + c * du, v + c * dv, u + e * du, v + e * dv);
-            if (kind != DrawCache::kEdge) {
-                add(c, kind);
+            if (kind != DrawCache::kEdge || !quarters) {
+                add(c, kind == DrawCache::kEdge ? DrawCache::kSome : kind);
                 c = e + 1;
                 continue;
             }
@@ -901,47 +926,61 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
         uint32_t* buf = RowBuffer(tRow, size_t(w));
         std::unique_ptr<AxisSampler> axisSampler;
         if (axis) axisSampler = std::make_unique<AxisSampler>(sm, colLo, colHi, m.u0, m.ux);
-        for (int y = ya; y < yb; ++y) {
-            const double yc = y + 0.5;
-            double lo = 0.0, hi = double(w);
-            bool empty = false;
-            for (int i = 0; i < n && !empty; ++i) {
-                const Edge& e = edges[i];
-                const double off = e.b * (yc - e.oy);
-                if (e.a == 0.0) {
-                    empty = !(off > 0.0 || (off == 0.0 && e.b > 0.0));
+        // A pixel is inside where its centre is inside every edge, or on a left or top one: the
+        // first pixel of a row is the first centre at or past every left edge's crossing
+        // (ceil(t - 0.5)), the end the first at or past a right edge's. Each row works the
+        // crossings out afresh, so rows drawn by other threads agree to the last bit. The spans
+        // and map positions of a few rows are worked out together before any is drawn: each is a
+        // chain of divisions and conversions the processor can overlap with the other rows'.
+        constexpr int kBatch = 8;
+        struct RowStart {
+            int x0, x1;  // x0 >= x1: nothing to draw
+            int64_t u, v;
+        };
+        RowStart starts[kBatch];
+        for (int top = ya; top < yb; top += kBatch) {
+            const int count = std::min(kBatch, yb - top);
+            for (int r = 0; r < count; ++r) {
+                const double yc = top + r + 0.5;
+                int lo = 0, hi = w;
+                for (int i = 0; i < n; ++i) {
+                    const Edge& e = edges[i];
+                    const double off = e.b * (yc - e.oy);
+                    if (e.a == 0.0) {
+                        if (!(off > 0.0 || (off == 0.0 && e.b > 0.0))) hi = 0;
+                        continue;
+                    }
+                    const int bound = CeilWithin(e.ox - off / e.a - 0.5, w);
+                    if (e.a > 0) {
+                        lo = std::max(lo, bound);
+                    } else {
+                        hi = std::min(hi, bound);
+                    }
+                }
+                RowStart& row = starts[r];
+                row.x0 = std::max(lo, colLo);
+                row.x1 = std::min(hi, colHi);
+                const double xc = row.x0 + 0.5;
+                row.u = ToFixed(m.u0 + m.ux * xc + m.uy * yc);
+                row.v = ToFixed(m.v0 + m.vx * xc + m.vy * yc);
+            }
+            for (int r = 0; r < count; ++r) {
+                const int y = top + r, x0 = starts[r].x0, x1 = starts[r].x1;
+                if (x0 >= x1) continue;
+                const int64_t u = starts[r].u, v = starts[r].v;
+                uint32_t* out = px + size_t(y) * w + x0;
+                if (axisSampler && fastAdd) {
+                    axisSampler->RowAdd(v, x0, x1, st, out);
                     continue;
                 }
-                const double t = e.ox - off / e.a;
-                const double bound = std::ceil(t - 0.5);
-                if (e.a > 0) {
-                    lo = std::max(lo, bound);
+                if (axisSampler) {
+                    axisSampler->Row(v, x0, x1, buf);
+                    BlendRow(out, buf, x1 - x0, sm.Opaque(), st);
                 } else {
-                    hi = std::min(hi, bound);
+                    uint32_t* rowSamples = samples != nullptr ? samples + size_t(y) * w + x0 : buf;
+                    const SettledRow place{settled, epoch, y, x0, st.blendMode == DX_BLENDMODE_ADD};
+                    AffineRow(sm, st, u, v, du, dv, x1 - x0, out, buf, rowSamples, sampled, unseen, place);
                 }
-            }
-            if (empty || !(lo < hi)) {
-                continue;
-            }
-            const int x0 = std::max(int(lo), colLo), x1 = std::min(int(hi), colHi);
-            if (x0 >= x1) {
-                continue;
-            }
-            const double xc = x0 + 0.5;
-            const int64_t u = ToFixed(m.u0 + m.ux * xc + m.uy * yc);
-            const int64_t v = ToFixed(m.v0 + m.vx * xc + m.vy * yc);
-            uint32_t* out = px + size_t(y) * w + x0;
-            if (axisSampler && fastAdd) {
-                axisSampler->RowAdd(v, x0, x1, st, out);
-                continue;
-            }
-            if (axisSampler) {
-                axisSampler->Row(v, x0, x1, buf);
-                BlendRow(out, buf, x1 - x0, sm.Opaque(), st);
-            } else {
-                uint32_t* rowSamples = samples != nullptr ? samples + size_t(y) * w + x0 : buf;
-                const SettledRow place{settled, epoch, y, x0, st.blendMode == DX_BLENDMODE_ADD};
-                AffineRow(sm, st, u, v, du, dv, x1 - x0, out, buf, rowSamples, sampled, unseen, place);
             }
         }
     };

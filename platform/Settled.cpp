@@ -16,20 +16,27 @@ uint64_t SettledMap::Begin()
     return epoch_;
 }
 
-const uint64_t* SettledMap::Bits(uint64_t epoch, int y, bool white)
+const uint64_t* SettledMap::Bits(uint64_t epoch, int y, int c0, int c1, bool white)
 {
+    uint64_t* known = known_[y];
     if (rowEpoch_[y] != epoch) {
-        ReadChunks(y, 0, kChunks);
+        std::fill(known, known + kWords, 0);
         rowEpoch_[y] = epoch;
     }
+    // From the first chunk asked for that is not known to the last: the few known ones between
+    // are read again, which only confirms them.
+    int first = c1, last = c0 - 1;
+    for (int word = c0 / 64; word * 64 < c1; ++word) {
+        const uint64_t unknown = ~known[word] & Span(word, c0, c1);
+        if (unknown == 0) continue;
+        first = std::min(first, word * 64 + __builtin_ctzll(unknown));
+        last = word * 64 + 63 - __builtin_clzll(unknown);
+    }
+    if (first <= last) {
+        ReadChunks(y, first, last + 1);
+        for (int word = first / 64; word * 64 <= last; ++word) known[word] |= Span(word, first, last + 1);
+    }
     return white ? white_[y] : black_[y];
-}
-
-void SettledMap::Update(uint64_t epoch, int y, int x0, int x1)
-{
-    // A stale row is read whole when it is next asked for.
-    if (rowEpoch_[y] != epoch || x0 >= x1) return;
-    ReadChunks(y, x0 / kChunk, (x1 + kChunk - 1) / kChunk);
 }
 
 namespace {
