@@ -3,6 +3,7 @@
 // as the one before reused) and the split of large draws over threads give the pixels of the
 // plain scalar path on one thread,
 // and a turn that is a whole-pixel map up to fixed-point noise is an exact turned copy.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -82,6 +83,22 @@ int DarkLayerPicture()
     const int lit[][2] = {{0, 0}, {100, 74}, {0, 74}, {100, 0}, {50, 37}, {100, 40}, {7, 41}};
     for (const auto& t : lit) KitTest_SetPixel(pic, t[0], t[1], 0x7F000000u | uint32_t(t[0] * 2 + 50) << 16 | 0xC040u);
     for (int x = 30; x < 47; ++x) KitTest_SetPixel(pic, x, 20, 0x7F000000u | uint32_t(x) << 8 | 0x05u);
+    return pic;
+}
+
+// 96 x 80: a transparent border 12 texels wide, a transparent hole in the middle, an opaque block,
+// and partial coverage elsewhere, like a particle with a soft rim.
+int BorderedPicture()
+{
+    const int pic = KitTest_MakePicture(96, 80, 0);
+    for (int y = 12; y < 68; ++y) {
+        for (int x = 12; x < 84; ++x) {
+            uint32_t a = 20 + uint32_t((x * 13 + y * 7) % 230);
+            if (x >= 40 && x < 56 && y >= 32 && y < 48) a = 0;
+            if (x >= 60 && x < 76 && y >= 20 && y < 36) a = 255;
+            KitTest_SetPixel(pic, x, y, (a << 24) | (uint32_t(x * 2) << 16) | (uint32_t(y * 3) << 8) | 0x60u);
+        }
+    }
     return pic;
 }
 
@@ -256,6 +273,23 @@ TEST_F(TransformedDrawTest, EveryLaneWidthAndShortcutGivesThePlainPathsPixels)
              blended(DX_BLENDMODE_ALPHA, 230, [&] { DrawRotaGraph(200, 300, 6.5, 0.35, thin, 1); });
              blended(DX_BLENDMODE_ADD, 200, [&] { DrawRotaGraph(560, 300, 7.0, -2.2, flat, 1, 1); });
          }},
+        {"a picture with a transparent rim and a hole, drawn as beams, shrunk, enlarged and partly off screen", [&](int) {
+             const int b = BorderedPicture();
+             // Long thin beams across the screen: a few dozen pixels a row, many rows.
+             blended(DX_BLENDMODE_ADD, 200, [&] { DrawModiGraph(0, 100, 800, 160, 800, 190, 0, 130, b, 1); });
+             blended(DX_BLENDMODE_ADD, 255, [&] { DrawModiGraph(100, 0, 160, 0, 700, 600, 640, 600, b, 1); });
+             blended(DX_BLENDMODE_SUB, 120, [&] { DrawModiGraph(790, 20, 10, 500, 40, 540, 800, 60, b, 1); });
+             blended(DX_BLENDMODE_ALPHA, 180, [&] { DrawModiGraph(0, 420, 800, 380, 800, 410, 0, 450, b, 1); });
+             // Several texels a pixel, and a quarter of a texel a pixel or less.
+             blended(DX_BLENDMODE_ADD, 160, [&] { DrawRotaGraph(150, 250, 0.3, 0.5, b, 1); });
+             blended(DX_BLENDMODE_ALPHA, 200, [&] { DrawRotaGraph(400, 300, 6.5, 0.15, b, 1); });
+             blended(DX_BLENDMODE_ADD, 90, [&] { DrawRotaGraph(420, 280, 5.0, -1.2, b, 1); });
+             // Across each side of the screen.
+             blended(DX_BLENDMODE_ADD, 220, [&] { DrawRotaGraph(10, 300, 2.5, 0.8, b, 1); });
+             blended(DX_BLENDMODE_SUB, 100, [&] { DrawRotaGraph(790, 300, 2.5, -0.6, b, 1); });
+             blended(DX_BLENDMODE_ALPHA, 150, [&] { DrawRotaGraph(400, 5, 2.0, 2.1, b, 1); });
+             blended(DX_BLENDMODE_ADD, 255, [&] { DrawRotaGraph(400, 595, 2.0, -2.7, b, 1); });
+         }},
         {"nearest", [&](int p) {
              SetDrawMode(0);
              blended(DX_BLENDMODE_ALPHA, 150, [&] { DrawRotaGraph(200, 540, 1.0, kHalfTurn, p, 1); });
@@ -288,6 +322,99 @@ TEST_F(TransformedDrawTest, EveryLaneWidthAndShortcutGivesThePlainPathsPixels)
             } else {
                 EXPECT_EQ(sum, reference) << d.name << " at level " << level << " on " << run.threads << " threads";
             }
+        }
+    }
+    KitTest_SetDrawThreads(threadsBefore);
+}
+
+// Whether the centre of pixel (x, y) lies in triangle t (integer corners): inside every edge, or
+// on an edge with the inside to its right (a left edge) or, on a flat edge, below it (a top edge).
+// Worked out in whole numbers at twice the scale, so no rounding can blur an edge.
+bool TriangleCovers(const int (&t)[3][2], int x, int y)
+{
+    long long area2 = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int* p = t[i];
+        const int* q = t[(i + 1) % 3];
+        area2 += (long long)p[0] * q[1] - (long long)q[0] * p[1];
+    }
+    if (area2 == 0) return false;
+    const long long orient = area2 > 0 ? 1 : -1;
+    const long long cx = 2LL * x + 1, cy = 2LL * y + 1;
+    for (int i = 0; i < 3; ++i) {
+        const int* p = t[i];
+        const int* q = t[(i + 1) % 3];
+        const long long a = -(long long)(q[1] - p[1]) * orient, b = (long long)(q[0] - p[0]) * orient;
+        const long long side = a * (cx - 2LL * p[0]) + b * (cy - 2LL * p[1]);
+        if (side < 0 || (side == 0 && !(a > 0 || (a == 0 && b > 0)))) return false;
+    }
+    return true;
+}
+
+TEST_F(TransformedDrawTest, PolygonEdgesTakeEachPixelCentreOnceByTheLeftAndTopRule)
+{
+    // A four-point draw is two triangles sharing the diagonal from its first point to its third.
+    // Each pixel the reference says is covered is added once (a grey of 0x40), none twice, at
+    // every lane width and on several threads.
+    struct Case {
+        const char* name;
+        int p[4][2];
+    };
+    const Case cases[] = {
+        {"diamond, every edge through pixel centres", {{100, 50}, {150, 100}, {100, 150}, {50, 100}}},
+        {"the same diamond the other way round", {{100, 450}, {50, 500}, {100, 550}, {150, 500}}},
+        {"shared diagonal through pixel centres", {{200, 40}, {270, 50}, {260, 100}, {190, 90}}},
+        {"edges of slope three through pixel centres", {{600, 300}, {660, 320}, {640, 380}, {580, 360}}},
+        {"nearly flat edges", {{300, 100}, {500, 103}, {499, 130}, {301, 127}}},
+        {"nearly upright edges", {{560, 20}, {580, 21}, {583, 220}, {563, 219}}},
+        {"one row tall, square to the screen", {{50, 300}, {250, 300}, {250, 301}, {50, 301}}},
+        {"a sliver a row tall, sloping", {{50, 310}, {250, 311}, {250, 312}, {50, 311}}},
+        {"one column wide, square to the screen", {{400, 300}, {401, 300}, {401, 500}, {400, 500}}},
+        {"a sliver a column wide, sloping", {{420, 300}, {421, 300}, {425, 500}, {424, 500}}},
+        {"past the left edge", {{-40, 350}, {60, 330}, {40, 420}, {-60, 440}}},
+        {"past the right edge", {{760, 350}, {860, 370}, {840, 450}, {740, 430}}},
+        {"past the top edge", {{300, -50}, {380, -30}, {360, 40}, {280, 20}}},
+        {"past the bottom edge", {{500, 560}, {580, 570}, {560, 660}, {480, 650}}},
+        {"past every edge at once", {{-100, 300}, {400, -200}, {900, 300}, {400, 800}}},
+        {"a triangle: the last two points the same", {{100, 400}, {200, 420}, {150, 500}, {150, 500}}},
+    };
+    struct Run {
+        int level, threads;
+    };
+    constexpr Run kRuns[] = {{0, 1}, {3, 1}, {3, 5}};
+    const int threadsBefore = KitTest_SetDrawThreads(0);
+    for (const Case& c : cases) {
+        const int ta[3][2] = {{c.p[0][0], c.p[0][1]}, {c.p[1][0], c.p[1][1]}, {c.p[2][0], c.p[2][1]}};
+        const int tb[3][2] = {{c.p[0][0], c.p[0][1]}, {c.p[2][0], c.p[2][1]}, {c.p[3][0], c.p[3][1]}};
+        int x0 = 800, y0 = 600, x1 = 0, y1 = 0;
+        for (const auto& q : c.p) {
+            x0 = std::min(x0, q[0] - 2), y0 = std::min(y0, q[1] - 2);
+            x1 = std::max(x1, q[0] + 2), y1 = std::max(y1, q[1] + 2);
+        }
+        x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, 800), y1 = std::min(y1, 600);
+        for (const Run& run : kRuns) {
+            KitTest_Reset();
+            const int level = KitTest_SetSimdLevel(run.level);
+            ASSERT_EQ(KitTest_SetDrawThreads(run.threads), run.threads);
+            SetDrawMode(1);
+            const int grey = KitTest_MakePicture(16, 16, 0xFF404040u);
+            SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
+            DrawModiGraph(c.p[0][0], c.p[0][1], c.p[1][0], c.p[1][1], c.p[2][0], c.p[2][1], c.p[3][0], c.p[3][1],
+                          grey, 1);
+            SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+            int wrong = 0;
+            for (int y = y0; y < y1; ++y) {
+                for (int x = x0; x < x1; ++x) {
+                    const int times = int(TriangleCovers(ta, x, y)) + int(TriangleCovers(tb, x, y));
+                    ASSERT_LE(times, 1) << c.name << ": the reference covers (" << x << ", " << y << ") twice";
+                    const uint32_t want = times == 1 ? 0x404040u : 0u;
+                    if (Screen(x, y) != want && ++wrong <= 3) {
+                        ADD_FAILURE() << c.name << " at level " << level << " on " << run.threads << " threads: ("
+                                      << x << ", " << y << ") is " << std::hex << Screen(x, y) << ", not " << want;
+                    }
+                }
+            }
+            EXPECT_EQ(wrong, 0) << c.name << " at level " << level << " on " << run.threads << " threads";
         }
     }
     KitTest_SetDrawThreads(threadsBefore);
