@@ -1167,6 +1167,8 @@ void SampleBlendAnyWindow(const uint32_t* px, int w, int h, int64_t u, int64_t v
         return SampleBlendAvx512<16, 3, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
     case Window::k32x3:
         return SampleBlendAvx512<32, 3, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
+    case Window::k32x4:
+        return SampleBlendAvx512<32, 4, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
     case Window::kNone:
         return SampleBlendAvx512<0, 0, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
     }

@@ -252,6 +252,8 @@ void SampleAvx512(const uint32_t* px, int w, int h, int64_t u, int64_t v, int64_
         return SampleAvx512<16, 3>(px, w, h, u, v, du, dv, n, out);
     case Window::k32x3:
         return SampleAvx512<32, 3>(px, w, h, u, v, du, dv, n, out);
+    case Window::k32x4:
+        return SampleAvx512<32, 4>(px, w, h, u, v, du, dv, n, out);
     case Window::kNone:
         return SampleAvx512<0, 0>(px, w, h, u, v, du, dv, n, out);
     }

@@ -144,9 +144,9 @@ KIT_AVX512 void WidenSixteenAvx512(__m512i p, __m512i& lo, __m512i& hi)
 // down: that window of the picture (C texels by R rows, two to six registers) is loaded whole,
 // one plain load a row, and each sample's four texels are picked out of the registers by index,
 // where the general way loads two texel pairs for every sample. The weights are the general
-// way's and the mix gives its values, so the samples are the same. The last two windows are three
-// rows, picked from row by row (a sample's top texels in the first two): see SixteensAvx512.
-enum class Window { kNone, k16x2, k8x4, k4x8, k16x4, k8x8, k16x3, k32x3 };
+// way's and the mix gives its values, so the samples are the same. The last three windows are three
+// or four rows, picked from row by row: see SixteensAvx512.
+enum class Window { kNone, k16x2, k8x4, k4x8, k16x4, k8x8, k16x3, k32x3, k32x4 };
 
 // The quickest window (as measured) that holds the texels of every sixteen neighbouring samples
 // of a row stepping du, dv (16.16) in a picture w x h, or none.
@@ -168,13 +168,14 @@ inline Window WindowFor(int w, int h, int64_t du, int64_t dv)
     if (fits(16, 4)) return Window::k16x4;
     if (fits(8, 8)) return Window::k8x8;
     if (fits(32, 3)) return Window::k32x3;
+    if (fits(32, 4)) return Window::k32x4;
     return Window::kNone;
 }
 
 // Samples sixteen at a time from a C x R window (C = 0: texel pairs loaded one by one, as
 // NextSixteenAvx512), widened as WidenSixteenAvx512 leaves them. A window of 32 or 64 texels is
-// picked from as one table; one of three rows (R = 3, the samples' top texels in the first two)
-// row by row, a row's pick kept for the samples whose top or bottom texels it holds.
+// picked from as one table; a larger one (three or four rows of 16 or 32) row by row, each row's
+// pick kept for the samples whose top or bottom texels it holds.
 template <int C, int R>
 struct SixteensAvx512 {
     RowLanes lanes;
@@ -216,10 +217,10 @@ struct SixteensAvx512 {
     }
 
 private:
-    static constexpr bool kByRow = R == 3;
-    static constexpr int kRegisters = kByRow ? 3 * (C / 16) : C * R / 16;
+    static constexpr bool kByRow = C * R != 32 && C * R != 64;
+    static constexpr int kRegisters = kByRow ? R * (C / 16) : C * R / 16;
     static constexpr int kShift = C == 16 ? 4 : C == 8 ? 3 : 2;
-    static_assert(C == 0 || (kByRow && (C == 16 || C == 32)) ||
+    static_assert(C == 0 || (kByRow && (C == 16 || C == 32) && (R == 3 || R == 4)) ||
                   ((C == 4 || C == 8 || C == 16) && (kRegisters == 2 || kRegisters == 4)));
 
     // The window's first texel along one side: the pair start of the block's lowest position, kept
@@ -235,7 +236,7 @@ private:
     {
         const size_t stride = size_t(w);
         if constexpr (kByRow) {
-            for (int r = 0; r < 3; ++r) {
+            for (int r = 0; r < R; ++r) {
                 for (int k = 0; k < C / 16; ++k) win[r * (C / 16) + k] = _mm512_loadu_si512(p + size_t(r) * stride + 16 * k);
             }
             return;
@@ -324,13 +325,23 @@ private:
         if constexpr (kByRow) {
             const __m512i x = _mm512_sub_epi32(tx, _mm512_set1_epi32(x0));
             const __m512i x1 = _mm512_add_epi32(x, _mm512_set1_epi32(1));
-            // The samples whose top texels are in the window's second row, not its first.
-            const __mmask16 lower = _mm512_cmpgt_epi32_mask(ty, _mm512_set1_epi32(y0));
-            const __m512i left1 = PickInRow(win + C / 16, x), right1 = PickInRow(win + C / 16, x1);
-            topL = _mm512_mask_blend_epi32(lower, PickInRow(win, x), left1);
-            topR = _mm512_mask_blend_epi32(lower, PickInRow(win, x1), right1);
-            botL = _mm512_mask_blend_epi32(lower, left1, PickInRow(win + C / 8, x));
-            botR = _mm512_mask_blend_epi32(lower, right1, PickInRow(win + C / 8, x1));
+            __m512i left[R], right[R];
+            for (int r = 0; r < R; ++r) {
+                left[r] = PickInRow(win + r * (C / 16), x);
+                right[r] = PickInRow(win + r * (C / 16), x1);
+            }
+            // A sample's top pair is in window row ty - y0 (0 .. R - 2), its bottom pair in the next.
+            topL = left[0];
+            topR = right[0];
+            botL = left[1];
+            botR = right[1];
+            for (int r = 1; r <= R - 2; ++r) {
+                const __mmask16 lower = _mm512_cmpge_epi32_mask(ty, _mm512_set1_epi32(y0 + r));
+                topL = _mm512_mask_blend_epi32(lower, topL, left[r]);
+                topR = _mm512_mask_blend_epi32(lower, topR, right[r]);
+                botL = _mm512_mask_blend_epi32(lower, botL, left[r + 1]);
+                botR = _mm512_mask_blend_epi32(lower, botR, right[r + 1]);
+            }
         } else {
             PickQuad(win, tx, ty, x0, y0, topL, topR, botL, botR);
         }

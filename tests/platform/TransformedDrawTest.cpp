@@ -308,7 +308,7 @@ TEST_F(TransformedDrawTest, MagnifiedDrawsBlendThePlainPathsPixels)
         {"two and a half times, near upright", 2.5, 1.4, 0}, {"one and a half times, a hair turned", 1.5, 0.05, 1},
         {"two and a half times, an eighth turned", 2.5, 0.8, 0}, {"shrunk to 0.7, a hair turned", 0.7, 0.02, 0},
         {"shrunk to 0.7, mirrored and half turned", 0.7, kHalfTurn, 1}, {"shrunk to 0.4", 0.4, 0.3, 0},
-        {"one and a half times, a little turned", 1.5, 0.15, 0},
+        {"one and a half times, a little turned", 1.5, 0.15, 0}, {"shrunk to 0.7, a little turned", 0.7, 0.06, 1},
     };
     struct Blend {
         int mode, strength;
@@ -332,10 +332,10 @@ TEST_F(TransformedDrawTest, MagnifiedDrawsBlendThePlainPathsPixels)
             PatternScreen();
             SetDrawBlendMode(bl.mode, bl.strength);
             SetDrawBright(bl.r, bl.g, bl.b);
-            int x = 100;
+            int x = 90;
             for (const Map& m : maps) {
                 DrawRotaGraph(x, 160, m.scale, m.angle, pic, 1, m.turn);
-                x += 75;
+                x += 70;
             }
             // Stretched 2.5 by 5.7 and turned, as the battle's blades are; and stretched upright.
             DrawModiGraph(200, 330, 345, 380, 180, 650, 35, 600, pic, 1);
