@@ -236,11 +236,14 @@ private:
     {
         const size_t stride = size_t(w);
         if constexpr (kByRow) {
+#pragma GCC unroll 8
             for (int r = 0; r < R; ++r) {
+#pragma GCC unroll 2
                 for (int k = 0; k < C / 16; ++k) win[r * (C / 16) + k] = _mm512_loadu_si512(p + size_t(r) * stride + 16 * k);
             }
             return;
         }
+#pragma GCC unroll 8
         for (int k = 0; k < kRegisters; ++k) {
             const uint32_t* q = p + size_t(k) * (16 / C) * stride;
             if constexpr (C == 16) {
@@ -326,6 +329,7 @@ private:
             const __m512i x = _mm512_sub_epi32(tx, _mm512_set1_epi32(x0));
             const __m512i x1 = _mm512_add_epi32(x, _mm512_set1_epi32(1));
             __m512i left[R], right[R];
+#pragma GCC unroll 8
             for (int r = 0; r < R; ++r) {
                 left[r] = PickInRow(win + r * (C / 16), x);
                 right[r] = PickInRow(win + r * (C / 16), x1);
@@ -335,6 +339,7 @@ private:
             topR = right[0];
             botL = left[1];
             botR = right[1];
+#pragma GCC unroll 8
             for (int r = 1; r <= R - 2; ++r) {
                 const __mmask16 lower = _mm512_cmpge_epi32_mask(ty, _mm512_set1_epi32(y0 + r));
                 topL = _mm512_mask_blend_epi32(lower, topL, left[r]);
