@@ -946,6 +946,7 @@ void FillPolygon(const Sampling& sm, const Point* poly, int n, const AffineMap& 
         }
     };
     QueueRows(int(rowLo), int(rowHi), (long long)(rowHi - rowLo) * (colHi - colLo), std::move(rows));
+    sm.src->queuedReads = DrawsQueued();
     if (memo != nullptr && !sampled) memo->Keep(sm, poly, n, m, unseen);
 }
 
@@ -961,31 +962,43 @@ void FillPicture(const Sampling& sm, const Point* c)
     FillPolygon(sm, c, 4, m);
 }
 
-// Unscaled picture at whole-pixel (x, y): exact pixels whatever the draw mode.
+// Unscaled picture at whole-pixel (x, y): exact pixels whatever the draw mode. Queued as rows like
+// the turned draws, so a frame mixing the two never waits for the queue (what it reads is kept in
+// the queued draw: the blend, and the picture's draw cache, whatever happens to the picture).
 void Blit(Surface& src, bool useAlpha, int x, int y, bool mirror)
 {
-    Surface& dst = BackScreen();
+    ScreenSettled().MarkStale();
+    Surface& dst = BackScreenKeepingMap();
     const int64_t x0 = std::max<int64_t>(x, 0), x1 = std::min<int64_t>(int64_t(x) + src.w, dst.w);
     const int64_t y0 = std::max<int64_t>(y, 0), y1 = std::min<int64_t>(int64_t(y) + src.h, dst.h);
     if (x0 >= x1 || y0 >= y1) {
         return;
     }
-    const DrawCache* cache = useAlpha ? &CacheOf(src) : nullptr;
+    std::shared_ptr<DrawCache> cache;
+    if (useAlpha) {
+        CacheOf(src);
+        cache = src.drawCache;
+    }
     const uint32_t* texels = cache ? cache->premultiplied.data() : src.px.data();
     const bool opaque = !cache || cache->opaque;
     const int n = int(x1 - x0);
     const int sx = int(x0 - x);
-    uint32_t* buf = RowBuffer(tRow, size_t(dst.w));
-    for (int64_t yy = y0; yy < y1; ++yy) {
-        const uint32_t* row = &texels[size_t(yy - y) * src.w];
-        uint32_t* out = &dst.px[size_t(yy) * dst.w + size_t(x0)];
-        if (!mirror) {
-            BlendRow(out, row + sx, n, opaque);
-            continue;
+    auto rows = [keep = std::move(cache), st = State(), texels, opaque, n, sx, y, mirror, x0, srcW = src.w,
+                 px = dst.px.data(), w = dst.w](int ya, int yb) {
+        uint32_t* buf = RowBuffer(tRow, size_t(w));
+        for (int yy = ya; yy < yb; ++yy) {
+            const uint32_t* row = &texels[size_t(yy - y) * srcW];
+            uint32_t* out = &px[size_t(yy) * w + size_t(x0)];
+            if (!mirror) {
+                BlendRow(out, row + sx, n, opaque, st);
+                continue;
+            }
+            for (int i = 0; i < n; ++i) buf[i] = row[srcW - 1 - (sx + i)];
+            BlendRow(out, buf, n, opaque, st);
         }
-        for (int i = 0; i < n; ++i) buf[i] = row[src.w - 1 - (sx + i)];
-        BlendRow(out, buf, n, opaque);
-    }
+    };
+    QueueRows(int(y0), int(y1), (long long)n * (y1 - y0), std::move(rows));
+    src.queuedReads = DrawsQueued();
 }
 
 bool Prepare(int handle, int trans, Sampling& sm)
@@ -1307,12 +1320,17 @@ void BlendRow(uint32_t* dst, const uint32_t* src, int n, bool opaque, const Draw
 
 void BlendPixel(uint32_t& dst, uint32_t srcRgb, int coverage)
 {
+    BlendPixel(dst, srcRgb, coverage, State());
+}
+
+void BlendPixel(uint32_t& dst, uint32_t srcRgb, int coverage, const DrawState& st)
+{
     const int c = Clamp255(coverage);
     if (c == 0) {
         return;
     }
     const uint32_t p = Premultiply((uint32_t(c) << 24) | (srcRgb & 0x00FFFFFFu));
-    BlendRow(&dst, &p, 1, false);
+    BlendRow(&dst, &p, 1, false, st);
 }
 
 }  // namespace kit
