@@ -251,6 +251,9 @@ public:
         for (; freed_ < n; ++freed_) slots_[freed_ % kSlots].reset();
     }
 
+    uint64_t Queued() const { return published_.load(std::memory_order_relaxed); }
+    uint64_t Settled() const { return freed_; }
+
     // Threads beyond the count asked for stop taking bands; a higher count wakes them.
     void Wake()
     {
@@ -379,6 +382,16 @@ void QueueDraw(std::unique_ptr<QueuedDraw> draw, bool small)
 void FlushDraws()
 {
     Queue().Flush();
+}
+
+uint64_t DrawsQueued()
+{
+    return Queue().Queued();
+}
+
+uint64_t DrawsSettled()
+{
+    return Queue().Settled();
 }
 
 void ForEachBand(int begin, int end, int threads, int minRows, BandFn band, void* ctx)

@@ -1,11 +1,13 @@
 // Drawing split by bands of screen rows over a few drawing threads. Every row of a draw is worked
 // out from the draw's inputs alone, so the bands give the pixels one thread would.
 //
-// Turned and scaled draws onto the back screen are queued: the game goes on at once, and each
-// band of rows replays the queued draws in the order they were made, so a band never waits for
-// another. Whatever else reads or writes the back screen, or changes or frees a picture a queued
-// draw may read, calls FlushDraws() first (BackScreen() does it for every screen access).
-// Other large work (a blur) is split by ForEachBand and returns when all its bands are done.
+// Draws of pictures and text onto the back screen, and its clearing, are queued: the game goes on
+// at once, and each band of rows replays the queued draws in the order they were made, so a band
+// never waits for another. Whatever else reads or writes the back screen calls FlushDraws() first
+// (BackScreen() does it for every screen access), and whatever changes a picture a queued draw may
+// read waits through FlushDrawsReading (frees wait always).
+// Other large work (a blur, levels, a reduction) is split by ForEachBand and returns when all its
+// bands are done.
 #pragma once
 
 #include <memory>
@@ -57,6 +59,19 @@ void QueueDraw(std::unique_ptr<QueuedDraw> draw, bool small);
 
 // Returns when every queued draw is done. Cheap when nothing is queued.
 void FlushDraws();
+
+// How many draws were ever queued: a draw queued now is done once DrawsQueued() of the moment
+// after it is no more than DrawsSettled().
+uint64_t DrawsQueued();
+// The draws known done: those before the last flush (a flush with nothing queued changes nothing).
+uint64_t DrawsSettled();
+
+// Waits for the queue if a queued draw may still read the picture whose queuedReads is given
+// (before its pixels are written).
+inline void FlushDrawsReading(uint64_t queuedReads)
+{
+    if (queuedReads > DrawsSettled()) FlushDraws();
+}
 
 // Queues rows(lo, hi) over the rows [begin, end); rows holds copies of everything it reads.
 // pixels: what the whole draw touches.

@@ -182,10 +182,7 @@ bool LinearLevels(const Surface& src, Surface& dst, int inMin, int inMax, int ga
     const U16x8 base = Splat(uint16_t(outMin)), half = Splat(uint16_t(scaled ? 128 : range / 2));
     const U16x8 alphaLanes{0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
     const U16x8 opaqueAlpha{0, 0, 0, 255, 0, 0, 0, 255};
-    const int n = int(src.px.size());
-    const uint32_t* in = src.px.data();
-    uint32_t* out = dst.px.data();
-    const auto run = [&](auto scaledForm, auto keepAlpha) {
+    const auto run = [&](auto scaledForm, auto keepAlpha, const uint32_t* in, uint32_t* out, int n) {
         const auto level = [&](U16x8 v) {
             U16x8 t = SubSaturate(v, lo);
             t -= SubSaturate(t, span);  // min(t, span)
@@ -223,11 +220,18 @@ bool LinearLevels(const Surface& src, Surface& dst, int inMin, int inMax, int ga
     };
     using Yes = std::true_type;
     using No = std::false_type;
-    if (scaled) {
-        dst.hasAlpha ? run(Yes{}, Yes{}) : run(Yes{}, No{});
-    } else {
-        dst.hasAlpha ? run(No{}, Yes{}) : run(No{}, No{});
-    }
+    // Every pixel on its own: bands of rows on the drawing threads.
+    const int w = src.w;
+    RowBands(0, src.h, (long long)src.px.size(), [&](int lo, int hi) {
+        const uint32_t* in = src.px.data() + size_t(lo) * w;
+        uint32_t* out = dst.px.data() + size_t(lo) * w;
+        const int n = (hi - lo) * w;
+        if (scaled) {
+            dst.hasAlpha ? run(Yes{}, Yes{}, in, out, n) : run(Yes{}, No{}, in, out, n);
+        } else {
+            dst.hasAlpha ? run(No{}, Yes{}, in, out, n) : run(No{}, No{}, in, out, n);
+        }
+    });
     return true;
 }
 
@@ -243,17 +247,20 @@ int Levels(const Surface& src, Surface& dst, int inMin, int inMax, int gamma100,
     const LevelTables* t = LevelTablesFor(key, !dst.hasAlpha);
     const uint16_t* low = t->low.data();
     const uint16_t* high = t->high.data();
-    const size_t n = src.px.size();
-    const uint32_t* in = src.px.data();
-    uint32_t* out = dst.px.data();
-    size_t i = 0;
+    const int w = src.w;
+    RowBands(0, src.h, (long long)src.px.size(), [&](int lo, int hi) {
+        const size_t n = size_t(hi - lo) * w;
+        const uint32_t* in = src.px.data() + size_t(lo) * w;
+        uint32_t* out = dst.px.data() + size_t(lo) * w;
+        size_t i = 0;
 #ifdef KIT_HAVE_AVX2
-    if (SimdLevel() >= 2) i = size_t(FlatLevelsAvx2(in, out, int(n), *t, dst.hasAlpha));
+        if (SimdLevel() >= 2) i = size_t(FlatLevelsAvx2(in, out, int(n), *t, dst.hasAlpha));
 #endif
-    for (; i < n; ++i) {
-        const uint32_t p = in[i];
-        out[i] = uint32_t(low[p & 0xFFFF]) | uint32_t(high[p >> 16]) << 16;
-    }
+        for (; i < n; ++i) {
+            const uint32_t p = in[i];
+            out[i] = uint32_t(low[p & 0xFFFF]) | uint32_t(high[p >> 16]) << 16;
+        }
+    });
     return 0;
 }
 
@@ -731,27 +738,30 @@ void DownScaleBlocks(const Surface& src, Surface& dst, int w, int h, uint32_t al
         }
         return v;
     };
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* top = &src.px[size_t(y) * Divisor * src.w];
-        uint32_t* out = &dst.px[size_t(y) * dst.w];
-        int x = 0;
-        for (; x + 2 <= w; x += 2) {
-            const U16x8 a = block(top + size_t(x) * Divisor), b = block(top + size_t(x + 1) * Divisor);
-            const U16x8 sum = __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11) +
-                              __builtin_shufflevector(a, b, 4, 5, 6, 7, 12, 13, 14, 15);
-            uint32_t pair[2];
-            Narrow(pair, (sum + round) >> shift);
-            out[x] = pair[0] | alphaOr;
-            out[x + 1] = pair[1] | alphaOr;
+    // Rows of blocks on their own: bands of them on the drawing threads (the work is the rows read).
+    RowBands(0, h, (long long)src.w * h * Divisor, [&](int ylo, int yhi) {
+        for (int y = ylo; y < yhi; ++y) {
+            const uint32_t* top = &src.px[size_t(y) * Divisor * src.w];
+            uint32_t* out = &dst.px[size_t(y) * dst.w];
+            int x = 0;
+            for (; x + 2 <= w; x += 2) {
+                const U16x8 a = block(top + size_t(x) * Divisor), b = block(top + size_t(x + 1) * Divisor);
+                const U16x8 sum = __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11) +
+                                  __builtin_shufflevector(a, b, 4, 5, 6, 7, 12, 13, 14, 15);
+                uint32_t pair[2];
+                Narrow(pair, (sum + round) >> shift);
+                out[x] = pair[0] | alphaOr;
+                out[x + 1] = pair[1] | alphaOr;
+            }
+            if (x < w) {
+                U16x8 v = block(top + size_t(x) * Divisor);
+                v += __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3);
+                uint32_t pair[2];
+                Narrow(pair, (v + round) >> shift);
+                out[x] = pair[0] | alphaOr;
+            }
         }
-        if (x < w) {
-            U16x8 v = block(top + size_t(x) * Divisor);
-            v += __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3);
-            uint32_t pair[2];
-            Narrow(pair, (v + round) >> shift);
-            out[x] = pair[0] | alphaOr;
-        }
-    }
+    }, 2);
 }
 
 // Each destination pixel is the rounded average of a divisor x divisor block of the source.
@@ -836,8 +846,9 @@ int GraphFilterBlt(int src, int dst, int filter, ...)
     if (s == nullptr || d == nullptr) {
         return -1;
     }
-    // A queued draw may still read the picture written here.
-    FlushDraws();
+    // A queued draw may still read the picture written here (queued draws write only the screen,
+    // so the picture read needs no wait).
+    FlushDrawsReading(d->queuedReads);
     d->Changed();
     switch (filter) {
     case DX_GRAPH_FILTER_LEVEL:

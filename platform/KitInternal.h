@@ -20,6 +20,9 @@ struct Surface {
     // made on first use. Whatever writes px after the surface is made calls Changed().
     std::shared_ptr<DrawCache> drawCache;
     void Changed() { drawCache.reset(); }
+    // The draw queue's count (DrawsQueued()) after the last queued draw that reads the pixels:
+    // whatever writes them waits for the queue only while that draw may be undone.
+    uint64_t queuedReads = 0;
     Surface() = default;
     Surface(int w_, int h_, bool alpha, uint32_t fill) : w(w_), h(h_), hasAlpha(alpha), px(size_t(w_) * h_, fill) {}
     uint32_t& at(int x, int y) { return px[size_t(y) * w + x]; }
@@ -51,6 +54,8 @@ DrawState& State();
 // Blends one source colour (0x00RRGGBB, brightness not yet applied) with coverage 0..255 onto a
 // destination pixel under the current blend mode, strength and brightness.
 void BlendPixel(uint32_t& dst, uint32_t srcRgb, int coverage);
+// The same under the blend of st (a queued draw's copy of the state when it was made).
+void BlendPixel(uint32_t& dst, uint32_t srcRgb, int coverage, const DrawState& st);
 
 // Recording: true while tests record; Record appends one formatted line.
 bool Recording();

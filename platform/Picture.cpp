@@ -9,6 +9,7 @@
 #include "Bands.h"
 #include "KitPrivate.h"
 #include "KitTest.h"
+#include "Settled.h"
 
 namespace kit {
 
@@ -63,7 +64,12 @@ using namespace kit;
 int ClsDrawScreen()
 {
     Record("ClsDrawScreen()");
-    std::fill(BackScreen().px.begin(), BackScreen().px.end(), 0xFF000000u);
+    // Queued like a draw: the drawing threads clear their bands while the game goes on.
+    ScreenSettled().MarkStale();
+    Surface& screen = BackScreenKeepingMap();
+    QueueRows(0, screen.h, (long long)screen.w * screen.h, [px = screen.px.data(), w = screen.w](int lo, int hi) {
+        std::fill(px + size_t(lo) * w, px + size_t(hi) * w, 0xFF000000u);
+    });
     return 0;
 }
 
@@ -105,11 +111,13 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int dstHandle, int useCli
     }
     dst->Changed();
     // The back screen is opaque (its alpha bytes are always 255), so rows copy as they are.
-    for (int64_t y = sy0; y < sy1; ++y) {
-        const uint32_t* src = &screen.px[size_t(y) * screen.w + size_t(sx0)];
-        uint32_t* out = &dst->px[size_t(y - y1) * dst->w + size_t(sx0 - x1)];
-        std::memcpy(out, src, size_t(sx1 - sx0) * 4);
-    }
+    RowBands(int(sy0), int(sy1), (sx1 - sx0) * (sy1 - sy0), [&](int lo, int hi) {
+        for (int64_t y = lo; y < hi; ++y) {
+            const uint32_t* src = &screen.px[size_t(y) * screen.w + size_t(sx0)];
+            uint32_t* out = &dst->px[size_t(y - y1) * dst->w + size_t(sx0 - x1)];
+            std::memcpy(out, src, size_t(sx1 - sx0) * 4);
+        }
+    });
     return 0;
 }
 

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "Kit.h"
+#include "Bands.h"
 #include "KitInternal.h"
+#include "Settled.h"
 #include "KitStatus.h"
 #include "TextSoundTest.h"
 
@@ -291,15 +293,17 @@ inline uint32_t Mix(uint32_t d, uint32_t s, uint32_t c)
     return (d & 0xFF000000u) | r << 16 | g << 8 | b;
 }
 
-// (x0, y0): the glyph bitmap's top-left on the screen; the bitmap overlaps the screen.
-void DrawGlyph(kit::Surface& screen, const Glyph& g, int x0, int y0, const ShadeTable& shades, bool plain)
+// The rows [ya, yb) of a glyph whose bitmap's top-left is at (x0, y0) on a screen of w x h pixels
+// (px); the bitmap overlaps the screen.
+void DrawGlyphRows(uint32_t* px, int w, int h, const Glyph& g, int x0, int y0, int ya, int yb,
+                   const ShadeTable& shades, bool plain, const kit::DrawState& st)
 {
-    const int cx0 = std::max(0, -x0), cy0 = std::max(0, -y0);
-    const int cx1 = std::min(g.w, screen.w - x0), cy1 = std::min(g.h, screen.h - y0);
+    const int cx0 = std::max(0, -x0), cx1 = std::min(g.w, w - x0);
+    const int cy0 = std::max({0, -y0, ya - y0}), cy1 = std::min({g.h, h - y0, yb - y0});
     for (int y = cy0; y < cy1; y++) {
         const uint8_t* cover = &g.coverage[size_t(y) * g.w];
         const uint8_t* share = &g.bodyShare[size_t(y) * g.w];
-        uint32_t* row = screen.px.data() + size_t(y0 + y) * size_t(screen.w);
+        uint32_t* row = px + size_t(y0 + y) * size_t(w);
         for (int x = cx0; x < cx1; x++) {
             const uint32_t c = cover[x];
             if (c == 0) continue;
@@ -308,20 +312,29 @@ void DrawGlyph(kit::Surface& screen, const Glyph& g, int x0, int y0, const Shade
             if (plain)
                 d = c == 255 ? (d & 0xFF000000u) | src : Mix(d, src, c);
             else
-                kit::BlendPixel(d, src, int(c));
+                kit::BlendPixel(d, src, int(c), st);
         }
     }
 }
 
+// The glyphs are laid out here and drawn by the draw queue, like pictures: a font's glyphs stay
+// where they are until the fonts are released, which waits for the queue first.
 void DrawCodes(Font& font, int x, int y, uint32_t colour, const std::vector<uint32_t>& codes)
 {
-    kit::Surface& screen = kit::BackScreen();
+    struct Placed {
+        const Glyph* glyph;
+        int x, y;
+    };
+    kit::ScreenSettled().MarkStale();
+    kit::Surface& screen = kit::BackScreenKeepingMap();
+    const int w = screen.w, h = screen.h;
     // Positions in 64 bits: the pen may run far past the int range from a start near its limit.
     int64_t penX = int64_t(x) + font.edge;
     int64_t baseline = int64_t(y) + font.edge + font.ascent;
     const int pitch = font.lineHeight + 2 * font.edge;
-    const ShadeTable shades(colour);
-    const bool plain = PlainDrawing();
+    std::vector<Placed> placed;
+    int rowLo = h, rowHi = 0;
+    long long pixels = 0;
     for (uint32_t code : codes) {
         if (code == '\n') {
             penX = int64_t(x) + font.edge;
@@ -330,10 +343,23 @@ void DrawCodes(Font& font, int x, int y, uint32_t colour, const std::vector<uint
         }
         const Glyph& g = GlyphOf(font, code);
         const int64_t gx = penX + g.left, gy = baseline - g.top;
-        if (g.w > 0 && gx < screen.w && gy < screen.h && gx + g.w > 0 && gy + g.h > 0)
-            DrawGlyph(screen, g, int(gx), int(gy), shades, plain);
+        if (g.w > 0 && gx < w && gy < h && gx + g.w > 0 && gy + g.h > 0) {
+            placed.push_back({&g, int(gx), int(gy)});
+            rowLo = std::min<int>(rowLo, int(std::max<int64_t>(gy, 0)));
+            rowHi = std::max<int>(rowHi, int(std::min<int64_t>(gy + g.h, h)));
+            pixels += (long long)g.w * g.h;
+        }
         penX += g.advance;
     }
+    if (placed.empty()) return;
+    auto rows = [placed = std::move(placed), shades = ShadeTable(colour), plain = PlainDrawing(),
+                 st = kit::State(), px = screen.px.data(), w, h](int ya, int yb) {
+        for (const Placed& p : placed) {
+            if (p.y >= yb || p.y + p.glyph->h <= ya) continue;
+            DrawGlyphRows(px, w, h, *p.glyph, p.x, p.y, ya, yb, shades, plain, st);
+        }
+    };
+    kit::QueueRows(rowLo, rowHi, pixels, std::move(rows));
 }
 
 Font* DefaultFont()
@@ -431,6 +457,8 @@ namespace kit {
 
 void ReleaseAllFonts()
 {
+    // Queued text still reads the glyphs.
+    FlushDraws();
     g_missingFaceReported = false;
     g_fonts.clear();
     g_defaultFonts.clear();

@@ -136,6 +136,9 @@ std::vector<uint32_t> LongScene()
             if (i > 30) ClsDrawScreen();
             break;
         default:
+            // Unscaled draws, mirrored and straight, queued among the others.
+            DrawTurnGraph(x - 30, y + 10, sprite, 1);
+            DrawExtendGraph(x, y - 50, x + 48, y - 10, flat, 0);
             break;
         }
     }
@@ -184,27 +187,39 @@ TEST_F(DrawQueueTest, WhatFollowsAQueuedDrawFindsItLanded)
         {"a line is drawn over it", [](int&) { DrawLine(0, 300, 800, 301, 0xFF0000, 1); }},
         {"the screen is cleared", [](int&) { ClsDrawScreen(); }},
     };
-    const auto run = [](const Case& c) {
-        int pic = Gradient(48, 40);
+    // The queued draw: turned and enlarged, or unscaled (a picture large enough to be queued).
+    struct First {
+        const char* name;
+        int w, h;
+        void (*draw)(int pic);
+    };
+    const First kFirsts[] = {
+        {"after a turned draw", 48, 40, [](int pic) { DrawRotaGraph(400, 300, 14.0, 0.7, pic, 0); }},
+        {"after an unscaled draw", 200, 150, [](int pic) { DrawGraph(300, 220, pic, 0); }},
+    };
+    const auto run = [](const First& first, const Case& c) {
+        int pic = Gradient(first.w, first.h);
         Fill(0x102030);
         SetDrawMode(1);
         SetDrawBlendMode(DX_BLENDMODE_ADD, 200);
-        DrawRotaGraph(400, 300, 14.0, 0.7, pic, 0);
+        first.draw(pic);
         SetDrawBlendMode(DX_BLENDMODE_ALPHA, 255);
         c.after(pic);
         DrawRotaGraph(110, 520, 3.0, -0.2, pic, 0);
         return WholeScreen();
     };
     const int before = KitTest_SetDrawThreads(0);
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        KitTest_Reset();
-        KitTest_SetDrawThreads(1);
-        const std::vector<uint32_t> one = run(c);
-        KitTest_Reset();
-        KitTest_SetDrawThreads(8);
-        KitTest_HoldDrawThreads(true);
-        EXPECT_EQ(FirstDifference(run(c), one), "none");
+    for (const First& first : kFirsts) {
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << first.name);
+            KitTest_Reset();
+            KitTest_SetDrawThreads(1);
+            const std::vector<uint32_t> one = run(first, c);
+            KitTest_Reset();
+            KitTest_SetDrawThreads(8);
+            KitTest_HoldDrawThreads(true);
+            EXPECT_EQ(FirstDifference(run(first, c), one), "none");
+        }
     }
     KitTest_SetDrawThreads(before);
 }

@@ -82,20 +82,26 @@ void WholePass()
     }
 }
 
-// Every lane width on one thread (level 0 is the plain path), then the two widest on five threads.
+// Every lane width on one thread (level 0 is the plain path), then the two widest on five threads,
+// the widest on three and eight, and on eight held threads (queued draws wait until something
+// waits for them, so a filter that overwrites a picture a queued draw still reads shows).
 struct GlowRun {
     int level, threads;
+    bool held = false;
 };
-constexpr GlowRun kGlowRuns[] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {2, 5}, {3, 5}};
+constexpr GlowRun kGlowRuns[] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {2, 5}, {3, 5}, {3, 3}, {3, 8}, {3, 8, true}};
 
 TEST_F(GlowTest, WholePassGivesTheSameBytes)
 {
     const int threadsBefore = KitTest_SetDrawThreads(0);
     for (const GlowRun& run : kGlowRuns) {
         if (KitTest_SetSimdLevel(run.level) != run.level) continue;  // the processor has no wider lanes
-        SCOPED_TRACE(testing::Message() << "level " << run.level << " on " << run.threads << " drawing threads");
+        SCOPED_TRACE(testing::Message() << "level " << run.level << " on " << run.threads << " drawing threads"
+                                        << (run.held ? ", held" : ""));
         KitTest_SetDrawThreads(run.threads);
+        KitTest_HoldDrawThreads(run.held);
         WholePass();
+        KitTest_HoldDrawThreads(false);
     }
     KitTest_SetDrawThreads(threadsBefore);
 }
