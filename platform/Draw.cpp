@@ -1140,23 +1140,50 @@ KIT_AVX512_FN void BlendSpanAvx512(uint32_t* dst, const uint32_t* src, int n, in
 // Samples n pixels of a row (as SampleBilinear) and blends them onto dst straight from the lanes,
 // sixteen at a time, the last few under a mask; the samples are stored at kept unless it is null.
 // The samples never go through memory on their way to the blend (a load of what was just stored
-// under a mask waits for the store to leave).
-template <int Mode, bool Opaque, bool FullBright>
+// under a mask waits for the store to leave). Where the map magnifies they come from a window of
+// the picture, C x R texels (see SixteensAvx512; C = 0: no window).
+template <int C, int R, int Mode, bool Opaque, bool FullBright>
 KIT_AVX512_FN void SampleBlendAvx512(const uint32_t* px, int w, int h, int64_t u, int64_t v, int64_t du, int64_t dv,
                                      int n, uint32_t* kept, uint32_t* dst, int s, int br, int bg, int bb)
 {
     const BlendConstants<U16x32> k = BlendConstants32(s, br, bg, bb);
-    RowLanes row = RowLanesAvx512(px, w, h, u, v, du, dv);
+    SixteensAvx512<C, R> row(px, w, h, u, v, du, dv);
     for (int i = 0; i < n; i += 16) {
         const __mmask16 m = FirstLanes(n - i);
-        const __m512i p = NextSixteenAvx512(row);
-        if (kept != nullptr) _mm512_mask_storeu_epi32(kept + i, m, p);
-        const U16x32 p0 = U16x32(_mm512_unpacklo_epi8(p, _mm512_setzero_si512()));
-        const U16x32 p1 = U16x32(_mm512_unpackhi_epi8(p, _mm512_setzero_si512()));
+        __m512i p0, p1;
+        row.Next(p0, p1);
+        if (kept != nullptr) _mm512_mask_storeu_epi32(kept + i, m, _mm512_packus_epi16(p0, p1));
         U16x32 d0, d1;
         Widen16(dst + i, m, d0, d1);
-        NarrowSaturate16(dst + i, m, BlendLanes<Mode, Opaque, FullBright>(p0, d0, k),
-                         BlendLanes<Mode, Opaque, FullBright>(p1, d1, k));
+        NarrowSaturate16(dst + i, m, BlendLanes<Mode, Opaque, FullBright>(U16x32(p0), d0, k),
+                         BlendLanes<Mode, Opaque, FullBright>(U16x32(p1), d1, k));
+    }
+}
+
+// SampleBlendAvx512 with the window the row's steps allow.
+template <int Mode, bool Opaque, bool FullBright>
+void SampleBlendAnyWindow(const uint32_t* px, int w, int h, int64_t u, int64_t v, int64_t du, int64_t dv, int n,
+                          uint32_t* kept, uint32_t* dst, int s, int br, int bg, int bb)
+{
+    switch (WindowFor(w, h, du, dv)) {
+    case Window::k16x2:
+        return SampleBlendAvx512<16, 2, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
+    case Window::k8x4:
+        return SampleBlendAvx512<8, 4, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
+    case Window::k4x8:
+        return SampleBlendAvx512<4, 8, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
+    case Window::k16x4:
+        return SampleBlendAvx512<16, 4, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
+    case Window::k8x8:
+        return SampleBlendAvx512<8, 8, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
+    case Window::k16x3:
+        return SampleBlendAvx512<16, 3, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
+    case Window::k32x3:
+        return SampleBlendAvx512<32, 3, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
+    case Window::k32x4:
+        return SampleBlendAvx512<32, 4, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
+    case Window::kNone:
+        return SampleBlendAvx512<0, 0, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
     }
 }
 #pragma GCC diagnostic pop
@@ -1260,7 +1287,7 @@ bool SampleAndBlendRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int
     const uint32_t* px = sm.Texels();
     const int br = st.brightR, bg = st.brightG, bb = st.brightB;
     DispatchBlend(mode, opaque, br == 255 && bg == 255 && bb == 255, [&]<int Mode, bool Opaque, bool FullBright>() {
-        SampleBlendAvx512<Mode, Opaque, FullBright>(px, src.w, src.h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
+        SampleBlendAnyWindow<Mode, Opaque, FullBright>(px, src.w, src.h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
     });
     return true;
 #else

@@ -217,20 +217,46 @@ __attribute__((target("avx2"))) void SampleAvx2(const uint32_t* px, int w, int h
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
-// Sixteen pixels a step, the last few under a mask (or in the eight-pixel lanes if the positions
-// past the row's end would not fit the 32-bit lanes).
+// Sixteen pixels a step from the window C x R (0: texel pairs one by one), the last few under a
+// mask (or in the eight-pixel lanes if the positions past the row's end would not fit the 32-bit
+// lanes).
+template <int C, int R>
 KIT_AVX512_FN void SampleAvx512(const uint32_t* px, int w, int h, int64_t u, int64_t v, int64_t du, int64_t dv, int n,
                                 uint32_t* out)
 {
-    RowLanes row = RowLanesAvx512(px, w, h, u, v, du, dv);
+    SixteensAvx512<C, R> row(px, w, h, u, v, du, dv);
     int i = 0;
-    for (; i + 16 <= n; i += 16) _mm512_storeu_si512(out + i, NextSixteenAvx512(row));
+    for (; i + 16 <= n; i += 16) _mm512_storeu_si512(out + i, row.NextPacked());
     if (i == n) return;
     if (FitsLanes(u, u + int64_t(i + 15) * du) && FitsLanes(v, v + int64_t(i + 15) * dv)) {
-        _mm512_mask_storeu_epi32(out + i, FirstLanes(n - i), NextSixteenAvx512(row));
+        _mm512_mask_storeu_epi32(out + i, FirstLanes(n - i), row.NextPacked());
         return;
     }
     SampleAvx2(px, w, h, u + i * du, v + i * dv, du, dv, n - i, out + i);
+}
+
+void SampleAvx512(const uint32_t* px, int w, int h, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out)
+{
+    switch (WindowFor(w, h, du, dv)) {
+    case Window::k16x2:
+        return SampleAvx512<16, 2>(px, w, h, u, v, du, dv, n, out);
+    case Window::k8x4:
+        return SampleAvx512<8, 4>(px, w, h, u, v, du, dv, n, out);
+    case Window::k4x8:
+        return SampleAvx512<4, 8>(px, w, h, u, v, du, dv, n, out);
+    case Window::k16x4:
+        return SampleAvx512<16, 4>(px, w, h, u, v, du, dv, n, out);
+    case Window::k8x8:
+        return SampleAvx512<8, 8>(px, w, h, u, v, du, dv, n, out);
+    case Window::k16x3:
+        return SampleAvx512<16, 3>(px, w, h, u, v, du, dv, n, out);
+    case Window::k32x3:
+        return SampleAvx512<32, 3>(px, w, h, u, v, du, dv, n, out);
+    case Window::k32x4:
+        return SampleAvx512<32, 4>(px, w, h, u, v, du, dv, n, out);
+    case Window::kNone:
+        return SampleAvx512<0, 0>(px, w, h, u, v, du, dv, n, out);
+    }
 }
 #pragma GCC diagnostic pop
 

@@ -61,6 +61,55 @@ TEST_F(LaneWidthTest, EveryWidthSamplesARowAsThePlainLoop)
     }
 }
 
+// Where the map magnifies (or shrinks little) the widest lanes take sixteen samples' texels from a
+// small window of the picture loaded whole, its shape chosen per row from the steps: across each
+// window's limit on the steps (fifteen steps rounded up within two texels of the window's width
+// and height) and just past it, both ways, the samples are the plain loop's.
+TEST_F(LaneWidthTest, MagnifiedRowsSampleAsThePlainLoop)
+{
+    if (KitTest_SetSimdLevel(3) != 3) GTEST_SKIP() << "the processor has no AVX-512 lanes";
+    // The largest step (16.16) whose fifteen steps stay within k texels: 1, 2, 6, 14 and 30 are
+    // the windows' limits across and down.
+    const auto limit = [](int k) { return int64_t(k) * 65536 / 15; };
+    std::vector<int64_t> steps = {0};
+    for (const int k : {1, 2, 6, 14, 30}) {
+        for (const int64_t d : {limit(k), limit(k) + 1}) {
+            steps.push_back(d);
+            steps.push_back(-d);
+        }
+    }
+    struct Picture {
+        int w, h;
+    };
+    // As narrow and low as each window, one texel more, and the smallest picture sampled.
+    constexpr Picture kPictures[] = {{16, 2}, {8, 4}, {4, 8}, {32, 3}, {17, 9}, {33, 5}, {2, 2}, {40, 37}};
+    constexpr int kLengths[] = {1, 2, 15, 16, 17, 31, 33, 70};
+    for (const Picture& pic : kPictures) {
+        const std::vector<uint32_t> px = Texels(pic.w, pic.h);
+        // Starts inside, before the left and top edges, and near the far corner (rows running
+        // out past the edges where the edge texels repeat); none on a texel centre.
+        const int64_t W = int64_t(pic.w) << 16, H = int64_t(pic.h) << 16;
+        const int64_t starts[][2] = {{W / 3 + 0x1234, H / 2 + 0x4321}, {-0x28000, -0x1C000},
+                                     {W - 0x3456, H - 0x6543}};
+        for (const int64_t du : steps) {
+            for (const int64_t dv : steps) {
+                for (const auto& start : starts) {
+                    for (const int n : kLengths) {
+                        std::vector<uint32_t> reference(size_t(n) + 16, kGuard), out(size_t(n) + 16, kGuard);
+                        ASSERT_EQ(KitTest_SetSimdLevel(0), 0);
+                        kit::SampleBilinear(px.data(), pic.w, pic.h, start[0], start[1], du, dv, n, reference.data());
+                        ASSERT_EQ(KitTest_SetSimdLevel(3), 3);
+                        kit::SampleBilinear(px.data(), pic.w, pic.h, start[0], start[1], du, dv, n, out.data());
+                        ASSERT_EQ(out, reference) << pic.w << " x " << pic.h << " from (" << start[0] << ", "
+                                                  << start[1] << ") by (" << du << ", " << dv << "), " << n
+                                                  << " pixels";
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(LaneWidthTest, EveryWidthBlendsARowAsThePlainLoop)
 {
     struct Blend {

@@ -293,6 +293,65 @@ TEST_F(TransformedDrawTest, EveryLaneWidthAndShortcutGivesThePlainPathsPixels)
     KitTest_SetDrawThreads(threadsBefore);
 }
 
+TEST_F(TransformedDrawTest, MagnifiedDrawsBlendThePlainPathsPixels)
+{
+    // Magnified maps, and maps that shrink a little with hardly a turn, whose rows the widest lanes
+    // sample from small windows of the picture (each window's shape by its steps) and blend in
+    // one pass: under every blend and a tint, as the plain path draws them.
+    struct Map {
+        const char* name;
+        double scale, angle;
+        int turn;
+    };
+    const Map maps[] = {
+        {"four times, straight", 4.0, 0.0, 0},        {"five times, a little turned", 5.0, 0.1, 1},
+        {"two and a half times, near upright", 2.5, 1.4, 0}, {"one and a half times, a hair turned", 1.5, 0.05, 1},
+        {"two and a half times, an eighth turned", 2.5, 0.8, 0}, {"shrunk to 0.7, a hair turned", 0.7, 0.02, 0},
+        {"shrunk to 0.7, mirrored and half turned", 0.7, kHalfTurn, 1}, {"shrunk to 0.4", 0.4, 0.3, 0},
+        {"one and a half times, a little turned", 1.5, 0.15, 0}, {"shrunk to 0.7, a little turned", 0.7, 0.06, 1},
+    };
+    struct Blend {
+        int mode, strength;
+        int r, g, b;  // brightness
+    };
+    const Blend blends[] = {
+        {DX_BLENDMODE_ALPHA, 200, 255, 255, 255}, {DX_BLENDMODE_ADD, 255, 255, 255, 255},
+        {DX_BLENDMODE_SUB, 180, 255, 255, 255},   {DX_BLENDMODE_MUL, 128, 255, 255, 255},
+        {DX_BLENDMODE_NOBLEND, 0, 255, 255, 255}, {DX_BLENDMODE_ALPHA, 120, 200, 90, 40},
+        {DX_BLENDMODE_ADD, 160, 60, 255, 130},
+    };
+    const int threadsBefore = KitTest_SetDrawThreads(0);
+    for (const Blend& bl : blends) {
+        uint64_t reference = 0;
+        for (const int level : {0, 3}) {
+            KitTest_Reset();
+            if (KitTest_SetSimdLevel(level) != level) GTEST_SKIP() << "the processor has no AVX-512 lanes";
+            ASSERT_EQ(KitTest_SetDrawThreads(1), 1);
+            SetDrawMode(1);
+            const int pic = PatternPicture();
+            PatternScreen();
+            SetDrawBlendMode(bl.mode, bl.strength);
+            SetDrawBright(bl.r, bl.g, bl.b);
+            int x = 90;
+            for (const Map& m : maps) {
+                DrawRotaGraph(x, 160, m.scale, m.angle, pic, 1, m.turn);
+                x += 70;
+            }
+            // Stretched 2.5 by 5.7 and turned, as the battle's blades are; and stretched upright.
+            DrawModiGraph(200, 330, 345, 380, 180, 650, 35, 600, pic, 1);
+            DrawModiGraph(520, 330, 680, 332, 678, 570, 518, 568, pic, 1);
+            const uint64_t sum = ScreenChecksum();
+            if (level == 0) {
+                reference = sum;
+            } else {
+                EXPECT_EQ(sum, reference) << "mode " << bl.mode << " at " << bl.strength << ", brightness " << bl.r
+                                          << " " << bl.g << " " << bl.b;
+            }
+        }
+    }
+    KitTest_SetDrawThreads(threadsBefore);
+}
+
 TEST_F(TransformedDrawTest, NearWholeTurnsAreExactTurnedCopies)
 {
     // The sample weights are rounded to the nearest 256th of a texel (not cut down): the game's
