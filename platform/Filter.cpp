@@ -678,8 +678,13 @@ int Gauss(const Surface& src, Surface& dst, int pixelWidth, int strength100)
     const long long pixels = (long long)w * h;
     const int minRows = 4 * reach + 8;
     if (DrawThreads() > 1 && pixels >= 24 * 1024 && h >= 2 * minRows) {
-        unblurred = dst.px;
-        in = unblurred.data();
+        unblurred.resize(dst.px.size());
+        // Bands of the copy on the drawing threads (each writes through this thread's buffer).
+        uint32_t* copy = unblurred.data();
+        RowBands(0, h, pixels, [&](int lo, int hi) {
+            std::copy(dst.px.begin() + ptrdiff_t(lo) * w, dst.px.begin() + ptrdiff_t(hi) * w, copy + ptrdiff_t(lo) * w);
+        });
+        in = copy;
     }
     const auto rows = [&](int ya, int yb) {
         // Each pass starts where the pass after it first reaches up to.
@@ -711,14 +716,29 @@ int Gauss(const Surface& src, Surface& dst, int pixelWidth, int strength100)
             }
         }
     };
-    const auto blur = [&](int ya, int yb) {
-        if (in == dst.px.data()) {
-            rows(ya, yb);
-        } else {
-            RowBands(ya, yb, (long long)w * (yb - ya), rows, minRows);
-        }
-    };
-    ForEachBandToBlur(in, w, h, reach, blur);
+    if (in == dst.px.data()) {
+        ForEachBandToBlur(in, w, h, reach, rows);
+        return 0;
+    }
+    // From the copy the bands can be blurred in any order: they are gathered first and their rows
+    // dealt out in one split, so many thin bands (the few bright places of a glow layer) still
+    // keep every thread busy and wait for one another once.
+    std::vector<std::pair<int, int>> bands;
+    ForEachBandToBlur(in, w, h, reach, [&](int ya, int yb) { bands.emplace_back(ya, yb); });
+    int gathered = 0;
+    for (const auto& [ya, yb] : bands) gathered += yb - ya;
+    RowBands(
+        0, gathered, (long long)w * gathered,
+        [&](int lo, int hi) {
+            // Gathered rows [lo, hi): the parts of each band that fall among them.
+            int first = 0;
+            for (const auto& [ya, yb] : bands) {
+                const int a = std::max(lo, first), b = std::min(hi, first + yb - ya);
+                if (a < b) rows(ya + a - first, ya + b - first);
+                first += yb - ya;
+            }
+        },
+        minRows);
     return 0;
 }
 

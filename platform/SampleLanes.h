@@ -66,7 +66,19 @@ KIT_AVX512 __m512i LoadPairsAvx512(const uint32_t* px, const int32_t* idx)
     return _mm512_inserti32x4(v, two(idx[6], idx[7]), 3);
 }
 
-template <int G>
+// MixShortAvx512 (weights given as 128 f, none 256) or MixAvx512.
+template <bool Short>
+KIT_AVX512 __m512i MixAs(__m512i a, __m512i b, __m512i f)
+{
+    if constexpr (Short) {
+        return MixShortAvx512(a, b, f);
+    } else {
+        return MixAvx512(a, b, f);
+    }
+}
+
+// Short: the weights are given as 128 f and none is 256 (see MixAs).
+template <int G, bool Short>
 KIT_AVX512 __m512i EightOfSixteenAvx512(const uint32_t* px, const uint32_t* below, const int32_t* idx, __m512i fx,
                                         __m512i fy)
 {
@@ -84,12 +96,12 @@ KIT_AVX512 __m512i EightOfSixteenAvx512(const uint32_t* px, const uint32_t* belo
     const __m512i top = LoadPairsAvx512(px, idx);
     const __m512i bottom = LoadPairsAvx512(below, idx);
     // Even pixels' pairs (left, right) and odd pixels' pairs, rows mixed.
-    const __m512i even = MixAvx512(_mm512_unpacklo_epi8(top, zero), _mm512_unpacklo_epi8(bottom, zero),
-                                   _mm512_permutexvar_epi16(evenY, fy));
-    const __m512i odd = MixAvx512(_mm512_unpackhi_epi8(top, zero), _mm512_unpackhi_epi8(bottom, zero),
-                                  _mm512_permutexvar_epi16(oddY, fy));
-    return MixAvx512(_mm512_unpacklo_epi64(even, odd), _mm512_unpackhi_epi64(even, odd),
-                     _mm512_permutexvar_epi16(byPixel, fx));
+    const __m512i even = MixAs<Short>(_mm512_unpacklo_epi8(top, zero), _mm512_unpacklo_epi8(bottom, zero),
+                                      _mm512_permutexvar_epi16(evenY, fy));
+    const __m512i odd = MixAs<Short>(_mm512_unpackhi_epi8(top, zero), _mm512_unpackhi_epi8(bottom, zero),
+                                     _mm512_permutexvar_epi16(oddY, fy));
+    return MixAs<Short>(_mm512_unpacklo_epi64(even, odd), _mm512_unpackhi_epi64(even, odd),
+                        _mm512_permutexvar_epi16(byPixel, fx));
 }
 
 // A row of samples: the picture (w, h >= 2) and the positions of pixels 0 .. 15 from the first
@@ -124,8 +136,19 @@ KIT_AVX512 __m512i NextSixteenAvx512(RowLanes& r)
     const uint32_t* below = r.px + _mm_cvtsi128_si32(_mm512_castsi512_si128(r.width));
     alignas(64) int32_t idx[16];
     _mm512_store_si512(idx, t);
-    const __m512i first = EightOfSixteenAvx512<0>(r.px, below, idx, fx, fy);
-    const __m512i second = EightOfSixteenAvx512<1>(r.px, below, idx + 8, fx, fy);
+    // Weights of 256 come only past the picture's far edges; rows that stay clear of them take
+    // the shorter mix.
+    const __m512i whole = _mm512_set1_epi32(256);
+    __m512i first, second;
+    if ((_mm512_cmpeq_epi32_mask(fx, whole) | _mm512_cmpeq_epi32_mask(fy, whole)) == 0) {
+        fx = _mm512_slli_epi32(fx, 7);
+        fy = _mm512_slli_epi32(fy, 7);
+        first = EightOfSixteenAvx512<0, true>(r.px, below, idx, fx, fy);
+        second = EightOfSixteenAvx512<1, true>(r.px, below, idx + 8, fx, fy);
+    } else {
+        first = EightOfSixteenAvx512<0, false>(r.px, below, idx, fx, fy);
+        second = EightOfSixteenAvx512<1, false>(r.px, below, idx + 8, fx, fy);
+    }
     // Lane k of the pack holds pixels 2k, 2k + 1, 8 + 2k, 9 + 2k.
     const __m512i inOrder = _mm512_setr_epi32(0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15);
     return _mm512_permutexvar_epi32(inOrder, _mm512_packus_epi16(first, second));
