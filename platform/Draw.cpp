@@ -1204,26 +1204,9 @@ template <int Mode, bool Opaque, bool FullBright>
 void SampleBlendAnyWindow(const uint32_t* px, int w, int h, int64_t u, int64_t v, int64_t du, int64_t dv, int n,
                           uint32_t* kept, uint32_t* dst, int s, int br, int bg, int bb)
 {
-    switch (WindowFor(w, h, du, dv)) {
-    case Window::k16x2:
-        return SampleBlendAvx512<16, 2, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
-    case Window::k8x4:
-        return SampleBlendAvx512<8, 4, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
-    case Window::k4x8:
-        return SampleBlendAvx512<4, 8, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
-    case Window::k16x4:
-        return SampleBlendAvx512<16, 4, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
-    case Window::k8x8:
-        return SampleBlendAvx512<8, 8, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
-    case Window::k16x3:
-        return SampleBlendAvx512<16, 3, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
-    case Window::k32x3:
-        return SampleBlendAvx512<32, 3, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
-    case Window::k32x4:
-        return SampleBlendAvx512<32, 4, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
-    case Window::kNone:
-        return SampleBlendAvx512<0, 0, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
-    }
+    WithWindow(WindowFor(w, h, du, dv), [&]<int C, int R>() {
+        SampleBlendAvx512<C, R, Mode, Opaque, FullBright>(px, w, h, u, v, du, dv, n, kept, dst, s, br, bg, bb);
+    });
 }
 #pragma GCC diagnostic pop
 

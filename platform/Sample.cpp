@@ -237,26 +237,8 @@ KIT_AVX512_FN void SampleAvx512(const uint32_t* px, int w, int h, int64_t u, int
 
 void SampleAvx512(const uint32_t* px, int w, int h, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out)
 {
-    switch (WindowFor(w, h, du, dv)) {
-    case Window::k16x2:
-        return SampleAvx512<16, 2>(px, w, h, u, v, du, dv, n, out);
-    case Window::k8x4:
-        return SampleAvx512<8, 4>(px, w, h, u, v, du, dv, n, out);
-    case Window::k4x8:
-        return SampleAvx512<4, 8>(px, w, h, u, v, du, dv, n, out);
-    case Window::k16x4:
-        return SampleAvx512<16, 4>(px, w, h, u, v, du, dv, n, out);
-    case Window::k8x8:
-        return SampleAvx512<8, 8>(px, w, h, u, v, du, dv, n, out);
-    case Window::k16x3:
-        return SampleAvx512<16, 3>(px, w, h, u, v, du, dv, n, out);
-    case Window::k32x3:
-        return SampleAvx512<32, 3>(px, w, h, u, v, du, dv, n, out);
-    case Window::k32x4:
-        return SampleAvx512<32, 4>(px, w, h, u, v, du, dv, n, out);
-    case Window::kNone:
-        return SampleAvx512<0, 0>(px, w, h, u, v, du, dv, n, out);
-    }
+    WithWindow(WindowFor(w, h, du, dv),
+               [&]<int C, int R>() { SampleAvx512<C, R>(px, w, h, u, v, du, dv, n, out); });
 }
 #pragma GCC diagnostic pop
 

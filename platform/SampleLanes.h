@@ -195,6 +195,24 @@ inline Window WindowFor(int w, int h, int64_t du, int64_t dv)
     return Window::kNone;
 }
 
+// Calls kernel.template operator()<C, R>() with the window's C texels across and R rows down (0 and
+// 0 for none), so each kernel is written once over every window.
+template <typename Kernel>
+inline void WithWindow(Window window, const Kernel& kernel)
+{
+    switch (window) {
+    case Window::k16x2: return kernel.template operator()<16, 2>();
+    case Window::k8x4: return kernel.template operator()<8, 4>();
+    case Window::k4x8: return kernel.template operator()<4, 8>();
+    case Window::k16x4: return kernel.template operator()<16, 4>();
+    case Window::k8x8: return kernel.template operator()<8, 8>();
+    case Window::k16x3: return kernel.template operator()<16, 3>();
+    case Window::k32x3: return kernel.template operator()<32, 3>();
+    case Window::k32x4: return kernel.template operator()<32, 4>();
+    case Window::kNone: return kernel.template operator()<0, 0>();
+    }
+}
+
 // Samples sixteen at a time from a C x R window (C = 0: texel pairs loaded one by one, as
 // NextSixteenAvx512), widened as WidenSixteenAvx512 leaves them. A window of 32 or 64 texels is
 // picked from as one table; a larger one (three or four rows of 16 or 32) row by row, each row's
