@@ -87,6 +87,62 @@ inline void Wait(int n, int pausing)
     }
 }
 
+// The threads of a pool and how they sleep: started as the pool needs them, parked on a
+// condition variable when there is nothing to do, woken when there is, and told to stop and
+// joined when the program ends.
+class Crew {
+public:
+    // Starts threads until there are `count`, thread k running start(k).
+    template <typename Start>
+    void Grow(int count, const Start& start)
+    {
+        while (int(threads_.size()) < count) {
+            const int k = int(threads_.size());
+            threads_.emplace_back([start, k] { start(k); });
+        }
+    }
+
+    // Called first in the pool's destructor: its threads still use the pool's other members.
+    void Stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            quit_.store(true);
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+        threads_.clear();
+    }
+
+    bool Quitting() const { return quit_.load(); }
+    bool AnyParked() const { return parked_.load() != 0; }
+
+    // Taking the lock orders what the caller published before a parking thread's last look.
+    void Wake()
+    {
+        { std::lock_guard<std::mutex> lock(mutex_); }
+        wake_.notify_all();
+    }
+
+    // Sleeps until ready() or the pool stops; whether it stops.
+    template <typename Ready>
+    bool Park(const Ready& ready)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        parked_.fetch_add(1);
+        wake_.wait(lock, [&] { return quit_.load() || ready(); });
+        parked_.fetch_sub(1);
+        return quit_.load();
+    }
+
+private:
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::atomic<bool> quit_{false};
+    std::atomic<int> parked_{0};
+};
+
 // The draw being split is published under an even generation number; an odd one means the
 // caller is writing the next draw and no thread may start on it. A thread counts itself in
 // `active_` before it reads the draw and checks the generation again after: either it sees the
@@ -94,19 +150,11 @@ inline void Wait(int n, int pausing)
 // before writing (both orders are sequentially consistent).
 class BandPool {
 public:
-    ~BandPool()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            quit_.store(true);
-        }
-        wake_.notify_all();
-        for (std::thread& t : workers_) t.join();
-    }
+    ~BandPool() { crew_.Stop(); }
 
     void Run(int begin, int end, int bands, int threads, BandFn fn, void* ctx)
     {
-        while (int(workers_.size()) < threads - 1) workers_.emplace_back([this] { Work(); });
+        crew_.Grow(threads - 1, [this](int) { Work(); });
         const uint64_t writing = generation_.load(std::memory_order_relaxed) + 1;
         generation_.store(writing);
         // A thread that came too late to help with the last draw may still be looking at it.
@@ -115,11 +163,7 @@ public:
         next_.store(0, std::memory_order_relaxed);
         done_.store(0, std::memory_order_relaxed);
         generation_.store(writing + 1);
-        if (parked_.load() != 0) {
-            // Taking the lock orders this draw before a parking thread's last look at the number.
-            { std::lock_guard<std::mutex> lock(mutex_); }
-            wake_.notify_all();
-        }
+        if (crew_.AnyParked()) crew_.Wake();
         TakeBands(job_);
         for (int looks = 0; done_.load(std::memory_order_acquire) != bands; ++looks) Wait(looks, 256);
     }
@@ -153,7 +197,7 @@ private:
         for (int looks = 1;; ++looks) {
             const uint64_t g = generation_.load();
             if (published(g)) return g;
-            if (quit_.load(std::memory_order_relaxed)) return 0;
+            if (crew_.Quitting()) return 0;
             if (g != seen) {
                 // The caller is writing the next draw: it is about to be published.
                 giveUp = std::chrono::steady_clock::now() + kStayAwake;
@@ -161,15 +205,12 @@ private:
             Wait(looks, 64);
             if (looks % 16 == 0 && std::chrono::steady_clock::now() >= giveUp) break;
         }
-        std::unique_lock<std::mutex> lock(mutex_);
-        parked_.fetch_add(1);
         uint64_t g = 0;
-        wake_.wait(lock, [&] {
+        const bool stopping = crew_.Park([&] {
             g = generation_.load();
-            return quit_.load() || published(g);
+            return published(g);
         });
-        parked_.fetch_sub(1);
-        return quit_.load() ? 0 : g;
+        return stopping ? 0 : g;
     }
 
     void Work()
@@ -188,13 +229,10 @@ private:
         }
     }
 
-    std::vector<std::thread> workers_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::atomic<bool> quit_{false};
+    Crew crew_;
     std::atomic<uint64_t> generation_{0};
     Job job_;
-    std::atomic<int> next_{0}, done_{0}, active_{0}, parked_{0};
+    std::atomic<int> next_{0}, done_{0}, active_{0};
 };
 
 BandPool& Pool()
@@ -205,15 +243,7 @@ BandPool& Pool()
 
 class DrawQueue {
 public:
-    ~DrawQueue()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            quit_.store(true);
-        }
-        wake_.notify_all();
-        for (std::thread& t : workers_) t.join();
-    }
+    ~DrawQueue() { crew_.Stop(); }
 
     void Add(std::unique_ptr<QueuedDraw> draw, bool small)
     {
@@ -223,15 +253,12 @@ public:
             draw->Rows(draw->rowLo, draw->rowHi);
             return;
         }
-        while (int(workers_.size()) < threads - 1) {
-            const int k = int(workers_.size());
-            workers_.emplace_back([this, k] { Work(k); });
-        }
+        crew_.Grow(threads - 1, [this](int k) { Work(k); });
         const uint64_t n = published_.load(std::memory_order_relaxed);
         if (n - freed_ == kSlots) Flush();
         slots_[n % kSlots] = std::move(draw);
         published_.store(n + 1);
-        if (parked_.load() != 0) Wake();
+        if (crew_.AnyParked()) crew_.Wake();
     }
 
     void Flush()
@@ -255,11 +282,7 @@ public:
     uint64_t Settled() const { return freed_; }
 
     // Threads beyond the count asked for stop taking bands; a higher count wakes them.
-    void Wake()
-    {
-        { std::lock_guard<std::mutex> lock(mutex_); }
-        wake_.notify_all();
-    }
+    void Wake() { crew_.Wake(); }
 
 private:
     static constexpr int kBandRows = 16;
@@ -280,7 +303,7 @@ private:
         uint64_t d = b.done.load(std::memory_order_relaxed);
         bool drew = false;
         // A closing queue (the program ending) draws nothing more.
-        for (uint64_t n; d < (n = published_.load(std::memory_order_acquire)) && !quit_.load();) {
+        for (uint64_t n; d < (n = published_.load(std::memory_order_acquire)) && !crew_.Quitting();) {
             for (; d < n; ++d) {
                 QueuedDraw& q = *slots_[d % kSlots];
                 const int lo = std::max(q.rowLo, top), hi = std::min(q.rowHi, bottom);
@@ -314,16 +337,12 @@ private:
         const auto ready = [&] { return published_.load() != seen && Taking(k); };
         const auto giveUp = std::chrono::steady_clock::now() + kStayAwake;
         for (int looks = 1;; ++looks) {
-            if (quit_.load(std::memory_order_relaxed)) return false;
+            if (crew_.Quitting()) return false;
             if (ready()) return true;
             Wait(looks, 64);
             if (looks % 16 == 0 && std::chrono::steady_clock::now() >= giveUp) break;
         }
-        std::unique_lock<std::mutex> lock(mutex_);
-        parked_.fetch_add(1);
-        wake_.wait(lock, [&] { return quit_.load() || ready(); });
-        parked_.fetch_sub(1);
-        return !quit_.load();
+        return !crew_.Park(ready);
     }
 
     void Work(int k)
@@ -343,11 +362,8 @@ private:
         }
     }
 
-    std::vector<std::thread> workers_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::atomic<bool> quit_{false}, held_{false};
-    std::atomic<int> parked_{0};
+    Crew crew_;
+    std::atomic<bool> held_{false};
     std::atomic<uint64_t> published_{0};
     uint64_t freed_ = 0;  // draws before this are done and released (the game's thread only)
     std::unique_ptr<QueuedDraw> slots_[kSlots];
