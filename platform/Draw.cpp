@@ -109,6 +109,20 @@ inline int ClampI(int64_t v, int hi)
     return v < 0 ? 0 : (v > hi ? hi : int(v));
 }
 
+// Picture positions in 16.16 fixed point, to the nearest, held far inside int64 (a position that is
+// not a number gives the lower limit). Rounded by the integer conversion: the base instruction set
+// has no rounding instruction, and the library's floor is a long way round for a value per row or
+// column.
+inline int64_t ToFixed(double v)
+{
+    constexpr double kLimit = 1099511627776.0;  // 2^40: far outside any picture, far inside int64
+    v = v * 65536.0 + 0.5;  // nearest, so exact fractions stay exact
+    if (!(v > -kLimit)) return -int64_t(kLimit);
+    if (v >= kLimit) return int64_t(kLimit);
+    const int64_t i = int64_t(v);  // towards zero
+    return double(i) > v ? i - 1 : i;
+}
+
 // General affine row: u, v and their steps in 16.16 fixed point.
 void SampleRow(const Sampling& sm, int64_t u, int64_t v, int64_t du, int64_t dv, int n, uint32_t* out)
 {
@@ -196,7 +210,7 @@ public:
         weights_.resize(size_t(n_));
         int lo = wm, hi = 0;
         for (int i = 0; i < n_; ++i) {
-            const int64_t u = ToFixedU(u0 + ux * (xl + i + 0.5));
+            const int64_t u = ToFixed(u0 + ux * (xl + i + 0.5));
             if (sm.bilinear) {
                 const int64_t uu = u - 0x8000;
                 cols0_[size_t(i)] = ClampI(uu >> 16, wm);
@@ -330,14 +344,6 @@ public:
     }
 
 private:
-    static int64_t ToFixedU(double v)
-    {
-        constexpr double kLimit = 1099511627776.0;
-        v = std::floor(v * 65536.0 + 0.5);
-        v = v < -kLimit ? -kLimit : (v > kLimit ? kLimit : v);
-        return int64_t(v);
-    }
-
     // The pixels [lo, hi) of the resampled rows that can be other than black.
     struct Span {
         int lo, hi;
@@ -465,18 +471,6 @@ bool SolveMap(const Point* p, const Point* s, AffineMap& m)
     m.v0 = s[0].y - m.vx * p[0].x - m.vy * p[0].y;
     return std::isfinite(m.u0) && std::isfinite(m.v0) && std::isfinite(m.ux) && std::isfinite(m.uy) &&
            std::isfinite(m.vx) && std::isfinite(m.vy);
-}
-
-// Rounding by the integer conversion: the base instruction set has no rounding instruction, and
-// the library's floor and ceil are a long way round for the few values a row needs.
-inline int64_t ToFixed(double v)
-{
-    constexpr double kLimit = 1099511627776.0;  // 2^40: far outside any picture, far inside int64
-    v = v * 65536.0 + 0.5;  // nearest, so exact fractions stay exact
-    if (!(v > -kLimit)) return -int64_t(kLimit);
-    if (v >= kLimit) return int64_t(kLimit);
-    const int64_t i = int64_t(v);  // towards zero
-    return double(i) > v ? i - 1 : i;
 }
 
 // ceil(x) held to [0, hi].
