@@ -723,7 +723,11 @@ int Gauss(const Surface& src, Surface& dst, int pixelWidth, int strength100)
     // From the copy the bands can be blurred in any order: they are gathered first and their rows
     // dealt out in one split, so many thin bands (the few bright places of a glow layer) still
     // keep every thread busy and wait for one another once.
-    std::vector<std::pair<int, int>> bands;
+    // Kept from call to call (the glow blurs every frame); named through a local reference, so the
+    // drawing threads read this thread's list.
+    static thread_local std::vector<std::pair<int, int>> keptBands;
+    std::vector<std::pair<int, int>>& bands = keptBands;
+    bands.clear();
     ForEachBandToBlur(in, w, h, reach, [&](int ya, int yb) { bands.emplace_back(ya, yb); });
     int gathered = 0;
     for (const auto& [ya, yb] : bands) gathered += yb - ya;
