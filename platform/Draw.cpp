@@ -1051,7 +1051,7 @@ bool Prepare(int handle, int trans, Sampling& sm)
 bool DrawsNothing()
 {
     const DrawState& st = State();
-    return st.blendMode != DX_BLENDMODE_NOBLEND && st.blendStrength == 0;
+    return !DrawingOn() || (st.blendMode != DX_BLENDMODE_NOBLEND && st.blendStrength == 0);
 }
 
 // Solid rectangle [x0, x1) x [y0, y1) already clipped, in colour rgb under the current blend.

@@ -870,6 +870,9 @@ int GraphFilterBlt(int src, int dst, int filter, ...)
     if (s == nullptr || d == nullptr) {
         return -1;
     }
+    const bool sameSize = s->w == d->w && s->h == d->h;
+    const bool known = filter == DX_GRAPH_FILTER_DOWN_SCALE || ((filter == DX_GRAPH_FILTER_LEVEL || filter == DX_GRAPH_FILTER_GAUSS) && sameSize);
+    if (!DrawingOn()) return known ? 0 : -1;
     // A queued draw may still read the picture written here (queued draws write only the screen,
     // so the picture read needs no wait).
     FlushDrawsReading(d->queuedReads);

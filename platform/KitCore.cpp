@@ -249,8 +249,23 @@ void KitTest_ClearLog()
     Log().lines.clear();
 }
 
+namespace {
+bool g_drawingOn = true;
+}  // namespace
+
+bool kit::DrawingOn()
+{
+    return g_drawingOn;
+}
+
+void KitTest_SetDrawing(bool on)
+{
+    g_drawingOn = on;
+}
+
 void KitTest_Reset()
 {
+    g_drawingOn = true;
     ReleaseAllPictures();
     ReleaseAllSounds();
     ReleaseAllFonts();

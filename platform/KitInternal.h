@@ -50,6 +50,9 @@ struct DrawState {
     int defaultFontSize = 16;
 };
 DrawState& State();
+// False while a headless run has drawing switched off (KitTest_SetDrawing): every draw, clear,
+// screen copy and filter then returns at once, as a draw of nothing does.
+bool DrawingOn();
 
 // Blends one source colour (0x00RRGGBB, brightness not yet applied) with coverage 0..255 onto a
 // destination pixel under the current blend mode, strength and brightness.

@@ -36,6 +36,10 @@ int KitTest_SavePng(int handle, const char* path);
 // Makes a picture of the given size filled with one ARGB colour (as if loaded), for tests.
 int KitTest_MakePicture(int w, int h, uint32_t argb);
 
+// Drawing: off makes every draw, clear, screen copy and filter do nothing (a long headless run
+// draws only the frames it looks at); what the game loads, plays and decides is unchanged.
+void KitTest_SetDrawing(bool on);
+
 // Frame pacing: off makes ScreenFlip return at once (tests, headless runs).
 void KitTest_SetPacing(bool on);
 

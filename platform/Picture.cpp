@@ -64,6 +64,7 @@ using namespace kit;
 int ClsDrawScreen()
 {
     Record("ClsDrawScreen()");
+    if (!DrawingOn()) return 0;
     // Queued like a draw: the drawing threads clear their bands while the game goes on.
     ScreenSettled().MarkStale();
     Surface& screen = BackScreenKeepingMap();
@@ -100,6 +101,7 @@ int GetDrawScreenGraph(int x1, int y1, int x2, int y2, int dstHandle, int useCli
     if (dst == nullptr) {
         return -1;
     }
+    if (!DrawingOn()) return 0;
     const Surface& screen = BackScreen();
     // The rectangle, clipped to the screen and to the off-screen placed at its top-left corner.
     const int64_t sx0 = std::max<int64_t>(x1, 0);

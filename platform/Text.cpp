@@ -411,6 +411,7 @@ int DrawFormatStringToHandle(int x, int y, unsigned int colour, int font, const 
         kit::Record("DrawFormatStringToHandle(%d, %d, %u, %d, %s)", x, y, colour, font, kit::Quote(text).c_str());
     Font* f = FindFont(font);
     if (!f || !fmt) return -1;
+    if (!kit::DrawingOn()) return 0;
     DrawCodes(*f, x, y, colour & 0xFFFFFFu, DecodeCp932(text));
     return 0;
 }

@@ -217,6 +217,42 @@ TEST_F(SeamTest, ResetRestoresTheInitialDrawState)
     EXPECT_EQ(Screen(0, 0), 0x808080u);
 }
 
+// With drawing off nothing reaches the screen or a picture, while handles, sizes and text widths
+// answer as before; a reset turns drawing back on.
+TEST_F(SeamTest, DrawingOffLeavesEveryPixelAndDrawingOnDrawsAgain)
+{
+    const int pic = KitTest_MakePicture(4, 4, 0xFF204060);
+    const int off = MakeScreen(4, 4, 0);
+    DrawBox(0, 0, 2, 2, 0x102030, 1);
+    KitTest_SetDrawing(false);
+    ClsDrawScreen();
+    DrawBox(0, 0, 8, 8, 0xFFFFFF, 1);
+    DrawLine(0, 5, 8, 5, 0xFFFFFF);
+    DrawGraph(4, 0, pic, 0);
+    DrawRotaGraph(10, 10, 2.0, 0.5, pic, 1);
+    DrawExtendGraph(0, 8, 16, 16, pic, 1);
+    DrawModiGraph(20, 0, 24, 0, 24, 4, 20, 4, pic, 1);
+    EXPECT_EQ(GetDrawScreenGraph(0, 0, 4, 4, off), 0);
+    EXPECT_EQ(GraphFilterBlt(pic, off, DX_GRAPH_FILTER_GAUSS, 8, 100), 0);
+    EXPECT_EQ(Screen(0, 0), 0x102030u);
+    EXPECT_EQ(Screen(5, 1), 0u);
+    EXPECT_EQ(Screen(10, 10), 0u);
+    EXPECT_EQ(Screen(3, 5), 0u);
+    EXPECT_EQ(Screen(2, 12), 0u);
+    EXPECT_EQ(Screen(22, 2), 0u);
+    EXPECT_EQ(KitTest_GetPixel(off, 1, 1) & 0xFFFFFFu, 0u) << "neither the copy nor the filter wrote the off-screen";
+    int w = 0, h = 0;
+    EXPECT_EQ(GetGraphSize(pic, &w, &h), 0);
+    EXPECT_EQ(w, 4);
+    KitTest_SetDrawing(true);
+    DrawBox(0, 0, 8, 8, 0xFFFFFF, 1);
+    EXPECT_EQ(Screen(5, 5), 0xFFFFFFu);
+    KitTest_SetDrawing(false);
+    KitTest_Reset();
+    DrawBox(0, 0, 1, 1, 0x808080, 1);
+    EXPECT_EQ(Screen(0, 0), 0x808080u);
+}
+
 TEST_F(SeamTest, MatrixChainTurnsThenScalesThenMoves)
 {
     MATRIX m, r, s, t;

@@ -1,0 +1,1000 @@
+// The player of the whole-story run: it reads the game's state after every frame of the real
+// frame loop and presses the joypad as a player would, to carry out a route of steps (a table of
+// data, tests/game/StoryRoute.h). It walks by finding a path over the floor's real grid with the
+// game's own blocking rule, plays every event it meets by deciding through its lines and
+// answering its questions from the route's answer table, fights every battle with the command
+// menu, and goes home to rest when the front row runs low. It never writes the party's place, a
+// flag, an item or a floor: what it may change is the experience a raise step adds through the
+// roster's own rule, before the level-up house spends it.
+#pragma once
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "Kit.h"
+#include "KitTest.h"
+#include "battle/CBattleManager.h"
+#include "core/CGameSystem.h"
+#include "core/CTitleScene.h"
+#include "events/CEvent.h"
+#include "events/CEventManager.h"
+#include "events/system/EventDestinations.h"
+#include "labyrinth/CLabyrinth.h"
+#include "party/CCampMenu.h"
+#include "party/CPartyRoster.h"
+#include "party/CUnit.h"
+#include "tables/CItemDatabase.h"
+#include "tables/CRosterRecord.h"
+#include "town/CTown.h"
+#include "town/TownTables.h"
+
+namespace wholestory {
+
+// ---- the route's data
+
+enum StepKind {
+    STEP_NEW_GAME,  // the title's New Game, through the prologue, to the square taking input
+    STEP_PLACE,     // into the town's place `arg` and out again: the place's scenes play on the way
+    STEP_RAISE,     // every recruited character to at least level `arg` through the level-up house
+    STEP_GATE,      // the labyrinth gate's warp list to warp point `arg` (0: the best one for `floor`)
+    STEP_FLOOR,     // by stairs, pits or updrafts from the floor the party is on to floor `arg`
+    STEP_EVENT,     // to the placed event `event` (param `param`, -1 any) of this floor, and play it
+    STEP_CELL,      // to the cell (arg, param) of this floor
+    STEP_HOME,      // the camp menu's escape back to the square
+    STEP_TOWN,      // in the square until it takes input (scenes the town starts play first)
+    STEP_END,       // the route's last step: nothing more to do
+};
+
+enum CheckKind {
+    CHECK_NONE,
+    CHECK_FLAG,     // event flag a == b
+    CHECK_FLAG_AT_LEAST,  // event flag a >= b
+    CHECK_ITEM,     // item a held b or more
+    CHECK_RECRUIT,  // character a recruited
+    CHECK_FLOOR,    // the party in the labyrinth on floor a
+    CHECK_SCENE,    // the scene state is a
+};
+
+struct Check {
+    int kind = CHECK_NONE;
+    int a = 0;
+    int b = 0;
+};
+
+constexpr Check Flag(int n, int v = 2) { return {CHECK_FLAG, n, v}; }
+constexpr Check FlagAtLeast(int n, int v) { return {CHECK_FLAG_AT_LEAST, n, v}; }
+constexpr Check Item(int id, int count = 1) { return {CHECK_ITEM, id, count}; }
+constexpr Check Recruit(int c) { return {CHECK_RECRUIT, c, 1}; }
+constexpr Check OnFloor(int f) { return {CHECK_FLOOR, f, 0}; }
+
+struct Step {
+    StepKind kind;
+    int arg = 0;
+    int event = 0;
+    int param = -1;
+    Check checks[3] = {};
+    const char* note = "";
+};
+
+constexpr Step NewGame(const char* note = "") { return {STEP_NEW_GAME, 0, 0, -1, {}, note}; }
+constexpr Step Place(int place, Check c = {}, const char* note = "") { return {STEP_PLACE, place, 0, -1, {c}, note}; }
+constexpr Step Raise(int level) { return {STEP_RAISE, level, 0, -1, {}, ""}; }
+constexpr Step Gate(int warp, Check c = {}) { return {STEP_GATE, warp, 0, -1, {c}, ""}; }
+// The gate's warp point nearest below or on the floor.
+constexpr Step GateFor(int floor) { return {STEP_GATE, 0, 0, floor, {}, ""}; }
+constexpr Step ToFloor(int floor) { return {STEP_FLOOR, floor, 0, -1, {OnFloor(floor)}, ""}; }
+constexpr Step Home() { return {STEP_HOME, 0, 0, -1, {}, ""}; }
+constexpr Step Town(Check c = {}, const char* note = "") { return {STEP_TOWN, 0, 0, -1, {c}, note}; }
+constexpr Step End() { return {STEP_END, 0, 0, -1, {}, ""}; }
+// The event's own flag at 2 afterwards unless other checks are given.
+constexpr Step Event(int number, Check a = {}, Check b = {}, Check c = {}, const char* note = "")
+{
+    return {STEP_EVENT, 0, number, -1, {a.kind == CHECK_NONE ? Flag(number) : a, b, c}, note};
+}
+constexpr Step EventParam(int number, int param, Check a = {}, Check b = {}, const char* note = "")
+{
+    return {STEP_EVENT, 0, number, param, {a.kind == CHECK_NONE ? Flag(number) : a, b}, note};
+}
+constexpr Step ToCell(int x, int y, Check a = {}) { return {STEP_CELL, x, 0, y, {a}, ""}; }
+
+// The answer to a question of an event: at the phase (-1 any) of the event, Yes (0) or No (1).
+struct Answer {
+    int event;
+    int phase;
+    int answer;
+};
+
+// ---- the joypad
+
+constexpr int kYes = 0;
+constexpr int kNo = 1;
+
+struct Joypad {
+    int bits = 0;
+    int released = 0;
+    // A press lasts one frame, then one frame of nothing, so every press is a fresh one.
+    void Press(int b)
+    {
+        bits = released ? b : 0;
+        released = !released;
+    }
+    // Walking reads the held bits on every frame.
+    void Hold(int b)
+    {
+        bits = b;
+        released = 1;
+    }
+};
+
+// ---- the floor's grid
+
+struct Way {
+    int facing;
+    int pad;
+    int dx;
+    int dy;
+};
+constexpr Way kWays[4] = {
+    {1, PAD_INPUT_UP, 0, -1},
+    {2, PAD_INPUT_RIGHT, 1, 0},
+    {4, PAD_INPUT_DOWN, 0, 1},
+    {8, PAD_INPUT_LEFT, -1, 0},
+};
+
+inline bool Inside(int x, int y)
+{
+    return x >= 0 && x < kFloorSize && y >= 0 && y < kFloorSize;
+}
+
+inline int FlagOf(const CGameSystem& s, int n)
+{
+    return n >= 0 && n < kEventFlags ? s.events->eventFlags[n] : 0;
+}
+
+// A placed event on the cell that a step onto it would start.
+inline const CEvent* ArmedStepEventAt(const CGameSystem& s, int x, int y)
+{
+    for (const CEvent* e : s.events->placedEvents) {
+        if (e == nullptr || e->CellX != x || e->CellY != y) continue;
+        if (e->Trigger != 0 && FlagOf(s, e->Number) == 1) return e;
+    }
+    return nullptr;
+}
+
+// The way to a goal: the first direction to hold, or -1 when no path is found; `blockers` lists
+// the armed blocking events met at the edge of what could be reached.
+struct PathResult {
+    int firstWay = -1;
+    int length = 0;
+    std::vector<std::string> blockers;
+};
+
+// A breadth-first search from the party's cell over open terrain, never into a cell an armed
+// blocker holds, nor onto a cell whose armed event a step would start unless it is a goal. A
+// sliding cell carries the party on as the walk does.
+inline PathResult FindWay(const CGameSystem& s, const std::vector<int>& goals, bool throughEvents)
+{
+    const CLabyrinth& lab = *s.labyrinth;
+    PathResult r;
+    std::vector<int> from(kFloorSize * kFloorSize, -1), way(kFloorSize * kFloorSize, -1);
+    auto id = [](int x, int y) { return y * kFloorSize + x; };
+    auto isGoal = [&](int k) { return std::find(goals.begin(), goals.end(), k) != goals.end(); };
+    const int start = id(lab.PosX, lab.PosY);
+    if (isGoal(start)) {
+        r.firstWay = -2;  // already there
+        return r;
+    }
+    std::vector<int> open = {start};
+    from[start] = start;
+    for (size_t i = 0; i < open.size(); ++i) {
+        const int k = open[i];
+        const int x = k % kFloorSize, y = k / kFloorSize;
+        for (int w = 0; w < 4; ++w) {
+            const Way& d = kWays[w];
+            int cx = x, cy = y;
+            bool stop = false;
+            // One step, then on over sliding cells as far as they carry.
+            for (int hop = 0; hop < kFloorSize && !stop; ++hop) {
+                if (!(lab.GetNeighbourMask(cx, cy, 0) & d.facing)) {
+                    stop = hop == 0;
+                    break;
+                }
+                const int nx = cx + d.dx, ny = cy + d.dy;
+                if (!Inside(nx, ny)) {
+                    stop = true;
+                    break;
+                }
+                if (lab.IsBlockedByEvent(nx, ny) == 1) {
+                    for (const CEvent* e : s.events->placedEvents) {
+                        if (e != nullptr && e->CellX == nx && e->CellY == ny && e->Trigger == 3) {
+                            r.blockers.push_back(std::to_string(e->Number) + " at (" + std::to_string(nx) + ", " +
+                                                 std::to_string(ny) + ")");
+                        }
+                    }
+                    stop = hop == 0;
+                    break;
+                }
+                cx = nx;
+                cy = ny;
+                const int nk = id(cx, cy);
+                if (!isGoal(nk) && !throughEvents && ArmedStepEventAt(s, cx, cy) != nullptr) {
+                    stop = true;
+                    break;
+                }
+                if (isGoal(nk) || lab.TerrainGrid[cx][cy] != CELL_SLIDE) break;
+            }
+            if (stop) continue;
+            const int nk = id(cx, cy);
+            if (from[nk] != -1) continue;
+            from[nk] = k;
+            way[nk] = w;
+            if (isGoal(nk)) {
+                int at = nk, length = 1;
+                while (from[at] != start) {
+                    at = from[at];
+                    length += 1;
+                }
+                r.firstWay = way[at];
+                r.length = length;
+                return r;
+            }
+            open.push_back(nk);
+        }
+    }
+    std::sort(r.blockers.begin(), r.blockers.end());
+    r.blockers.erase(std::unique(r.blockers.begin(), r.blockers.end()), r.blockers.end());
+    return r;
+}
+
+
+// ---- the player
+
+// What stopped the run, or empty while it goes on.
+struct Failure {
+    std::string what;
+};
+
+// The party's levels, for the log: the front row's, then the highest of the others.
+inline std::string PartyLevels(const CGameSystem& s)
+{
+    const CPartyRoster& roster = *s.roster;
+    std::string out;
+    for (int slot = 0; slot < 4; ++slot) {
+        const int c = roster.GetFormation(slot);
+        if (c == 0) continue;
+        if (!out.empty()) out += " ";
+        out += "Pc" + std::to_string(c) + ":" + std::to_string(roster.GetRecord(c)->level);
+    }
+    return out;
+}
+
+// The front row's HP and TP, for the log.
+inline std::string PartyHealth(const CGameSystem& s)
+{
+    const CPartyRoster& roster = *s.roster;
+    std::string out;
+    for (int slot = 0; slot < 4; ++slot) {
+        const int c = roster.GetFormation(slot);
+        if (c == 0) continue;
+        const CRosterRecord& r = *roster.GetRecord(c);
+        if (!out.empty()) out += " ";
+        out += std::to_string(r.hp) + "/" + std::to_string(r.stats[StatMaxHp]) + "hp " + std::to_string(r.tp) + "tp";
+    }
+    return out;
+}
+
+inline const char* SceneName(int scene)
+{
+    switch (scene) {
+    case SCENE_TITLE: return "title";
+    case SCENE_TOWN: return "town";
+    case SCENE_LABYRINTH: return "labyrinth";
+    case SCENE_BATTLE: return "battle";
+    case SCENE_EVENT: return "event";
+    case SCENE_CAMP_MENU: return "camp menu";
+    default: return "scene";
+    }
+}
+
+inline const char* StepName(StepKind k)
+{
+    switch (k) {
+    case STEP_NEW_GAME: return "new game";
+    case STEP_PLACE: return "town place";
+    case STEP_RAISE: return "raise";
+    case STEP_GATE: return "gate";
+    case STEP_FLOOR: return "to floor";
+    case STEP_EVENT: return "event";
+    case STEP_CELL: return "to cell";
+    case STEP_HOME: return "home";
+    case STEP_TOWN: return "town";
+    case STEP_END: return "end";
+    }
+    return "?";
+}
+
+// The warp point of the list that brings the party nearest below or on `floor` (floors of the
+// story only), or 0 when the list holds none.
+inline int BestWarpFor(const CTown& town, int floor)
+{
+    int best = 0, bestFloor = 0;
+    for (int i = 1; i <= town.WarpListLast; ++i) {
+        for (const WarpPoint& p : kWarpPoints) {
+            if (p.id != town.WarpList[i] || p.floor > floor || p.floor < bestFloor) continue;
+            if (p.floor > 21 && floor <= 21) continue;
+            best = p.id;
+            bestFloor = p.floor;
+        }
+    }
+    return best;
+}
+
+inline int IndexInWarpList(const CTown& town, int warp)
+{
+    for (int i = 1; i <= town.WarpListLast; ++i) {
+        if (town.WarpList[i] == warp) return i;
+    }
+    return -1;
+}
+
+// The stairs, pits and updrafts of the floor that lead from `floor` towards `target`: the
+// events, with the floor each leads to.
+struct Exit {
+    const CEvent* event;
+    int toFloor;
+};
+inline std::vector<Exit> ExitsTowards(const CGameSystem& s, int floor, int target)
+{
+    std::vector<Exit> exits;
+    int bestDistance = std::abs(target - floor);
+    for (const CEvent* e : s.events->placedEvents) {
+        if (e == nullptr || (e->Number != 1 && e->Number != 2 && e->Number != 15 && e->Number != 16)) continue;
+        if (FlagOf(s, e->Number) != 1) continue;
+        EventDestination to{};
+        if (!FindEventDestination(e->Number, e->Param, floor, e->CellX, e->CellY, &to)) continue;
+        const int distance = std::abs(target - to.floor);
+        if (distance >= std::abs(target - floor)) continue;
+        if (distance < bestDistance) {
+            exits.clear();
+            bestDistance = distance;
+        }
+        if (distance == bestDistance) exits.push_back({e, to.floor});
+    }
+    return exits;
+}
+
+struct Player {
+    // The route and its answers.
+    static inline const Step* route = nullptr;
+    static inline int routeLength = 0;
+    static inline const Answer* answers = nullptr;
+    static inline int answerCount = 0;
+
+    // Where the run stands.
+    static inline int current = 0;  // the step carried out
+    static inline std::vector<Step> detour;  // steps put in before the current one (resting)
+    static inline int stepFrames = 0;
+    static inline int stepStage = 0;  // the step's own progress
+    static inline int eventStarted = 0;
+    static inline int raised = 0;
+    static inline Joypad pad;
+    static inline int leftTries = 0;
+    static inline int settled = 0;
+    static inline std::string failure;
+    static inline bool finished = false;
+    static inline int frames = 0;
+    static inline int frameLimit = 0;
+    static inline int lastScene = -1;
+    static inline int lastFloor = -1;
+    static inline int battles = 0;
+    static inline int battleStart = 0;
+    static inline int rests = 0;
+    static inline int lastWayFrom = -1;
+    static inline int walkingFrames = 0;
+
+    // Screenshots and the log.
+    static inline std::string shots;
+    static inline std::string pendingShot;
+    static inline int shotFrame = 0;
+    static inline int battleShot = 0;  // the story battle whose first command frame is to be kept
+    static inline int shotsTaken = 0;
+    static inline int shotsWritten = 0;
+    static inline std::vector<std::string> log;
+    static inline bool drawEveryFrame = false;
+
+    static void Reset()
+    {
+        current = 0;
+        detour.clear();
+        stepFrames = stepStage = eventStarted = raised = 0;
+        pad = Joypad{};
+        leftTries = settled = 0;
+        failure.clear();
+        finished = false;
+        frames = 0;
+        lastScene = lastFloor = -1;
+        battles = rests = 0;
+        lastWayFrom = -1;
+        walkingFrames = 0;
+        pendingShot.clear();
+        shotsTaken = shotsWritten = 0;
+        log.clear();
+    }
+
+    static const Step& Current() { return detour.empty() ? route[current] : detour.front(); }
+
+    static void Log(const CGameSystem& s, const std::string& what)
+    {
+        const CLabyrinth& lab = *s.labyrinth;
+        const long ms = static_cast<long>(std::clock() * 1000.0 / CLOCKS_PER_SEC);
+        char head[160];
+        std::snprintf(head, sizeof head, "frame %7d  step %3d  %-9s floor %2d (%3d, %3d)  ", frames, current,
+                      SceneName(s.sceneState), lab.Floor, lab.PosX, lab.PosY);
+        log.push_back(head + what + "  [" + PartyLevels(s) + "] " + std::to_string(ms) + " ms");
+    }
+
+    static void Fail(const CGameSystem& s, const std::string& why)
+    {
+        if (!failure.empty()) return;
+        const Step& step = Current();
+        const CLabyrinth& lab = *s.labyrinth;
+        failure = "step " + std::to_string(current) + " (" + StepName(step.kind) + " " +
+                  std::to_string(step.kind == STEP_EVENT ? step.event : step.arg) + (step.note[0] ? std::string(", ") + step.note : "") +
+                  ") on floor " + std::to_string(lab.Floor) + " at (" + std::to_string(lab.PosX) + ", " +
+                  std::to_string(lab.PosY) + "), " + SceneName(s.sceneState) + ": " + why;
+        Log(s, "FAILED: " + failure);
+    }
+
+    // A screenshot `delay` frames from now; the frames just before it are drawn too, so what a
+    // frame builds on the one before is there.
+    static void Shot(const std::string& name, int delay = 1)
+    {
+        if (!pendingShot.empty()) return;
+        pendingShot = name;
+        shotFrame = frames + delay;
+    }
+
+    static bool Walking(const CGameSystem& s)
+    {
+        return s.sceneState == SCENE_LABYRINTH && s.labyrinth->LabyrinthState == 1 && s.sceneTimer >= 2;
+    }
+
+    static bool SquareReady(const CGameSystem& s)
+    {
+        return s.sceneState == SCENE_TOWN && s.town->facility == PLACE_SQUARE && s.town->squareState == 1;
+    }
+
+    // ---- checks
+
+    static bool Holds(const CGameSystem& s, const Check& c, std::string* why)
+    {
+        const CPartyRoster& roster = *s.roster;
+        switch (c.kind) {
+        case CHECK_NONE: return true;
+        case CHECK_FLAG:
+            if (FlagOf(s, c.a) == c.b) return true;
+            *why = "flag " + std::to_string(c.a) + " is " + std::to_string(FlagOf(s, c.a)) + ", not " + std::to_string(c.b);
+            return false;
+        case CHECK_FLAG_AT_LEAST:
+            if (FlagOf(s, c.a) >= c.b) return true;
+            *why = "flag " + std::to_string(c.a) + " is " + std::to_string(FlagOf(s, c.a)) + ", below " + std::to_string(c.b);
+            return false;
+        case CHECK_ITEM:
+            if (ItemStock::count[c.a] >= c.b) return true;
+            *why = "item " + std::to_string(c.a) + " held " + std::to_string(ItemStock::count[c.a]) + ", not " + std::to_string(c.b);
+            return false;
+        case CHECK_RECRUIT:
+            if (roster.words[Word::recruitedFlags + c.a] >= 1) return true;
+            *why = "character " + std::to_string(c.a) + " not recruited";
+            return false;
+        case CHECK_FLOOR:
+            if (s.sceneState == SCENE_LABYRINTH && s.labyrinth->Floor == c.a) return true;
+            *why = "not on floor " + std::to_string(c.a);
+            return false;
+        case CHECK_SCENE:
+            if (s.sceneState == c.a) return true;
+            *why = std::string("the scene is ") + SceneName(s.sceneState);
+            return false;
+        default: return true;
+        }
+    }
+
+    static void FinishStep(CGameSystem& s)
+    {
+        const Step& step = Current();
+        for (const Check& c : step.checks) {
+            std::string why;
+            if (!Holds(s, c, &why)) {
+                Fail(s, "its check failed: " + why);
+                return;
+            }
+        }
+        std::string what = std::string("done: ") + StepName(step.kind);
+        if (step.kind == STEP_EVENT) what += " " + std::to_string(step.event);
+        else if (step.kind != STEP_HOME && step.kind != STEP_TOWN && step.kind != STEP_NEW_GAME) what += " " + std::to_string(step.arg);
+        if (step.note[0]) what += std::string(" (") + step.note + ")";
+        Log(s, what);
+        if (!detour.empty()) {
+            detour.erase(detour.begin());
+        } else {
+            current += 1;
+        }
+        stepFrames = stepStage = eventStarted = raised = 0;
+        settled = 0;
+    }
+
+    // ---- the scenes every step passes through
+
+    static int AnswerFor(const CEvent& e)
+    {
+        for (int i = 0; i < answerCount; ++i) {
+            if (answers[i].event == e.Number && (answers[i].phase < 0 || answers[i].phase == e.Phase)) return answers[i].answer;
+        }
+        return kYes;
+    }
+
+    static void PlayEvent(CGameSystem& s)
+    {
+        const CEvent* e = s.events->runningEvent;
+        if (e == nullptr) return;
+        const int wanted = AnswerFor(*e);
+        if (s.yesNoCursor != wanted && leftTries < 8) {
+            pad.Press(PAD_INPUT_LEFT);
+            if (pad.bits) leftTries += 1;
+            return;
+        }
+        pad.Press(PAD_INPUT_1);
+        if (pad.bits) leftTries = 0;
+    }
+
+    static void Fight(CGameSystem& s)
+    {
+        const CBattleManager& battle = *s.battle;
+        if (battle.phase == 20) {
+            Fail(s, "the battle was lost");
+            return;
+        }
+        pad.Press(PAD_INPUT_1);
+    }
+
+    static void OnTitle(CGameSystem& s)
+    {
+        const CTitleScene& title = *s.title;
+        if (title.titleState == 0) pad.Press(PAD_INPUT_1);
+        else if (title.titleState == 1 && s.sceneTimer >= 60) pad.Press(title.menuCursor == 0 ? PAD_INPUT_1 : PAD_INPUT_UP);
+    }
+
+    // The camp menu: escape home when the step wants it, else close it again.
+    static void OnCampMenu(CGameSystem& s, bool goHome)
+    {
+        const CCampMenu& camp = *s.campMenu;
+        if (camp.screen == CAMP_TOP && camp.topState == TOP_CHOOSING) {
+            if (goHome) pad.Press(camp.topCursor == 3 ? PAD_INPUT_1 : PAD_INPUT_RIGHT);
+            else pad.Press(PAD_INPUT_2);
+        } else if (camp.screen == CAMP_ESCAPE && camp.escapeState == 0) {
+            pad.Press(s.yesNoCursor == 0 ? PAD_INPUT_1 : PAD_INPUT_LEFT);
+        } else if (camp.screen != CAMP_TOP && camp.screen != CAMP_ESCAPE) {
+            pad.Press(PAD_INPUT_2);
+        }
+    }
+
+    // In the town: announcements decided through, and from the square into place `place`.
+    static void TowardsPlace(CGameSystem& s, int place)
+    {
+        const CTown& town = *s.town;
+        if (town.facility != PLACE_SQUARE) return;
+        if (town.squareState >= 1000) {
+            pad.Press(PAD_INPUT_1);
+        } else if (town.squareState == 1) {
+            pad.Press(town.squareCursor == place - 1 ? PAD_INPUT_1 : PAD_INPUT_DOWN);
+        }
+    }
+
+    // ---- walking
+
+    // Holds the way towards the goals; true when the party stands on one.
+    static bool WalkTowards(CGameSystem& s, const std::vector<int>& goals, const char* what)
+    {
+        PathResult way = FindWay(s, goals, false);
+        if (way.firstWay == -1) way = FindWay(s, goals, true);
+        if (way.firstWay == -2) return true;
+        if (way.firstWay < 0) {
+            std::string blockers;
+            for (const std::string& b : way.blockers) blockers += (blockers.empty() ? "" : ", ") + b;
+            Fail(s, std::string("no path to ") + what + (blockers.empty() ? "" : "; blocking events on the way: " + blockers));
+            return false;
+        }
+        pad.Hold(kWays[way.firstWay].pad);
+        return false;
+    }
+
+    // The front row is spent: TP low, a member down or gone.
+    static bool NeedsRest(const CGameSystem& s)
+    {
+        const CPartyRoster& roster = *s.roster;
+        int front = 0;
+        for (int slot = 0; slot < 4; ++slot) {
+            const int c = roster.GetFormation(slot);
+            if (c == 0) continue;
+            front += 1;
+            const CRosterRecord& r = *roster.GetRecord(c);
+            if (r.tp <= 3 || r.hp * 2 < r.stats[StatMaxHp]) return true;
+        }
+        int entry = 0;
+        for (int slot = 0; slot < 4; ++slot) entry += roster.words[Word::EntryFormation + slot] != 0 ? 1 : 0;
+        return front < entry;
+    }
+
+    static void GoRest(CGameSystem& s)
+    {
+        const int floor = s.labyrinth->Floor;
+        rests += 1;
+        Log(s, "resting: home and back to floor " + std::to_string(floor));
+        const Step back[] = {Home(), GateFor(floor), ToFloor(floor)};
+        detour.insert(detour.begin(), std::begin(back), std::end(back));
+        stepFrames = stepStage = 0;
+    }
+
+    // ---- the steps
+
+    static void DoNewGame(CGameSystem& s)
+    {
+        if (s.sceneState == SCENE_TITLE) {
+            OnTitle(s);
+            return;
+        }
+        settled = SquareReady(s) ? settled + 1 : 0;
+        if (settled >= 3) FinishStep(s);
+        else TowardsPlace(s, 0);
+    }
+
+    static void DoTown(CGameSystem& s)
+    {
+        if (s.sceneState == SCENE_LABYRINTH) {
+            Fail(s, "the party is in the labyrinth, not the town");
+            return;
+        }
+        settled = SquareReady(s) ? settled + 1 : 0;
+        if (settled >= 3) FinishStep(s);
+        else TowardsPlace(s, 0);
+    }
+
+    // Into the place and out again.
+    static void DoPlace(CGameSystem& s, int place)
+    {
+        CTown& town = *s.town;
+        if (s.sceneState != SCENE_TOWN) {
+            if (s.sceneState == SCENE_LABYRINTH) Fail(s, "the party is in the labyrinth, not the town");
+            return;
+        }
+        if (stepStage == 0) {
+            if (town.facility == place) {
+                stepStage = 1;
+                return;
+            }
+            TowardsPlace(s, place);
+            return;
+        }
+        if (town.facility == place) {
+            // Out again: cancel leaves every place from its first screen.
+            if (s.sceneTimer >= 30) pad.Press(PAD_INPUT_2);
+            return;
+        }
+        settled = SquareReady(s) ? settled + 1 : 0;
+        if (settled >= 3) FinishStep(s);
+        else TowardsPlace(s, 0);
+    }
+
+    // Experience for the missing levels through the roster's own rule, spent at the level-up
+    // house's "level up all".
+    static void DoRaise(CGameSystem& s, int level)
+    {
+        CTown& town = *s.town;
+        CPartyRoster& roster = *s.roster;
+        if (s.sceneState != SCENE_TOWN) return;
+        if (!raised) {
+            raised = 1;
+            std::string who;
+            for (int c = kFirstCharacter; c <= kLastCharacter; ++c) {
+                if (roster.words[Word::recruitedFlags + c] != 1) continue;
+                CRosterRecord& r = *roster.GetRecord(c);
+                if (r.level >= level) continue;
+                r.exp += CPartyRoster::GetExpForLevels(r.level, level - r.level, r.expRate);
+                who += " Pc" + std::to_string(c) + " " + std::to_string(r.level) + "->" + std::to_string(level);
+            }
+            Log(s, "raise:" + (who.empty() ? std::string(" nobody") : who));
+        }
+        if (stepStage == 0) {
+            if (town.facility == PLACE_LEVEL_UP_HOUSE) stepStage = 1;
+            else TowardsPlace(s, PLACE_LEVEL_UP_HOUSE);
+            return;
+        }
+        if (town.facility == PLACE_LEVEL_UP_HOUSE) {
+            if (stepStage == 1 && town.LevelUpState == 1) {
+                pad.Press(town.LevelUpMenuCursor == 1 ? PAD_INPUT_1 : PAD_INPUT_DOWN);
+            } else if (town.LevelUpState == 20) {
+                stepStage = 2;
+                if (s.sceneTimer >= 100) pad.Press(PAD_INPUT_1);
+            } else if (stepStage == 2 && town.LevelUpState == 1) {
+                pad.Press(PAD_INPUT_2);
+            }
+            return;
+        }
+        if (stepStage < 2) return;
+        settled = SquareReady(s) ? settled + 1 : 0;
+        if (settled < 3) {
+            TowardsPlace(s, 0);
+            return;
+        }
+        for (int c = kFirstCharacter; c <= kLastCharacter; ++c) {
+            if (roster.words[Word::recruitedFlags + c] == 1 && roster.GetRecord(c)->level < level) {
+                Fail(s, "character " + std::to_string(c) + " is still at level " + std::to_string(roster.GetRecord(c)->level));
+                return;
+            }
+        }
+        FinishStep(s);
+    }
+
+    static void DoGate(CGameSystem& s, const Step& step)
+    {
+        CTown& town = *s.town;
+        if (s.sceneState == SCENE_LABYRINTH) {
+            stepStage = 2;
+            settled = Walking(s) ? settled + 1 : 0;
+            if (settled >= 2) FinishStep(s);
+            else if (s.labyrinth->LabyrinthState == 0) pad.Press(PAD_INPUT_1);  // the arrival's title
+            return;
+        }
+        if (s.sceneState != SCENE_TOWN) return;
+        if (town.facility != PLACE_LABYRINTH_GATE) {
+            TowardsPlace(s, PLACE_LABYRINTH_GATE);
+            return;
+        }
+        if (town.GateState != 1) return;
+        int warp = step.arg;
+        if (warp == 0) warp = BestWarpFor(town, step.param);
+        const int index = IndexInWarpList(town, warp);
+        if (index < 0) {
+            Fail(s, "warp point " + std::to_string(warp) + " is not in the gate's list");
+            return;
+        }
+        pad.Press(town.WarpCursor + town.WarpScroll == index ? PAD_INPUT_1 : PAD_INPUT_DOWN);
+        if (stepStage == 0) {
+            stepStage = 1;
+            Log(s, "gate: warp point " + std::to_string(warp));
+        }
+    }
+
+    static void DoHome(CGameSystem& s)
+    {
+        if (s.sceneState == SCENE_CAMP_MENU) {
+            OnCampMenu(s, true);
+            return;
+        }
+        if (s.sceneState == SCENE_TOWN) {
+            settled = SquareReady(s) ? settled + 1 : 0;
+            if (settled >= 3) FinishStep(s);
+            else TowardsPlace(s, 0);
+            return;
+        }
+        if (Walking(s)) pad.Press(PAD_INPUT_2);
+    }
+
+    // The goals of a placed event: its cell, or for a blocker the open cells beside it.
+    static std::vector<int> GoalsOf(const CGameSystem& s, const CEvent& e)
+    {
+        std::vector<int> goals;
+        if (e.Trigger != 3) {
+            goals.push_back(e.CellY * kFloorSize + e.CellX);
+            return goals;
+        }
+        for (const Way& w : kWays) {
+            const int x = e.CellX - w.dx, y = e.CellY - w.dy;
+            if (Inside(x, y) && (s.labyrinth->GetNeighbourMask(x, y, 0) & w.facing)) goals.push_back(y * kFloorSize + x);
+        }
+        return goals;
+    }
+
+    static const CEvent* FindPlaced(const CGameSystem& s, int number, int param)
+    {
+        for (const CEvent* e : s.events->placedEvents) {
+            if (e != nullptr && e->Number == number && (param < 0 || e->Param == param)) return e;
+        }
+        return nullptr;
+    }
+
+    static void DoEvent(CGameSystem& s, const Step& step)
+    {
+        CLabyrinth& lab = *s.labyrinth;
+        if (eventStarted) {
+            // Played: the step ends once the party walks again (or the event sent it home).
+            settled = (Walking(s) || SquareReady(s)) ? settled + 1 : 0;
+            if (settled >= 3) FinishStep(s);
+            else if (s.sceneState == SCENE_TOWN) TowardsPlace(s, 0);
+            else if (s.sceneState == SCENE_LABYRINTH && lab.LabyrinthState == 0) pad.Press(PAD_INPUT_1);
+            return;
+        }
+        if (!Walking(s)) return;
+        if (NeedsRest(s)) {
+            GoRest(s);
+            return;
+        }
+        const CEvent* e = FindPlaced(s, step.event, step.param);
+        if (e == nullptr) {
+            Fail(s, "floor " + std::to_string(lab.Floor) + " holds no event " + std::to_string(step.event));
+            return;
+        }
+        if (FlagOf(s, e->Number) != 1 && e->Number < kEventFlags) {
+            Fail(s, "event " + std::to_string(e->Number) + " at (" + std::to_string(e->CellX) + ", " + std::to_string(e->CellY) +
+                        ") did not start: its flag is " + std::to_string(FlagOf(s, e->Number)));
+            return;
+        }
+        const std::vector<int> goals = GoalsOf(s, *e);
+        const std::string what = "event " + std::to_string(e->Number) + " at (" + std::to_string(e->CellX) + ", " + std::to_string(e->CellY) + ")";
+        if (e->Trigger != 3 && lab.PosX == e->CellX && lab.PosY == e->CellY) {
+            // Standing on it already: a step off and back on starts it.
+            for (const Way& w : kWays) {
+                if ((lab.GetNeighbourMask(lab.PosX, lab.PosY, 0) & w.facing) && !lab.IsBlockedByEvent(lab.PosX + w.dx, lab.PosY + w.dy) &&
+                    ArmedStepEventAt(s, lab.PosX + w.dx, lab.PosY + w.dy) == nullptr) {
+                    pad.Hold(w.pad);
+                    return;
+                }
+            }
+            Fail(s, "standing on " + what + " with no cell to step off to");
+            return;
+        }
+        if (!WalkTowards(s, goals, what.c_str())) return;
+        // Beside a blocker: face it, then decide.
+        for (const Way& w : kWays) {
+            if (lab.PosX + w.dx != e->CellX || lab.PosY + w.dy != e->CellY) continue;
+            if (lab.Facing != w.facing) pad.Hold(w.pad);
+            else pad.Press(PAD_INPUT_1);
+            return;
+        }
+    }
+
+    static void DoCell(CGameSystem& s, const Step& step)
+    {
+        if (!Walking(s)) return;
+        if (s.labyrinth->PosX == step.arg && s.labyrinth->PosY == step.param) {
+            settled += 1;
+            if (settled >= 2) FinishStep(s);
+            return;
+        }
+        settled = 0;
+        if (NeedsRest(s)) {
+            GoRest(s);
+            return;
+        }
+        const std::string what = "(" + std::to_string(step.arg) + ", " + std::to_string(step.param) + ")";
+        WalkTowards(s, {step.param * kFloorSize + step.arg}, what.c_str());
+    }
+
+    static void DoFloor(CGameSystem& s, int target)
+    {
+        CLabyrinth& lab = *s.labyrinth;
+        if (s.sceneState == SCENE_TOWN) {
+            Fail(s, "the party is in the town");
+            return;
+        }
+        if (!Walking(s)) {
+            if (s.sceneState == SCENE_LABYRINTH && lab.LabyrinthState == 0) pad.Press(PAD_INPUT_1);
+            return;
+        }
+        if (lab.Floor == target) {
+            settled += 1;
+            if (settled >= 2) FinishStep(s);
+            return;
+        }
+        settled = 0;
+        if (NeedsRest(s)) {
+            GoRest(s);
+            return;
+        }
+        const std::vector<Exit> exits = ExitsTowards(s, lab.Floor, target);
+        if (exits.empty()) {
+            Fail(s, "floor " + std::to_string(lab.Floor) + " has no stairs towards floor " + std::to_string(target));
+            return;
+        }
+        std::vector<int> goals;
+        for (const Exit& x : exits) goals.push_back(x.event->CellY * kFloorSize + x.event->CellX);
+        const std::string what = "the stairs towards floor " + std::to_string(target);
+        WalkTowards(s, goals, what.c_str());
+    }
+
+    static void DoStep(CGameSystem& s)
+    {
+        const Step step = Current();
+        stepFrames += 1;
+        switch (step.kind) {
+        case STEP_NEW_GAME: DoNewGame(s); break;
+        case STEP_TOWN: DoTown(s); break;
+        case STEP_PLACE: DoPlace(s, step.arg); break;
+        case STEP_RAISE: DoRaise(s, step.arg); break;
+        case STEP_GATE: DoGate(s, step); break;
+        case STEP_HOME: DoHome(s); break;
+        case STEP_EVENT: DoEvent(s, step); break;
+        case STEP_CELL: DoCell(s, step); break;
+        case STEP_FLOOR: DoFloor(s, step.arg); break;
+        case STEP_END: finished = true; break;
+        }
+    }
+
+    // ---- the frame
+
+    static void Observe(CGameSystem& s)
+    {
+        const CLabyrinth& lab = *s.labyrinth;
+        if (s.sceneState == SCENE_BATTLE && lastScene != SCENE_BATTLE) {
+            battles += 1;
+            std::string enemies;
+            for (int slot = 12; slot <= 16; ++slot) {
+                const CUnit* u = s.battle->GetUnit(slot);
+                if (u != nullptr) enemies += " " + std::to_string(u->unitId);
+            }
+            const CEvent* e = s.events->runningEvent;
+            const bool story = lastScene == SCENE_EVENT && e != nullptr;
+            Log(s, std::string(story ? "story battle (event " + std::to_string(e->Number) + "):" : "battle:") + enemies +
+                       " vs " + PartyHealth(s));
+            battleStart = frames;
+            battleShot = story ? e->Number : 0;
+        }
+        if (s.sceneState == SCENE_BATTLE && battleShot != 0 && s.battle->phase == 2) {
+            // The battle's opening is black: its first frame with the units and the command menu up.
+            Shot("story_battle_" + std::to_string(battleShot) + ".png", 20);
+            battleShot = 0;
+        }
+        if (lastScene == SCENE_BATTLE && s.sceneState != SCENE_BATTLE) {
+            Log(s, " battle over after " + std::to_string(frames - battleStart) + " frames: " + PartyHealth(s));
+        }
+        if (s.sceneState == SCENE_EVENT && lastScene != SCENE_EVENT && s.events->runningEvent != nullptr) {
+            Log(s, "event " + std::to_string(s.events->runningEvent->Number) + " starts");
+        }
+        const bool fromTown = lastScene == SCENE_TOWN || lastScene == SCENE_TITLE;
+        if (s.sceneState == SCENE_LABYRINTH && (fromTown || lab.Floor != lastFloor)) {
+            // The arrival fades in under the floor's title: kept once the title stands.
+            if (lab.Floor != lastFloor) Shot("floor_" + std::string(lab.Floor < 10 ? "0" : "") + std::to_string(lab.Floor) + ".png", 90);
+            Log(s, "arrives on floor " + std::to_string(lab.Floor));
+            lastFloor = lab.Floor;
+        }
+        lastScene = s.sceneState;
+    }
+
+    static void BeforeScene(CGameSystem& /*s*/, int /*frame*/)
+    {
+        const bool draw = drawEveryFrame || (!pendingShot.empty() && frames + 1 >= shotFrame - 3);
+        KitTest_SetDrawing(draw);
+        if (draw) ClsDrawScreen();
+    }
+
+    static bool AfterFrame(CGameSystem& s, int /*frame*/)
+    {
+        frames += 1;
+        if (!pendingShot.empty() && frames >= shotFrame) {
+            // Drawn this frame: saved now.
+            const std::string path = shots + "/" + pendingShot;
+            shotsWritten += KitTest_SavePng(DX_SCREEN_BACK, path.c_str()) == 0 ? 1 : 0;
+            shotsTaken += 1;
+            pendingShot.clear();
+        }
+        pad.bits = 0;
+        Observe(s);
+        const Step& step = Current();
+        if (s.sceneState == SCENE_EVENT && step.kind == STEP_EVENT && s.events->runningEvent != nullptr &&
+            s.events->runningEvent->Number == step.event) {
+            eventStarted = 1;
+        }
+        if (s.sceneState == SCENE_BATTLE) Fight(s);
+        else if (s.sceneState == SCENE_EVENT) PlayEvent(s);
+        else if (s.sceneState == SCENE_CAMP_MENU) OnCampMenu(s, Current().kind == STEP_HOME);
+        else if (s.sceneState == SCENE_TITLE && Current().kind != STEP_NEW_GAME && Current().kind != STEP_END) Fail(s, "back on the title");
+        else DoStep(s);
+        if (frameLimit > 0 && frames >= frameLimit && failure.empty() && !finished) Fail(s, "the frame limit was reached");
+        KitTest_SetJoypad(pad.bits);
+        return failure.empty() && !finished;
+    }
+};
+
+}  // namespace wholestory

@@ -1,0 +1,96 @@
+// The whole story, played headless through the real frame loop by the route's player: from the
+// title's New Game to the ending, the epilogue and the post-game's last scene, in a game folder
+// of its own. The random generator's seed comes from DUSK_STORY_SEED, so the run can be tried
+// with any; the route decides from the game's state alone. It leaves its route log in the tests'
+// folder and its screenshots beside the others.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Kit.h"
+#include "KitTest.h"
+#include "core/WinMainTest.h"
+#include "tests/events/story/StoryRunSupport.h"
+#include "tests/game/StoryRoute.h"
+#include "tests/game/StoryRunDriver.h"
+#include "tests/party/PartyTestSupport.h"
+#include "tests/tools/ContentTestHelpers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t kDefaultStorySeed = 20261215;
+
+uint32_t StorySeed()
+{
+    const char* text = std::getenv("DUSK_STORY_SEED");
+    if (text == nullptr || *text == '\0') return kDefaultStorySeed;
+    return static_cast<uint32_t>(std::strtoul(text, nullptr, 10));
+}
+
+struct StoryRun {
+    static inline uint32_t seed = kDefaultStorySeed;
+    static void AfterStartUp(CGameSystem& system)
+    {
+        // The glow is the slowest thing a frame draws; the run draws only the frames it keeps.
+        system.screenEffect = 0;
+        KitTest_SeedRand(seed);
+    }
+    static void BeforeScene(CGameSystem& system, int frame) { wholestory::Player::BeforeScene(system, frame); }
+    static bool AfterFrame(CGameSystem& system, int frame) { return wholestory::Player::AfterFrame(system, frame); }
+};
+
+TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
+{
+    using wholestory::Player;
+    const std::string generated = partytest::GeneratedContent();
+    ASSERT_FALSE(generated.empty()) << "the content generator did not run";
+    ASSERT_TRUE(partytest::RestoreGeneratedContent(generated));
+    content_test::TempDir temp;
+    ASSERT_FALSE(temp.path().empty());
+    std::error_code ec;
+    fs::copy(generated, temp.path(), fs::copy_options::recursive, ec);
+    ASSERT_FALSE(ec) << ec.message();
+    const fs::path logPath = fs::absolute("story_route.log");
+
+    Player::Reset();
+    Player::route = wholestory::kRoute;
+    Player::routeLength = static_cast<int>(std::size(wholestory::kRoute));
+    Player::answers = wholestory::kAnswers;
+    Player::answerCount = static_cast<int>(std::size(wholestory::kAnswers));
+    Player::shots = partytest::ScreenshotDir();
+    Player::frameLimit = 2000000;
+    StoryRun::seed = StorySeed();
+
+    WinMainTestHooks hooks;
+    hooks.afterStartUp = StoryRun::AfterStartUp;
+    hooks.beforeScene = StoryRun::BeforeScene;
+    hooks.afterFrame = StoryRun::AfterFrame;
+    content_test::InFolder inGame(temp.path().string());
+    KitTest_Reset();
+    KitTest_SetPacing(false);
+    KitTest_SetJoypad(0);
+    WinMain_SetTestHooks(hooks);
+    alarm(2400);
+    const int result = WinMain();
+    alarm(0);
+    WinMain_SetTestHooks({});
+    KitTest_Reset();
+
+    std::ofstream out(logPath);
+    out << "seed " << StoryRun::seed << ", " << Player::frames << " frames, " << Player::battles << " battles, "
+        << Player::rests << " rests\n";
+    for (const std::string& line : Player::log) out << line << "\n";
+    std::printf("route log: %s (%d frames, %d battles)\n", logPath.c_str(), Player::frames, Player::battles);
+    ASSERT_EQ(result, 0);
+    ASSERT_TRUE(Player::failure.empty()) << Player::failure;
+    ASSERT_TRUE(Player::finished) << "the route stopped at step " << Player::current;
+}
+
+}  // namespace
