@@ -5,9 +5,12 @@
 // them). The pads of a teleporter maze stand each a few steps from where the pad before it
 // leads, so the maze reads as a chain across its floor (floors 16, 17, 18, 47 and 48); a pad
 // that leads behind a gate stands behind that gate too. Floor 19's pads stand mostly behind its
-// orb passages, each leading out to another part of the floor. The rest (drops, the other pads,
-// the seals and exits the story does not place) stand near the floor's arrival cell, clear of
-// every other cell. The floor maps join each of them to the arrival cell.
+// orb passages, each leading out to another part of the floor. On floors 8 and 9 the rows from
+// the second group of stairs on belong to the floor's annex, a structure of its own along the
+// east and south edges: floor 8's annex pads and boulder stand near where floor 9's annex stairs
+// arrive. The rest (drops, the other pads, the seals and exits the story does not place) stand
+// near the floor's arrival cell, clear of every other cell. The floor maps join each of them to
+// the arrival cell.
 #include <iterator>
 
 #include "events/FloorPlacement.h"
@@ -222,11 +225,11 @@ constexpr Cell kFloor8Spots[] = {
     {43, 61},  // 40: 12:822
     {55, 61},  // 41: 12:823
     {46, 40},  // 42: 12:824
-    {54, 42},  // 43: 1:811, behind the five plants
+    {78, 20},  // 43: 1:811, in the annex
     {59, 97},  // 44: 825
-    {61, 49},  // 45: 13:2010
-    {37, 55},  // 46: 12:830
-    {61, 55},  // 47: 12:831
+    {84, 22},  // 45: 13:2010, in the annex
+    {82, 20},  // 46: 12:830, in the annex
+    {82, 24},  // 47: 12:831, in the annex
 };
 
 // floor 9
@@ -276,7 +279,7 @@ constexpr Cell kFloor9Spots[] = {
     {112, 111},  // 42: 1:911
     {78, 27},  // 43: 2:912
     {47, 94},  // 44: 933:128
-    {34, 49},  // 45: 13:2100
+    {53, 100},  // 45: 13:2100, before the annex's deepest part
 };
 
 // floor 10

@@ -2,6 +2,7 @@
 // variant a guarded row places, the slots the rows take and the cells they stand on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -298,6 +299,34 @@ TEST_F(FloorPlacement, ChestIdsAndWarpPointsAreTheirFloorsOwnAndNeverRepeat)
     EXPECT_EQ(checkpoints, 59);
     const int laterGroups[] = {826, 934, 935, 1023, 1024, 1128, 1129, 1351, 1418, 1513, 1514, 1616};
     for (int w : laterGroups) EXPECT_EQ(warpPoints.count(w), 1u) << w;
+}
+
+// The blockers and switches whose cells the floors' stories name stand on those cells; the floor
+// maps build their gates around them.
+TEST_F(FloorPlacement, BlockersAndSwitchesStandWhereTheStoryPutsThem)
+{
+    struct Named {
+        int floor, number, param, x, y;
+    };
+    constexpr Named kNamed[] = {
+        // floor 8: the five plants, the boss scene two cells past the last, the orb
+        {8, 820, 0, 53, 45}, {8, 821, 0, 52, 45}, {8, 822, 0, 51, 45}, {8, 823, 0, 51, 46}, {8, 824, 0, 51, 47},
+        {8, 814, 53, 51, 49}, {8, 825, 0, 59, 97},
+        // floor 9: the three plants and the boulder that answers floor 8's orb
+        {9, 917, 0, 47, 57}, {9, 919, 0, 47, 56}, {9, 925, 0, 47, 55}, {9, 13, 2100, 53, 100},
+        // floor 10: the boulders of floor 11's green orbs; floor 11: the orbs and the cyan orb's boulder
+        {10, 13, 2011, 90, 95}, {10, 13, 2012, 94, 95}, {10, 13, 2013, 98, 95},
+        {11, 1140, 0, 91, 96}, {11, 1142, 0, 93, 97}, {11, 1144, 0, 95, 96}, {11, 1130, 0, 22, 103},
+        {11, 13, 2019, 93, 78},
+        // floor 4: the cyan gates and their switch
+        {4, 426, 0, 47, 73}, {4, 426, 0, 73, 73}, {4, 424, 0, 81, 38},
+    };
+    FillFlags(0);
+    for (const Named& n : kNamed) {
+        const std::vector<Placed> placed = Enter(n.floor);
+        EXPECT_TRUE(std::count(placed.begin(), placed.end(), Placed{n.number, n.x, n.y, n.param}))
+            << "floor " << n.floor << ": event " << n.number << ":" << n.param << " at (" << n.x << ", " << n.y << ")";
+    }
 }
 
 }  // namespace

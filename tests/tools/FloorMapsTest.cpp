@@ -288,12 +288,17 @@ constexpr BehindCell kBehind[] = {
     {4, 36, 83, "chest 492 in the west wing, past a cyan gate"},
     {4, 81, 73, "the recruit scene in the east wing, past a cyan gate"},
     {4, 57, 36, "chest 485, past the boulder of 300 battles"},
+    {4, 49, 73, "the stairs down to floor 3's western side room, on a landing walled off from the floor"},
+    {4, 71, 73, "the stairs down to floor 3's eastern side room, on a landing walled off from the floor"},
     {5, 70, 85, "chest 594, past the boulder of money"},
     {5, 36, 84, "chest 592, past the boulder of the harvest deity"},
     {6, 32, 32, "locked chest 686, past the boulder of the materials"},
     {6, 32, 68, "chest 690, past the boulder of the mind-reading girl"},
     {7, 22, 40, "locked chest 778, past the boulder of 24 achievements"},
-    {8, 54, 42, "the second stairs up, past the five plants"},
+    {8, 51, 49, "the second boss scene, past the five plants"},
+    {8, 51, 51, "the hidden passage's inner end, past the five plants"},
+    {8, 78, 20, "the second stairs up, in the annex walled off from the floor"},
+    {8, 107, 42, "where an annex pad leads"},
     {9, 47, 45, "the boss scene, past the three plants"},
     {9, 47, 44, "the stairs up, past the three plants"},
     {9, 62, 44, "chest 992, past a green gate open from the start"},
@@ -306,7 +311,10 @@ constexpr BehindCell kBehind[] = {
     {9, 68, 38, "chest 993, past a sealed green gate"},
     {9, 35, 70, "locked chest 986, past a sealed green gate"},
     {9, 28, 65, "chest 985, past a sealed green gate"},
-    {9, 32, 49, "chest 987, past the boulder that answers floor 8's orb"},
+    {9, 112, 111, "the annex's stairs up to floor 10, in the annex walled off from the floor"},
+    {9, 78, 27, "the annex's stairs down to floor 8's annex"},
+    {9, 47, 94, "the optional boss, past the boulder that answers floor 8's orb"},
+    {9, 37, 92, "chest 970 in the annex's deepest part, past the same boulder"},
     {10, 22, 66, "chest 1083, past the small demon's boulder"},
     {11, 105, 80, "chest 1174, past the small demon's boulder"},
     {11, 30, 94, "chest 1169, past the boulder of two shadow foes"},
@@ -393,6 +401,14 @@ constexpr BehindCell kBehind[] = {
 constexpr BehindCell kArrivalsBehind[] = {
     {1, 70, 61, "the updraft from floor 50 onto the rim"},
     {3, 78, 71, "the stairs down from floor 4, past the green gate open from the start"},
+    {4, 48, 73, "the stairs up from floor 3's western side room, onto a landing before a cyan gate"},
+    {4, 72, 73, "the stairs up from floor 3's eastern side room, onto a landing before a cyan gate"},
+    {8, 78, 21, "the stairs down from floor 9's annex into floor 8's"},
+    {8, 80, 22, "the town's warp to floor 8's annex, used first from inside it"},
+    {9, 79, 27, "the second stairs up from floor 8's annex"},
+    {9, 111, 111, "the stairs down from floor 10 into floor 9's annex"},
+    {9, 111, 110, "the town's warp to floor 9's annex, used first from inside it"},
+    {9, 43, 94, "the town's warp to the annex's deepest part, used first from behind its boulder"},
     {9, 47, 43, "the stairs down from floor 10"},
     {12, 50, 80, "the stairs down from floor 13"},
     {12, 41, 77, "the second stairs down from floor 13"},
@@ -501,10 +517,6 @@ TEST_F(FloorMaps, GatesHoldBackWhatLiesBehindThem)
 // a way round through other floors would bypass it. With every gate open, each pocket is reached.
 TEST_F(FloorMaps, NoWayThroughOtherFloorsLeadsBehindAGate)
 {
-    // Still reached round: floor 3's gate before the way up (through the stairs up from its side
-    // rooms and floor 4's stairs down), and floor 9's plants (the second stairs of floor 8 lead
-    // to floor 9's far side, whose stairs up lead to floor 10, whose stairs down land behind them).
-    constexpr int kBypassedFloors[] = {3, 9};
     struct Level {
         int floor = 0;
         std::vector<std::string> rows;
@@ -578,9 +590,9 @@ TEST_F(FloorMaps, NoWayThroughOtherFloorsLeadsBehindAGate)
         SCOPED_TRACE("floor " + std::to_string(number));
         const std::vector<FloorGate> gates = GatesOfFloor(level.floor);
         auto around = walk(number, entry, number);
-        // A pocket is held back by a gate of the floor the party comes from, not of its own.
-        const bool bypassed = std::find(std::begin(kBypassedFloors), std::end(kBypassedFloors), number) != std::end(kBypassedFloors);
-        for (int y = 0; y < 128 && !bypassed; ++y) {
+        // A pocket is walled off from its floor, not held back by one of its gates: the party
+        // comes into it from other floors.
+        for (int y = 0; y < 128; ++y) {
             for (int x = 0; x < 128; ++x) {
                 const int zone = FloorZone(level.floor, x, y);
                 if (around[number][y * 128 + x] && zone > 0 && gates[zone - 1].count > 0) {
@@ -671,13 +683,9 @@ TEST_F(FloorMaps, StairsStandBehindWhereTheirWayBackArrives)
         dx = facing == 2 ? 1 : facing == 8 ? -1 : 0;
         dy = facing == 1 ? -1 : facing == 4 ? 1 : 0;
     };
-    // Floor 8's second stairs up stand behind its five plants, far from where floor 9's stairs
-    // back down put the party.
-    constexpr int kApart[] = {912};
     for (int floor = 1; floor <= 12; ++floor) {
         for (const PlacedEvent& e : Place(floor, 2)) {
             if (e.number != 1 && e.number != 2) continue;
-            if (std::find(std::begin(kApart), std::end(kApart), e.param) != std::end(kApart)) continue;
             const StairRow* row = FindStairDestination(e.number == 1, e.param);
             ASSERT_NE(row, nullptr) << e.param;
             if (row->floor > 12) continue;

@@ -91,9 +91,13 @@ constexpr FloorGate kGates[] = {
     {3, {46, 41}, {{46, 40}}, 1, {46, 39}, 45, 34, 48, 39, false},
     {3, {40, 51}, {{40, 52}}, 1, {40, 53}, 39, 53, 41, 57, false},
     {3, {55, 67}, {{55, 66}}, 1, {55, 65}, 54, 62, 56, 65, false},
-    // Floor 4: the stairs from floor 3's side rooms arrive facing the two cyan gates, which hold
-    // back the west wing with its chests and the east wing with the recruit scene until the
-    // switch far to the north-east is worked.
+    // Floor 4: the stairs from floor 3's side rooms arrive on two landings walled off from the
+    // rest of the floor, each facing a cyan gate; the gates hold back the west wing with its
+    // chests and the east wing with the recruit scene until the switch far to the north-east is
+    // worked. Neither landing leads to the floor itself, so the stairs down by its arrival, which
+    // land behind floor 3's gate before the way up, are reached only by that way up.
+    {4, {48, 73}, {}, 0, {48, 73}, 48, 70, 52, 76, false},
+    {4, {72, 73}, {}, 0, {72, 73}, 68, 70, 72, 76, false},
     {4, {48, 73}, {{47, 73}}, 1, {46, 73}, 30, 66, 46, 86, false},
     {4, {72, 73}, {{73, 73}}, 1, {74, 73}, 74, 66, 90, 86, false},
     // Floor 4: the boulder of 300 battles keeps a chest.
@@ -106,8 +110,14 @@ constexpr FloorGate kGates[] = {
     {6, {35, 68}, {{34, 68}}, 1, {33, 68}, 30, 66, 34, 70, false},
     // Floor 7: the boulder of 24 achievements keeps a locked chest.
     {7, {25, 40}, {{24, 40}}, 1, {23, 40}, 20, 38, 24, 42, false},
-    // Floor 8: the five plants on column 51 and row 45 hold back the second stairs up.
-    {8, {51, 48}, {{51, 47}, {51, 46}, {51, 45}, {52, 45}, {53, 45}}, 5, {53, 44}, 51, 41, 56, 44, false},
+    // Floor 8: the five plants on row 45 and column 51 bar the part of the floor where the
+    // second boss scene waits, two cells past the last plant; the hidden passage at its far end
+    // leads back out.
+    {8, {53, 44}, {{53, 45}, {52, 45}, {51, 45}, {51, 46}, {51, 47}}, 5, {51, 48}, 51, 47, 54, 53, false},
+    // Floor 8: the annex, a structure of its own along the east and south edges, walled off from
+    // the floor: the party comes in by the stairs down from floor 9's annex and leaves by the
+    // second stairs up beside them.
+    {8, {78, 21}, {}, 0, {78, 21}, 0, 0, 75, 79, true},
     // Floor 9: the three plants on column 47 hold back the boss scene and the stairs up.
     {9, {47, 58}, {{47, 57}, {47, 56}, {47, 55}}, 3, {47, 54}, 45, 39, 51, 55, false},
     // Floor 9: the green gates. Those open from the start keep six chests; the sealed ones,
@@ -120,8 +130,12 @@ constexpr FloorGate kGates[] = {
     {9, {66, 36}, {{67, 36}}, 1, {68, 36}, 67, 35, 70, 39, false},
     {9, {36, 67}, {{36, 68}}, 1, {36, 69}, 34, 68, 38, 72, false},
     {9, {25, 59}, {{25, 60}}, 1, {25, 61}, 23, 60, 30, 66, false},
-    // Floor 9: the boulder that answers floor 8's orb keeps a chest.
-    {9, {35, 49}, {{34, 49}}, 1, {33, 49}, 30, 47, 34, 51, false},
+    // Floor 9: the annex along the east and south edges, walled off from the floor: reached only
+    // by the second stairs up from floor 8's annex and the stairs down from floor 10. Inside it
+    // the boulder that answers floor 8's orb holds back the deepest part with its checkpoint and
+    // the optional boss.
+    {9, {79, 27}, {}, 0, {79, 27}, 0, 0, 74, 74, true},
+    {9, {54, 100}, {{53, 100}}, 1, {52, 100}, 35, 88, 52, 104, false},
     // Floor 10: the small demon's boulder keeps a chest.
     {10, {25, 66}, {{24, 66}}, 1, {23, 66}, 20, 64, 24, 68, false},
     // Floor 11: the gates of the three colours, each group keeping chests on both sides of its

@@ -36,8 +36,8 @@ struct FloorNeeds {
 // A way the story closes: blocking events on consecutive cells that the party must open to go on.
 // It faces the first from `approach` and comes out on `exit`, past the last. Behind them lies the
 // box from (x0, y0) to (x1, y1), or, when `outside`, everything outside it. A gate without
-// blockers is a pocket walled off from the rest of its floor: the party lands on its `exit` from
-// another floor, from behind a gate there.
+// blockers is a pocket walled off from the rest of its floor (a landing, an annex): the party
+// comes into it only from other floors, and `exit` is one of the cells where it lands.
 struct FloorGate {
     int floor;  // 21 for both forms of floor 21
     Cell approach;
