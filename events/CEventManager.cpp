@@ -38,8 +38,9 @@ constexpr FlagRun kNewGameFlags[] = {
     {182, 199, 1},
     // floor 2
     {200, 202, 1}, {211, 212, 1}, {214, 214, 1}, {217, 217, 1}, {219, 219, 1}, {286, 299, 1},
-    // floor 3
-    {301, 301, 1}, {310, 310, 1}, {314, 314, 1}, {318, 320, 1}, {322, 322, 1}, {324, 326, 1}, {383, 399, 1},
+    // floor 3: its arrival scene (300) as well as its first checkpoint (301); with 300 left at 0 the
+    // scene on the stairs' landing could never play
+    {300, 301, 1}, {310, 310, 1}, {314, 314, 1}, {318, 320, 1}, {322, 322, 1}, {324, 326, 1}, {383, 399, 1},
 };
 
 // First arrival on floor 4 (flag 420 follows under its own guard).

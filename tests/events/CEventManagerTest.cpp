@@ -46,14 +46,15 @@ TEST_F(EventManager, StartsWithNoFlagNoPlacedEventAndNothingRunning)
     for (CEvent* slot : events->placedEvents) EXPECT_EQ(slot, nullptr);
 }
 
-TEST_F(EventManager, NewGameBatchArmsItsHundredAndEighteenFlags)
+// Floor 3's arrival scene (300) is armed with the floor's other first events, or it could never play.
+TEST_F(EventManager, NewGameBatchArmsItsHundredAndNineteenFlags)
 {
     events->ArmNewGameFlags();
-    EXPECT_EQ(Count(1), 118);
-    EXPECT_EQ(Count(0), kEventFlags - 118);
-    const int armed[] = {0, 29, 37, 46, 47, 100, 110, 119, 131, 182, 199, 200, 219, 286, 299, 301, 326, 383, 399};
+    EXPECT_EQ(Count(1), 119);
+    EXPECT_EQ(Count(0), kEventFlags - 119);
+    const int armed[] = {0, 29, 37, 46, 47, 100, 110, 119, 131, 182, 199, 200, 219, 286, 299, 300, 301, 326, 383, 399};
     for (int n : armed) EXPECT_EQ(events->eventFlags[n], 1) << n;
-    const int untouched[] = {38, 45, 48, 53, 101, 116, 120, 181, 213, 285, 300, 321, 382, 400};
+    const int untouched[] = {38, 45, 48, 53, 101, 116, 120, 181, 213, 285, 302, 321, 382, 400};
     for (int n : untouched) EXPECT_EQ(events->eventFlags[n], 0) << n;
 }
 

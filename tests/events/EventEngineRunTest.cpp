@@ -87,13 +87,13 @@ TEST(EventEngineRun, StartUpReachesTheTitleAndAOneShotEventRemovesItsSlot)
     KitTest_Reset();
 
     const std::vector<std::string> expected = {
-        "start-up: scene 0, placed 0, slot 3 empty, running none, armed flags 118",
-        "frame 1: scene 0, placed 0, slot 3 empty, running none, armed flags 118",
-        "frame 2: scene 0, placed 0, slot 3 empty, running none, armed flags 118",
-        "frame 3: scene 4, placed 4, slot 3 10001, running 10001, armed flags 118",
-        "frame 4: scene 4, placed 4, slot 3 10001, running 10001, armed flags 118",
-        "frame 5: scene 2, placed 3, slot 3 empty, running none, armed flags 118",
-        "frame 6: scene 2, placed 3, slot 3 empty, running none, armed flags 118",
+        "start-up: scene 0, placed 0, slot 3 empty, running none, armed flags 119",
+        "frame 1: scene 0, placed 0, slot 3 empty, running none, armed flags 119",
+        "frame 2: scene 0, placed 0, slot 3 empty, running none, armed flags 119",
+        "frame 3: scene 4, placed 4, slot 3 10001, running 10001, armed flags 119",
+        "frame 4: scene 4, placed 4, slot 3 10001, running 10001, armed flags 119",
+        "frame 5: scene 2, placed 3, slot 3 empty, running none, armed flags 119",
+        "frame 6: scene 2, placed 3, slot 3 empty, running none, armed flags 119",
     };
     EXPECT_EQ(EngineRun::log, expected);
 }
