@@ -78,6 +78,10 @@ TEST_F(DamageTest, ElementDivisorAndMarks)
     const Case cases[] = {
         {"neutral", true, 100, 200, 0},
         {"weak", true, 50, 400, 1},
+        {"weak at the edge", true, 80, 250, 1},
+        {"just past the weak edge", true, 81, 246, 0},
+        {"just short of the resisted edge", true, 159, 125, 0},
+        {"resisted at the edge", true, 160, 125, 10},
         {"resisted", true, 200, 100, 10},
         {"no element", false, 100, 40, 10},
         {"zero resistance", true, 0, 20000, 1},

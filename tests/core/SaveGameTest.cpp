@@ -381,13 +381,22 @@ TEST_F(Repairs, EachRepairAndMigrationOnACraftedSlot)
          [](SaveGame& t) {
              auto& r = static_cast<Repairs&>(t);
              int base = r.record(5).trainingPriceBase;
-             // Refund: old prices of counts 2 and 1; buy back from count 0 while it lasts.
+             EXPECT_EQ(base, 110);
+             // Refund: old prices of counts 2 and 1; buy back from count 0 while it lasts. A price
+             // of 0 (a mis-read price base) stops the buying, as it does in the game, instead of
+             // buying for ever.
              int64_t refund = CPartyRoster::GetOldStatRaiseCost(0, 2, base) + CPartyRoster::GetOldStatRaiseCost(0, 1, base);
              int count = 0;
-             while (refund >= CPartyRoster::GetStatRaiseCost(0, count, base)) refund -= CPartyRoster::GetStatRaiseCost(0, count++, base);
+             for (int guard = 0; guard < 100000; ++guard) {
+                 const int price = CPartyRoster::GetStatRaiseCost(0, count, base);
+                 if (price <= 0 || refund < price) break;
+                 refund -= price;
+                 count += 1;
+             }
              EXPECT_EQ(r.record(5).trainingRaises[0], count);
+             // At base 110 the refund is 11 + 7 = 18, which buys back at 5 and 7 but not at 11.
+             EXPECT_EQ(count, 2);
              EXPECT_EQ(r.record(5).trainingRaises[7], 4);
-             EXPECT_GT(base, 0);
          }},
         {"version 13 keeps the raises", 13,
          [](SaveGame& t) {

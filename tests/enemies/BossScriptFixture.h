@@ -2,6 +2,7 @@
 // a time with its draws queued and the action it must queue checked.
 #pragma once
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "FieldEnemyFixture.h"
@@ -32,6 +33,17 @@ protected:
     {
         std::vector<int> bounds(draws.size(), 99);
         int target = kSlot;
+        AddLottery(mode, draws, bounds, target);
+        KitTest_QueueRand(draws);
+        return {bounds, target};
+    }
+
+    // The lottery of a target mode after the script's own draws: the draw it takes, its bound and
+    // the slot it lands on. Mode 3 takes the first occupied front slot without a draw; mode 10
+    // weighs every standing enemy at 20, so the draw 0 lands on the lowest of them. Other modes
+    // (the unit itself, a slot the script names) leave the draws and the target alone.
+    void AddLottery(int mode, std::vector<int>& draws, std::vector<int>& bounds, int& target) const
+    {
         if (mode == 0) {
             draws.push_back(kMode0Draw.draw);
             bounds.push_back(kMode0Bound);
@@ -41,10 +53,18 @@ protected:
             bounds.push_back(kMode1Bound);
             target = kMode1Draw.slot;
         } else if (mode == 3) {
-            target = 0;  // the first occupied front slot, without a draw
+            target = 0;
+        } else if (mode == 10) {
+            int standing = 0;
+            target = -1;
+            for (int s = kFirstEnemySlot; s < kBattleSlots; s++) {
+                if (battle->units[s] == nullptr) continue;
+                if (target < 0) target = s;
+                standing++;
+            }
+            draws.push_back(0);
+            bounds.push_back(20 * standing - 1);
         }
-        KitTest_QueueRand(draws);
-        return {bounds, target};
     }
 
     // One turn with its draws scripted: the turn asks exactly for those draws and queues the one
@@ -59,10 +79,94 @@ protected:
     }
 
     static void SetHp(CUnit* u, int64_t hp) { u->hp = hp; }
+
+    // HP in hundredths of a percent of max HP.
+    static void SetHpBasis(CUnit* u, int64_t basis) { u->hp = u->stats[StatMaxHp] * basis / 10000; }
+
+    // A unit built alone in slot 13 at the turn, HP and spent one-shot words (held at 2: a phase
+    // spent, a charge's pair over) that lead its script to one step.
+    CUnit* BuildAt(int number, int turn, int hpBasis, const std::vector<int>& spentWords)
+    {
+        CUnit* u = Build(number, 1, kSlot);
+        if (u == nullptr) return nullptr;
+        SetHpBasis(u, hpBasis);
+        u->aiScratch[99] = turn - 1;
+        for (int w : spentWords) u->aiScratch[w] = 2;
+        return u;
+    }
+
+    // One line of a range table: the unit as BuildAt makes it, its draw r and the action it must
+    // queue on that turn.
+    struct RangeCase {
+        int number;
+        int turn;
+        int hpBasis;
+        std::vector<int> spentWords;
+        int r;
+        int skill;
+        int mode;  // PickTarget mode, or kOnSelf
+        int level = 1;
+    };
+
+    void RunRangeCases(const std::vector<RangeCase>& cases)
+    {
+        for (const RangeCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.number << " turn " << c.turn << " HP " << c.hpBasis << " r " << c.r);
+            CUnit* u = BuildAt(c.number, c.turn, c.hpBasis, c.spentWords);
+            ASSERT_NE(u, nullptr);
+            ExpectTurn(u, {c.r}, c.skill, c.mode, c.level);
+            EXPECT_EQ(u->aiScratch[99], c.turn);
+        }
+    }
+
+    // A weighted table of a script as the unit reaches it (built as BuildAt makes it), band by
+    // band: each band's action for the draws from the previous band's bound to its own bound - 1.
+    struct BandTable {
+        int number;
+        int turn;
+        int hpBasis;
+        std::vector<int> spentWords;
+        std::vector<ChanceAction> bands;
+    };
+
+    // Both ends of every band, each on a unit built afresh: a bound off by one on either side
+    // shows as a wrong action at one end.
+    void ExpectBandsAtBothEnds(const std::vector<BandTable>& tables)
+    {
+        std::vector<RangeCase> cases;
+        for (const BandTable& t : tables) {
+            ForEachBandEnd(t.bands, [&](int r, const ChanceAction& a) {
+                cases.push_back({t.number, t.turn, t.hpBasis, t.spentWords, r, a.skillId, a.mode, a.level});
+            });
+        }
+        RunRangeCases(cases);
+    }
+
+    // Calls f(r, band) for the lowest and the highest draw of every band of a table.
+    template <typename F>
+    static void ForEachBandEnd(const std::vector<ChanceAction>& bands, F f)
+    {
+        int low = 0;
+        for (const ChanceAction& a : bands) {
+            f(low, a);
+            if (a.below - 1 != low) f(a.below - 1, a);
+            low = a.below;
+        }
+    }
 };
 
 // A target the script names itself (a partner's or its summoner's slot).
 constexpr int kFixed = -2;
+
+// What leads a unit standing in company to one of its tables on each turn: its turn counter and
+// words are set before the turn, and the turn takes the draws `after` r (each 0..99 unless
+// `afterBounds` says otherwise) before the table's target.
+struct TableTurn {
+    int turn = 1;
+    std::vector<std::pair<int, int>> words = {};
+    std::vector<int> after = {};
+    std::vector<int> afterBounds = {};
+};
 
 // Boss scripts that read the game around the battle (event flags, the defeat counts): the battle
 // has a game system with an event manager, and a turn may be taken by a unit in any slot.
@@ -95,17 +199,7 @@ protected:
         if (bounds.empty()) bounds.assign(draws.size(), 99);
         int target = fixed;
         if (mode == kOnSelf) target = u->slot;
-        if (mode == 0) {
-            draws.push_back(kMode0Draw.draw);
-            bounds.push_back(kMode0Bound);
-            target = kMode0Draw.slot;
-        } else if (mode == 1) {
-            draws.push_back(kMode1Draw.draw);
-            bounds.push_back(kMode1Bound);
-            target = kMode1Draw.slot;
-        } else if (mode == 3) {
-            target = 0;
-        }
+        AddLottery(mode, draws, bounds, target);
         KitTest_QueueRand(draws);
         const Turn t = RunTurn(u);
         EXPECT_EQ(t.drawBounds, bounds);
@@ -122,8 +216,24 @@ protected:
         EXPECT_TRUE(t.queued.empty());
     }
 
-    // HP in hundredths of a percent of max HP.
-    static void SetHpBasis(CUnit* u, int64_t basis) { u->hp = u->stats[StatMaxHp] * basis / 10000; }
+    // Both ends of every band of a table, on the one unit.
+    void ExpectBands(CUnit* u, const std::vector<ChanceAction>& bands, const TableTurn& how = {})
+    {
+        ForEachBandEnd(bands, [&](int r, const ChanceAction& a) {
+            SCOPED_TRACE(testing::Message() << u->unitId << " turn " << how.turn << " r " << r);
+            u->aiScratch[99] = how.turn - 1;
+            for (const auto& [word, value] : how.words) u->aiScratch[word] = value;
+            std::vector<int> draws = {r};
+            draws.insert(draws.end(), how.after.begin(), how.after.end());
+            std::vector<int> bounds = {99};
+            if (how.afterBounds.empty()) {
+                bounds.resize(draws.size(), 99);
+            } else {
+                bounds.insert(bounds.end(), how.afterBounds.begin(), how.afterBounds.end());
+            }
+            ExpectAction(u, draws, a.skillId, a.mode, a.level, -1, bounds);
+        });
+    }
 };
 
 }  // namespace enemy_test

@@ -22,36 +22,10 @@ using enemy_test::kSlot;
 
 namespace {
 
-struct RangeCase {
-    int number;
-    int turn;
-    int hpBasis;  // hundredths of a percent of max HP
-    std::vector<int> spentWords;
-    int r;
-    int skill;
-    int mode;
-    int level = 1;
-};
-
 const std::vector<int> none;
 
-class LateBossScript : public BossScriptInGame {
-protected:
-    // Each case built alone in slot 13 at the turn and HP that select its line; spent words hold 2.
-    void RunRangeCases(const std::vector<RangeCase>& cases)
-    {
-        for (const RangeCase& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.number << " turn " << c.turn << " HP " << c.hpBasis << " r " << c.r);
-            CUnit* u = Build(c.number, 1, kSlot);
-            ASSERT_NE(u, nullptr);
-            SetHpBasis(u, c.hpBasis);
-            u->aiScratch[99] = c.turn - 1;
-            for (int w : c.spentWords) u->aiScratch[w] = 2;
-            ExpectTurn(u, {c.r}, c.skill, c.mode, c.level);
-            EXPECT_EQ(u->aiScratch[99], c.turn);
-        }
-    }
-};
+// Each range case is built alone in slot 13 at the turn and HP that select its line.
+class LateBossScript : public BossScriptInGame {};
 
 }  // namespace
 
@@ -97,8 +71,155 @@ TEST_F(LateBossScript, RangesOfTheRematchScripts)
         {9314, 2, 4999, {10}, 99, 10060, kOnSelf}, {9314, 2, 2499, {10, 11}, 99, 20113, 0},
         {9314, 2, 10000, none, 19, 10000, 0}, {9314, 2, 10000, none, 20, 20131, 0}, {9314, 2, 10000, none, 60, 20103, 0},
         {9314, 2, 2500, {10, 11}, 85, 20060, 0},
+        // Every HP step at its edge: one below it takes the step, at it the script goes on.
+        {9313, 2, 3300, none, 0, 20116, 0, 4}, {9314, 2, 7500, none, 99, 20060, 0}, {9314, 2, 5000, {10}, 99, 20060, 0},
     };
     RunRangeCases(cases);
+}
+
+// Every band of every table at both ends, at the turn, HP and spent words that select the table,
+// built alone in slot 13 (mode 10 then finds only the unit itself); the tables reached only in
+// company or with further draws follow.
+TEST_F(LateBossScript, EveryBandOfTheTablesAtBothEnds)
+{
+    ExpectBandsAtBothEnds({
+        {9301, 3, 10000, none, {{27, 20040, 0}, {54, 20000, 0}, {80, 20078, 0}, {100, 20007, 0, 2}}},
+        {9302, 1, 10000, none, {{60, 20030, 0, 20}, {100, 20031, 0, 20}}},
+        {9303, 2, 10000, none, {{20, 20015, 0}, {40, 10000, 0}, {70, 20036, 0}, {100, 20028, 0}}},
+        {9304, 1, 10000, none, {{25, 20040, 0}, {80, 20042, 0}, {100, 20049, 0}}},
+        {9305, 1, 10000, none, {{20, 20035, 0}, {40, 20036, 0}, {60, 20012, 1}, {80, 20013, 1}, {100, 20048, 1}}},
+        {9306, 2, 10000, none, {{30, 10000, 0}, {50, 20047, 0}, {70, 20076, 0}, {85, 20061, 0}, {100, 20049, 0}}},
+        {9308, 2, 10000, none, {{30, 10000, 0}, {60, 20141, 3}, {80, 20026, 0}, {100, 20043, 0}}},
+        {9309, 2, 10000, none, {{12, 20076, 0}, {24, 20089, 1}, {36, 20102, 1}, {48, 20105, 0}, {54, 20077, 0},
+            {72, 20048, 0}, {84, 20062, 0}, {100, 20047, 0}}},
+        {9313, 2, 10000, none, {{13, 20063, 0}, {26, 20065, 0}, {39, 20092, 0}, {52, 20062, 0}, {65, 20024, 0},
+            {78, 20025, 0}, {85, 20085, 0}, {93, 20132, 0}, {100, 20133, 0}}},
+        {9314, 2, 10000, none, {{20, 10000, 0}, {60, 20131, 0}, {85, 20103, 0}, {100, 20060, 0}}},
+        {9341, 2, 10000, none, {{66, 20148, 0}, {90, 20133, 0}, {100, 20098, 0}}},
+        {9341, 2, 4999, {10}, {{40, 20149, 0}, {60, 20141, 0}, {73, 20171, 0}, {86, 20098, 0}, {100, 20103, 0}}},
+        {9342, 2, 10000, none, {{20, 20071, 0}, {40, 20092, 1}, {60, 20062, 0}, {68, 20102, 1}, {76, 20063, 0},
+            {84, 20064, 0}, {92, 20065, 0}, {100, 20066, 0}}},
+        {9343, 1, 10000, none, {{8, 20151, 1}, {16, 20157, 0}, {24, 20148, 0}, {32, 20150, 0}, {40, 20108, 0},
+            {50, 20107, 0}, {58, 20089, 0}, {66, 20047, 0}, {74, 20041, 0}, {82, 20033, 0}, {90, 20022, 1},
+            {100, 20023, 0}}},
+        {9353, 1, 10000, none, {{12, 20105, 0}, {24, 20063, 0}, {36, 20065, 0}, {48, 20067, 0}, {60, 20101, 0},
+            {72, 20043, 0}, {84, 20041, 0, 4}, {100, 20031, 0, 12}}},
+        {9355, 1, 10000, none, {{40, 20042, 3}, {75, 20097, 3}, {90, 20063, 0}, {100, 20095, 0}}},
+        {9356, 1, 10000, none, {{40, 20012, 1}, {60, 20064, 0}, {75, 20008, 0}, {100, 20161, 0}}},
+        {9357, 1, 10000, none, {{30, 20014, 1}, {50, 20071, 0}, {75, 20084, 0}, {85, 20060, 0}, {100, 20067, 0}}},
+        {9358, 1, 10000, none, {{20, 20040, 0}, {40, 20035, 0}, {45, 20030, 0}, {75, 20144, 10, 33}, {85, 20061, 0},
+            {100, 20066, 0}}},
+        {9400, 1, 10000, none, {{16, 20090, 3, 10}, {60, 20131, 0}, {80, 20189, 0, 30}, {100, 20190, 0, 50}}},
+        {9401, 1, 10000, none, {{30, 20018, 0}, {45, 20019, 0}, {60, 20093, 0}, {70, 20103, 0}, {80, 20143, 0},
+            {90, 20152, 0}, {100, 20153, 0}}},
+        {9401, 1, 6599, {10}, {{15, 10000, 0}, {45, 525, 0}, {60, 525, 0, 40}, {100, 525, 0}}},
+        {9402, 2, 10000, none, {{30, 10000, 3}, {50, 20174, 3}, {60, 20103, 0}, {70, 20039, 0}, {80, 20055, 0},
+            {90, 20108, 0}, {100, 20182, 0}}},
+        {9402, 2, 4999, {10}, {{30, 10000, 3}, {55, 20174, 3}, {70, 20103, 0}, {85, 20039, 0}, {100, 20182, 0, 5}}},
+        {9403, 1, 10000, none, {{50, 10000, 0}, {100, 525, 0}}},
+        {9403, 1, 5999, {10}, {{43, 10000, 0}, {86, 525, 0}, {100, 528, 0}}},
+        {9360, 1, 10000, {20}, {{18, 10000, 0}, {36, 20042, 0}, {54, 20009, 0}, {78, 20057, 0}, {85, 20049, 0},
+            {92, 20039, 0}, {100, 20098, 0}}},
+        {9413, 1, 10000, none, {{15, 20085, 0}, {30, 20063, 0, 20}, {45, 20065, 0, 20}, {60, 20067, 0, 20},
+            {80, 20180, 10, 40}, {100, 20182, 10}}},
+    });
+}
+
+// The tables reached only in company, with words other than spent ones or with further draws,
+// every band at both ends.
+TEST_F(LateBossScript, TablesInCompanyAtBothEnds)
+{
+    const auto clearEnemies = [&] {
+        for (int s = kFirstEnemySlot; s < kBattleSlots; s++) {
+            DeleteUnit(battle->units[s]);
+            battle->units[s] = nullptr;
+        }
+    };
+    // 9310 with both companions (mode 10 weighs the three), 9311 beside them, and 9312 once every
+    // enemy stands guarded and none is below 66 %, so it draws neither for a guard nor for a mend.
+    CUnit* leader = Build(9310, 1, 13);
+    CUnit* left = Build(9311, 1, 15);
+    CUnit* right = Build(9312, 1, 16);
+    ExpectBands(leader, {{14, 20063, 0}, {28, 20064, 0}, {42, 20065, 0}, {56, 20066, 0}, {70, 20067, 0},
+                         {85, 20144, 10, 25}, {100, 20103, 1}});
+    ExpectBands(left, {{20, 20058, 0}, {40, 20059, 0}, {60, 20060, 0}, {80, 20061, 0}, {100, 20062, 0}});
+    for (CUnit* u : {leader, left, right}) u->status[11].value = u->status[13].value = 50;
+    ExpectBands(right,
+                {{16, 20031, 0}, {32, 20036, 0}, {50, 20041, 0}, {66, 20068, 0}, {82, 20069, 0}, {100, 20070, 0}});
+
+    // 9351 with every enemy slot filled.
+    clearEnemies();
+    CUnit* u = Build(9351, 1, kSlot);
+    for (int s : {12, 14, 15, 16}) Build(9351, 1, s);
+    ExpectBands(u, {{25, 20022, 0}, {50, 20092, 0}, {58, 20155, 0}, {66, 20062, 0}, {74, 20033, 0}, {82, 20043, 0},
+                    {90, 20102, 0}, {100, 20091, 0}},
+                {.turn = 2});
+
+    // 9352 when its own first draw (99) lets the turn count, on a turn that is not a third one.
+    clearEnemies();
+    u = Build(9352, 1, kSlot);
+    ExpectBands(u, {{37, 20092, 1}, {43, 20156, 0}, {50, 20143, 0}, {57, 20150, 0}, {64, 20098, 0}, {71, 20093, 0},
+                    {78, 20083, 0}, {85, 20084, 0}, {93, 20085, 0}, {100, 20060, 0}},
+                {.after = {99}});
+
+    // 9354 with its stones called (word 10 spent) on an odd turn: beside a stone, then alone with
+    // its stat changes summing to 0.
+    u = Build(9354, 1, kSlot);
+    Build(9355, 1, 12);
+    ExpectBands(u, {{23, 20018, 1}, {46, 20092, 1}, {69, 20091, 1}, {90, 20062, 0}, {100, 20098, 0}},
+                {.words = {{10, 1}}});
+    clearEnemies();
+    u = Build(9354, 1, kSlot);
+    ExpectBands(u, {{11, 20018, 1}, {22, 20092, 1}, {33, 20091, 1}, {44, 20062, 0}, {55, 20098, 0}, {66, 20171, 0},
+                    {77, 20100, 0}, {88, 20085, 0}, {100, 20023, 0}},
+                {.words = {{10, 1}}});
+
+    // 9361 and 9362 beside the body in slot 13: 9361's table after its three weighings fail
+    // (nothing raised or ailing, and a charge draw of 10 or more), and its charged table.
+    clearEnemies();
+    Build(9360, 1, kSlot);
+    CUnit* arm = Build(9361, 1, 15);
+    ExpectBands(arm, {{10, 20011, 0}, {20, 20013, 0}, {30, 20015, 0}, {40, 20017, 0}, {50, 20019, 0}, {60, 20021, 0},
+                      {70, 20023, 0}, {80, 20025, 0}, {90, 20156, 0}, {100, 20169, kOnSelf}},
+                {.after = {0, 0, 99}, .afterBounds = {800, 400, 99}});
+    ExpectBands(arm, {{25, 20122, 0}, {50, 20132, 0}, {75, 20133, 0}, {100, 20134, 0}}, {.words = {{10, 1}}});
+    arm = Build(9362, 1, 16);
+    ExpectBands(arm, {{20, 20118, kOnSelf, 20}, {40, 20139, 0, 4}, {50, 20157, 0}, {70, 20108, 1}, {90, 20143, kOnSelf},
+                      {100, 20102, 1}});
+
+    // 9410 at full HP (a second draw of 99 is below HP percent + 20) and at 75 % with its breaths
+    // held off and a second draw of 95 (not below 95).
+    clearEnemies();
+    u = Build(9410, 1, kSlot);
+    ExpectBands(u, {{10, 746, 0}, {20, 745, 0}, {30, 20016, 0}, {40, 20144, kOnSelf, 10}, {55, 20108, 0},
+                    {70, 20078, 0}, {85, 20060, 0}, {100, 20061, 0}},
+                {.after = {99}});
+    SetHpBasis(u, 7500);
+    ExpectBands(u, {{50, 746, 0}, {100, 745, 0}}, {.words = {{10, 1000}, {11, 1000}}, .after = {95}});
+
+    // 9411 at tier 1 (its ten-line table whatever its second draw), and at tier 2 at 10 % with
+    // both charges spent and a second draw (99) not below its HP percent.
+    u = Build(9411, 1, kSlot);
+    ExpectBands(u, {{12, 753, 0}, {24, 750, 0}, {36, 751, 0}, {48, 752, 0}, {56, 20121, 3}, {62, 20161, 0},
+                    {70, 20083, 0}, {80, 20042, 0}, {96, 10000, 0}, {100, 20182, 0, 61}},
+                {.after = {99}});
+    u = Build(9411, 2, kSlot);
+    SetHpBasis(u, 1000);
+    ExpectBands(u, {{24, 750, 0}, {48, 751, 0}, {72, 752, 0}, {86, 20121, 3}, {100, 753, 0}},
+                {.words = {{10, 1}, {11, 1}}, .after = {99}});
+
+    // 9412's ordinary turns in forms 1, 2 and 4, the form's own action taken (its word at 0).
+    u = Build(9412, 1, kSlot);
+    ExpectBands(u, {{22, 20020, 0}, {33, 20021, 0}, {44, 20093, 0}, {55, 20103, 0}, {66, 20108, 1}, {77, 20067, 0, 40},
+                    {88, 20130, 0, 15}, {100, 20134, 0}},
+                {.words = {{10, 1}, {31, 0}}});
+    ExpectBands(u, {{12, 10000, 0}, {24, 20100, 3}, {36, 20171, 3, 10}, {48, 20148, 3}, {60, 20067, 0, 40},
+                    {72, 20101, 0}, {84, 20102, 1}, {100, 20189, 0}},
+                {.words = {{10, 2}, {32, 0}}});
+    ExpectBands(u, {{8, 20093, 0}, {16, 20103, 0}, {25, 20108, 0}, {33, 20130, 0}, {41, 20134, 0}, {50, 20067, 0, 40},
+                    {58, 20100, 3}, {66, 20171, 3, 10}, {75, 20148, 3}, {83, 20101, 0}, {91, 20102, 1},
+                    {100, 20189, 0}},
+                {.words = {{10, 4}, {30, 0}}});
 }
 
 // 9301 opens with its charge and release; from turn 3 a charge drawn from its table is released
@@ -291,6 +412,8 @@ TEST_F(LateBossScript, RangesOfTheDeepFloorScripts)
         {9403, 1, 10000, none, 49, 10000, 0}, {9403, 1, 10000, none, 50, 525, 0}, {9403, 1, 7999, none, 0, 528, 0},
         {9403, 1, 6000, {10}, 99, 525, 0}, {9403, 1, 5999, {10}, 42, 10000, 0}, {9403, 1, 5999, {10}, 43, 525, 0},
         {9403, 1, 5999, {10}, 86, 528, 0},
+        // Every HP step at its edge: one below it takes the step, at it the script goes on.
+        {9402, 2, 3000, none, 99, 20182, 0, 5}, {9403, 1, 8000, none, 0, 10000, 0},
     };
     RunRangeCases(cases);
     // 9413 heals and guards its side on mode 10, which finds only itself in slot 13.
@@ -369,6 +492,14 @@ TEST_F(LateBossScript, NineFourTenSwapsAndShiftsItsWeakPoint)
     EXPECT_EQ(u->stats[StatElementResist + 3], 150);
     EXPECT_EQ(u->aiScratch[10], 3);
     EXPECT_EQ(u->aiScratch[11], 8);
+
+    // At 84 % and at 70 % (its breath words held off for the second) neither breath comes.
+    u = Build(9410, 1, kSlot);
+    SetHpBasis(u, 8400);
+    ExpectAction(u, {20, 0}, 20016, 0);
+    u->aiScratch[10] = 9;
+    SetHpBasis(u, 7000);
+    ExpectAction(u, {20, 0}, 20016, 0);
 }
 
 // 9411 at tier 1 (level 199) never fills its charge and always takes its ten-line table, yet
@@ -392,8 +523,12 @@ TEST_F(LateBossScript, NineFourElevenSpendsItsChargeEveryEighthTurn)
     ExpectAction(u, {0}, 20201, kOnSelf, 11);
 
     u = Build(9411, 2, kSlot);
+    SetHpBasis(u, 6000);
+    ExpectAction(u, {0, 99}, 750, 0);
     SetHpBasis(u, 5999);
     ExpectAction(u, {0}, 20202, kOnSelf);
+    SetHpBasis(u, 1200);
+    ExpectAction(u, {0, 99}, 750, 0);
     SetHpBasis(u, 1199);
     ExpectAction(u, {0}, 20202, kOnSelf);
     const std::vector<std::pair<int, int>> charged = {{23, 750}, {24, 751}, {48, 752}, {86, 753}};
@@ -515,6 +650,11 @@ TEST_F(LateBossScript, RangesOfTheOptionalScripts)
         {9358, 1, 10000, none, 19, 20040, 0}, {9358, 1, 10000, none, 20, 20035, 0}, {9358, 1, 10000, none, 40, 20030, 0},
         {9358, 1, 10000, none, 85, 20066, 0}, {9358, 1, 10000, none, 75, 20061, 0},
         {9359, 1, 10000, none, 99, 20126, kOnSelf},
+        // Every HP step at its edge: one below it takes the step, at it the script goes on (9343 with
+        // its coin steps spent where they would come first).
+        {9341, 2, 6000, none, 99, 20098, 0}, {9341, 2, 3000, {10}, 99, 20103, 0},
+        {9343, 1, 8000, none, 99, 20023, 0}, {9343, 1, 6000, {10}, 99, 20023, 0},
+        {9343, 1, 4000, {10, 11, 14}, 99, 20023, 0}, {9343, 1, 2000, {10, 11, 12, 14, 15}, 99, 20023, 0},
     };
     RunRangeCases(cases);
     // 9358's heal of an enemy: mode 10 finds only itself in slot 13.
@@ -568,6 +708,18 @@ TEST_F(LateBossScript, NineThreeFortyThreeTakesItsPhasesOneByOne)
     ExpectAction(u, {99, 1}, 20152, 1, 1, -1, {99, 1});
     ExpectAction(u, {99, 0}, 20153, 1, 1, -1, {99, 1});
     ExpectAction(u, {99}, 20023, 0);
+
+    // The coin steps at their edges, the 20151 steps spent: at 50 % and 30 % no coin is drawn.
+    u = Build(9343, 1, kSlot);
+    for (int w : {10, 11, 12, 13}) u->aiScratch[w] = 2;
+    SetHpBasis(u, 5000);
+    ExpectAction(u, {99}, 20023, 0);
+    SetHpBasis(u, 4999);
+    ExpectAction(u, {99, 1}, 20152, 1, 1, -1, {99, 1});
+    SetHpBasis(u, 3000);
+    ExpectAction(u, {99}, 20023, 0);
+    SetHpBasis(u, 2999);
+    ExpectAction(u, {99, 0}, 20153, 1, 1, -1, {99, 1});
 }
 
 // 9351 alone in slot 13 on its first turn: its shell drops to 48000 and it fills the empty slots;

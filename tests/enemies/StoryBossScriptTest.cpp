@@ -29,18 +29,8 @@ const std::vector<int> kNumbers = {9050, 9051, 9060, 9061, 9070, 9071, 9072, 907
 // HP in hundredths of a percent of max HP; spent words hold 2 (a phase or a pair over).
 TEST_F(StoryBossScript, RangesOfTheScripts)
 {
-    struct Case {
-        int number;
-        int turn;
-        int hpBasis;
-        std::vector<int> spentWords;
-        int r;
-        int skill;
-        int mode;
-        int level = 1;
-    };
     const std::vector<int> none;
-    const Case cases[] = {
+    const std::vector<RangeCase> cases = {
         {9050, 1, 10000, none, 19, 10000, 0}, {9050, 1, 10000, none, 20, 20042, 0}, {9050, 1, 10000, none, 60, 20049, 0},
         {9050, 1, 10000, none, 85, 20013, 0}, {9050, 1, 6599, none, 0, 10060, kOnSelf},
         {9051, 1, 10000, none, 11, 606, 0}, {9051, 1, 10000, none, 12, 607, 0}, {9051, 1, 10000, none, 24, 20022, 1},
@@ -128,16 +118,190 @@ TEST_F(StoryBossScript, RangesOfTheScripts)
         {9201, 1, 10000, none, 85, 20060, 0}, {9201, 1, 7499, none, 0, 20113, 0},
         {9201, 1, 4999, {10}, 0, 10060, kOnSelf}, {9201, 1, 2499, {10, 11}, 0, 20113, 0},
         {9202, 1, 10000, none, 49, 10000, 0}, {9202, 1, 10000, none, 50, 20057, 0},
+        // Every HP step at its edge: one below it takes the step, at it the script goes on.
+        {9050, 1, 6600, none, 0, 10000, 0}, {9050, 1, 2999, {10}, 0, 10060, kOnSelf}, {9050, 1, 3000, {10}, 0, 10000, 0},
+        {9051, 1, 6600, none, 99, 20011, 1}, {9051, 1, 3299, {10}, 0, 605, 0}, {9051, 1, 3300, {10}, 0, 606, 0},
+        {9051, 1, 5000, {10, 11}, 12, 607, 0}, {9051, 1, 4999, {10, 11}, 12, 606, 0},
+        {9080, 1, 5500, none, 0, 660, 1}, {9080, 1, 3299, {10}, 0, 663, kOnSelf}, {9080, 1, 3300, {10}, 0, 660, 1},
+        {9094, 2, 6999, none, 0, 10060, kOnSelf}, {9094, 2, 7000, none, 0, 10000, 0},
+        {9094, 2, 4999, {10}, 0, 698, kOnSelf}, {9094, 2, 5000, {10}, 0, 10000, 0},
+        {9094, 2, 2999, {10, 12}, 0, 10060, kOnSelf}, {9094, 2, 3000, {10, 12}, 0, 10000, 0},
+        {9120, 1, 4000, none, 99, 20025, 0}, {9121, 1, 3000, none, 0, 10000, 0},
+        {9122, 1, 7500, none, 99, 20093, 0}, {9122, 1, 4500, {10}, 99, 20093, 0},
+        {9122, 1, 2500, {10, 11}, 99, 20093, 0},
+        {9123, 2, 6999, none, 0, 10060, kOnSelf}, {9123, 2, 7000, none, 0, 10000, 0},
+        {9123, 2, 4999, {10}, 0, 698, kOnSelf}, {9123, 2, 5000, {10}, 0, 10000, 0},
+        {9123, 2, 2999, {10, 12}, 0, 10060, kOnSelf}, {9123, 2, 3000, {10, 12}, 0, 10000, 0},
+        {9123, 2, 1000, {10, 11, 12}, 99, 20103, 0},
+        {9130, 2, 8999, none, 0, 10060, kOnSelf}, {9130, 2, 9000, none, 0, 20110, 0},
+        {9130, 2, 7499, {10}, 0, 10060, kOnSelf}, {9130, 2, 7500, {10}, 0, 20110, 0},
+        {9130, 2, 5999, {10, 11}, 0, 10060, kOnSelf}, {9130, 2, 6000, {10, 11}, 0, 20110, 0},
+        {9130, 2, 4499, {10, 11, 12}, 0, 10060, kOnSelf}, {9130, 2, 4500, {10, 11, 12}, 0, 20110, 0},
+        {9130, 2, 2999, {10, 11, 12, 13}, 0, 10060, kOnSelf}, {9130, 2, 3000, {10, 11, 12, 13}, 0, 20110, 0},
+        {9130, 2, 1499, {10, 11, 12, 13, 14}, 0, 10060, kOnSelf}, {9130, 2, 1500, {10, 11, 12, 13, 14}, 0, 20110, 0},
+        {9141, 2, 6999, none, 0, 706, 0}, {9141, 2, 7000, none, 0, 705, 1},
+        {9141, 2, 4999, {10}, 0, 707, 0}, {9141, 2, 5000, {10}, 0, 705, 1},
+        {9141, 2, 2999, {10, 11}, 0, 10060, kOnSelf}, {9141, 2, 3000, {10, 11}, 0, 705, 1},
+        {9141, 2, 5000, {10, 11, 12}, 16, 705, 1},
+        {9150, 2, 5000, none, 99, 20043, 0},
+        {9151, 1, 2500, none, 99, 716, 0}, {9151, 1, 5499, {10}, 0, 716, 0}, {9151, 1, 5500, {10}, 0, 715, 0},
+        {9151, 1, 7699, {10, 11}, 0, 715, 0}, {9151, 1, 7700, {10, 11}, 0, 20093, 0},
+        {9200, 2, 3300, none, 0, 20116, 0, 4}, {9200, 2, 5600, {10}, 0, 20063, 0},
+        {9201, 1, 7500, none, 0, 10000, 0}, {9201, 1, 5000, {10}, 0, 10000, 0}, {9201, 1, 2500, {10, 11}, 0, 10000, 0},
+    };
+    RunRangeCases(cases);
+}
+
+// Every band of every table at both ends, at the turn, HP and spent words that select the table,
+// built alone in slot 13; the tables reached only in company follow.
+TEST_F(StoryBossScript, EveryBandOfTheTablesAtBothEnds)
+{
+    const std::vector<int> none;
+    ExpectBandsAtBothEnds({
+        {9050, 1, 10000, none, {{20, 10000, 0}, {60, 20042, 0}, {85, 20049, 0}, {100, 20013, 0}}},
+        {9051, 1, 10000, none, {{12, 606, 0}, {24, 607, 0}, {43, 20022, 1}, {62, 20023, 1}, {81, 20010, 1},
+            {100, 20011, 1}}},
+        {9051, 1, 4999, {10, 11}, {{24, 606, 0}, {48, 607, 0}, {60, 20022, 1}, {72, 20023, 1}, {86, 20010, 1},
+            {94, 20011, 1}, {100, 605, 0}}},
+        {9060, 1, 10000, none, {{20, 20035, 0}, {40, 20036, 0}, {60, 20012, 1}, {80, 20013, 1}, {100, 20048, 1}}},
+        {9075, 2, 10000, none, {{30, 10000, 0}, {50, 20047, 0}, {70, 20076, 0}, {85, 20061, 0}, {100, 20049, 0}}},
+        {9077, 1, 10000, none, {{66, 10000, 3}, {100, 20042, 3}}},
+        {9078, 1, 10000, none, {{33, 20093, 0}, {100, 20011, 0}}},
+        {9080, 1, 10000, none, {{40, 660, 1}, {60, 20015, 0}, {80, 20036, 0}, {100, 20066, 0}}},
+        {9080, 1, 5000, {10, 11}, {{40, 660, 1}, {60, 661, 0}, {80, 20060, 0}, {90, 20036, 0}, {100, 20066, 0}}},
+        {9081, 1, 10000, none, {{40, 710, 1}, {50, 20017, 0}, {59, 20072, 0}, {68, 20073, 0}, {77, 20071, 0},
+            {86, 20077, 0}, {95, 20093, 0}, {100, 20092, 1}}},
+        {9094, 2, 10000, none, {{20, 10000, 0}, {40, 20057, 0}, {60, 695, 0}, {80, 20078, 0}, {100, 20033, 0}}},
+        {9101, 2, 10000, none, {{20, 10000, 0}, {60, 20042, 0}, {85, 20049, 0}, {100, 20013, 0}}},
+        {9120, 1, 10000, none, {{14, 20063, 0}, {28, 20065, 0}, {42, 20092, 1}, {56, 20062, 0}, {70, 20085, 0},
+            {85, 20024, 1}, {100, 20025, 0}}},
+        {9121, 1, 10000, none, {{20, 10000, 0}, {36, 20131, 0}, {52, 20103, 0}, {68, 20060, 0}, {84, 20009, 0},
+            {100, 20102, 1}}},
+        {9122, 1, 10000, none, {{14, 700, 0}, {28, 20058, 0}, {42, 20062, 0}, {58, 20042, 0}, {85, 20092, 1},
+            {100, 20093, 0}}},
+        {9123, 2, 10000, none, {{20, 10000, 0}, {36, 20057, 0}, {52, 695, 0}, {68, 20078, 0}, {84, 20033, 0},
+            {100, 20103, 0}}},
+        {9130, 2, 10000, none, {{15, 20110, 0}, {30, 20101, 0}, {36, 20063, 0}, {42, 20064, 0}, {48, 20065, 0},
+            {54, 20066, 0}, {72, 20067, 0}, {84, 20093, 0}, {92, 20023, 0}, {100, 20022, 1}}},
+        {9141, 2, 10000, none, {{34, 705, 1}, {45, 20108, 1}, {56, 20022, 1}, {67, 20074, 1}, {78, 20023, 0},
+            {89, 20065, 0}, {100, 20063, 0}}},
+        {9141, 2, 4999, {10, 11, 12}, {{16, 705, 1}, {28, 20107, 1}, {40, 20108, 1}, {52, 20023, 1}, {64, 706, 0},
+            {76, 707, 0}, {88, 20065, 0}, {100, 20063, 0}}},
+        {9150, 2, 10000, none, {{30, 10000, 0}, {60, 20141, 3}, {80, 20026, 0}, {100, 20043, 0}}},
+        {9151, 1, 10000, none, {{20, 20093, 0}, {60, 20102, 1}, {85, 20101, 0}, {100, 20018, 1}}},
+        {9160, 2, 10000, none, {{12, 20076, 0}, {24, 20089, 1}, {36, 20102, 1}, {48, 20105, 0}, {54, 20077, 0},
+            {72, 20048, 0}, {84, 20062, 0}, {100, 20047, 0}}},
+        {9181, 1, 10000, none, {{20, 20058, 0}, {40, 20059, 0}, {60, 20060, 0}, {80, 20061, 0}, {100, 20062, 0}}},
+        {9200, 2, 10000, none, {{13, 20063, 0}, {26, 20065, 0}, {39, 20092, 0}, {52, 20062, 0}, {65, 20024, 0},
+            {78, 20025, 0}, {85, 20085, 0}, {93, 20132, 0}, {100, 20133, 0}}},
+        {9201, 1, 10000, none, {{20, 10000, 0}, {60, 20131, 0}, {85, 20103, 0}, {100, 20060, 0}}},
+        {9202, 1, 10000, none, {{50, 10000, 0}, {100, 20057, 0}}},
+    });
+}
+
+// The tables reached only in company or with words other than spent ones, every band at both
+// ends.
+TEST_F(StoryBossScript, TablesInCompanyAtBothEnds)
+{
+    const auto clearEnemies = [&] {
+        for (int s = kFirstEnemySlot; s < kBattleSlots; s++) {
+            DeleteUnit(battle->units[s]);
+            battle->units[s] = nullptr;
+        }
+    };
+    // 9076 among four allies: its summon chance is 0, so the second draw (99) calls no one. Its
+    // HP steps at their edges, then its two tables on either side of 40 %.
+    for (int s : {12, 14, 15, 16}) Build(9078, 1, s);
+    CUnit* u = Build(9076, 1, kSlot);
+    u->aiScratch[99] = 1;
+    struct Step {
+        int hpBasis;
+        std::vector<int> draws;
+        int skill;
+        int mode;
+    };
+    const Step steps[] = {{7500, {0, 99}, 20010, 1}, {7499, {0}, 638, 0}, {6000, {0, 99}, 20010, 1},
+                          {5999, {0}, 636, 0},      {3000, {0, 99}, 20010, 1}, {2999, {0}, 638, 0},
+                          {4000, {10, 99}, 20010, 1}, {3999, {10, 99}, 635, 0}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.hpBasis);
+        SetHpBasis(u, s.hpBasis);
+        ExpectAction(u, s.draws, s.skill, s.mode);
+    }
+    SetHpBasis(u, 10000);
+    ExpectBands(u, {{20, 20010, 1}, {40, 635, 0}, {60, 20092, 1}, {73, 20063, 0}, {86, 20011, 0}, {100, 637, 0}},
+                {.turn = 2, .after = {99}});
+    SetHpBasis(u, 3999);
+    ExpectBands(u, {{10, 20010, 1}, {40, 635, 0}, {55, 637, 0}, {60, 20093, 0}, {80, 636, 0}, {90, 20063, 0},
+                    {100, 20011, 0}},
+                {.turn = 2, .after = {99}});
+
+    // 9090 beside a shade, above and below 50 %.
+    clearEnemies();
+    Build(9091, 1, 12);
+    u = Build(9090, 1, kSlot);
+    ExpectBands(u, {{25, 671, 0}, {50, 670, 0}, {75, 20093, 1}, {100, 20108, 1}});
+    SetHpBasis(u, 4999);
+    ExpectBands(u, {{16, 20103, 0}, {32, 20083, 0}, {48, 10000, 1}, {64, 20028, 1}, {100, 672, 1}});
+
+    // 9100 and 9101 while the other stands.
+    clearEnemies();
+    CUnit* guard = Build(9100, 1, 12);
+    CUnit* mage = Build(9101, 1, 14);
+    ExpectBands(guard, {{20, 675, 0}, {60, 10000, 0}, {85, 20028, 0}, {100, 20086, 0}});
+    ExpectBands(mage, {{30, 680, 0}, {35, 682, 0}, {50, 20060, 0}, {80, 10000, 0}, {100, 20042, 0}});
+
+    // 9180 with 9181 standing (mode 10 weighs the two of them), and 9182 once every enemy stands
+    // guarded and none is wounded.
+    clearEnemies();
+    CUnit* lead = Build(9180, 1, kSlot);
+    Build(9181, 1, 15);
+    ExpectBands(lead, {{14, 20063, 0}, {28, 20064, 0}, {42, 20065, 0}, {56, 20066, 0}, {70, 20067, 0},
+                       {85, 20144, 10, 25}, {100, 20103, 1}});
+    CUnit* helper = Build(9182, 1, 16);
+    for (int s : {13, 15, 16}) battle->units[s]->status[11].value = battle->units[s]->status[13].value = 50;
+    ExpectBands(helper,
+                {{16, 20031, 0}, {32, 20036, 0}, {50, 20041, 0}, {66, 20068, 0}, {82, 20069, 0}, {100, 20070, 0}});
+
+    // 9202 in its third form, its form-2 ending over (word 15 at 3).
+    clearEnemies();
+    u = Build(9202, 1, kSlot);
+    ExpectBands(u, {{14, 20057, 0}, {28, 20124, 0}, {42, 20121, 0}, {56, 20122, 0}, {70, 20125, 3}, {85, 20141, 0},
+                    {100, 20067, 0}},
+                {.words = {{50, 3}, {15, 3}}});
+}
+
+// 9202's HP steps at their edges, in the form that tests each: just below it takes the step, at
+// the edge its form's table (r 0).
+TEST_F(StoryBossScript, NineThousandTwoHundredTwoStepsAtTheirEdges)
+{
+    struct Case {
+        int form;
+        std::vector<int> spentWords;
+        int hpBasis;
+        int skill;
+        int mode;
+        int level = 1;
+    };
+    const Case cases[] = {
+        {1, {}, 7999, 20123, kOnSelf},
+        {1, {}, 8000, 10000, 0},
+        {2, {10}, 6999, 20112, 0},
+        {2, {10}, 7000, 20057, 0},
+        {2, {10, 11}, 5999, 20117, kOnSelf},
+        {2, {10, 11}, 6000, 20057, 0},
+        {2, {10, 11, 12}, 4999, 20116, 0, 4},
+        {2, {10, 11, 12}, 5000, 20057, 0},
+        {2, {10, 11, 12, 13}, 3999, 20113, 0},
+        {2, {10, 11, 12, 13}, 4000, 20057, 0},
+        {2, {10, 11, 12, 13, 14}, 2999, 20145, kOnSelf},
+        {2, {10, 11, 12, 13, 14}, 3000, 20057, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.number << " turn " << c.turn << " HP " << c.hpBasis << " r " << c.r);
-        CUnit* u = Build(c.number, 1, kSlot);
-        ASSERT_NE(u, nullptr);
-        SetHpBasis(u, c.hpBasis);
-        u->aiScratch[99] = c.turn - 1;
-        for (int w : c.spentWords) u->aiScratch[w] = 2;
-        ExpectTurn(u, {c.r}, c.skill, c.mode, c.level);
-        EXPECT_EQ(u->aiScratch[99], c.turn);
+        SCOPED_TRACE(testing::Message() << "form " << c.form << " HP " << c.hpBasis);
+        CUnit* u = BuildAt(9202, 1, c.hpBasis, c.spentWords);
+        u->aiScratch[50] = c.form;
+        ExpectTurn(u, {0}, c.skill, c.mode, c.level);
     }
 }
 
@@ -253,6 +417,7 @@ TEST_F(StoryBossScript, AlliesAimAtTheirSummoner)
     CUnit* sprout = Build(9079, 1, 12);
     ExpectAction(sprout, {49}, 20144, kFixed, 12, 13);
     ExpectAction(sprout, {50}, 10000, 0);
+    ExpectAction(sprout, {84}, 10000, 0);
     ExpectAction(sprout, {85}, 20076, 0);
     CUnit* shade = Build(9091, 3, 14);
     ExpectAction(shade, {0}, 20147, kFixed, 1, 13);
@@ -321,6 +486,8 @@ TEST_F(StoryBossScript, NineThousandNinetyReadsTheFloorNineFlags)
         EXPECT_EQ(u->stats[StatAgility], c.agility);
         CUnit* shade = Build(9091, c.tier, 12);
         ExpectTurn(u, {24}, 671, 0);
+        SetHpBasis(u, 5000);
+        ExpectTurn(u, {99}, 20108, 1);
         SetHpBasis(u, 4999);
         ExpectTurn(u, {99}, 672, 1);
         EXPECT_EQ(shade->hp, c.tier == 1 ? 7800 : (c.tier == 3 ? 17600 : 26400));
@@ -380,12 +547,16 @@ TEST_F(StoryBossScript, PartnersTestEachOthersSlot)
     ExpectAction(guard, {60}, 20028, 0);
     ExpectAction(guard, {85}, 20086, 0);
     ExpectAction(guard, {99}, 20086, 0);
+    SetHpBasis(guard, 5000);
+    ExpectAction(guard, {99}, 20086, 0);
     SetHpBasis(guard, 4999);
     ExpectAction(guard, {99}, 20136, kFixed, 1, 14);
     ExpectAction(mage, {29}, 680, 0);
     ExpectAction(mage, {30}, 682, 0);
     ExpectAction(mage, {35}, 20060, 0);
     ExpectAction(mage, {50}, 10000, 0);
+    ExpectAction(mage, {80}, 20042, 0);
+    SetHpBasis(mage, 5000);
     ExpectAction(mage, {80}, 20042, 0);
     SetHpBasis(mage, 4999);
     ExpectAction(mage, {0}, 20137, 0);
@@ -507,6 +678,8 @@ TEST_F(StoryBossScript, NineThousandOneFiftyOneThirdTurnsAndExtraDraws)
         {7699, {0, 20}, 20093, 0},        // 20 misses
         {5499, {0, 20, 19}, 715, 0},      // below 55 %: its draw misses, the 77 % one hits
         {5499, {0, 19}, 716, 0},
+        {5500, {0, 19}, 715, 0},          // at 55 %: only the 77 % draw
+        {2500, {0, 19}, 716, 0},          // at 25 %: no draw of its own, the 55 % one hits
         {2499, {0, 19}, 719, 0},          // below 25 %: the first extra draw hits
         {2499, {99, 20, 20, 20}, 20018, 1},
     };

@@ -251,4 +251,43 @@ TEST_F(EventSteps, FinishWritesFlagsFromFrameTwentyAndItemStepsHaveNoCap)
     ItemStock::count[901] = 0;
 }
 
+// The end marks the event's own flag done (2) by itself: the writes a script gives name only the
+// other events. A 1 left there would make the event fire again on its cell.
+TEST_F(EventSteps, TheEndMarksTheOwnFlagDoneWithoutBeingToldTo)
+{
+    const FlagWrite others[] = {{301, 1}, {302, 0}};
+    struct Case {
+        const char* what;
+        bool town;
+        const FlagWrite* writes;
+        int count;
+        int endFrame;
+        int result;
+    };
+    const Case cases[] = {
+        {"floor end, no writes", false, nullptr, 0, 20, 1},
+        {"floor end, other writes", false, others, 2, 20, 1},
+        {"town end, no writes", true, nullptr, 0, 60, -1},
+        {"town end, other writes", true, others, 2, 60, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        events->eventFlags[300] = 1;
+        events->eventFlags[301] = 0;
+        events->eventFlags[302] = 1;
+        event->Phase = 50;
+        const auto finish = [&] {
+            return c.town ? event->FinishTownScene(c.writes, c.count) : event->FinishWithFlags(c.writes, c.count);
+        };
+        event->Frame = c.endFrame - 1;
+        ASSERT_EQ(finish(), 0);
+        EXPECT_EQ(events->eventFlags[300], 1);
+        event->Frame = c.endFrame;
+        EXPECT_EQ(finish(), c.result);
+        EXPECT_EQ(events->eventFlags[300], 2);
+        EXPECT_EQ(events->eventFlags[301], c.count > 0 ? 1 : 0);
+        EXPECT_EQ(events->eventFlags[302], c.count > 0 ? 0 : 1);
+    }
+}
+
 }  // namespace

@@ -287,25 +287,37 @@ TEST_F(EnemyShapeTest, DrainingMotesEmptyTheOccupiedFrontGaugesAndTheCasters)
 
 TEST_F(EnemyShapeTest, RemakingReplacesTheFirstEnemyStanding)
 {
+    // A remade unit is told from the old one by what it carries, not by its address: the
+    // allocator may hand the new unit the old one's memory. The mark is a poison of 5 and 1 HP.
+    const auto mark = [](CUnit* u) {
+        u->status[0].value = 5;
+        u->hp = 1;
+    };
+    const auto marked = [](const CUnit* u) { return u->status[0].value == 5 && u->hp == 1; };
+
     // The caster alone, in slot 14: it is remade and the new unit takes the action value.
     DeleteUnit(battle->units[13]);
     battle->units[13] = nullptr;
-    CUnit* caster = Put(14, 101);
+    mark(Put(14, 101));
     battle->gauges[14] = 1234;
     Impact(20080, 14, 14);
     ASSERT_NE(battle->units[14], nullptr);
-    EXPECT_NE(battle->units[14], caster);
     EXPECT_EQ(battle->units[14]->unitId, 172);
+    EXPECT_FALSE(marked(battle->units[14]));
+    EXPECT_EQ(battle->units[14]->hp, battle->units[14]->stats[StatMaxHp]);
     EXPECT_EQ(battle->gauges[14], 7500);
 
-    // Another enemy below the caster is remade with its gauge; the caster stays.
-    Put(12, 101);
+    // Another enemy below the caster is remade with its gauge; the caster stays, mark and all.
+    mark(Put(12, 101));
+    mark(battle->units[14]);
     battle->gauges[12] = 4321;
-    CUnit* second = battle->units[14];
     Impact(20080, 14, 14);
+    ASSERT_NE(battle->units[12], nullptr);
     EXPECT_EQ(battle->units[12]->unitId, 172);
+    EXPECT_FALSE(marked(battle->units[12]));
     EXPECT_EQ(battle->gauges[12], 4321);
-    EXPECT_EQ(battle->units[14], second);
+    ASSERT_NE(battle->units[14], nullptr);
+    EXPECT_TRUE(marked(battle->units[14]));
     EXPECT_EQ(battle->gauges[14], 7500);
 }
 
