@@ -158,7 +158,7 @@ TEST_F(SaveGame, SaveThenLoadGivesBackEverySavedField)
     r.words[Word::battlesWon] = 1234;
     r.words[Word::defeats] = 12;
     r.words[Word::deepestFloor] = 37;
-    r.words[Word::corridorLevel] = 88;
+    r.words[Word::corridorLevel] = 31;  // the last level: the most play records
     r.words[Word::HardMode] = 1;
     r.words[Word::jewelsExchanged] = 3;
     r.Set64(Word::statRaisesBought, 5000000000LL);
@@ -663,17 +663,29 @@ TEST_F(Settings, ALongerFileKeepsItsTail)
     EXPECT_EQ(Bytes(bytes.begin() + 106, bytes.end()), Bytes(14, 9));
 }
 
-TEST_F(Settings, ReadingTakesTheBytesAsTheyAre)
+TEST_F(Settings, ReadingKeepsEachSettingInItsRangeAndGivesTheInitialValueOutsideIt)
 {
-    WriteFileBytes("save/sys.ngd", Bytes{0, 255, 7, 200, 0, 9, 1, 1, 1, 1});
-    sys().ReadSettings();
-    EXPECT_EQ(sys().bgmVolume, 0);
-    EXPECT_EQ(sys().seVolume, 255);
-    EXPECT_EQ(sys().screenEffect, 7);
-    EXPECT_EQ(sys().blurStrength, 200);
-    EXPECT_EQ(sys().glowStrength, 0);
-    EXPECT_EQ(sys().textSpeed, 9);
-    EXPECT_EQ(sys().labyrinthEffect, 1);
+    struct Case {
+        const char* what;
+        Bytes file;
+        int expected[7];  // music, effects, screen effect, blur, glow, text speed, labyrinth effect
+    };
+    const Case cases[] = {
+        {"each at its low end", {0, 0, 0, 0, 0, 1, 0}, {0, 0, 0, 0, 0, 1, 0}},
+        {"each at its high end", {255, 255, 1, 150, 50, 5, 1}, {255, 255, 1, 150, 50, 5, 1}},
+        {"each one past its end", {255, 255, 2, 151, 51, 6, 2}, {255, 255, 1, 80, 10, 1, 0}},
+        {"text speed 0", {9, 9, 1, 9, 9, 0, 1}, {9, 9, 1, 9, 9, 1, 1}},
+        {"a file of zeros, as a crash could leave", Bytes(106, 0), {0, 0, 0, 0, 0, 1, 0}},
+        {"a file of 0xFF", Bytes(106, 0xFF), {255, 255, 1, 80, 10, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        WriteFileBytes("save/sys.ngd", c.file);
+        sys().textSpeed = 4;
+        sys().ReadSettings();
+        const int got[7] = {sys().bgmVolume,    sys().seVolume,  sys().screenEffect,   sys().blurStrength,
+                            sys().glowStrength, sys().textSpeed, sys().labyrinthEffect};
+        EXPECT_EQ(std::vector<int>(got, got + 7), std::vector<int>(c.expected, c.expected + 7)) << c.what;
+    }
 }
 
 TEST_F(Settings, AMissingFileKeepsTheDefaultsAndIsCreatedOnWrite)
