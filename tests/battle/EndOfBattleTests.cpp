@@ -234,6 +234,43 @@ TEST_F(EndTest, ExperienceAndMoneyDoNotWrap)
     EXPECT_EQ(lab->TallyMoney, int64_t(2000000000) * 125 / 100);
 }
 
+TEST_F(EndTest, CountersAtTheirMaximumStayThere)
+{
+    // One below the maximum reaches it; at the maximum a win or an escape adds nothing more.
+    for (int64_t below : {int64_t{1}, int64_t{0}}) {
+        SCOPED_TRACE(below);
+        Member(0, 10);
+        const int32_t top32 = int32_t(INT32_MAX - below);
+        const int64_t top64 = INT64_MAX - below;
+        for (int word : {Word::battlesWon, Word::itemsDropped, Word::escapes}) roster->words[word] = top32;
+        for (int word : {Word::money, Word::totalExp, Word::totalBattleMoney}) roster->Set64(word, top64);
+        lab->TallyBattlesWon = lab->TallyItems = lab->TallyEscapes = top32;
+        lab->TallyExp = lab->TallyMoney = top64;
+        roster->records[10]->exp = top64;
+        battle->battleExp = 1;
+        battle->battleMoney = 1;
+        battle->drops[0] = 701;
+        battle->phase = 10;
+        battle->victoryState = 1;
+        sys->sceneTimer = 59;
+        Frame();
+        ASSERT_EQ(sys->sceneState, SCENE_LABYRINTH);
+        for (int word : {Word::battlesWon, Word::itemsDropped}) EXPECT_EQ(roster->words[word], INT32_MAX) << word;
+        for (int word : {Word::money, Word::totalExp, Word::totalBattleMoney}) EXPECT_EQ(roster->Get64(word), INT64_MAX) << word;
+        EXPECT_EQ(lab->TallyBattlesWon, INT32_MAX);
+        EXPECT_EQ(lab->TallyItems, INT32_MAX);
+        EXPECT_EQ(lab->TallyExp, INT64_MAX);
+        EXPECT_EQ(lab->TallyMoney, INT64_MAX);
+        EXPECT_EQ(roster->records[10]->exp, INT64_MAX);
+
+        Member(0, 10);
+        battle->phase = 30;
+        Frame();
+        EXPECT_EQ(roster->words[Word::escapes], INT32_MAX);
+        EXPECT_EQ(lab->TallyEscapes, INT32_MAX);
+    }
+}
+
 TEST_F(EndTest, DropRollLevelTerms)
 {
     // Character 10 alone, at level 40: the party's average is 40.
