@@ -34,6 +34,14 @@ public:
         town.reset();
         BattleLoopFixture::TearDown();
     }
+    // The frame of a won battle's result screen that pays the rewards and leaves.
+    void PayOut()
+    {
+        battle->phase = 10;
+        battle->victoryState = 1;
+        sys->sceneTimer = 59;
+        Frame();
+    }
     // A formation member with a record of known maxima, standing in its battle slot.
     CUnit* Member(int slot, int character, bool withUnit = true)
     {
@@ -250,10 +258,7 @@ TEST_F(EndTest, CountersAtTheirMaximumStayThere)
         battle->battleExp = 1;
         battle->battleMoney = 1;
         battle->drops[0] = 701;
-        battle->phase = 10;
-        battle->victoryState = 1;
-        sys->sceneTimer = 59;
-        Frame();
+        PayOut();
         ASSERT_EQ(sys->sceneState, SCENE_LABYRINTH);
         for (int word : {Word::battlesWon, Word::itemsDropped}) EXPECT_EQ(roster->words[word], INT32_MAX) << word;
         for (int word : {Word::money, Word::totalExp, Word::totalBattleMoney}) EXPECT_EQ(roster->Get64(word), INT64_MAX) << word;
@@ -312,10 +317,7 @@ TEST_F(EndTest, PayoutBooksDropsUpTo200)
     battle->drops[0] = 701;
     battle->drops[1] = 702;
     battle->drops[2] = 703;
-    battle->phase = 10;
-    battle->victoryState = 1;
-    sys->sceneTimer = 59;
-    Frame();
+    PayOut();
     EXPECT_EQ(ItemStock::count[701], 200);
     EXPECT_EQ(ItemStock::count[702], 200);
     EXPECT_EQ(ItemStock::count[703], 1);
@@ -364,10 +366,7 @@ TEST_F(EndTest, BeatingFieldBoss61StartsEvent619)
     lab->FieldBosses[4]->id = 62;
     lab->FieldBosses[4]->x = 10;
     battle->battleKind = 2;
-    battle->phase = 10;
-    battle->victoryState = 1;
-    sys->sceneTimer = 59;
-    Frame();
+    PayOut();
     EXPECT_EQ(sys->sceneState, SCENE_EVENT);
     EXPECT_EQ(sys->triggerSlot, 619);
     EXPECT_EQ(lab->FieldBosses[3], nullptr);
@@ -384,10 +383,7 @@ TEST_F(EndTest, OtherWinsReturnByKind)
         SetUp();
         Member(0, 10);
         battle->battleKind = kind;
-        battle->phase = 10;
-        battle->victoryState = 1;
-        sys->sceneTimer = 59;
-        Frame();
+        PayOut();
         EXPECT_EQ(sys->sceneState, (kind == 0 || kind == 2) ? SCENE_LABYRINTH : SCENE_EVENT) << kind;
     }
 }

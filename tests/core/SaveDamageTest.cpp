@@ -3,8 +3,6 @@
 // game whose working maps cannot be written changes nothing, and a seeded run of cut, flipped,
 // filled, replaced and limit-valued files never gets past the readers' checks.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +27,7 @@
 #include "town/CTown.h"
 #include "tests/core/SaveTestSupport.h"
 
+using savetest::BlankAutomapBytes;
 using savetest::Bytes;
 using savetest::ReadFileBytes;
 using savetest::SlotFile;
@@ -230,13 +229,7 @@ TEST_F(SaveDamage, AFolderInPlaceOfASlotFileReadsAsMissing)
             EXPECT_EQ(objects.roster->records[5]->skillPoints, 3);
         }
         if (strcmp(c.name, "D01.txt") == 0) {
-            Bytes blank;
-            for (int y = 0; y < 128; ++y) {
-                blank.insert(blank.end(), 128, '.');
-                blank.push_back(13);
-                blank.push_back(10);
-            }
-            EXPECT_EQ(ReadFileBytes("data/OD01.txt"), blank);
+            EXPECT_EQ(ReadFileBytes("data/OD01.txt"), BlankAutomapBytes());
         }
         sys().ReadSlotHeader(1);
         const int used = sys().ReadSlotUsedFlag(1);
@@ -284,22 +277,16 @@ TEST_F(SaveDamage, AFailedSaveAnywhereLeavesTheOldSlotByteForByte)
     KitTest_SetFileOpenHook(nullptr);
 
     // The disk full at several sizes: no file may grow past the limit.
-    struct sigaction ignore {};
-    struct sigaction previous {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit normal {};
-    getrlimit(RLIMIT_FSIZE, &normal);
-    for (rlim_t limit : {rlim_t(0), rlim_t(1), rlim_t(99), rlim_t(100), rlim_t(199), rlim_t(372), rlim_t(19999)}) {
-        rlimit small = normal;
-        small.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &small);
-        const int saved = sys().SaveGame(2);
-        setrlimit(RLIMIT_FSIZE, &normal);
-        EXPECT_EQ(saved, 0) << limit;
-        ASSERT_EQ(ReadFolder("save/save2"), before) << "after a limit of " << limit;
+    {
+        savetest::FileSizeLimit disk;
+        for (unsigned long limit : {0ul, 1ul, 99ul, 100ul, 199ul, 372ul, 19999ul}) {
+            disk.Set(limit);
+            const int saved = sys().SaveGame(2);
+            disk.Lift();
+            EXPECT_EQ(saved, 0) << limit;
+            ASSERT_EQ(ReadFolder("save/save2"), before) << "after a limit of " << limit;
+        }
     }
-    sigaction(SIGXFSZ, &previous, nullptr);
 
     // Nothing is left beside the slot, and the next save goes through.
     EXPECT_FALSE(fs::exists("save/save2.new"));
@@ -388,12 +375,7 @@ TEST_F(SaveDamage, ALoadOrANewGameThatCannotWriteTheWorkingMapsChangesNothing)
     KitTest_SetFileOpenHook([](const char* path, const char* mode) {
         if (mode[0] == 'w' && !blockedTemp.empty() && blockedTemp == path) fs::create_directory(path);
     });
-    struct sigaction ignore {};
-    struct sigaction previous {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit normal {};
-    getrlimit(RLIMIT_FSIZE, &normal);
+    savetest::FileSizeLimit disk;
 
     enum Block { TEMP_FILE, FOLDER_AT_NAME, DISK_FULL, READ_ONLY };
     struct Case {
@@ -418,13 +400,9 @@ TEST_F(SaveDamage, ALoadOrANewGameThatCannotWriteTheWorkingMapsChangesNothing)
             }
             const GameMemory before = Snapshot(objects);
             const FolderBytes dataBefore = ReadFolder("data");
-            if (c.block == DISK_FULL) {
-                rlimit small = normal;
-                small.rlim_cur = 16640 - 1;
-                setrlimit(RLIMIT_FSIZE, &small);
-            }
+            if (c.block == DISK_FULL) disk.Set(16640 - 1);
             const int result = sys().LoadGame(slot);
-            setrlimit(RLIMIT_FSIZE, &normal);
+            disk.Lift();
             blockedTemp.clear();
             fs::permissions("data", fs::perms::owner_all);
             EXPECT_EQ(result, 0) << what;
@@ -436,19 +414,12 @@ TEST_F(SaveDamage, ALoadOrANewGameThatCannotWriteTheWorkingMapsChangesNothing)
             }
         }
     }
-    sigaction(SIGXFSZ, &previous, nullptr);
     KitTest_SetFileOpenHook(nullptr);
 
     // With the way clear the load goes through, and floor 7 shows slot 1's map.
     ASSERT_EQ(sys().LoadGame(1), 1);
     EXPECT_EQ(roster().Get64(Word::money), 4321);
-    Bytes blank;
-    for (int y = 0; y < 128; ++y) {
-        blank.insert(blank.end(), 128, '.');
-        blank.push_back(13);
-        blank.push_back(10);
-    }
-    EXPECT_EQ(ReadFileBytes("data/OD07.txt"), blank);
+    EXPECT_EQ(ReadFileBytes("data/OD07.txt"), BlankAutomapBytes());
 }
 
 // ---- what else stands in and beside a slot folder

@@ -1,8 +1,6 @@
 // Saving and loading whole games, the new game, the slot header, the automap copies and the
 // settings file.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <string>
@@ -19,6 +17,7 @@
 #include "town/CTown.h"
 #include "tests/core/SaveTestSupport.h"
 
+using savetest::BlankAutomapBytes;
 using savetest::Bytes;
 using savetest::PatchFile;
 using savetest::ReadFileBytes;
@@ -28,16 +27,6 @@ using savetest::WriteFileBytes;
 namespace fs = std::filesystem;
 
 namespace {
-
-Bytes BlankAutomapBytes()
-{
-    Bytes line(128, '.');
-    line.push_back(13);
-    line.push_back(10);
-    Bytes all;
-    for (int y = 0; y < 128; ++y) all.insert(all.end(), line.begin(), line.end());
-    return all;
-}
 
 std::string Automap(int floor)
 {
@@ -810,22 +799,16 @@ TEST_F(Settings, TheFileIsReplacedWholeOrLeftAsItWas)
     Bytes old = {1, 2, 1, 4, 5, 2, 1, 1, 0, 1};
     old.resize(130, 7);
     WriteFileBytes("save/sys.ngd", old);
-    struct sigaction ignore {};
-    struct sigaction previous {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit normal {};
-    getrlimit(RLIMIT_FSIZE, &normal);
-    for (rlim_t limit : {rlim_t(0), rlim_t(50), rlim_t(106), rlim_t(129)}) {
-        rlimit small = normal;
-        small.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &small);
-        sys().WriteSettings();
-        setrlimit(RLIMIT_FSIZE, &normal);
-        EXPECT_EQ(ReadFileBytes("save/sys.ngd"), old) << limit;
-        EXPECT_FALSE(fs::exists("save/sys.ngd.tmp")) << limit;
+    {
+        savetest::FileSizeLimit disk;
+        for (unsigned long limit : {0ul, 50ul, 106ul, 129ul}) {
+            disk.Set(limit);
+            sys().WriteSettings();
+            disk.Lift();
+            EXPECT_EQ(ReadFileBytes("save/sys.ngd"), old) << limit;
+            EXPECT_FALSE(fs::exists("save/sys.ngd.tmp")) << limit;
+        }
     }
-    sigaction(SIGXFSZ, &previous, nullptr);
     sys().WriteSettings();
     Bytes written = ReadFileBytes("save/sys.ngd");
     ASSERT_EQ(written.size(), 130u);
