@@ -6,6 +6,7 @@
 #include "battle/CBattleManager.h"
 #include "battle/UnitRules.h"
 #include "core/CGameSystem.h"
+#include "core/Saturate.h"
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
 #include "labyrinth/CLabyrinth.h"
@@ -148,11 +149,11 @@ void CBattleManager::PayExperience()
         }
         if (roster->HasEquipped(c, 26)) p += 6;
         if (roster->HasEquipped(c, 27)) p += 10;
-        record->exp += (p + 100) * battleExp / 100;
+        AddSaturating(record->exp, (p + 100) * battleExp / 100);
     }
     const int64_t gained = (b + 100) * battleExp / 100;
     roster->Add64(Word::totalExp, gained);
-    if (labyrinth) labyrinth->TallyExp += gained;
+    if (labyrinth) AddSaturating(labyrinth->TallyExp, gained);
 }
 
 void CBattleManager::PayMoney()
@@ -163,7 +164,7 @@ void CBattleManager::PayMoney()
     const int64_t gain = (b + 100) * battleMoney / 100;
     roster->Add64(Word::money, gain);
     roster->Add64(Word::totalBattleMoney, gain);
-    if (labyrinth) labyrinth->TallyMoney += gain;
+    if (labyrinth) AddSaturating(labyrinth->TallyMoney, gain);
 }
 
 void CBattleManager::FinishAfterVictory()
@@ -268,7 +269,7 @@ void CBattleManager::UpdateVictory()
                     }
                 }
             }
-            if (battleKind == 2) roster->words[Word::fieldBossesDefeated] += 1;
+            if (battleKind == 2) AddSaturating(roster->words[Word::fieldBossesDefeated], 1);
         }
         if (system->IsInputPressed(5) || system->IsInputPressed(6)) {
             if (system->sceneTimer < 120) {
@@ -293,15 +294,15 @@ void CBattleManager::UpdateVictory()
             if (units[s]) UnitRules::GainMp(*units[s], labyrinth->FloorBuffs[6].value);
         }
     }
-    roster->words[Word::battlesWon] += 1;
+    AddSaturating(roster->words[Word::battlesWon], 1);
     PayExperience();
     PayMoney();
     FinishAfterVictory();
     for (int32_t item : drops) {
         if (item == 0) continue;
         ItemStock::Give(item, 1, ItemStock::kDropCap);
-        roster->words[Word::itemsDropped] += 1;
-        if (labyrinth) labyrinth->TallyItems += 1;
+        AddSaturating(roster->words[Word::itemsDropped], 1);
+        if (labyrinth) AddSaturating(labyrinth->TallyItems, 1);
     }
     const int kind = battleKind;
     int lastBoss = 0;
@@ -324,7 +325,7 @@ void CBattleManager::UpdateVictory()
     Reset();
     system->sceneTimer = 0;
     if (labyrinth) {
-        labyrinth->TallyBattlesWon += 1;
+        AddSaturating(labyrinth->TallyBattlesWon, 1);
         labyrinth->LabyrinthState = 5;
         labyrinth->EncounterGauge = 0;
         labyrinth->WalkPoseFrames = 0;
@@ -372,7 +373,7 @@ void CBattleManager::UpdateDefeat()
         break;
     case 1: {
         if (timer <= 179) break;
-        roster->words[Word::defeats] += 1;
+        AddSaturating(roster->words[Word::defeats], 1);
         if (labyrinth) roster->KeepBestExpeditionRecords(*labyrinth);
         Reset();
         if (labyrinth && labyrinth->EndlessMode <= 0) labyrinth->WriteAutomap(labyrinth->Floor);
@@ -410,7 +411,7 @@ void CBattleManager::UpdateDefeat()
     case 3: {
         if (timer <= 59) break;
         system->PlayBgm(battleBgm);
-        roster->words[Word::defeats] += 1;
+        AddSaturating(roster->words[Word::defeats], 1);
         defeatState = 0;
         system->sceneTimer = 0;
         phase = 0;
@@ -468,11 +469,11 @@ void CBattleManager::UpdateEscape()
     FinishAfterEscape();
     const int kind = battleKind;
     Reset();
-    roster->words[Word::escapes] += 1;
+    AddSaturating(roster->words[Word::escapes], 1);
     system->sceneState = kind < 1 ? SCENE_LABYRINTH : SCENE_EVENT;
     system->sceneTimer = 0;
     if (labyrinth) {
-        labyrinth->TallyEscapes += 1;
+        AddSaturating(labyrinth->TallyEscapes, 1);
         labyrinth->LabyrinthState = 5;
         labyrinth->EncounterGauge = 0;
         labyrinth->WalkPoseFrames = 0;

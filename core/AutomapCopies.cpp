@@ -19,24 +19,20 @@ void AutomapCopyPath(char* out, size_t size, int slot, int floor)
     SlotPath(out, size, slot, name);
 }
 
-int CGameSystem::SaveFloorMap(int slot, int floor)
+namespace {
+
+// Writes a map beside its target under a temporary name; true when all of it was written.
+bool WriteMapBeside(const char* target, const AutomapLines& grid, SafeFile& out)
 {
-    if (slot < 1 || slot > kSaveSlots || floor < 1 || floor > kSavedFloors) return 0;
-    char source[64];
-    char target[64];
-    WorkingAutomapPath(source, sizeof source, floor);
-    AutomapCopyPath(target, sizeof target, slot, floor);
-    AutomapLines grid;
-    ReadAutomapLines(source, grid);  // a floor never written is copied as a blank map
-    SafeFile out(target);
-    if (out.file() == nullptr) return 0;
-    bool written = WriteAutomapLines(out.file(), grid);
-    return out.Close() && written && out.Commit() ? 1 : 0;
+    if (!out.Open(target)) return false;
+    const bool written = WriteAutomapLines(out.file(), grid);
+    return out.Close() && written;
 }
 
-void CGameSystem::LoadFloorMap(int slot, int floor)
+// Writes the map a load gives a floor beside its working automap: the slot's copy, or a blank
+// map for a new game (slot 0) and for a copy that is missing.
+bool WriteBesideWorkingAutomap(int slot, int floor, SafeFile& out)
 {
-    if (slot < 0 || slot > kSaveSlots || floor < 1 || floor > kSavedFloors) return;
     AutomapLines grid;
     if (slot == 0) {
         BlankAutomapLines(grid);
@@ -47,8 +43,46 @@ void CGameSystem::LoadFloorMap(int slot, int floor)
     }
     char target[64];
     WorkingAutomapPath(target, sizeof target, floor);
-    SafeFile out(target);
-    if (out.file() == nullptr) return;
-    bool written = WriteAutomapLines(out.file(), grid);
-    if (out.Close() && written) out.Commit();
+    return WriteMapBeside(target, grid, out);
+}
+
+}  // namespace
+
+int CGameSystem::SaveFloorMap(int slot, int floor)
+{
+    if (slot < 1 || slot > kSaveSlots || floor < 1 || floor > kSavedFloors) return 0;
+    char source[64];
+    char target[64];
+    WorkingAutomapPath(source, sizeof source, floor);
+    AutomapCopyPath(target, sizeof target, slot, floor);
+    AutomapLines grid;
+    ReadAutomapLines(source, grid);  // a floor never written is copied as a blank map
+    SafeFile out;
+    return WriteMapBeside(target, grid, out) && out.Commit() ? 1 : 0;
+}
+
+void CGameSystem::LoadFloorMap(int slot, int floor)
+{
+    if (slot < 0 || slot > kSaveSlots || floor < 1 || floor > kSavedFloors) return;
+    SafeFile out;
+    if (WriteBesideWorkingAutomap(slot, floor, out)) out.Commit();
+}
+
+bool PutWorkingAutomaps(int slot)
+{
+    if (slot < 0 || slot > kSaveSlots) return false;
+    // Every map is written and every name checked before the first rename, so a folder that
+    // cannot take them (read-only, full, a folder at a map's name) leaves all of them as they
+    // were; the temporary files go with the SafeFiles.
+    SafeFile staged[kSavedFloors];
+    for (int floor = 1; floor <= kSavedFloors; ++floor) {
+        if (!WriteBesideWorkingAutomap(slot, floor, staged[floor - 1])) return false;
+    }
+    for (const SafeFile& map : staged) {
+        if (!map.CanCommit()) return false;
+    }
+    for (SafeFile& map : staged) {
+        if (!map.Commit()) return false;
+    }
+    return true;
 }

@@ -3,6 +3,8 @@
 #include "core/CGameSystem.h"
 
 #include "Kit.h"
+#include "core/Saturate.h"
+#include "core/SettingRanges.h"
 
 namespace {
 
@@ -40,12 +42,7 @@ CGameSystem::CGameSystem()
     triggerSlot = 0;
 
     battleAnimation = 1;
-    screenEffect = 1;
-    blurStrength = 80;
-    glowStrength = 10;
-    bgmVolume = 32;
-    seVolume = 16;
-    textSpeed = 1;
+    for (const SettingRange& range : kSettingRanges) this->*range.setting = range.initial;
 
     currentBgm = 0;
     bgmHandle = 0;
@@ -90,7 +87,7 @@ void CGameSystem::UpdateTimers()
     playFrame += 1;
     if (playFrame >= 60) {
         playFrame = 0;
-        playTime += 1;
+        AddSaturating(playTime, 1);
     }
 
     if (shakeAmplitude == 0) {

@@ -87,14 +87,14 @@ public:
     int shakeX;
     int shakeY;
 
-    // Settings (the settings file keeps the seven of them).
+    // Settings (the settings file keeps the seven of them; SettingRanges.h gives their ranges).
     int bgmVolume;
     int seVolume;
     int battleAnimation;
     int screenEffect;
     int blurStrength;
     int glowStrength;
-    int labyrinthEffect = 0;  // 0 = ambience shown; the settings file gives the real value
+    int labyrinthEffect;  // 0 = ambience shown
 
     int measuredFps;
     int fpsSampleTime;

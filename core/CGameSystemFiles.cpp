@@ -1,20 +1,18 @@
 // The integer encoding of the .ngd files and the settings file save/sys.ngd.
+#include <cstdint>
 #include <cstdio>
 
 #include "GameFiles.h"
 #include "core/CGameSystem.h"
+#include "core/SaveFiles.h"
+#include "core/SettingRanges.h"
 
 namespace {
 
 constexpr const char* kSettingsFile = "save/sys.ngd";
-
-// The seven settings, one byte each, in the order of the options screens.
-void WriteSettingBytes(CGameSystem& s, FILE* file)
-{
-    const int values[7] = {s.bgmVolume,    s.seVolume,  s.screenEffect,   s.blurStrength,
-                           s.glowStrength, s.textSpeed, s.labyrinthEffect};
-    for (int v : values) s.WriteBigEndian(v, 1, file);
-}
+// The settings (0..6), the story's clear markers (7..9) and the reserved zeros (10..105).
+constexpr int kClearMarkersEnd = 10;
+constexpr int kSettingsFileBytes = 106;
 
 }  // namespace
 
@@ -49,34 +47,41 @@ int64_t CGameSystem::ReadBigEndian(int width, FILE* file)
 
 void CGameSystem::ReadSettings()
 {
-    // A missing or short file keeps the defaults for what it lacks.
+    // A missing or short file keeps the defaults for what it lacks. A byte outside the range the
+    // options screens keep gives that setting its initial value: a file of zeros would set text
+    // speed 0, with which no dialogue shows any text.
     FILE* f = OpenGameFile(kSettingsFile, "rb");
     if (f == nullptr) return;
-    int* const fields[7] = {&bgmVolume, &seVolume, &screenEffect, &blurStrength, &glowStrength, &textSpeed,
-                            &labyrinthEffect};
-    for (int* field : fields) {
+    for (const SettingRange& range : kSettingRanges) {
         int c = fgetc(f);
         if (c == EOF) break;
-        *field = c;
+        this->*range.setting = c >= range.low && c <= range.high ? c : range.initial;
     }
     fclose(f);
 }
 
 void CGameSystem::WriteSettings()
 {
-    // The clear markers at 7..9 belong to the story; an installation without the file gets
-    // one made from the settings, with the markers clear.
-    FILE* f = OpenGameFile(kSettingsFile, "rb+");
-    if (f == nullptr) {
-        f = OpenGameFile(kSettingsFile, "wb");
-        if (f == nullptr) return;
-        WriteSettingBytes(*this, f);
-        for (int i = 0; i < 99; ++i) fputc(0, f);
-        fclose(f);
-        return;
+    // The file is written whole under a temporary name and renamed into place, so a write that
+    // fails or is cut off leaves the old one, and a link at its name is replaced, not followed.
+    // The clear markers belong to the story and the bytes past the reserved ones to whoever put
+    // them there: both are carried over. Without a file the game makes one, markers clear.
+    uint8_t head[kSettingsFileBytes] = {};
+    FILE* old = OpenGameFile(kSettingsFile, "rb");
+    const size_t had = old != nullptr ? fread(head, 1, sizeof head, old) : 0;  // what it lacks stays 0
+    for (int i = 0; i < kSettings; ++i) head[i] = static_cast<uint8_t>(this->*kSettingRanges[i].setting);
+    for (int i = kClearMarkersEnd; i < kSettingsFileBytes; ++i) head[i] = 0;
+
+    SafeFile out(kSettingsFile);
+    bool ok = out.file() != nullptr && fwrite(head, 1, sizeof head, out.file()) == sizeof head;
+    if (old != nullptr) {
+        uint8_t chunk[4096];
+        size_t got = 0;
+        while (ok && had == sizeof head && (got = fread(chunk, 1, sizeof chunk, old)) > 0) {
+            ok = fwrite(chunk, 1, got, out.file()) == got;
+        }
+        ok = ok && ferror(old) == 0;
+        fclose(old);
     }
-    WriteSettingBytes(*this, f);
-    for (int i = 0; i < 3; ++i) fseek(f, 1, SEEK_CUR);
-    for (int i = 0; i < 96; ++i) fputc(0, f);
-    fclose(f);
+    if (out.Close() && ok) out.Commit();
 }

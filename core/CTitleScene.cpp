@@ -125,9 +125,16 @@ void CTitleScene::UpdateNewGame()
 {
     CGameSystem& s = *system;
     if (s.sceneTimer < 120) return;
+    if (s.LoadGame(0) == 0) {
+        // The working maps could not be written: no game begins. Say so and show the menu,
+        // whose entries are already in.
+        s.PlaySe(s.seError);
+        s.sceneTimer = 60;
+        titleState = 1;
+        return;
+    }
     s.sceneTimer = 0;
     s.sceneState = SCENE_TOWN;
-    s.LoadGame(0);
 }
 
 void CTitleScene::UpdateSlotList()

@@ -48,3 +48,15 @@ inline int64_t SaturatingAdd(int64_t a, int64_t b)
         return b > 0 ? INT64_MAX : INT64_MIN;
     return sum;
 }
+
+// Adds to a counter of the game, which stops at the end of its range instead of wrapping
+// (a loaded counter may already stand at its maximum).
+inline void AddSaturating(int32_t& counter, int64_t amount)
+{
+    counter = ClampToInt32(SaturatingAdd(counter, amount));
+}
+
+inline void AddSaturating(int64_t& counter, int64_t amount)
+{
+    counter = SaturatingAdd(counter, amount);
+}

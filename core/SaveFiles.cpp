@@ -48,8 +48,10 @@ void ResolveInterruptedSave(int slot)
     // Stopped between the two renames: the old slot is complete, the new one has no header yet.
     if (!fs::is_directory(folder, ec) && fs::is_directory(old, ec)) fs::rename(old, folder, ec);
     if (!fs::is_directory(folder, ec)) return;
-    if (fs::is_directory(fresh, ec)) fs::remove_all(fresh, ec);
-    if (fs::is_directory(old, ec)) fs::remove_all(old, ec);
+    // Anything else at the two names is a leftover too; a link goes, not what it points to.
+    for (const char* leftover : {fresh, old}) {
+        if (fs::exists(fs::symlink_status(leftover, ec))) fs::remove_all(leftover, ec);
+    }
 }
 
 void ResolveInterruptedSaves()
@@ -57,17 +59,19 @@ void ResolveInterruptedSaves()
     for (int slot = 1; slot <= kSaveSlots; ++slot) ResolveInterruptedSave(slot);
 }
 
-SafeFile::SafeFile(const char* finalPath)
+bool SafeFile::Open(const char* finalPath)
 {
+    if (file_ != nullptr || temp_[0] != '\0') return false;  // one file per object
     snprintf(final_, sizeof final_, "%s", finalPath);
     snprintf(temp_, sizeof temp_, "%s.tmp", finalPath);
     file_ = OpenGameFile(temp_, "wb");
+    return file_ != nullptr;
 }
 
 SafeFile::~SafeFile()
 {
     if (file_ != nullptr) fclose(file_);
-    if (!committed_) remove(temp_);
+    if (!committed_ && temp_[0] != '\0') remove(temp_);
 }
 
 bool SafeFile::Close()
@@ -78,6 +82,12 @@ bool SafeFile::Close()
     file_ = nullptr;
     closedOk_ = ok;
     return ok;
+}
+
+bool SafeFile::CanCommit() const
+{
+    std::error_code ec;
+    return closedOk_ && !committed_ && !fs::is_directory(fs::symlink_status(final_, ec));
 }
 
 bool SafeFile::Commit()
@@ -105,6 +115,20 @@ long ReadLineBytes(const char* path, AutomapLines& lines)
     const size_t got = fread(lines.line, 1, sizeof lines.line, f);
     fclose(f);
     return static_cast<long>(got);
+}
+
+// What a read of got bytes found in the file at path (-1: it did not open).
+GridFileRead JudgeGridFile(const char* path, long got, const AutomapLines& lines)
+{
+    if (got < 0) {
+        std::error_code ec;
+        return fs::is_regular_file(path, ec) ? GRID_DAMAGED : GRID_MISSING;
+    }
+    if (got < long(sizeof lines.line)) return GRID_DAMAGED;
+    for (const auto& line : lines.line) {
+        if (line[kMapSize] != 13 || line[kMapSize + 1] != 10) return GRID_DAMAGED;
+    }
+    return GRID_WHOLE;
 }
 
 }  // namespace
@@ -142,13 +166,14 @@ void BlankAutomap(AutomapText& grid)
     }
 }
 
-bool ReadAutomapFile(const char* path, AutomapText& grid)
+GridFileRead ReadAutomapFile(const char* path, AutomapText& grid)
 {
     AutomapLines lines;
     const long got = ReadLineBytes(path, lines);
+    const GridFileRead found = JudgeGridFile(path, got, lines);
     if (got < 0) {
         BlankAutomap(grid);
-        return false;
+        return found;
     }
     for (int y = 0; y < kMapSize; ++y) {
         for (int x = 0; x < kMapSize; ++x) {
@@ -156,7 +181,7 @@ bool ReadAutomapFile(const char* path, AutomapText& grid)
             grid.cell[y][x] = at < got ? int16_t(lines.line[y][x]) : int16_t(-1);
         }
     }
-    return true;
+    return found;
 }
 
 bool WriteAutomapLines(FILE* file, const AutomapText& grid)

@@ -23,7 +23,8 @@ FILE* OpenAtLeast(const char* path, long bytes);
 // A slot is saved into a sibling folder "save/saveN.new" and swapped in whole: the slot folder
 // becomes "save/saveN.old", the new one takes its name, the old one is removed. A swap cut off
 // half-way (the program stopped) is resolved by these to the one complete slot: the old folder
-// comes back when the slot folder is missing, and leftovers beside a complete slot are removed.
+// comes back when the slot folder is missing, and leftovers beside a complete slot (whatever
+// stands there: a folder, a file, a link) are removed.
 void SlotSiblingFolder(char* out, size_t size, int slot, const char* suffix);
 void ResolveInterruptedSave(int slot);
 void ResolveInterruptedSaves();
@@ -32,21 +33,27 @@ void ResolveInterruptedSaves();
 // damages what is already there; Commit renames it into place.
 class SafeFile {
 public:
-    explicit SafeFile(const char* finalPath);
+    SafeFile() = default;
+    explicit SafeFile(const char* finalPath) { Open(finalPath); }
     ~SafeFile();  // removes the temporary file unless it was committed
     SafeFile(const SafeFile&) = delete;
     SafeFile& operator=(const SafeFile&) = delete;
 
+    // Creates the temporary file of finalPath; false when it cannot be created.
+    bool Open(const char* finalPath);
     FILE* file() const { return file_; }
     // Closes the file; true when it opened and every write reached it.
     bool Close();
+    // True when the file was written whole and nothing that a file cannot replace (a folder)
+    // stands at its final name.
+    bool CanCommit() const;
     // Renames the written file into place; true when done.
     bool Commit();
 
 private:
-    char final_[96];
-    char temp_[104];
-    FILE* file_;
+    char final_[96] = {};
+    char temp_[104] = {};
+    FILE* file_ = nullptr;
     bool closedOk_ = false;
     bool committed_ = false;
 };
@@ -56,8 +63,15 @@ private:
 struct AutomapText {
     int16_t cell[kMapSize][kMapSize];  // [y][x]
 };
-// Reads a grid file by counting bytes; false (and a blank map of '.') when it cannot be opened.
-bool ReadAutomapFile(const char* path, AutomapText& grid);
+// What reading a grid file found: no file at the path, the whole grid, or a file that is there
+// but cannot be opened or holds less than 128 lines of 128 characters ended by 13, 10.
+enum GridFileRead : int {
+    GRID_MISSING = 0,
+    GRID_WHOLE = 1,
+    GRID_DAMAGED = 2,
+};
+// Reads a grid file by counting bytes; a blank map of '.' when it cannot be opened.
+GridFileRead ReadAutomapFile(const char* path, AutomapText& grid);
 void BlankAutomap(AutomapText& grid);
 // Writes 128 lines of 128 characters, each followed by the bytes 13, 10; false when the write
 // failed.
@@ -72,6 +86,10 @@ struct AutomapLines {
 bool ReadAutomapLines(const char* path, AutomapLines& lines);
 void BlankAutomapLines(AutomapLines& lines);
 bool WriteAutomapLines(FILE* file, const AutomapLines& lines);
+// The 50 working automaps of a load (slot 1..5: the slot's copies) or of a new game (slot 0:
+// blank maps), each written beside its file and, once all are written, renamed into place.
+// False, with data/ as it was, when any cannot be written or put in place.
+bool PutWorkingAutomaps(int slot);
 
 class CGameSystem;
 // The character file of a roster character into an open stream; false for a number without a

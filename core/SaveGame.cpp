@@ -52,39 +52,43 @@ struct ProgressField {
     int width;  // bytes; for the presets and the reserved run, the number of one-byte fields
     ProgressSource source;
     int word;
+    int64_t most;  // the largest value play gives the field: a load brings it into 0..most
 };
+// Counters stop at the end of their type (Saturate.h), so that end is the most they hold.
+constexpr int64_t kCount32 = INT32_MAX;
+constexpr int64_t kCount64 = INT64_MAX;
 constexpr ProgressField kProgressFields[] = {
-    {0, 8, P_WORD64, Word::totalExp},
-    {8, 8, P_WORD64, Word::totalBattleMoney},
-    {16, 8, P_WORD64, Word::money},
-    {24, 8, P_WORD, Word::battlesWon},
-    {32, 4, P_WORD, Word::defeats},
-    {36, 4, P_PLAY_TIME, 0},
-    {40, 4, P_WORD, Word::chestsOpened},
-    {44, 4, P_WORD, Word::itemsCrafted},
-    {48, 4, P_WORD, Word::reservedCounter},
-    {52, 1, P_WORD, Word::deepestFloor},
-    {53, 4, P_WORD, Word::lockedChestsOpened},
-    {57, 4, P_WORD, Word::escapes},
-    {61, 4, P_WORD, Word::labyrinthEntries},
-    {65, 4, P_WORD, Word::itemsDropped},
-    {69, 4, P_WORD, Word::fieldBossesDefeated},
-    {73, 8, P_WORD64, Word::steps},
-    {81, 8, P_WORD64, Word::shopSpending},
-    {89, 8, P_WORD64, Word::shopSales},
-    {97, 8, P_WORD64, Word::bestExpeditionExp},
-    {105, 8, P_WORD64, Word::bestExpeditionMoney},
-    {113, 4, P_WORD, Word::bestExpeditionDrops},
-    {117, 1, P_VERSION, 0},
-    {118, 8, P_WORD64, Word::statRaisesBought},
-    {126, 4, P_WORD, Word::bestExpeditionWins},
-    {130, 4, P_WORD, Word::bestExpeditionEscapes},
-    {134, 1, P_WORD, Word::HardMode},
-    {135, 3, P_FAVOURITE_REGISTERED, 0},
-    {138, 36, P_FAVOURITE_FORMATIONS, 0},
-    {174, 4, P_WORD, Word::corridorLevel},
-    {178, 4, P_WORD, Word::jewelsExchanged},
-    {182, 35, P_RESERVED, 0},
+    {0, 8, P_WORD64, Word::totalExp, kCount64},
+    {8, 8, P_WORD64, Word::totalBattleMoney, kCount64},
+    {16, 8, P_WORD64, Word::money, kCount64},
+    {24, 8, P_WORD, Word::battlesWon, kCount32},
+    {32, 4, P_WORD, Word::defeats, kCount32},
+    {36, 4, P_PLAY_TIME, 0, kCount32},
+    {40, 4, P_WORD, Word::chestsOpened, kCount32},
+    {44, 4, P_WORD, Word::itemsCrafted, kCount32},
+    {48, 4, P_WORD, Word::reservedCounter, kCount32},
+    {52, 1, P_WORD, Word::deepestFloor, kDeepestRecordedFloor},
+    {53, 4, P_WORD, Word::lockedChestsOpened, kCount32},
+    {57, 4, P_WORD, Word::escapes, kCount32},
+    {61, 4, P_WORD, Word::labyrinthEntries, kCount32},
+    {65, 4, P_WORD, Word::itemsDropped, kCount32},
+    {69, 4, P_WORD, Word::fieldBossesDefeated, kCount32},
+    {73, 8, P_WORD64, Word::steps, kCount64},
+    {81, 8, P_WORD64, Word::shopSpending, kCount64},
+    {89, 8, P_WORD64, Word::shopSales, kCount64},
+    {97, 8, P_WORD64, Word::bestExpeditionExp, kCount64},
+    {105, 8, P_WORD64, Word::bestExpeditionMoney, kCount64},
+    {113, 4, P_WORD, Word::bestExpeditionDrops, kCount32},
+    {117, 1, P_VERSION, 0, 255},  // kept as read: it only chooses the migrations
+    {118, 8, P_WORD64, Word::statRaisesBought, kCount64},
+    {126, 4, P_WORD, Word::bestExpeditionWins, kCount32},
+    {130, 4, P_WORD, Word::bestExpeditionEscapes, kCount32},
+    {134, 1, P_WORD, Word::HardMode, 1},
+    {135, 3, P_FAVOURITE_REGISTERED, 0, 1},
+    {138, 36, P_FAVOURITE_FORMATIONS, 0, kLastCharacter},  // anything else is an empty slot
+    {174, 4, P_WORD, Word::corridorLevel, kLastCorridorLevel},
+    {178, 4, P_WORD, Word::jewelsExchanged, kCount32},
+    {182, 35, P_RESERVED, 0, 0},
 };
 constexpr int kProgressBytes = 217;
 constexpr int kProgressReadBytes = 182;  // the reserved tail is not read
@@ -242,6 +246,28 @@ bool IsWrittenBySave(const std::string& name)
     return false;
 }
 
+// Copies what a player may keep in a slot folder: files, folders of them and links (as links).
+// Anything else (a pipe, a device, a socket) holds no data to keep and stays behind; copying it
+// would fail every save into the slot.
+bool CopyKeptEntry(const fs::path& from, const fs::path& to)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(from, ec);
+    if (ec) return false;
+    if (fs::is_symlink(status)) {
+        fs::copy_symlink(from, to, ec);
+        return !ec;
+    }
+    if (fs::is_regular_file(status)) return fs::copy_file(from, to, ec) && !ec;
+    if (!fs::is_directory(status)) return true;
+    if (!fs::create_directory(to, ec)) return false;
+    fs::directory_iterator it(from, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        if (!CopyKeptEntry(it->path(), to / it->path().filename())) return false;
+    }
+    return !ec;
+}
+
 // The old slot's header (written after the save by the caller) and anything else kept in the
 // folder go along into the new one. What stands at the name of a file the save writes is
 // replaced, and a header that is no file is left behind: it read as an empty slot anyway.
@@ -249,18 +275,14 @@ bool CarryOverOtherEntries(const char* folder, const char* fresh)
 {
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
-    if (ec) return false;
-    for (const fs::directory_entry& entry : it) {
-        const std::string name = entry.path().filename().string();
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
         if (IsWrittenBySave(name)) continue;
         if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) continue;  // a write cut off
-        const fs::file_status status = entry.symlink_status(ec);
-        if (ec) return false;
-        if (name == kHeaderFile && !fs::is_regular_file(status)) continue;
-        fs::copy(entry.path(), fs::path(fresh) / name, fs::copy_options::recursive | fs::copy_options::copy_symlinks,
-                 ec);
-        if (ec) return false;
+        if (name == kHeaderFile && !fs::is_regular_file(it->symlink_status(ec))) continue;
+        if (ec || !CopyKeptEntry(it->path(), fs::path(fresh) / name)) return false;
     }
+    if (ec) return false;
     fs::permissions(fresh, fs::status(folder, ec).permissions(), ec);
     return !ec;
 }
@@ -299,19 +321,34 @@ void ReadWordFile(CGameSystem& s, const WordFile& file, FILE* f)
     }
 }
 
-// Reads the progress file and answers its format version.
+// A value read into the range play gives its field, 0..most.
+int64_t InRange(int64_t value, int64_t most)
+{
+    return value < 0 ? 0 : value > most ? most : value;
+}
+
+// Reads the progress file and answers its format version. A field's 32-bit value is its low
+// 32 bits; every value is then brought into its field's range, so that a damaged file cannot
+// hand the game a counter that overflows at the next step or a corridor level it has no floor
+// for.
 int ReadProgressFile(CGameSystem& s, FILE* f)
 {
     CPartyRoster& roster = *s.roster;
     int version = 0;
     for (const ProgressField& field : kProgressFields) {
         switch (field.source) {
-        case P_WORD: roster.words[field.word] = Low32(s.ReadBigEndian(field.width, f)); break;
-        case P_WORD64: roster.Set64(field.word, s.ReadBigEndian(field.width, f)); break;
-        case P_PLAY_TIME: s.playTime = Low32(s.ReadBigEndian(field.width, f)); break;
+        case P_WORD:
+            roster.words[field.word] = static_cast<int32_t>(InRange(Low32(s.ReadBigEndian(field.width, f)), field.most));
+            break;
+        case P_WORD64: roster.Set64(field.word, InRange(s.ReadBigEndian(field.width, f), field.most)); break;
+        case P_PLAY_TIME:
+            s.playTime = static_cast<int>(InRange(Low32(s.ReadBigEndian(field.width, f)), field.most));
+            break;
         case P_VERSION: version = static_cast<int>(s.ReadBigEndian(field.width, f)); break;
         case P_FAVOURITE_REGISTERED:
-            for (int& used : s.town->FavouriteRegistered) used = Low32(s.ReadBigEndian(1, f));
+            for (int& used : s.town->FavouriteRegistered) {
+                used = static_cast<int>(InRange(s.ReadBigEndian(1, f), field.most));
+            }
             break;
         case P_FAVOURITE_FORMATIONS:
             for (auto& preset : s.town->FavouriteFormations) {
@@ -405,7 +442,7 @@ void SetUpNewGame(CGameSystem& s)
     s.events->ArmNewGameFlags();
     ItemStock::Clear();
     for (int c = kFirstCharacter; c <= kLastCharacter; ++c) s.LoadCharacter(0, c);
-    for (int f = 1; f <= kSavedFloors; ++f) s.LoadFloorMap(0, f);
+    // The blank working automaps were put in place before anything here changed.
     for (int8_t& cooldown : s.labyrinth->FieldBossCooldown) cooldown = 0;
 }
 
@@ -608,19 +645,22 @@ int CGameSystem::SaveGame(int slot)
 
 int CGameSystem::LoadGame(int slot)
 {
+    if (slot < 0 || slot > kSaveSlots) return 0;
+    // The working automaps go first: a game whose maps cannot be written is not begun, so the
+    // maps of the game played before never show as this one's (nor get saved into its slot).
     if (slot == 0) {
+        if (!PutWorkingAutomaps(0)) return 0;
         SetUpNewGame(*this);
         return 1;
     }
-    if (slot < 1 || slot > kSaveSlots) return 0;
     ResolveInterruptedSave(slot);
     StateFiles files;
     if (!OpenStateFiles(slot, files)) return 0;
+    if (!PutWorkingAutomaps(slot)) return 0;
 
     int version = ReadStateFiles(*this, files);
     int lastFromSlot = version < 20 ? 48 : kLastCharacter;
     for (int c = kFirstCharacter; c <= kLastCharacter; ++c) LoadCharacter(c <= lastFromSlot ? slot : 0, c);
-    for (int floor = 1; floor <= kSavedFloors; ++floor) LoadFloorMap(slot, floor);
     RepairLoadedSlot(*this, version);
     return 1;
 }

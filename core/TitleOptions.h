@@ -1,6 +1,7 @@
 // The seven rows of the title's options screen: the setting each edits, its steps and texts.
 #pragma once
 #include "core/CGameSystem.h"
+#include "core/SettingRanges.h"
 
 enum OptionStep : int {
     OPTION_RANGE = 0,   // + 1 / - 1 inside [low, high]
@@ -24,19 +25,29 @@ struct OptionRow {
     bool arrowsFollowLimits;  // the volume rows hide the arrow of a limit they stand at
 };
 
-constexpr int kOptionRows = 7;
+constexpr int kOptionRows = kSettings;
+
+// Row k edits setting k of the settings file, in its range.
+constexpr OptionRow OptionRowOf(int k, const char* label, OptionStep step, const char* help, OptionShown shown,
+                                bool arrowsFollowLimits)
+{
+    const SettingRange& range = kSettingRanges[k];
+    return {label, range.setting, step, range.low, range.high, help, shown, arrowsFollowLimits};
+}
 
 constexpr OptionRow kOptionRowTable[kOptionRows] = {
-    {"ＢＧＭ音量", &CGameSystem::bgmVolume, OPTION_RANGE, 0, 255, "ＢＧＭの音量を調節します。", SHOWN_NUMBER, true},
-    {"ＳＥ音量", &CGameSystem::seVolume, OPTION_RANGE, 0, 255, "効果音の音量を調節します。", SHOWN_NUMBER, true},
-    {"画面効果", &CGameSystem::screenEffect, OPTION_TOGGLE, 0, 1,
-     "画面にかけるぼかし、発光処理の有無を設定します。OFFにすると動作が軽くなります。", SHOWN_ON_AT_ONE, false},
-    {"画面効果・ぼかしの強さ", &CGameSystem::blurStrength, OPTION_RANGE, 0, 150,
-     "画面効果がONの際の、画面ぼかし処理の強さを調節します。", SHOWN_NUMBER, false},
-    {"画面効果・発光の強さ", &CGameSystem::glowStrength, OPTION_RANGE, 0, 50,
-     "画面効果がONの際の、画面発光処理の強さを調節します。", SHOWN_NUMBER, false},
-    {"台詞表示スピード", &CGameSystem::textSpeed, OPTION_RANGE, 1, 5,
-     "イベント時のセリフの表示スピードを調節します。", SHOWN_NUMBER, false},
-    {"ダンジョンエフェクト", &CGameSystem::labyrinthEffect, OPTION_TOGGLE, 0, 1,
-     "ダンジョン内での特殊描写の有無。OFFにするとダンジョン内での動作が軽くなります。", SHOWN_ON_AT_ZERO, false},
+    OptionRowOf(0, "ＢＧＭ音量", OPTION_RANGE, "ＢＧＭの音量を調節します。", SHOWN_NUMBER, true),
+    OptionRowOf(1, "ＳＥ音量", OPTION_RANGE, "効果音の音量を調節します。", SHOWN_NUMBER, true),
+    OptionRowOf(2, "画面効果", OPTION_TOGGLE,
+                "画面にかけるぼかし、発光処理の有無を設定します。OFFにすると動作が軽くなります。", SHOWN_ON_AT_ONE,
+                false),
+    OptionRowOf(3, "画面効果・ぼかしの強さ", OPTION_RANGE, "画面効果がONの際の、画面ぼかし処理の強さを調節します。",
+                SHOWN_NUMBER, false),
+    OptionRowOf(4, "画面効果・発光の強さ", OPTION_RANGE, "画面効果がONの際の、画面発光処理の強さを調節します。",
+                SHOWN_NUMBER, false),
+    OptionRowOf(5, "台詞表示スピード", OPTION_RANGE, "イベント時のセリフの表示スピードを調節します。", SHOWN_NUMBER,
+                false),
+    OptionRowOf(6, "ダンジョンエフェクト", OPTION_TOGGLE,
+                "ダンジョン内での特殊描写の有無。OFFにするとダンジョン内での動作が軽くなります。", SHOWN_ON_AT_ZERO,
+                false),
 };

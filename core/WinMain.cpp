@@ -80,14 +80,19 @@ bool DispatchScene(CGameSystem& system)
     return true;
 }
 
-void ReportMissingContent()
+// The trial picture is missing, or there and damaged (the picture loader has named it).
+void ReportUnusableContent()
 {
     std::error_code ec;
     const std::string folder = std::filesystem::current_path(ec).string();
+    const std::string advice = "; run ./play.sh from the project folder, or make the content into this folder with "
+                               "the content tool (gen_content tools/content " + folder + ")";
+    if (Kit_WasReportedDamaged(ContentNames::kTrialPicture)) {
+        Kit_ReportStartupFailure("cannot start: the game content in " + folder + " is damaged" + advice);
+        return;
+    }
     Kit_ReportStartupFailure("cannot start: the game content is missing (" +
-                             Kit_DisplayPath(ContentNames::kTrialPicture) + " is not in " + folder +
-                             "); run ./play.sh from the project folder, or make the content into this folder with "
-                             "the content tool (gen_content tools/content " + folder + ")");
+                             Kit_DisplayPath(ContentNames::kTrialPicture) + " is not in " + folder + ")" + advice);
 }
 
 }  // namespace
@@ -111,10 +116,11 @@ int WinMain()
     GlowScreens glow = MakeGlowScreens();
     SetDrawScreen(DX_SCREEN_BACK);
 
-    // Without the game's pictures there is nothing to show: stop before building anything,
-    // saying what is missing and how to make it, and end as a failure.
+    // Without the game's pictures there is nothing to show: stop before building anything (and
+    // before the first sound opens the sound device), saying what is wrong and how to mend it,
+    // and end as a failure.
     if (LoadGraph(ContentNames::kTrialPicture, 0) == -1) {
-        ReportMissingContent();
+        ReportUnusableContent();
         DxLib_End();
         return 1;
     }

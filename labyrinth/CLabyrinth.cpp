@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Kit.h"
+#include "KitStatus.h"
 #include "core/SaveFiles.h"
 #include "events/CEventManager.h"
 
@@ -36,11 +37,12 @@ char AutomapCharacter(int value)
 }
 
 // A grid file into a grid indexed [x][y]. A file that cannot be opened reads as a blank map,
-// so a floor without its files is all rock, undecorated and unexplored.
+// so a floor without its files is all rock, undecorated and unexplored; one that is there but
+// unreadable or cut short is read as far as it goes, and named once on the terminal.
 void ReadGridFile(const char* path, int (&grid)[kFloorSize][kFloorSize], int (*value)(int))
 {
     AutomapText text;
-    ReadAutomapFile(path, text);
+    if (ReadAutomapFile(path, text) == GRID_DAMAGED) Kit_ReportDamagedContent(path);
     for (int y = 0; y < kFloorSize; ++y) {
         for (int x = 0; x < kFloorSize; ++x) grid[x][y] = value(text.cell[y][x]);
     }

@@ -19,6 +19,11 @@ constexpr int kFieldBossIds = 1000;
 constexpr int kFloorBuffKinds = 100;
 constexpr int kExchangeOffers = 500;
 constexpr int kAmbienceParticles = 1000;
+// The endless corridor's last level: deeper runs enter it again, and the deepest level
+// recorded never passes it.
+constexpr int kLastCorridorLevel = 31;
+// The deepest floor the roster records; floors below it leave the record as it is.
+constexpr int kDeepestRecordedFloor = 37;
 
 // Terrain values of a cell (the automap uses the same ones); a cell is passable above 0.
 enum FloorCell {

@@ -34,7 +34,6 @@ constexpr int kArrivalFrames = 240;
 constexpr int kConditionArrivalFrames = 420;
 constexpr int kArrivalSkipTo = 210;
 constexpr int kRestFloorArrivalEnd = 40;
-constexpr int kDeepestFloorRecordBelow = 38;
 constexpr int kCertainGauge = 2000;
 
 // The four directions in the order the walk tests them: up, right, down, left.
@@ -226,7 +225,7 @@ void UpdateArrival(CLabyrinth& lab)
     lab.FramesSinceStep = kStepFrames;
     lab.LabyrinthState = LAB_WALK;
     int32_t& deepest = lab.roster->words[Word::deepestFloor];
-    if (lab.EndlessMode == 0 && deepest < lab.Floor && lab.Floor < kDeepestFloorRecordBelow) deepest = lab.Floor;
+    if (lab.EndlessMode == 0 && deepest < lab.Floor && lab.Floor <= kDeepestRecordedFloor) deepest = lab.Floor;
     ScanCell(lab, lab.PosX, lab.PosY, SCAN_ARRIVAL);
 }
 

@@ -133,7 +133,7 @@ void CPartyRoster::Set64(int word, int64_t value)
 
 void CPartyRoster::Add64(int word, int64_t amount)
 {
-    Set64(word, Get64(word) + amount);
+    Set64(word, SaturatingAdd(Get64(word), amount));
 }
 
 CRosterRecord* CPartyRoster::GetRecord(int number) const

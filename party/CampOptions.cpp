@@ -3,6 +3,7 @@
 #include "Kit.h"
 #include "core/CGameSystem.h"
 #include "core/CTitleScene.h"
+#include "core/SettingRanges.h"
 #include "party/CCampMenu.h"
 #include "party/CPartyRoster.h"
 #include "party/CampShared.h"
@@ -10,41 +11,31 @@
 
 namespace {
 
-// Rows 0..6: label, help line, range and whether right and left toggle instead of stepping.
+// Rows 0..6 edit the settings in file order, each in its range (SettingRanges.h); row 7
+// returns to the title. Label, help line and whether right and left toggle instead of stepping.
 struct OptionRow {
     const char* label;
     const char* help;
-    int minimum;
-    int maximum;
     bool toggle;
 };
 
 constexpr OptionRow kOptionRows[8] = {
-    {"ＢＧＭ音量", "ＢＧＭの音量を調節します。", 0, 255, false},
-    {"ＳＥ音量", "効果音の音量を調節します。", 0, 255, false},
-    {"画面効果", "画面にかけるぼかし、発光処理の有無を設定します。OFFにすると動作が軽くなります。", 0, 1, true},
-    {"画面効果・ぼかしの強さ", "画面効果がONの際の、画面ぼかし処理の強さを調節します。", 0, 150, false},
-    {"画面効果・発光の強さ", "画面効果がONの際の、画面発光処理の強さを調節します。", 0, 50, false},
-    {"台詞の表示スピード", "イベント時のセリフの表示スピードを調節します。", 1, 5, false},
+    {"ＢＧＭ音量", "ＢＧＭの音量を調節します。", false},
+    {"ＳＥ音量", "効果音の音量を調節します。", false},
+    {"画面効果", "画面にかけるぼかし、発光処理の有無を設定します。OFFにすると動作が軽くなります。", true},
+    {"画面効果・ぼかしの強さ", "画面効果がONの際の、画面ぼかし処理の強さを調節します。", false},
+    {"画面効果・発光の強さ", "画面効果がONの際の、画面発光処理の強さを調節します。", false},
+    {"台詞の表示スピード", "イベント時のセリフの表示スピードを調節します。", false},
     {"ダンジョンエフェクト",
-     "ダンジョン内での特殊描写の有無を設定します。OFFにするとダンジョン内での動作が軽くなります。", 0, 1, true},
-    {"タイトルに戻る", "タイトル画面に戻ります。", 0, 0, false},
+     "ダンジョン内での特殊描写の有無を設定します。OFFにするとダンジョン内での動作が軽くなります。", true},
+    {"タイトルに戻る", "タイトル画面に戻ります。", false},
 };
 
 constexpr int kReturnToTitleRow = 7;
 
 int* SettingOfRow(CGameSystem& system, int row)
 {
-    switch (row) {
-    case 0: return &system.bgmVolume;
-    case 1: return &system.seVolume;
-    case 2: return &system.screenEffect;
-    case 3: return &system.blurStrength;
-    case 4: return &system.glowStrength;
-    case 5: return &system.textSpeed;
-    case 6: return &system.labyrinthEffect;
-    default: return nullptr;
-    }
+    return row >= 0 && row < kSettings ? &(system.*kSettingRanges[row].setting) : nullptr;
 }
 
 // One step of a setting; the music volume follows at once, even when the value stayed.
@@ -57,7 +48,7 @@ void StepSetting(CGameSystem& system, int row, int step)
         *value = *value == 0 ? 1 : 0;
     } else {
         int next = *value + step;
-        if (next >= r.minimum && next <= r.maximum) *value = next;
+        if (next >= kSettingRanges[row].low && next <= kSettingRanges[row].high) *value = next;
     }
     if (row == 0) ChangeVolumeSoundMem(system.bgmVolume, system.bgmHandle);
 }

@@ -78,7 +78,9 @@ bool Initialised();
 // Sound and fonts are released by DxLib_End and KitTest_Reset through these.
 void ReleaseAllSounds();
 void ReleaseAllFonts();
-void InitAudio();   // called by DxLib_Init after SDL is up; failure leaves audio silent
+// Called by DxLib_Init after SDL is up: the first sound loaded then opens the output (a failure
+// leaves audio silent, with one notice).
+void ArmAudio();
 void ShutdownAudio();
 // The count of reported start-up failures back to none (test reset).
 void ResetStatus();

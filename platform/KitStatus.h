@@ -10,5 +10,11 @@ void Kit_ReportStartupFailure(const std::string& utf8Text);
 void Kit_Notice(const std::string& utf8Text);
 // How many start-up failures were reported since the program (or the last test reset) began.
 int Kit_StartupFailures();
+// A content file (picture, sound, floor grid) that is there but cannot be used: one line
+// "duskhollow: <path>: damaged or unreadable" on standard error the first time the game tries
+// it, none for later tries; logged as Damaged("<path>"). The game goes on without it.
+void Kit_ReportDamagedContent(const char* gamePath);
+// Whether that line was told for the path.
+bool Kit_WasReportedDamaged(const char* gamePath);
 // A game path (Shift-JIS) as a file-system path for a message (UTF-8).
 std::string Kit_DisplayPath(const char* gamePath);

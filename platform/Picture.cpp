@@ -8,6 +8,7 @@
 #include "Kit.h"
 #include "Bands.h"
 #include "KitPrivate.h"
+#include "KitStatus.h"
 #include "KitTest.h"
 #include "Settled.h"
 
@@ -43,9 +44,13 @@ std::shared_ptr<Surface> LoadPicture(const char* path)
 {
     const std::string file = ResolvePath(path);
     if (file.empty()) {
-        return nullptr;
+        return nullptr;  // missing: the game plays on without it, as it always has
     }
-    return DecodePng(file);
+    auto picture = DecodePng(file);
+    if (!picture) {
+        Kit_ReportDamagedContent(path);
+    }
+    return picture;
 }
 
 Surface* SurfaceOrScreen(int handle)

@@ -79,6 +79,10 @@ int g_createType = 0;
 
 SDL_AudioDeviceID g_device = 0;
 bool g_ownAudioSubsystem = false;
+// Between DxLib_Init and DxLib_End: the output is opened by the first sound loaded, so a start
+// that ends before any (the game's content missing) neither opens the device nor tells of it.
+bool g_outputArmed = false;
+bool g_outputOpened = false;
 std::thread g_fallbackThread;
 std::atomic<bool> g_fallbackRunning{false};
 std::atomic<bool> g_held{false};
@@ -353,6 +357,34 @@ SDL_AudioDeviceID OpenDevice()
     return SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
 }
 
+void OpenOutput()
+{
+    CloseOutput();
+    std::string why;
+    {
+        // Sound libraries write a dozen complaints of their own when there is no device.
+        kit::QuietStderr quiet;
+        if (SDL_WasInit(SDL_INIT_AUDIO) == 0) g_ownAudioSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (SDL_WasInit(SDL_INIT_AUDIO) != 0) g_device = OpenDevice();
+        if (g_device == 0) why = SDL_GetError();
+    }
+    if (g_device != 0) {
+        SDL_PauseAudioDevice(g_device, 0);
+        return;
+    }
+    // Sound off: every sound operation still answers as it would, and plays run out silently.
+    Kit_Notice("no sound device could be opened (" + why + "); playing on without sound");
+    g_fallbackRunning = true;
+    g_fallbackThread = std::thread(FallbackOutput);
+}
+
+void OpenOutputOnce()
+{
+    if (!g_outputArmed || g_outputOpened) return;
+    g_outputOpened = true;
+    OpenOutput();
+}
+
 std::shared_ptr<SoundData> FindSound(int handle)
 {
     auto found = g_sounds.find(handle);
@@ -371,6 +403,7 @@ int SetCreateSoundDataType(int type)
 
 int LoadSoundMem(const char* path, int bufferNum, int unionHandle)
 {
+    OpenOutputOnce();
     int result = -1;
     std::string file = path ? kit::ResolvePath(path) : std::string();
     auto data = std::make_shared<SoundData>();
@@ -384,6 +417,7 @@ int LoadSoundMem(const char* path, int bufferNum, int unionHandle)
             decoded = DecodeWav(bytes, *data);
         }
     }
+    if (!file.empty() && !decoded) Kit_ReportDamagedContent(path);
     if (decoded) {
         data->playsAllowed = std::clamp(bufferNum, 1, kMaxPlaysPerSound);
         std::lock_guard<std::mutex> lock(g_mutex);
@@ -492,30 +526,18 @@ void ReleaseAllSounds()
     sounds.swap(g_sounds);
 }
 
-void InitAudio()
+void ArmAudio()
 {
     CloseOutput();
-    std::string why;
-    {
-        // Sound libraries write a dozen complaints of their own when there is no device.
-        QuietStderr quiet;
-        if (SDL_WasInit(SDL_INIT_AUDIO) == 0) g_ownAudioSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (SDL_WasInit(SDL_INIT_AUDIO) != 0) g_device = OpenDevice();
-        if (g_device == 0) why = SDL_GetError();
-    }
-    if (g_device != 0) {
-        SDL_PauseAudioDevice(g_device, 0);
-        return;
-    }
-    // Sound off: every sound operation still answers as it would, and plays run out silently.
-    Kit_Notice("no sound device could be opened (" + why + "); playing on without sound");
-    g_fallbackRunning = true;
-    g_fallbackThread = std::thread(FallbackOutput);
+    g_outputArmed = true;
+    g_outputOpened = false;
 }
 
 void ShutdownAudio()
 {
     CloseOutput();
+    g_outputArmed = false;
+    g_outputOpened = false;
     ReleaseAllSounds();
     if (g_ownAudioSubsystem) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

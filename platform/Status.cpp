@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <set>
 
 #include "KitInternal.h"
 #include "KitStatus.h"
@@ -10,6 +11,7 @@
 namespace {
 
 int g_failures = 0;
+std::set<std::string> g_damaged;  // display paths already told
 
 void Tell(const char* kind, const std::string& text)
 {
@@ -36,6 +38,20 @@ int Kit_StartupFailures()
     return g_failures;
 }
 
+void Kit_ReportDamagedContent(const char* gamePath)
+{
+    const std::string path = Kit_DisplayPath(gamePath);
+    if (!g_damaged.insert(path).second) return;
+    std::fprintf(stderr, "duskhollow: %s: damaged or unreadable\n", path.c_str());
+    std::fflush(stderr);
+    if (kit::Recording()) kit::Record("Damaged(\"%s\")", path.c_str());
+}
+
+bool Kit_WasReportedDamaged(const char* gamePath)
+{
+    return g_damaged.count(Kit_DisplayPath(gamePath)) != 0;
+}
+
 std::string Kit_DisplayPath(const char* gamePath)
 {
     std::string path = kit::Cp932ToUtf8(gamePath);
@@ -50,6 +66,7 @@ namespace kit {
 void ResetStatus()
 {
     g_failures = 0;
+    g_damaged.clear();
 }
 
 QuietStderr::QuietStderr()

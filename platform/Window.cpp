@@ -393,7 +393,7 @@ int DxLib_Init()
     w.paceStarted = false;
     SeedRandomFromClock(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^
                         uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
-    InitAudio();
+    ArmAudio();
     return 0;
 }
 

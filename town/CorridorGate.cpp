@@ -8,13 +8,10 @@
 
 namespace {
 
-// The corridor's last level: deeper runs enter it again.
-constexpr int kCorridorLastLevel = 31;
-
 int LevelEntered(const CPartyRoster& roster)
 {
     const int next = roster.words[Word::corridorLevel] + 1;
-    return next > kCorridorLastLevel ? kCorridorLastLevel : next;
+    return next > kLastCorridorLevel ? kLastCorridorLevel : next;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // character's awakening item for one jewel of item 806.
 #include "Kit.h"
 #include "core/CGameSystem.h"
+#include "core/Saturate.h"
 #include "party/CPartyRoster.h"
 #include "tables/CItemDatabase.h"
 #include "town/CTown.h"
@@ -134,7 +135,7 @@ void CTown::UpdateExchange()
                 ItemStock::count[row->item] += 1;
                 ItemStock::obtained[row->item] = 1;
                 ItemStock::count[k.payItem] -= price;
-                if (k.pricedByRow) roster->words[Word::jewelsExchanged] += price;
+                if (k.pricedByRow) AddSaturating(roster->words[Word::jewelsExchanged], price);
             }
             SaveHouseState = k.listState;
             s.PlaySe(s.seDecide);

@@ -4,6 +4,7 @@
 
 #include "Kit.h"
 #include "core/CGameSystem.h"
+#include "core/Saturate.h"
 #include "events/CEventManager.h"
 #include "labyrinth/CLabyrinth.h"
 #include "party/CPartyRoster.h"
@@ -138,7 +139,7 @@ void CTown::UpdateLabyrinthGate()
             for (int8_t& countdown : labyrinth->FieldBossCooldown) {
                 if (countdown > 0) countdown -= 1;
             }
-            roster->words[Word::labyrinthEntries] += 1;
+            AddSaturating(roster->words[Word::labyrinthEntries], 1);
             labyrinth->TallyExp = 0;
             labyrinth->TallyMoney = 0;
             labyrinth->TallyItems = 0;

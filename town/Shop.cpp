@@ -5,6 +5,7 @@
 
 #include "Kit.h"
 #include "core/CGameSystem.h"
+#include "core/Saturate.h"
 #include "events/CEventManager.h"
 #include "party/CCampMenu.h"
 #include "party/CPartyRoster.h"
@@ -334,7 +335,7 @@ void CTown::UpdateShopCraftPrompt()
             }
             ItemStock::obtained[result] = 1;
             ItemStock::count[result] += 1;
-            roster->words[Word::itemsCrafted] += 1;
+            AddSaturating(roster->words[Word::itemsCrafted], 1);
         }
         s.PlaySe(s.CraftSound);
         ShopState = 31;

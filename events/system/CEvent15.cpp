@@ -35,7 +35,6 @@ constexpr int kFirstAltar = 93;
 constexpr int kLastAltar = 97;
 constexpr int kBonusItem = 862;
 
-constexpr int kLastCorridorLevel = 31;
 constexpr int kRestArrivalX = 60;
 constexpr int kRestArrivalY = 67;
 

@@ -2,6 +2,7 @@
 // and hands out its contents one at a time.
 #include "Kit.h"
 #include "core/CGameSystem.h"
+#include "core/Saturate.h"
 #include "events/CEventManager.h"
 #include "events/EventTexts.h"
 #include "events/system/Chests.h"
@@ -148,8 +149,8 @@ int CEvent4::Update()
         DrawWithAlpha(0, 0, Images[3], 255 - 7 * f);
         if (f < 60) return 0;
         Manager->PlaceEvent(8, CellX, CellY, 0);
-        System->roster->words[Word::chestsOpened] += 1;
-        System->roster->words[Word::lockedChestsOpened] += 1;
+        AddSaturating(System->roster->words[Word::chestsOpened], 1);
+        AddSaturating(System->roster->words[Word::lockedChestsOpened], 1);
         if (Param >= 0 && Param < kEventFlags) Manager->eventFlags[Param] = 2;
         System->shakeAmplitude = 0;
         return 2;

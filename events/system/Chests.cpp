@@ -4,6 +4,7 @@
 
 #include "Kit.h"
 #include "core/CGameSystem.h"
+#include "core/Saturate.h"
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
 #include "labyrinth/CLabyrinth.h"
@@ -119,7 +120,7 @@ int RunTreasureChest(CEvent& event, bool variant)
         if (f < 60) return 0;
         GrantChestPiece(event, piece);
         if (!variant) {
-            event.System->roster->words[Word::chestsOpened] += 1;
+            AddSaturating(event.System->roster->words[Word::chestsOpened], 1);
             event.Manager->PlaceEvent(7, event.CellX, event.CellY, 0);
         }
         event.System->shakeAmplitude = 0;

@@ -34,6 +34,14 @@ public:
         town.reset();
         BattleLoopFixture::TearDown();
     }
+    // The frame of a won battle's result screen that pays the rewards and leaves.
+    void PayOut()
+    {
+        battle->phase = 10;
+        battle->victoryState = 1;
+        sys->sceneTimer = 59;
+        Frame();
+    }
     // A formation member with a record of known maxima, standing in its battle slot.
     CUnit* Member(int slot, int character, bool withUnit = true)
     {
@@ -234,6 +242,40 @@ TEST_F(EndTest, ExperienceAndMoneyDoNotWrap)
     EXPECT_EQ(lab->TallyMoney, int64_t(2000000000) * 125 / 100);
 }
 
+TEST_F(EndTest, CountersAtTheirMaximumStayThere)
+{
+    // One below the maximum reaches it; at the maximum a win or an escape adds nothing more.
+    for (int64_t below : {int64_t{1}, int64_t{0}}) {
+        SCOPED_TRACE(below);
+        Member(0, 10);
+        const int32_t top32 = int32_t(INT32_MAX - below);
+        const int64_t top64 = INT64_MAX - below;
+        for (int word : {Word::battlesWon, Word::itemsDropped, Word::escapes}) roster->words[word] = top32;
+        for (int word : {Word::money, Word::totalExp, Word::totalBattleMoney}) roster->Set64(word, top64);
+        lab->TallyBattlesWon = lab->TallyItems = lab->TallyEscapes = top32;
+        lab->TallyExp = lab->TallyMoney = top64;
+        roster->records[10]->exp = top64;
+        battle->battleExp = 1;
+        battle->battleMoney = 1;
+        battle->drops[0] = 701;
+        PayOut();
+        ASSERT_EQ(sys->sceneState, SCENE_LABYRINTH);
+        for (int word : {Word::battlesWon, Word::itemsDropped}) EXPECT_EQ(roster->words[word], INT32_MAX) << word;
+        for (int word : {Word::money, Word::totalExp, Word::totalBattleMoney}) EXPECT_EQ(roster->Get64(word), INT64_MAX) << word;
+        EXPECT_EQ(lab->TallyBattlesWon, INT32_MAX);
+        EXPECT_EQ(lab->TallyItems, INT32_MAX);
+        EXPECT_EQ(lab->TallyExp, INT64_MAX);
+        EXPECT_EQ(lab->TallyMoney, INT64_MAX);
+        EXPECT_EQ(roster->records[10]->exp, INT64_MAX);
+
+        Member(0, 10);
+        battle->phase = 30;
+        Frame();
+        EXPECT_EQ(roster->words[Word::escapes], INT32_MAX);
+        EXPECT_EQ(lab->TallyEscapes, INT32_MAX);
+    }
+}
+
 TEST_F(EndTest, DropRollLevelTerms)
 {
     // Character 10 alone, at level 40: the party's average is 40.
@@ -275,10 +317,7 @@ TEST_F(EndTest, PayoutBooksDropsUpTo200)
     battle->drops[0] = 701;
     battle->drops[1] = 702;
     battle->drops[2] = 703;
-    battle->phase = 10;
-    battle->victoryState = 1;
-    sys->sceneTimer = 59;
-    Frame();
+    PayOut();
     EXPECT_EQ(ItemStock::count[701], 200);
     EXPECT_EQ(ItemStock::count[702], 200);
     EXPECT_EQ(ItemStock::count[703], 1);
@@ -327,10 +366,7 @@ TEST_F(EndTest, BeatingFieldBoss61StartsEvent619)
     lab->FieldBosses[4]->id = 62;
     lab->FieldBosses[4]->x = 10;
     battle->battleKind = 2;
-    battle->phase = 10;
-    battle->victoryState = 1;
-    sys->sceneTimer = 59;
-    Frame();
+    PayOut();
     EXPECT_EQ(sys->sceneState, SCENE_EVENT);
     EXPECT_EQ(sys->triggerSlot, 619);
     EXPECT_EQ(lab->FieldBosses[3], nullptr);
@@ -347,10 +383,7 @@ TEST_F(EndTest, OtherWinsReturnByKind)
         SetUp();
         Member(0, 10);
         battle->battleKind = kind;
-        battle->phase = 10;
-        battle->victoryState = 1;
-        sys->sceneTimer = 59;
-        Frame();
+        PayOut();
         EXPECT_EQ(sys->sceneState, (kind == 0 || kind == 2) ? SCENE_LABYRINTH : SCENE_EVENT) << kind;
     }
 }

@@ -119,6 +119,64 @@ TEST_F(FrameLoop, AMissingTrialPictureEndsTheProgramBeforeAnythingIsBuilt)
     EXPECT_NE(told.find("gen_content tools/content " + dir.path()), std::string::npos) << told;
 }
 
+// The sound driver named for the life of the object, the one before put back after.
+class StartUpAudioDriver {
+public:
+    explicit StartUpAudioDriver(const char* driver)
+    {
+        const char* old = getenv("SDL_AUDIODRIVER");
+        had_ = old != nullptr;
+        if (had_) saved_ = old;
+        setenv("SDL_AUDIODRIVER", driver, 1);
+    }
+    ~StartUpAudioDriver()
+    {
+        if (had_) {
+            setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+    }
+    StartUpAudioDriver(const StartUpAudioDriver&) = delete;
+    StartUpAudioDriver& operator=(const StartUpAudioDriver&) = delete;
+
+private:
+    bool had_ = false;
+    std::string saved_;
+};
+
+// A failed start on a machine without sound says why and nothing else: the sound device is not
+// opened before the content has been found.
+TEST_F(FrameLoop, AStartThatFailsOnItsContentPrintsItsReasonAlone)
+{
+    ScopedGameDir dir;
+    StartUpAudioDriver noSound("no_such_audio_driver");
+    testing::internal::CaptureStderr();
+    EXPECT_NE(RunGame(WinMainTestHooks{}), 0);
+    std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_EQ(told.rfind("duskhollow: cannot start: the game content is missing (", 0), 0u) << told;
+
+    // A trial picture that is there but damaged is named as such, then the start fails.
+    const std::string trial = coretest::ToUtf8(ContentNames::kTrialPicture);
+    dir.MakeDirs(std::filesystem::path(trial).parent_path().string());
+    {
+        FILE* f = fopen(trial.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        fputs("not a png at all", f);
+        fclose(f);
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_NE(RunGame(WinMainTestHooks{}), 0);
+    told = testing::internal::GetCapturedStderr();
+    const std::string named = "duskhollow: " + trial + ": damaged or unreadable\n";
+    const std::string reason = "duskhollow: cannot start: the game content in " + std::filesystem::current_path().string() +
+                               " is damaged; run ./play.sh";
+    EXPECT_EQ(told.substr(0, named.size()), named) << told;
+    EXPECT_EQ(told.compare(named.size(), reason.size(), reason), 0) << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 2) << told;
+}
+
 // With no sound device the game starts, plays music and effects silently, and says so once.
 TEST_F(FrameLoop, WithoutASoundDeviceTheGamePlaysOnWithOneNotice)
 {

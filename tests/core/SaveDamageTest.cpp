@@ -1,13 +1,15 @@
 // Save slots on a damaged disk: a slot is replaced whole or not at all, anything that is not a
-// regular file reads as missing, an interrupted swap is resolved at start-up, and a seeded run of
-// cut, flipped, filled and replaced files never gets past the readers' checks.
+// regular file reads as missing, an interrupted swap is resolved at start-up, a load or a new
+// game whose working maps cannot be written changes nothing, and a seeded run of cut, flipped,
+// filled, replaced and limit-valued files never gets past the readers' checks.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -25,6 +27,7 @@
 #include "town/CTown.h"
 #include "tests/core/SaveTestSupport.h"
 
+using savetest::BlankAutomapBytes;
 using savetest::Bytes;
 using savetest::ReadFileBytes;
 using savetest::SlotFile;
@@ -93,6 +96,51 @@ GameMemory Snapshot(const LongLivedObjects& o)
     return m;
 }
 
+// The fields of the progress file PEX01.ngd and the most play puts in each (word -1: not a
+// roster word). 32-bit fields keep their low 32 bits.
+struct DamageProgressField {
+    int offset;
+    int width;
+    int word;
+    bool wide;  // a 64-bit roster value
+    int64_t most;
+};
+constexpr int64_t kDamageMax32 = INT32_MAX;
+constexpr int64_t kDamageMax64 = INT64_MAX;
+constexpr DamageProgressField kDamageProgressFields[] = {
+    {0, 8, Word::totalExp, true, kDamageMax64},
+    {8, 8, Word::totalBattleMoney, true, kDamageMax64},
+    {16, 8, Word::money, true, kDamageMax64},
+    {24, 8, Word::battlesWon, false, kDamageMax32},
+    {32, 4, Word::defeats, false, kDamageMax32},
+    {36, 4, -1, false, kDamageMax32},  // play time
+    {40, 4, Word::chestsOpened, false, kDamageMax32},
+    {44, 4, Word::itemsCrafted, false, kDamageMax32},
+    {48, 4, Word::reservedCounter, false, kDamageMax32},
+    {52, 1, Word::deepestFloor, false, 37},
+    {53, 4, Word::lockedChestsOpened, false, kDamageMax32},
+    {57, 4, Word::escapes, false, kDamageMax32},
+    {61, 4, Word::labyrinthEntries, false, kDamageMax32},
+    {65, 4, Word::itemsDropped, false, kDamageMax32},
+    {69, 4, Word::fieldBossesDefeated, false, kDamageMax32},
+    {73, 8, Word::steps, true, kDamageMax64},
+    {81, 8, Word::shopSpending, true, kDamageMax64},
+    {89, 8, Word::shopSales, true, kDamageMax64},
+    {97, 8, Word::bestExpeditionExp, true, kDamageMax64},
+    {105, 8, Word::bestExpeditionMoney, true, kDamageMax64},
+    {113, 4, Word::bestExpeditionDrops, false, kDamageMax32},
+    {117, 1, -1, false, 255},  // the format version
+    {118, 8, Word::statRaisesBought, true, kDamageMax64},
+    {126, 4, Word::bestExpeditionWins, false, kDamageMax32},
+    {130, 4, Word::bestExpeditionEscapes, false, kDamageMax32},
+    {134, 1, Word::HardMode, false, 1},
+    {135, 1, -1, false, 1},  // the three preset marks
+    {136, 1, -1, false, 1},
+    {137, 1, -1, false, 1},
+    {174, 4, Word::corridorLevel, false, 31},
+    {178, 4, Word::jewelsExchanged, false, kDamageMax32},
+};
+
 // The values of a loaded slot that index tables or count things must lie where play keeps them.
 void ExpectLoadedValuesInRange(const LongLivedObjects& o, const std::string& what)
 {
@@ -115,6 +163,13 @@ void ExpectLoadedValuesInRange(const LongLivedObjects& o, const std::string& wha
         if (ItemStock::count[i] < 0) badItem = i;
     }
     ASSERT_EQ(badItem, -1) << what << ": negative item count";
+    for (const DamageProgressField& field : kDamageProgressFields) {
+        if (field.word < 0) continue;
+        const int64_t v = field.wide ? r.Get64(field.word) : r.words[field.word];
+        ASSERT_TRUE(v >= 0 && v <= field.most) << what << ": progress field at " << field.offset << " = " << v;
+    }
+    ASSERT_GE(o.system->playTime, 0) << what;
+    for (int used : o.town->FavouriteRegistered) ASSERT_TRUE(used == 0 || used == 1) << what << " preset mark";
     for (int c = kFirstCharacter; c <= kLastCharacter; ++c) {
         const CRosterRecord& rec = *r.records[c];
         ASSERT_TRUE(rec.subclass == 0 || FindClassRow(rec.subclass) != nullptr) << what << " subclass of " << c;
@@ -174,13 +229,7 @@ TEST_F(SaveDamage, AFolderInPlaceOfASlotFileReadsAsMissing)
             EXPECT_EQ(objects.roster->records[5]->skillPoints, 3);
         }
         if (strcmp(c.name, "D01.txt") == 0) {
-            Bytes blank;
-            for (int y = 0; y < 128; ++y) {
-                blank.insert(blank.end(), 128, '.');
-                blank.push_back(13);
-                blank.push_back(10);
-            }
-            EXPECT_EQ(ReadFileBytes("data/OD01.txt"), blank);
+            EXPECT_EQ(ReadFileBytes("data/OD01.txt"), BlankAutomapBytes());
         }
         sys().ReadSlotHeader(1);
         const int used = sys().ReadSlotUsedFlag(1);
@@ -228,22 +277,16 @@ TEST_F(SaveDamage, AFailedSaveAnywhereLeavesTheOldSlotByteForByte)
     KitTest_SetFileOpenHook(nullptr);
 
     // The disk full at several sizes: no file may grow past the limit.
-    struct sigaction ignore {};
-    struct sigaction previous {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit normal {};
-    getrlimit(RLIMIT_FSIZE, &normal);
-    for (rlim_t limit : {rlim_t(0), rlim_t(1), rlim_t(99), rlim_t(100), rlim_t(199), rlim_t(372), rlim_t(19999)}) {
-        rlimit small = normal;
-        small.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &small);
-        const int saved = sys().SaveGame(2);
-        setrlimit(RLIMIT_FSIZE, &normal);
-        EXPECT_EQ(saved, 0) << limit;
-        ASSERT_EQ(ReadFolder("save/save2"), before) << "after a limit of " << limit;
+    {
+        savetest::FileSizeLimit disk;
+        for (unsigned long limit : {0ul, 1ul, 99ul, 100ul, 199ul, 372ul, 19999ul}) {
+            disk.Set(limit);
+            const int saved = sys().SaveGame(2);
+            disk.Lift();
+            EXPECT_EQ(saved, 0) << limit;
+            ASSERT_EQ(ReadFolder("save/save2"), before) << "after a limit of " << limit;
+        }
     }
-    sigaction(SIGXFSZ, &previous, nullptr);
 
     // Nothing is left beside the slot, and the next save goes through.
     EXPECT_FALSE(fs::exists("save/save2.new"));
@@ -319,11 +362,163 @@ TEST_F(SaveDamage, ASwapCutOffHalfWayIsResolvedToOneCompleteSlot)
     }
 }
 
+// ---- the working maps of a load or a new game
+
+TEST_F(SaveDamage, ALoadOrANewGameThatCannotWriteTheWorkingMapsChangesNothing)
+{
+    SaveGameInto(1, 4321);
+    // The game played before has explored floor 7; slot 1's copy of it is blank.
+    WriteFileBytes("data/OD07.txt", Bytes(16640, '#'));
+    roster().Set64(Word::money, 99);
+
+    static std::string blockedTemp;
+    KitTest_SetFileOpenHook([](const char* path, const char* mode) {
+        if (mode[0] == 'w' && !blockedTemp.empty() && blockedTemp == path) fs::create_directory(path);
+    });
+    savetest::FileSizeLimit disk;
+
+    enum Block { TEMP_FILE, FOLDER_AT_NAME, DISK_FULL, READ_ONLY };
+    struct Case {
+        const char* what;
+        Block block;
+    };
+    std::vector<Case> cases = {{"a map's temporary file cannot be created", TEMP_FILE},
+                               {"a folder stands at a map's name", FOLDER_AT_NAME},
+                               {"the disk is too full for one map", DISK_FULL}};
+    if (geteuid() != 0) cases.push_back({"data/ is read-only", READ_ONLY});  // root writes anyway
+    for (const Case& c : cases) {
+        for (int slot : {1, 0}) {
+            const std::string what = std::string(c.what) + (slot == 0 ? ", new game" : ", load");
+            switch (c.block) {
+            case TEMP_FILE: blockedTemp = "data/OD25.txt.tmp"; break;
+            case FOLDER_AT_NAME:
+                fs::remove("data/OD50.txt");
+                fs::create_directory("data/OD50.txt");
+                break;
+            case DISK_FULL: break;
+            case READ_ONLY: fs::permissions("data", fs::perms::owner_read | fs::perms::owner_exec); break;
+            }
+            const GameMemory before = Snapshot(objects);
+            const FolderBytes dataBefore = ReadFolder("data");
+            if (c.block == DISK_FULL) disk.Set(16640 - 1);
+            const int result = sys().LoadGame(slot);
+            disk.Lift();
+            blockedTemp.clear();
+            fs::permissions("data", fs::perms::owner_all);
+            EXPECT_EQ(result, 0) << what;
+            EXPECT_TRUE(Snapshot(objects) == before) << what << ": the game in memory changed";
+            EXPECT_EQ(ReadFolder("data"), dataBefore) << what << ": data/ changed";
+            if (c.block == FOLDER_AT_NAME) {
+                fs::remove("data/OD50.txt");
+                WriteFileBytes("data/OD50.txt", Bytes(16640, '.'));
+            }
+        }
+    }
+    KitTest_SetFileOpenHook(nullptr);
+
+    // With the way clear the load goes through, and floor 7 shows slot 1's map.
+    ASSERT_EQ(sys().LoadGame(1), 1);
+    EXPECT_EQ(roster().Get64(Word::money), 4321);
+    EXPECT_EQ(ReadFileBytes("data/OD07.txt"), BlankAutomapBytes());
+}
+
+// ---- what else stands in and beside a slot folder
+
+TEST_F(SaveDamage, StartUpRemovesLeftoversBesideASlotThatAreNoFolders)
+{
+    SaveGameInto(1, 111);
+    SaveGameInto(2, 222);
+    const FolderBytes slot1 = ReadFolder("save/save1");
+    WriteFileBytes("save/save1.new", Bytes{'x'});
+    ASSERT_EQ(mkfifo("save/save1.old", 0600), 0);
+    fs::create_directory_symlink("save1", "save/save2.old");  // a link to another slot
+    ResolveInterruptedSaves();
+    for (const char* leftover : {"save/save1.new", "save/save1.old", "save/save2.old"}) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(leftover))) << leftover;
+    }
+    EXPECT_EQ(ReadFolder("save/save1"), slot1);
+    ASSERT_EQ(sys().LoadGame(2), 1);
+    EXPECT_EQ(roster().Get64(Word::money), 222);
+}
+
+TEST_F(SaveDamage, ASaveLeavesPipesInASlotFolderBehindAndKeepsItsFilesFoldersAndLinks)
+{
+    SaveGameInto(3, 100);
+    ASSERT_EQ(mkfifo(SlotFile(3, "pipe").c_str(), 0600), 0);
+    fs::create_directory(SlotFile(3, "notes"));
+    ASSERT_EQ(mkfifo(SlotFile(3, "notes/pipe").c_str(), 0600), 0);
+    WriteFileBytes(SlotFile(3, "notes/a.txt"), Bytes{'a'});
+    fs::create_symlink("SHD01.ngd", SlotFile(3, "header-link"));
+
+    roster().Set64(Word::money, 2024);
+    ASSERT_EQ(sys().SaveGame(3), 1);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(SlotFile(3, "pipe"))));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(SlotFile(3, "notes/pipe"))));
+    EXPECT_EQ(ReadFileBytes(SlotFile(3, "notes/a.txt")), Bytes{'a'});
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(SlotFile(3, "header-link"))));
+    ASSERT_EQ(sys().LoadGame(3), 1);
+    EXPECT_EQ(roster().Get64(Word::money), 2024);
+}
+
 // ---- a seeded run of damaged files through every slot reader and the settings reader
 
-enum Damage { CUT, FLIP, FILL_FF, FILL_ZERO, FILL_RANDOM, GROW, HUGE, REMOVE, FOLDER, kDamages };
+enum Damage { CUT, FLIP, FILL_FF, FILL_ZERO, FILL_RANDOM, GROW, HUGE, REMOVE, FOLDER, LIMITS, kDamages };
 const char* const kDamageNames[] = {"cut", "flip", "fill FF", "fill 00", "fill random", "grow", "huge", "remove",
-                                    "folder"};
+                                    "folder", "limits"};
+
+// The ranges the options screens keep the seven settings in, in file order.
+constexpr int kDamageSettingLows[7] = {0, 0, 0, 0, 0, 1, 0};
+constexpr int kDamageSettingHighs[7] = {255, 255, 1, 150, 50, 5, 1};
+
+// A value of a field of width bytes at or beside a limit, big-endian: 0, the most play gives
+// the field, one more, the largest and the smallest signed number of its bytes, all ones.
+Bytes LimitOfField(int width, int64_t most, int pick)
+{
+    const int bits = 8 * width;
+    const uint64_t signBit = uint64_t(1) << (bits - 1);
+    const uint64_t values[] = {0, uint64_t(most), uint64_t(most) + 1, signBit - 1, signBit, ~uint64_t(0)};
+    uint64_t v = values[pick % 6];
+    Bytes out(size_t(width), 0);
+    for (int k = width - 1; k >= 0; --k) {
+        out[size_t(k)] = static_cast<uint8_t>(v);
+        v >>= 8;
+    }
+    return out;
+}
+
+// Every field of a file at a limit: the progress file field by field, the settings by their
+// ranges, the others entry by entry at the width and the most of their entries.
+void PutFieldsAtLimits(const std::string& path, Bytes& bytes, const std::function<int()>& pick)
+{
+    struct Entries {
+        const char* name;
+        int width;
+        int64_t most;
+    };
+    const Entries entries[] = {{"PCF01.ngd", 1, 1}, {"PAM01.ngd", 1, 2}, {"PAC01.ngd", 1, 1}, {"PKO01.ngd", 2, 999},
+                               {"PPC01.ngd", 1, 56}, {"FOE01.ngd", 1, 13}, {"EVF01.ngd", 1, 2}, {"EEF01.ngd", 1, 1},
+                               {"EEN01.ngd", 2, 999}};
+    auto put = [&](size_t at, const Bytes& value) {
+        for (size_t k = 0; k < value.size() && at + k < bytes.size(); ++k) bytes[at + k] = value[k];
+    };
+    if (path.size() >= 9 && path.compare(path.size() - 9, 9, "PEX01.ngd") == 0) {
+        for (const DamageProgressField& f : kDamageProgressFields) put(size_t(f.offset), LimitOfField(f.width, f.most, pick()));
+        return;
+    }
+    if (path == "save/sys.ngd") {
+        for (size_t i = 0; i < 7; ++i) put(i, LimitOfField(1, kDamageSettingHighs[i], pick()));
+        return;
+    }
+    int width = 1;
+    int64_t most = 255;  // character files, automap copies, the slot header
+    for (const Entries& e : entries) {
+        if (path.size() >= 9 && path.compare(path.size() - 9, 9, e.name) == 0) {
+            width = e.width;
+            most = e.most;
+        }
+    }
+    for (size_t at = 0; at + size_t(width) <= bytes.size(); at += size_t(width)) put(at, LimitOfField(width, most, pick()));
+}
 
 TEST_F(SaveDamage, SeededDamageOfEveryFileKindIsRefusedOrClamped)
 {
@@ -335,7 +530,7 @@ TEST_F(SaveDamage, SeededDamageOfEveryFileKindIsRefusedOrClamped)
                                  "FOE01.ngd", "PEX01.ngd", "EVF01.ngd", "EEF01.ngd", "EEN01.ngd",
                                  "C",         "D",         "SHD01.ngd", "sys.ngd"};
     constexpr int kKinds = sizeof kinds / sizeof kinds[0];
-    constexpr int kCases = 2016;  // 14 kinds x 9 damages x 16
+    constexpr int kCases = 2240;  // 14 kinds x 10 damages x 16
     std::mt19937 rng(20261213);
     auto below = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
 
@@ -379,6 +574,7 @@ TEST_F(SaveDamage, SeededDamageOfEveryFileKindIsRefusedOrClamped)
         case GROW:
             for (int k = 1 + below(64); k > 0; --k) damaged.push_back(static_cast<uint8_t>(rng()));
             break;
+        case LIMITS: PutFieldsAtLimits(path, damaged, [&] { return below(6); }); break;
         default: break;
         }
         if (damage == REMOVE || damage == FOLDER) {
@@ -394,7 +590,12 @@ TEST_F(SaveDamage, SeededDamageOfEveryFileKindIsRefusedOrClamped)
             sys().labyrinthEffect = 0;
             sys().ReadSettings();
             ASSERT_TRUE(sys().bgmVolume >= 0 && sys().bgmVolume <= 255) << what;
-            ASSERT_TRUE(sys().labyrinthEffect >= 0 && sys().labyrinthEffect <= 255) << what;
+            // Each setting within the range of the options screens.
+            const int got[7] = {sys().bgmVolume,    sys().seVolume,  sys().screenEffect,   sys().blurStrength,
+                                sys().glowStrength, sys().textSpeed, sys().labyrinthEffect};
+            for (int k = 0; k < 7; ++k) {
+                ASSERT_TRUE(got[k] >= kDamageSettingLows[k] && got[k] <= kDamageSettingHighs[k]) << what << " setting " << k;
+            }
             if (damage == REMOVE || damage == FOLDER) {
                 ASSERT_EQ(sys().bgmVolume, 32) << what;
             }

@@ -17,6 +17,7 @@
 #include "town/CTown.h"
 #include "tests/core/SaveTestSupport.h"
 
+using savetest::BlankAutomapBytes;
 using savetest::Bytes;
 using savetest::PatchFile;
 using savetest::ReadFileBytes;
@@ -26,16 +27,6 @@ using savetest::WriteFileBytes;
 namespace fs = std::filesystem;
 
 namespace {
-
-Bytes BlankAutomapBytes()
-{
-    Bytes line(128, '.');
-    line.push_back(13);
-    line.push_back(10);
-    Bytes all;
-    for (int y = 0; y < 128; ++y) all.insert(all.end(), line.begin(), line.end());
-    return all;
-}
 
 std::string Automap(int floor)
 {
@@ -158,7 +149,7 @@ TEST_F(SaveGame, SaveThenLoadGivesBackEverySavedField)
     r.words[Word::battlesWon] = 1234;
     r.words[Word::defeats] = 12;
     r.words[Word::deepestFloor] = 37;
-    r.words[Word::corridorLevel] = 88;
+    r.words[Word::corridorLevel] = 31;  // the last level: the most play records
     r.words[Word::HardMode] = 1;
     r.words[Word::jewelsExchanged] = 3;
     r.Set64(Word::statRaisesBought, 5000000000LL);
@@ -523,6 +514,109 @@ TEST_F(Repairs, EachRepairAndMigrationOnACraftedSlot)
     }
 }
 
+// ---- values a damaged progress file holds beyond what play gives
+
+// Which value of the game a progress field loads into.
+enum LoadedValue { LOADED_WORD, LOADED_WORD64, LOADED_PLAY_TIME, LOADED_PRESET_MARK };
+
+struct ProgressLimitCase {
+    const char* what;
+    long offset;
+    Bytes bytes;
+    LoadedValue into;
+    int word;
+    int64_t expected;
+};
+
+TEST_F(SaveGame, EachProgressFieldLoadsIntoTheRangePlayGivesIt)
+{
+    constexpr int64_t kMax32 = INT32_MAX;
+    constexpr int64_t kMax64 = INT64_MAX;
+    const ProgressLimitCase cases[] = {
+        {"corridor level 7F FF FF FF", 174, {0x7F, 0xFF, 0xFF, 0xFF}, LOADED_WORD, Word::corridorLevel, 31},
+        {"corridor level -16", 174, {0xFF, 0xFF, 0xFF, 0xF0}, LOADED_WORD, Word::corridorLevel, 0},
+        {"corridor level 30", 174, {0, 0, 0, 30}, LOADED_WORD, Word::corridorLevel, 30},
+        {"corridor level 31, the last", 174, {0, 0, 0, 31}, LOADED_WORD, Word::corridorLevel, 31},
+        {"corridor level 32", 174, {0, 0, 0, 32}, LOADED_WORD, Word::corridorLevel, 31},
+        {"battles won at the 32-bit maximum", 24, {0, 0, 0, 0, 0x7F, 0xFF, 0xFF, 0xFF}, LOADED_WORD, Word::battlesWon,
+         kMax32},
+        {"battles won one past it: negative in 32 bits", 24, {0, 0, 0, 0, 0x80, 0, 0, 0}, LOADED_WORD,
+         Word::battlesWon, 0},
+        {"battles won keep their low 32 bits", 24, {0, 0, 0, 1, 0, 0, 0, 5}, LOADED_WORD, Word::battlesWon, 5},
+        {"defeats of four 0xFF", 32, {0xFF, 0xFF, 0xFF, 0xFF}, LOADED_WORD, Word::defeats, 0},
+        {"escapes at the maximum", 57, {0x7F, 0xFF, 0xFF, 0xFF}, LOADED_WORD, Word::escapes, kMax32},
+        {"jewels exchanged, negative", 178, {0xFF, 0xFF, 0xFF, 0xFE}, LOADED_WORD, Word::jewelsExchanged, 0},
+        {"deepest floor 37", 52, {37}, LOADED_WORD, Word::deepestFloor, 37},
+        {"deepest floor 38", 52, {38}, LOADED_WORD, Word::deepestFloor, 37},
+        {"deepest floor 255", 52, {0xFF}, LOADED_WORD, Word::deepestFloor, 37},
+        {"hard mode 1", 134, {1}, LOADED_WORD, Word::HardMode, 1},
+        {"hard mode 2", 134, {2}, LOADED_WORD, Word::HardMode, 1},
+        {"money of eight 0xFF", 16, Bytes(8, 0xFF), LOADED_WORD64, Word::money, 0},
+        {"money at the 64-bit maximum", 16, {0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, LOADED_WORD64,
+         Word::money, kMax64},
+        {"steps with the sign bit set", 73, {0x80, 0, 0, 0, 0, 0, 0, 0}, LOADED_WORD64, Word::steps, 0},
+        {"steps at the maximum", 73, {0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, LOADED_WORD64, Word::steps,
+         kMax64},
+        {"play time at the maximum", 36, {0x7F, 0xFF, 0xFF, 0xFF}, LOADED_PLAY_TIME, 0, kMax32},
+        {"play time one past it", 36, {0x80, 0, 0, 0}, LOADED_PLAY_TIME, 0, 0},
+        {"a preset mark of 2", 135, {2}, LOADED_PRESET_MARK, 0, 1},
+        {"a preset mark of 1", 135, {1}, LOADED_PRESET_MARK, 0, 1},
+    };
+    StartSettledGame();
+    ASSERT_EQ(sys().SaveGame(1), 1);
+    const Bytes saved = ReadFileBytes(SlotFile(1, "PEX01.ngd"));
+    for (const ProgressLimitCase& c : cases) {
+        WriteFileBytes(SlotFile(1, "PEX01.ngd"), saved);
+        PatchFile(SlotFile(1, "PEX01.ngd"), c.offset, c.bytes);
+        ASSERT_EQ(sys().LoadGame(1), 1) << c.what;
+        int64_t got = 0;
+        switch (c.into) {
+        case LOADED_WORD: got = roster().words[c.word]; break;
+        case LOADED_WORD64: got = roster().Get64(c.word); break;
+        case LOADED_PLAY_TIME: got = sys().playTime; break;
+        case LOADED_PRESET_MARK: got = objects.town->FavouriteRegistered[0]; break;
+        }
+        EXPECT_EQ(got, c.expected) << c.what;
+    }
+}
+
+TEST_F(SaveGame, TheCorridorGateEntersALoadedLevelInsideTheCorridor)
+{
+    struct Case {
+        Bytes level;
+        int floor;
+    };
+    const Case cases[] = {{{0x7F, 0xFF, 0xFF, 0xFF}, 31}, {{0xFF, 0xFF, 0xFF, 0xF0}, 1}, {{0, 0, 0, 29}, 30}};
+    StartSettledGame();
+    ASSERT_EQ(sys().SaveGame(1), 1);
+    for (const Case& c : cases) {
+        PatchFile(SlotFile(1, "PEX01.ngd"), 174, c.level);
+        ASSERT_EQ(sys().LoadGame(1), 1);
+        // The gate's entry, on the frame its fade ends.
+        objects.town->CorridorGateState = 10;
+        sys().sceneTimer = 120;
+        objects.town->UpdateCorridorGate();
+        EXPECT_EQ(sys().sceneState, SCENE_LABYRINTH);
+        EXPECT_EQ(objects.labyrinth->EndlessMode, 1);
+        EXPECT_EQ(objects.labyrinth->Floor, c.floor);
+        EXPECT_EQ(objects.labyrinth->EnemyLv, 200 + 3 * c.floor);
+        sys().sceneState = SCENE_TOWN;
+    }
+}
+
+TEST_F(SaveGame, APlayTimeLoadedAtItsMaximumStaysThere)
+{
+    StartSettledGame();
+    ASSERT_EQ(sys().SaveGame(1), 1);
+    PatchFile(SlotFile(1, "PEX01.ngd"), 36, {0x7F, 0xFF, 0xFF, 0xFE});
+    ASSERT_EQ(sys().LoadGame(1), 1);
+    sys().playFrame = 0;
+    for (int frame = 0; frame < 60; ++frame) sys().UpdateTimers();
+    EXPECT_EQ(sys().playTime, INT32_MAX);
+    for (int frame = 0; frame < 120; ++frame) sys().UpdateTimers();
+    EXPECT_EQ(sys().playTime, INT32_MAX);
+}
+
 TEST_F(SaveGame, ALoadOfAMissingOrTruncatedStateFileChangesNothing)
 {
     StartSettledGame();
@@ -672,17 +766,63 @@ TEST_F(Settings, ALongerFileKeepsItsTail)
     EXPECT_EQ(Bytes(bytes.begin() + 106, bytes.end()), Bytes(14, 9));
 }
 
-TEST_F(Settings, ReadingTakesTheBytesAsTheyAre)
+TEST_F(Settings, ReadingKeepsEachSettingInItsRangeAndGivesTheInitialValueOutsideIt)
 {
-    WriteFileBytes("save/sys.ngd", Bytes{0, 255, 7, 200, 0, 9, 1, 1, 1, 1});
-    sys().ReadSettings();
-    EXPECT_EQ(sys().bgmVolume, 0);
-    EXPECT_EQ(sys().seVolume, 255);
-    EXPECT_EQ(sys().screenEffect, 7);
-    EXPECT_EQ(sys().blurStrength, 200);
-    EXPECT_EQ(sys().glowStrength, 0);
-    EXPECT_EQ(sys().textSpeed, 9);
-    EXPECT_EQ(sys().labyrinthEffect, 1);
+    struct Case {
+        const char* what;
+        Bytes file;
+        int expected[7];  // music, effects, screen effect, blur, glow, text speed, labyrinth effect
+    };
+    const Case cases[] = {
+        {"each at its low end", {0, 0, 0, 0, 0, 1, 0}, {0, 0, 0, 0, 0, 1, 0}},
+        {"each at its high end", {255, 255, 1, 150, 50, 5, 1}, {255, 255, 1, 150, 50, 5, 1}},
+        {"each one past its end", {255, 255, 2, 151, 51, 6, 2}, {255, 255, 1, 80, 10, 1, 0}},
+        {"text speed 0", {9, 9, 1, 9, 9, 0, 1}, {9, 9, 1, 9, 9, 1, 1}},
+        {"a file of zeros, as a crash could leave", Bytes(106, 0), {0, 0, 0, 0, 0, 1, 0}},
+        {"a file of 0xFF", Bytes(106, 0xFF), {255, 255, 1, 80, 10, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        WriteFileBytes("save/sys.ngd", c.file);
+        sys().textSpeed = 4;
+        sys().ReadSettings();
+        const int got[7] = {sys().bgmVolume,    sys().seVolume,  sys().screenEffect,   sys().blurStrength,
+                            sys().glowStrength, sys().textSpeed, sys().labyrinthEffect};
+        EXPECT_EQ(std::vector<int>(got, got + 7), std::vector<int>(c.expected, c.expected + 7)) << c.what;
+    }
+}
+
+TEST_F(Settings, TheFileIsReplacedWholeOrLeftAsItWas)
+{
+    // A link at the file's name that points nowhere is replaced by the file; nothing is made
+    // where it pointed.
+    fs::create_symlink("elsewhere.ngd", "save/sys.ngd");
+    sys().textSpeed = 3;
+    sys().WriteSettings();
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status("save/sys.ngd")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status("save/elsewhere.ngd")));
+    Bytes expected = {32, 16, 1, 80, 10, 3, 0};
+    expected.resize(106, 0);
+    EXPECT_EQ(ReadFileBytes("save/sys.ngd"), expected);
+
+    // A write that cannot finish (the disk full) leaves the old file byte for byte.
+    Bytes old = {1, 2, 1, 4, 5, 2, 1, 1, 0, 1};
+    old.resize(130, 7);
+    WriteFileBytes("save/sys.ngd", old);
+    {
+        savetest::FileSizeLimit disk;
+        for (unsigned long limit : {0ul, 50ul, 106ul, 129ul}) {
+            disk.Set(limit);
+            sys().WriteSettings();
+            disk.Lift();
+            EXPECT_EQ(ReadFileBytes("save/sys.ngd"), old) << limit;
+            EXPECT_FALSE(fs::exists("save/sys.ngd.tmp")) << limit;
+        }
+    }
+    sys().WriteSettings();
+    Bytes written = ReadFileBytes("save/sys.ngd");
+    ASSERT_EQ(written.size(), 130u);
+    EXPECT_EQ(Bytes(written.begin() + 5, written.begin() + 10), (Bytes{3, 0, 1, 0, 1}));
+    EXPECT_EQ(Bytes(written.begin() + 106, written.end()), Bytes(24, 7));
 }
 
 TEST_F(Settings, AMissingFileKeepsTheDefaultsAndIsCreatedOnWrite)

@@ -41,6 +41,43 @@ std::string SlotFile(int slot, const char* name)
     return "save/save" + std::to_string(slot) + "/" + name;
 }
 
+Bytes BlankAutomapBytes()
+{
+    Bytes all;
+    for (int y = 0; y < 128; ++y) {
+        all.insert(all.end(), 128, '.');
+        all.push_back(13);
+        all.push_back(10);
+    }
+    return all;
+}
+
+FileSizeLimit::FileSizeLimit()
+{
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &previous_);
+    getrlimit(RLIMIT_FSIZE, &normal_);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    Lift();
+    sigaction(SIGXFSZ, &previous_, nullptr);
+}
+
+void FileSizeLimit::Set(unsigned long bytes)
+{
+    rlimit small = normal_;
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+}
+
+void FileSizeLimit::Lift()
+{
+    setrlimit(RLIMIT_FSIZE, &normal_);
+}
+
 void SaveFixture::SetUp()
 {
     KitTest_Reset();

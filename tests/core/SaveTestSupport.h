@@ -2,6 +2,8 @@
 // of the save, load, header, character and automap files.
 #pragma once
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <cstdint>
 #include <string>
@@ -19,6 +21,25 @@ void WriteFileBytes(const std::string& path, const Bytes& bytes);
 // Overwrites bytes of an existing file at an offset.
 void PatchFile(const std::string& path, long offset, const Bytes& bytes);
 std::string SlotFile(int slot, const char* name);
+// A blank automap: 128 lines of 128 '.', each ended by 13, 10.
+Bytes BlankAutomapBytes();
+
+// A full disk for the files this process writes: while one lives, SIGXFSZ is ignored (a write
+// past the limit fails instead of ending the process); Set limits every file to that many bytes
+// until Lift or the end.
+class FileSizeLimit {
+public:
+    FileSizeLimit();
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    void Set(unsigned long bytes);
+    void Lift();
+
+private:
+    struct sigaction previous_ {};
+    rlimit normal_ {};
+};
 
 class SaveFixture : public ::testing::Test {
 protected:

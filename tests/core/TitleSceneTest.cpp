@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,29 @@ TEST_F(Title, NewGameReachesTheTownOneHundredTwentyFramesAfterTheChoice)
     EXPECT_EQ(sys().playTime, 0);
     EXPECT_EQ(town().facility, 7);  // the town is left as it was
     EXPECT_EQ(town().SaveHouseState, 3);
+}
+
+TEST_F(Title, ANewGameWhoseMapsCannotBeWrittenPlaysTheErrorSoundAndStaysInTheMenu)
+{
+    At(1);
+    title().menuCursor = 0;
+    objects.roster->Set64(Word::money, 777);
+    std::filesystem::create_directory("data/OD50.txt");  // no map can take its place
+    Frame(PAD_INPUT_1);
+    ASSERT_EQ(title().titleState, 10);
+    for (int t = 1; t <= 119; ++t) Frame();
+    LogLines log = Frame();
+    EXPECT_EQ(Played(log), std::vector<long long>{kErrorSound});
+    EXPECT_EQ(sys().sceneState, SCENE_TITLE);
+    EXPECT_EQ(title().titleState, 1);
+    EXPECT_EQ(objects.roster->Get64(Word::money), 777);
+    // The menu takes input at once; with the way clear the new game begins.
+    std::filesystem::remove("data/OD50.txt");
+    Frame(PAD_INPUT_1);
+    ASSERT_EQ(title().titleState, 10);
+    for (int t = 1; t <= 120; ++t) Frame();
+    EXPECT_EQ(sys().sceneState, SCENE_TOWN);
+    EXPECT_EQ(objects.roster->Get64(Word::money), 100);
 }
 
 // Slots for the load tests: 2 a real save, 4 a header that claims a game the slot lacks,

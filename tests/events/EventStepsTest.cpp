@@ -1,5 +1,6 @@
 // The shared script steps of the events: the typewriter, the portrait slides, lines, the
 // Yes/No prompt, event battles and recruitment.
+#include <cstdio>
 #include <cstring>
 
 #include "tables/CItemDatabase.h"
@@ -59,6 +60,28 @@ TEST_F(EventSteps, TypewriterNeverReadsPastTheTextAndLinesAreCutOnlyBetweenChara
     auto rows = Rows(KitTest_TakeLog());
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].second, "100%d");  // shown, not read as a format
+}
+
+TEST_F(EventSteps, ASettingsFileOfZerosOrOfOnesStillShowsTheDialogueText)
+{
+    coretest::ScopedGameDir dir;
+    dir.MakeDirs("save");
+    for (uint8_t fill : {uint8_t(0), uint8_t(0xFF)}) {
+        FILE* f = fopen("save/sys.ngd", "wb");
+        ASSERT_NE(f, nullptr);
+        for (int i = 0; i < 106; ++i) fputc(fill, f);
+        fclose(f);
+        system->textSpeed = 3;
+        system->ReadSettings();
+        event->SetLine("\x82\xa0\x82\xa2", 0);
+        event->DrawMessageBox(255, 255, 255);
+        KitTest_SetRecording(true);
+        event->DrawMessageBox(255, 255, 255);
+        auto rows = Rows(KitTest_TakeLog());
+        KitTest_SetRecording(false);
+        ASSERT_EQ(rows.size(), 1u) << int(fill);
+        EXPECT_EQ(rows[0].second, std::string("\x82\xa0\x82\xa2")) << int(fill);
+    }
 }
 
 TEST_F(EventSteps, PortraitsSlideAndFadeOverTwentyFrames)

@@ -140,6 +140,32 @@ TEST_F(FloorFiles, ShortAndMissingFilesReadAsZero)
     EXPECT_EQ(known, 0);
 }
 
+TEST_F(FloorFiles, AGridFileThatIsThereButDamagedIsNamedOnceAndAMissingOneNotAtAll)
+{
+    GridFile whole;
+    whole.Put(3, 3, '#');
+    whole.Write("data/TD07.txt");
+    whole.Write("data/MD07.txt", 100);  // cut short
+    {
+        // Full length, but one line ends in a line feed alone: every later line reads shifted.
+        std::ofstream out("data/OD07.txt", std::ios::binary);
+        for (int y = 0; y < 128; ++y) out << whole.lines[y] << (y == 40 ? ".\n" : "\r\n");
+    }
+    ASSERT_EQ(std::filesystem::file_size("data/OD07.txt"), 16640u);
+    testing::internal::CaptureStderr();
+    lab->ReadFloorGrids(7);
+    lab->ReadFloorGrids(7);
+    lab->ReadFloorGrids(8);  // no files at all
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told,
+              "duskhollow: data/MD07.txt: damaged or unreadable\n"
+              "duskhollow: data/OD07.txt: damaged or unreadable\n");
+    // The game goes on with what could be read.
+    EXPECT_EQ(lab->TerrainGrid[3][3], 0);  // floor 8 was read last: all rock
+    lab->ReadFloorGrids(7);
+    EXPECT_EQ(lab->TerrainGrid[3][3], 1);
+}
+
 TEST_F(FloorFiles, FloorTwentyOneTakesItsLaterTerrainOnceEvent4720IsDone)
 {
     GridFile().Put(0, 0, '#').Write("data/TD21.txt");

@@ -140,6 +140,18 @@ TEST_F(Walk, UpAndRightTogetherStepNorthAndTheCellChangesOnlyWhenTheStepEnds)
     EXPECT_EQ(lab->PosX, 11);
 }
 
+TEST_F(Walk, AStepCountAtItsMaximumStaysThere)
+{
+    Open(10, 10);
+    Open(10, 9);
+    roster->Set64(Word::steps, INT64_MAX - 1);
+    Step(kUp);
+    EXPECT_EQ(roster->Get64(Word::steps), INT64_MAX);
+    Step(kDown);
+    EXPECT_EQ(roster->Get64(Word::steps), INT64_MAX);
+    EXPECT_EQ(lab->PosY, 10);
+}
+
 TEST_F(Walk, TurningTowardRockPlaysNothingAndKeepsTheCell)
 {
     Open(10, 10);

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <fstream>
+#include <iterator>
 
 #include "KitFixture.h"
 
@@ -60,6 +61,37 @@ TEST_F(PictureTest, MissingOrBrokenFileGivesMinusOne)
     std::ofstream(dir + "/broken.png") << "not a png at all";
     EXPECT_EQ(LoadGraph((dir + "/broken.png").c_str()), -1);
     EXPECT_EQ(LoadGraph(""), -1);
+}
+
+TEST_F(PictureTest, APictureThatIsThereButDamagedIsNamedOnceOnStandardError)
+{
+    const std::string dir = TempDir();
+    std::ofstream(dir + "/broken.png") << "not a png at all";
+    ASSERT_EQ(SavePicture(dir + "/whole.png", 4, 4, std::vector<uint32_t>(16, 0xFF00FF00)), 0);
+    {
+        // The first half of a good picture.
+        std::ifstream in(dir + "/whole.png", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(dir + "/cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    }
+    ASSERT_EQ(::mkdir((dir + "/folder.png").c_str(), 0755), 0);
+    int handles[4] = {};
+    testing::internal::CaptureStderr();
+    KitTest_SetRecording(true);
+    EXPECT_EQ(LoadGraph((dir + "/broken.png").c_str()), -1);
+    EXPECT_EQ(LoadGraph((dir + "/broken.png").c_str()), -1);
+    EXPECT_EQ(LoadDivGraph((dir + "/broken.png").c_str(), 4, 2, 2, 2, 2, handles), -1);
+    EXPECT_EQ(LoadGraph((dir + "/cut.png").c_str()), -1);
+    EXPECT_EQ(LoadGraph((dir + "/absent.png").c_str()), -1);  // missing: nothing to say
+    EXPECT_EQ(LoadGraph((dir + "/folder.png").c_str()), -1);  // no file either
+    EXPECT_GT(LoadGraph((dir + "/whole.png").c_str()), 0);
+    const auto log = KitTest_TakeLog();
+    KitTest_SetRecording(false);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "duskhollow: " + dir + "/broken.png: damaged or unreadable\n" +
+                                                          "duskhollow: " + dir + "/cut.png: damaged or unreadable\n");
+    int told = 0;
+    for (const std::string& line : log) told += line.rfind("Damaged(", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(told, 2);
 }
 
 TEST_F(PictureTest, PathsMatchCaseAndShiftJisNames)

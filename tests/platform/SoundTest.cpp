@@ -79,6 +79,21 @@ TEST_F(SoundTest, MissingOrUndecodableFileGivesMinusOne)
     EXPECT_EQ(LoadSoundMem(nullptr), -1);
 }
 
+TEST_F(SoundTest, ASoundThatIsThereButDamagedIsNamedOnceOnStandardError)
+{
+    const std::string text = files.WriteBytes("text.wav", "not a sound at all");
+    const std::string ogg = files.WriteBytes("broken.ogg", "OggS" + std::string(200, '\x11'));
+    const std::string good = files.WriteWav("good.wav", kRate, 1, 16, {1, 2, 3});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadSoundMem(text.c_str()), -1);
+    EXPECT_EQ(LoadSoundMem(text.c_str()), -1);
+    EXPECT_EQ(LoadSoundMem(ogg.c_str()), -1);
+    EXPECT_EQ(LoadSoundMem(files.Path("absent.wav").c_str()), -1);  // missing: nothing to say
+    EXPECT_GT(LoadSoundMem(good.c_str()), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "duskhollow: " + text + ": damaged or unreadable\nduskhollow: " + ogg + ": damaged or unreadable\n");
+}
+
 // Exact output samples of each WAV layout, played once at full volume.
 TEST_F(SoundTest, WavLayoutsDecodeToExactSamples)
 {
