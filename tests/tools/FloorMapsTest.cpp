@@ -376,8 +376,6 @@ constexpr BehindCell kBehind[] = {
     {21, 64, 76, "the pillar past the second seal"},
     {21, 56, 76, "the pillar past the third seal"},
     {21, 56, 86, "the pillar past the fourth seal"},
-    {47, 60, 68, "the battle at the great hole, past the boulder of 12 fragments"},
-    {47, 60, 70, "the great hole"},
     {47, 60, 78, "the strong boss, past the boulder of 40 fragments"},
     {47, 60, 45, "the updraft back up to the guardian's hall, in the pocket under it"},
     {47, 60, 43, "chest 4796, in the pocket under the guardian's hall"},
@@ -395,6 +393,16 @@ constexpr BehindCell kBehind[] = {
     {50, 51, 67, "the second shadow battle, past the switched gates"},
     {50, 51, 71, "the pit down, past the switched gates"},
     {50, 34, 47, "the guardian battle, past the fragments' boulder"},
+};
+
+// Cells that no boulder, gate or thicket may hold back: the way on from them, or the fragments a
+// boulder counts, lies nowhere else.
+constexpr BehindCell kInTheOpen[] = {
+    {47, 60, 68, "the battle at the great hole, which opens the later floor 21"},
+    {47, 60, 70, "the great hole, where the endless corridor opens"},
+    {47, 61, 70, "the pit beside the great hole"},
+    {47, 56, 67, "the shadow battle that gives 2 fragments"},
+    {47, 64, 67, "the shadow battle that gives 3 fragments"},
 };
 
 // Cells behind a gate where the party is put from elsewhere: each is reached from beyond the gate.
@@ -505,6 +513,11 @@ TEST_F(FloorMaps, GatesHoldBackWhatLiesBehindThem)
             EXPECT_GT(FloorZone(floor, b.x, b.y), 0) << b.what;
             EXPECT_FALSE(before[b.x][b.y]) << b.what;
             EXPECT_TRUE(after[b.x][b.y]) << b.what;
+        }
+        for (const BehindCell& b : kInTheOpen) {
+            if (b.floor != number) continue;
+            EXPECT_EQ(FloorZone(floor, b.x, b.y), 0) << b.what;
+            EXPECT_TRUE(before[b.x][b.y]) << b.what << " is held back";
         }
     }
     EXPECT_GE(gated, 1);

@@ -242,10 +242,10 @@ constexpr FloorGate kGates[] = {
     {21, {64, 81}, {{64, 80}}, 1, {64, 79}, 63, 72, 67, 79, false},
     {21, {56, 81}, {{56, 80}}, 1, {56, 79}, 53, 72, 57, 79, false},
     {21, {56, 81}, {{56, 82}}, 1, {56, 83}, 53, 83, 57, 89, false},
-    // Floor 47: the boulder of 12 fragments below the checkpoint holds back the battle at the
-    // great hole and everything around it; the hidden passages there lead back out. Inside, the
-    // boulder of 40 fragments holds back the strong boss.
-    {47, {60, 65}, {{60, 66}}, 1, {60, 67}, 52, 66, 68, 81, false},
+    // Floor 47: the boulder of 40 fragments holds back the strong boss. The boulder of 12
+    // fragments below the checkpoint guards nothing: the battle at the great hole, the hole and
+    // the two shadow battles whose fragments the floor's boulders count lie open, since most of
+    // the twelve are won on this very floor.
     {47, {60, 75}, {{60, 76}}, 1, {60, 77}, 59, 77, 61, 79, false},
     // Floor 47: the pits from the guardian's hall of floor 48, behind its thickets, land in a
     // sealed pocket that holds the updrafts back up there and a chest, and nothing else: no
