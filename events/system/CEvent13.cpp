@@ -36,8 +36,8 @@ struct SealRow {
     int to;
 };
 
-// Companion seals 2004 and 5000 count characters 1..56: the scratch record 99 is always
-// marked and is nobody's companion, so the figure on the rock is the figure that opens it.
+// The companion seals 2004 and 5000 count every record 0..99, the scratch record 99 among them:
+// the scene loop marks it on every frame, so one companion fewer than the rock names opens them.
 constexpr SealRow kSeals[] = {
     {400, TEXT_SEAL_400, kBattlesWon, 300, 0, 0},
     {500, TEXT_SEAL_500, kMoney, 10000, 0, 0},
@@ -63,7 +63,7 @@ constexpr SealRow kSeals[] = {
     {2001, TEXT_SEAL_2001, kMoney, 240000, 0, 0},
     {2002, TEXT_SEAL_2002, kEarned, 88, 0, 0},
     {2003, TEXT_SEAL_2003, kFlagArmed, 0, 2014, 0},
-    {2004, TEXT_SEAL_2004, kCompanions, 46, 1, 56},
+    {2004, TEXT_SEAL_2004, kCompanions, 46, 0, 99},
     {2005, TEXT_SEAL_2005, kShadows, 12, 0, 0},
     {2007, TEXT_SEAL_2007, kShadows, 2, 0, 0},
     {2008, TEXT_SEAL_2008, kShadows, 4, 0, 0},
@@ -91,7 +91,7 @@ constexpr SealRow kSeals[] = {
     {4802, TEXT_SEAL_4802, kHeldCount, 7, 861, 0},
     {4900, TEXT_SEAL_4900, kHeldCount, 4, 861, 0},
     {4901, TEXT_SEAL_4901, kHeldCount, 12, 861, 0},
-    {5000, TEXT_SEAL_2010, kCompanions, 48, 1, 56},
+    {5000, TEXT_SEAL_2010, kCompanions, 48, 0, 99},
 };
 
 // The rematch battles; the shadow count is how many of them are won.

@@ -120,18 +120,37 @@ TEST_F(SealedBoulders, SwitchBouldersSpeakOfTheirSwitchOnlyOnceWorked)
 
 TEST_F(SealedBoulders, CompanionSealsCountTheirOwnRanges)
 {
-    roster->words[Word::recruitedFlags + 99] = 1;  // the scratch record, always marked
-    Recruit(1, 45);
-    EXPECT_FALSE(SealHolds(*events, *roster, 2004));
-    EXPECT_FALSE(SealHolds(*events, *roster, 5000));
-    Recruit(46, 46);
-    EXPECT_TRUE(SealHolds(*events, *roster, 2004));
-    EXPECT_FALSE(SealHolds(*events, *roster, 5000));
-    Recruit(57, 63);  // beyond the companions: counts for 2010 only
-    EXPECT_FALSE(SealHolds(*events, *roster, 5000));
-    EXPECT_TRUE(SealHolds(*events, *roster, 2010));
-    Recruit(47, 48);
-    EXPECT_TRUE(SealHolds(*events, *roster, 5000));
+    // 2004 and 5000 count the marks of records 0..99, the scratch record 99 among them (the scene
+    // loop marks it on every frame); 2010 counts those of 0..63.
+    struct Span {
+        int from, to;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Span> marked;
+        bool opens2004, opens5000, opens2010;
+    };
+    const Case cases[] = {
+        {"44 companions and the scratch record", {{1, 44}, {99, 99}}, false, false, false},
+        {"45 companions and the scratch record", {{1, 45}, {99, 99}}, true, false, false},
+        {"45 companions alone", {{1, 45}}, false, false, false},
+        {"record 0, 44 companions and the scratch record", {{0, 44}, {99, 99}}, true, false, false},
+        {"46 companions and the scratch record", {{1, 46}, {99, 99}}, true, false, false},
+        {"47 companions and the scratch record", {{1, 47}, {99, 99}}, true, true, false},
+        {"47 companions alone", {{1, 47}}, true, false, false},
+        {"48 companions alone", {{1, 48}}, true, true, true},
+        {"45 companions, records 64 and 65 and the scratch record", {{1, 45}, {64, 65}, {99, 99}}, true, true, false},
+        {"40 companions and records 57..63", {{1, 40}, {57, 63}}, true, false, false},
+        {"41 companions and records 57..63", {{1, 41}, {57, 63}}, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int record = 0; record <= 99; ++record) roster->words[Word::recruitedFlags + record] = 0;
+        for (const Span& span : c.marked) Recruit(span.from, span.to);
+        EXPECT_EQ(SealHolds(*events, *roster, 2004), c.opens2004);
+        EXPECT_EQ(SealHolds(*events, *roster, 5000), c.opens5000);
+        EXPECT_EQ(SealHolds(*events, *roster, 2010), c.opens2010);
+    }
 }
 
 TEST_F(SealedBoulders, ShadowSealsCountTheTwelveRematches)

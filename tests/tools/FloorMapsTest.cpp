@@ -78,41 +78,85 @@ protected:
         return out;
     }
     bool Open(int x, int y) const { return x >= 0 && x < 128 && y >= 0 && y < 128 && lab->TerrainGrid[x][y] > 0; }
-    // Every cell reached from (x0, y0) by steps onto open cells that no armed blocker holds,
-    // and by the wind of a crossing stepped onto from behind it (once its story is done). The
+    // Every cell reached from (x0, y0) by steps onto open cells that no armed blocker holds, by
+    // the jumps of `carries`, and by the winds of `crossings` once their story is done. The
     // cells of `stops` are reached but walked no further: no event need be crossed to reach another.
     struct Carry {
         int fromX, fromY, toX, toY;
     };
+    // A placed wind crossing: a step that ends on it carries the party param % 1000 cells on in
+    // the direction of that step, whatever lies there, and leaves it facing the same way.
+    struct Crossing {
+        int x, y, param;
+    };
+    static std::vector<Crossing> CrossingsOf(const std::vector<PlacedEvent>& placed)
+    {
+        std::vector<Crossing> out;
+        for (const PlacedEvent& e : placed) {
+            if (e.number == 21) out.push_back({e.x, e.y, e.param});
+        }
+        return out;
+    }
+    static const Crossing* CrossingAt(const std::vector<Crossing>& crossings, int x, int y)
+    {
+        for (const Crossing& c : crossings) {
+            if (c.x == x && c.y == y) return &c;
+        }
+        return nullptr;
+    }
     // The walk may also start from `pockets`, the cells where the party lands in a pocket walled
-    // off from the rest of the floor.
+    // off from the rest of the floor. A step onto a crossing that does not carry the party onto
+    // its partner (stepped onto sideways or from its gap) is written to `strays`.
     std::vector<std::vector<bool>> Reach(int x0, int y0, const std::vector<std::vector<bool>>& blocked,
                                          const std::vector<Carry>& carries = {},
                                          const std::vector<std::vector<bool>>* stops = nullptr,
-                                         const std::vector<Cell>& pockets = {}) const
+                                         const std::vector<Cell>& pockets = {},
+                                         const std::vector<Crossing>& crossings = {},
+                                         std::vector<std::string>* strays = nullptr) const
     {
         std::vector<std::vector<bool>> seen(128, std::vector<bool>(128, false));
         if (!Open(x0, y0)) return seen;
-        std::vector<std::pair<int, int>> open = {{x0, y0}};
-        seen[x0][y0] = true;
+        // Where the party has stood; a crossing it only stepped onto was seen but left at once.
+        std::vector<std::vector<bool>> stood = seen;
+        std::vector<std::pair<int, int>> open;
+        auto stand = [&](int x, int y) {
+            if (stood[x][y]) return;
+            stood[x][y] = seen[x][y] = true;
+            open.push_back({x, y});
+        };
+        stand(x0, y0);
         for (const Cell& c : pockets) {
-            if (!Open(c.x, c.y) || seen[c.x][c.y]) continue;
-            seen[c.x][c.y] = true;
-            open.push_back({c.x, c.y});
+            if (Open(c.x, c.y)) stand(c.x, c.y);
         }
         constexpr int dx[4] = {0, 1, 0, -1}, dy[4] = {-1, 0, 1, 0};
         for (size_t i = 0; i < open.size(); ++i) {
-            if (stops != nullptr && (*stops)[open[i].first][open[i].second] && i > 0) continue;
+            const auto [x, y] = open[i];
+            if (stops != nullptr && (*stops)[x][y] && i > 0) continue;
             for (const Carry& c : carries) {
-                if (c.fromX != open[i].first || c.fromY != open[i].second || seen[c.toX][c.toY]) continue;
-                seen[c.toX][c.toY] = true;
-                open.push_back({c.toX, c.toY});
+                if (c.fromX == x && c.fromY == y) stand(c.toX, c.toY);
             }
             for (int d = 0; d < 4; ++d) {
-                const int nx = open[i].first + dx[d], ny = open[i].second + dy[d];
-                if (!Open(nx, ny) || seen[nx][ny] || blocked[nx][ny]) continue;
+                const int nx = x + dx[d], ny = y + dy[d];
+                if (!Open(nx, ny) || blocked[nx][ny]) continue;
+                const Crossing* wind = CrossingAt(crossings, nx, ny);
+                if (wind == nullptr) {
+                    stand(nx, ny);
+                    continue;
+                }
                 seen[nx][ny] = true;
-                open.push_back({nx, ny});
+                // The wind stops at the edge of the floor.
+                int lx = nx, ly = ny;
+                for (int n = 0; n < wind->param % 1000 && lx + dx[d] >= 0 && lx + dx[d] < 128 && ly + dy[d] >= 0 && ly + dy[d] < 128; ++n) {
+                    lx += dx[d];
+                    ly += dy[d];
+                }
+                const Crossing* landing = CrossingAt(crossings, lx, ly);
+                if ((landing == nullptr || landing->param != wind->param || !Open(lx, ly)) && strays != nullptr) {
+                    strays->push_back("the step from (" + std::to_string(x) + ", " + std::to_string(y) + ") onto crossing (" +
+                                      std::to_string(nx) + ", " + std::to_string(ny) + ") carries the party to (" +
+                                      std::to_string(lx) + ", " + std::to_string(ly) + ")" + (Open(lx, ly) ? "" : ", into rock"));
+                }
+                if (Open(lx, ly)) stand(lx, ly);
             }
         }
         return seen;
@@ -161,15 +205,8 @@ TEST_F(FloorMaps, EveryCellOfEveryFloorIsReachedPastItsBlockersAndOtherEvents)
         Read(floor);
         const int number = Number(floor);
         std::vector<std::vector<bool>> blocked(128, std::vector<bool>(128, false));
-        std::vector<Carry> carries;
+        const std::vector<Crossing> crossings = CrossingsOf(placed[floor]);
         for (const PlacedEvent& e : placed[floor]) {
-            for (const PlacedEvent& p : placed[floor]) {
-                const int n = e.param % 1000, dx = p.x - e.x, dy = p.y - e.y;
-                if (e.number != 21 || p.number != 21 || p.param != e.param || n <= 0) continue;
-                if ((dx == 0 && std::abs(dy) == n) || (dy == 0 && std::abs(dx) == n)) {
-                    carries.push_back({e.x - dx / n, e.y - dy / n, p.x, p.y});
-                }
-            }
             // The classes that have landed and the generator agree on which events block.
             if (EventClassLanded(e.number)) {
                 EXPECT_EQ(e.trigger == 3, EventBlocksItsCell(e.number)) << e.number;
@@ -185,7 +222,20 @@ TEST_F(FloorMaps, EveryCellOfEveryFloorIsReachedPastItsBlockersAndOtherEvents)
         for (const auto& [x, y] : arrivals[number]) stops[x][y] = false;
         // A gate may stand right past a story event: the party steps on it and faces the gate.
         for (const FloorGate& gate : GatesOfFloor(floor)) stops[gate.approach.x][gate.approach.y] = false;
-        const auto seen = Reach(arrivals[number][0].first, arrivals[number][0].second, blocked, carries, &stops, Pockets(floor));
+        std::vector<std::string> strays;
+        const auto seen = Reach(arrivals[number][0].first, arrivals[number][0].second, blocked, {}, &stops, Pockets(floor), crossings, &strays);
+        // Every crossing the walk steps onto carries the party onto its partner.
+        for (const std::string& stray : strays) ADD_FAILURE() << stray;
+        // The scene that lets the winds carry is reached, from where the floor is entered, while
+        // they cannot carry.
+        Cell entry = {arrivals[number][0].first, arrivals[number][0].second};
+        FloorEntry(floor, &entry);
+        const auto calm = Reach(entry.x, entry.y, blocked, {}, &stops, Pockets(floor));
+        for (const PlacedEvent& e : placed[floor]) {
+            if (e.number == 2115 || e.number == 2314) {
+                EXPECT_TRUE(calm[e.x][e.y]) << "the wind scene " << e.number << " is reached only on the wind";
+            }
+        }
         auto reached = [&](int x, int y) { return x >= 0 && x < 128 && y >= 0 && y < 128 && seen[x][y]; };
         // A blocker is reached when the party can stand beside it and face it.
         auto faced = [&](int x, int y) { return reached(x, y - 1) || reached(x + 1, y) || reached(x, y + 1) || reached(x - 1, y); };
@@ -376,8 +426,6 @@ constexpr BehindCell kBehind[] = {
     {21, 64, 76, "the pillar past the second seal"},
     {21, 56, 76, "the pillar past the third seal"},
     {21, 56, 86, "the pillar past the fourth seal"},
-    {47, 60, 68, "the battle at the great hole, past the boulder of 12 fragments"},
-    {47, 60, 70, "the great hole"},
     {47, 60, 78, "the strong boss, past the boulder of 40 fragments"},
     {47, 60, 45, "the updraft back up to the guardian's hall, in the pocket under it"},
     {47, 60, 43, "chest 4796, in the pocket under the guardian's hall"},
@@ -395,6 +443,16 @@ constexpr BehindCell kBehind[] = {
     {50, 51, 67, "the second shadow battle, past the switched gates"},
     {50, 51, 71, "the pit down, past the switched gates"},
     {50, 34, 47, "the guardian battle, past the fragments' boulder"},
+};
+
+// Cells that no boulder, gate or thicket may hold back: the way on from them, or the fragments a
+// boulder counts, lies nowhere else.
+constexpr BehindCell kInTheOpen[] = {
+    {47, 60, 68, "the battle at the great hole, which opens the later floor 21"},
+    {47, 60, 70, "the great hole, where the endless corridor opens"},
+    {47, 61, 70, "the pit beside the great hole"},
+    {47, 56, 67, "the shadow battle that gives 2 fragments"},
+    {47, 64, 67, "the shadow battle that gives 3 fragments"},
 };
 
 // Cells behind a gate where the party is put from elsewhere: each is reached from beyond the gate.
@@ -465,14 +523,8 @@ TEST_F(FloorMaps, GatesHoldBackWhatLiesBehindThem)
             if (carriesParty && FindEventDestination(e.number, e.param, number, e.x, e.y, &to) && to.floor == number) {
                 (e.number == 6 ? opened : carries).push_back({e.x, e.y, to.x, to.y});
             }
-            for (const PlacedEvent& p : placed) {
-                const int n = e.param % 1000, dx = p.x - e.x, dy = p.y - e.y;
-                if (e.number != 21 || p.number != 21 || p.param != e.param || n <= 0) continue;
-                if ((dx == 0 && std::abs(dy) == n) || (dy == 0 && std::abs(dx) == n)) {
-                    carries.push_back({e.x - dx / n, e.y - dy / n, p.x, p.y});
-                }
-            }
         }
+        const std::vector<Crossing> crossings = CrossingsOf(placed);
         const std::vector<FloorGate> gates = GatesOfFloor(floor);
         ASSERT_FALSE(gates.empty());
         for (const FloorGate& gate : gates) {
@@ -480,9 +532,9 @@ TEST_F(FloorMaps, GatesHoldBackWhatLiesBehindThem)
                 EXPECT_TRUE(shut[gate.blockers[b].x][gate.blockers[b].y]) << "no blocker on (" << gate.blockers[b].x << ", " << gate.blockers[b].y << ")";
             }
         }
-        const auto before = Reach(entry.x, entry.y, shut, carries);
+        const auto before = Reach(entry.x, entry.y, shut, carries, nullptr, {}, crossings);
         carries.insert(carries.end(), opened.begin(), opened.end());
-        const auto after = Reach(entry.x, entry.y, open, carries, nullptr, Pockets(floor));
+        const auto after = Reach(entry.x, entry.y, open, carries, nullptr, Pockets(floor), crossings);
         auto check = [&](int x, int y, const std::string& what) {
             if (FloorZone(floor, x, y) > 0) {
                 EXPECT_FALSE(before[x][y]) << what << " (" << x << ", " << y << ") is reached around the gates";
@@ -505,6 +557,11 @@ TEST_F(FloorMaps, GatesHoldBackWhatLiesBehindThem)
             EXPECT_GT(FloorZone(floor, b.x, b.y), 0) << b.what;
             EXPECT_FALSE(before[b.x][b.y]) << b.what;
             EXPECT_TRUE(after[b.x][b.y]) << b.what;
+        }
+        for (const BehindCell& b : kInTheOpen) {
+            if (b.floor != number) continue;
+            EXPECT_EQ(FloorZone(floor, b.x, b.y), 0) << b.what;
+            EXPECT_TRUE(before[b.x][b.y]) << b.what << " is held back";
         }
     }
     EXPECT_GE(gated, 1);

@@ -4,8 +4,9 @@
 // network of corridors grown from the floor's first arrival cell, with small rooms where the
 // party arrives. Corridors never run through a cell that an event blocks (such an event stands
 // at the end of its own corridor, reached by facing it), through the wall a hidden passage
-// leads through, or over the chasm between two wind crossings. The same input gives the same
-// bytes on every run.
+// leads through, over the chasm between two wind crossings or past a crossing's sides: a
+// crossing is stepped onto only from the cell behind it. The same input gives the same bytes
+// on every run.
 #include "FloorMaps.h"
 
 #include <algorithm>
@@ -242,10 +243,10 @@ constexpr FloorGate kGates[] = {
     {21, {64, 81}, {{64, 80}}, 1, {64, 79}, 63, 72, 67, 79, false},
     {21, {56, 81}, {{56, 80}}, 1, {56, 79}, 53, 72, 57, 79, false},
     {21, {56, 81}, {{56, 82}}, 1, {56, 83}, 53, 83, 57, 89, false},
-    // Floor 47: the boulder of 12 fragments below the checkpoint holds back the battle at the
-    // great hole and everything around it; the hidden passages there lead back out. Inside, the
-    // boulder of 40 fragments holds back the strong boss.
-    {47, {60, 65}, {{60, 66}}, 1, {60, 67}, 52, 66, 68, 81, false},
+    // Floor 47: the boulder of 40 fragments holds back the strong boss. The boulder of 12
+    // fragments below the checkpoint guards nothing: the battle at the great hole, the hole and
+    // the two shadow battles whose fragments the floor's boulders count lie open, since most of
+    // the twelve are won on this very floor.
     {47, {60, 75}, {{60, 76}}, 1, {60, 77}, 59, 77, 61, 79, false},
     // Floor 47: the pits from the guardian's hall of floor 48, behind its thickets, land in a
     // sealed pocket that holds the updrafts back up there and a chest, and nothing else: no
@@ -406,7 +407,7 @@ struct Grid {
     std::vector<char> blocker = std::vector<char>(kCells, 0);    // a blocking event's cell
     std::vector<char> stop = std::vector<char>(kCells, 0);       // an event's cell that no way runs through
     std::vector<char> forbidden = std::vector<char>(kCells, 0);  // never carved through
-    std::vector<std::pair<int, int>> carries;  // a crossing's approach cell and where the wind puts the party
+    std::vector<std::pair<int, int>> carries;  // the cells behind the two ends of a crossing, each way
     std::vector<signed char> zone = std::vector<signed char>(kCells, 0);  // the part of the floor behind its gates
     std::vector<char> border = std::vector<char>(kCells, 0);  // touches another part: stays rock
     int active = 0;                                             // the part being carved
@@ -631,7 +632,7 @@ FloorNeeds NeedsOfFloor(int floor)
     }
     for (const Placed& p : placed) {
         if (!HasCell(needs.blockers, p.cell)) AddCell(needs.cells, p.cell);
-        if (!HasCell(needs.blockers, p.cell) && !HasCell(needs.arrivals, p.cell) && p.number != kCrossingEvent) {
+        if (!HasCell(needs.blockers, p.cell) && !HasCell(needs.arrivals, p.cell)) {
             AddCell(needs.stops, p.cell);
         }
         EventDestination to{};
@@ -650,11 +651,21 @@ FloorNeeds NeedsOfFloor(int floor)
             AddCell(needs.keepRock, {(a.x + b.x) / 2, (a.y + b.y) / 2});
         }
     }
-    // A crossing is stepped onto from the cell behind it, heading for its partner.
+    // A crossing is stepped onto from the cell behind it, heading for its partner. The wind
+    // carries the party the way it stepped, so that is the only way onto it: its sides and the
+    // edge of its gap stay rock.
     FindCrossings(placed, needs);
     for (const FloorCrossing& c : needs.crossings) {
         AddCell(needs.cells, {c.from.x - c.dx, c.from.y - c.dy});
         AddCell(needs.cells, {c.to.x + c.dx, c.to.y + c.dy});
+        for (int side : {-1, 1}) {
+            AddCell(needs.keepRock, {c.from.x + side * c.dy, c.from.y + side * c.dx});
+            AddCell(needs.keepRock, {c.to.x + side * c.dy, c.to.y + side * c.dx});
+        }
+        if (c.length > 1) {
+            AddCell(needs.keepRock, {c.from.x + c.dx, c.from.y + c.dy});
+            AddCell(needs.keepRock, {c.to.x - c.dx, c.to.y - c.dy});
+        }
     }
     for (const Cell& c : needs.arrivals) {
         if (HasCell(needs.blockers, c)) {
@@ -666,7 +677,7 @@ FloorNeeds NeedsOfFloor(int floor)
     for (const Cell& c : needs.keepRock) {
         if (HasCell(needs.cells, c) || HasCell(needs.blockers, c)) {
             char line[120];
-            std::snprintf(line, sizeof line, "passage wall (%d, %d) is also a cell to reach", c.x, c.y);
+            std::snprintf(line, sizeof line, "(%d, %d) must stay rock but is also a cell to reach", c.x, c.y);
             needs.conflicts.push_back(line);
         }
     }
@@ -709,9 +720,10 @@ std::vector<std::string> MakeFloorTerrain(int floor, std::vector<std::string>* u
     for (const Cell& c : needs.keepRock) g.forbidden[Key(c)] = 1;
     for (const FloorCrossing& c : needs.crossings) {
         for (int i = 1; i < c.length; ++i) g.forbidden[Key({c.from.x + c.dx * i, c.from.y + c.dy * i})] = 1;
-        // Stepping onto a crossing from behind it, the wind carries the party to its partner.
-        g.carries.push_back({Key({c.from.x - c.dx, c.from.y - c.dy}), Key(c.to)});
-        g.carries.push_back({Key({c.to.x + c.dx, c.to.y + c.dy}), Key(c.from)});
+        // Stepping onto a crossing from behind it, the wind carries the party to its partner,
+        // and the only step from there is on to the cell behind the partner.
+        g.carries.push_back({Key({c.from.x - c.dx, c.from.y - c.dy}), Key({c.to.x + c.dx, c.to.y + c.dy})});
+        g.carries.push_back({Key({c.to.x + c.dx, c.to.y + c.dy}), Key({c.from.x - c.dx, c.from.y - c.dy})});
     }
     std::vector<char> required(kCells, 0);
     for (const Cell& c : needs.cells) required[Key(c)] = 1;

@@ -26,9 +26,10 @@ struct FloorNeeds {
     std::vector<Cell> arrivals;   // where the party is put on the floor; the first anchors the map
     std::vector<Cell> cells;      // every cell that must be walkable and reached, arrivals first
     std::vector<Cell> blockers;   // cells of events that block their cell: reached by facing them
-    std::vector<Cell> stops;      // other event cells off the arrival and crossing cells: ways
-                                  // end there, so no event is reached by stepping onto another
-    std::vector<Cell> keepRock;   // the walls a hidden passage leads through
+    std::vector<Cell> stops;      // other event cells off the arrival cells: ways end there, so no
+                                  // event is reached by stepping onto another
+    std::vector<Cell> keepRock;   // the walls a hidden passage leads through, the sides of a
+                                  // crossing and the edges of its gap
     std::vector<FloorCrossing> crossings;  // each crossing once, from the cell listed first
     std::vector<std::string> conflicts;    // fixed cells that cannot all hold, in words
 };
