@@ -21,6 +21,7 @@
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/system/EventDestinations.h"
+#include "labyrinth/CFieldBoss.h"
 #include "labyrinth/CLabyrinth.h"
 #include "party/CCampMenu.h"
 #include "party/CPartyRoster.h"
@@ -44,6 +45,8 @@ enum StepKind {
     STEP_CELL,      // to the cell (arg, param) of this floor
     STEP_HOME,      // the camp menu's escape back to the square
     STEP_TOWN,      // in the square until it takes input (scenes the town starts play first)
+    STEP_BUY,       // at the shop, item `arg` bought until `param` are held
+    STEP_FIELD_BOSS,  // towards the roaming field boss of enemy `arg` on this floor until it is beaten
     STEP_END,       // the route's last step: nothing more to do
 };
 
@@ -55,6 +58,7 @@ enum CheckKind {
     CHECK_RECRUIT,  // character a recruited
     CHECK_FLOOR,    // the party in the labyrinth on floor a
     CHECK_SCENE,    // the scene state is a
+    CHECK_DEFEATED,  // enemy a defeated at least b times
 };
 
 struct Check {
@@ -68,6 +72,7 @@ constexpr Check FlagAtLeast(int n, int v) { return {CHECK_FLAG_AT_LEAST, n, v}; 
 constexpr Check Item(int id, int count = 1) { return {CHECK_ITEM, id, count}; }
 constexpr Check Recruit(int c) { return {CHECK_RECRUIT, c, 1}; }
 constexpr Check OnFloor(int f) { return {CHECK_FLOOR, f, 0}; }
+constexpr Check Defeated(int enemy, int times = 1) { return {CHECK_DEFEATED, enemy, times}; }
 
 struct Step {
     StepKind kind;
@@ -87,6 +92,8 @@ constexpr Step GateFor(int floor) { return {STEP_GATE, 0, 0, floor, {}, ""}; }
 constexpr Step ToFloor(int floor) { return {STEP_FLOOR, floor, 0, -1, {OnFloor(floor)}, ""}; }
 constexpr Step Home() { return {STEP_HOME, 0, 0, -1, {}, ""}; }
 constexpr Step Town(Check c = {}, const char* note = "") { return {STEP_TOWN, 0, 0, -1, {c}, note}; }
+constexpr Step Buy(int item, int held) { return {STEP_BUY, item, 0, held, {Item(item, held)}, ""}; }
+constexpr Step FieldBoss(int enemy) { return {STEP_FIELD_BOSS, enemy, 0, -1, {Defeated(enemy)}, ""}; }
 constexpr Step End() { return {STEP_END, 0, 0, -1, {}, ""}; }
 // The event's own flag at 2 afterwards unless other checks are given.
 constexpr Step Event(int number, Check a = {}, Check b = {}, Check c = {}, const char* note = "")
@@ -174,7 +181,8 @@ struct PathResult {
 // A breadth-first search from the party's cell over open terrain, never into a cell an armed
 // blocker holds, nor onto a cell whose armed event a step would start unless it is a goal. A
 // sliding cell carries the party on as the walk does.
-inline PathResult FindWay(const CGameSystem& s, const std::vector<int>& goals, bool throughEvents)
+inline PathResult FindWay(const CGameSystem& s, const std::vector<int>& goals, bool throughEvents,
+                          std::vector<int>* reached = nullptr)
 {
     const CLabyrinth& lab = *s.labyrinth;
     PathResult r;
@@ -245,6 +253,7 @@ inline PathResult FindWay(const CGameSystem& s, const std::vector<int>& goals, b
     }
     std::sort(r.blockers.begin(), r.blockers.end());
     r.blockers.erase(std::unique(r.blockers.begin(), r.blockers.end()), r.blockers.end());
+    if (reached != nullptr) *reached = open;
     return r;
 }
 
@@ -310,6 +319,8 @@ inline const char* StepName(StepKind k)
     case STEP_CELL: return "to cell";
     case STEP_HOME: return "home";
     case STEP_TOWN: return "town";
+    case STEP_BUY: return "buy";
+    case STEP_FIELD_BOSS: return "field boss";
     case STEP_END: return "end";
     }
     return "?";
@@ -365,6 +376,8 @@ inline std::vector<Exit> ExitsTowards(const CGameSystem& s, int floor, int targe
     return exits;
 }
 
+constexpr int kStepFrameLimit = 20000;
+
 struct Player {
     // The route and its answers.
     static inline const Step* route = nullptr;
@@ -390,6 +403,8 @@ struct Player {
     static inline int lastFloor = -1;
     static inline int battles = 0;
     static inline int battleStart = 0;
+    static inline int buyTries = 0;
+    static inline int64_t lastCount = -1;
     static inline int rests = 0;
     static inline int lastWayFrom = -1;
     static inline int walkingFrames = 0;
@@ -402,6 +417,7 @@ struct Player {
     static inline int shotsTaken = 0;
     static inline int shotsWritten = 0;
     static inline std::vector<std::string> log;
+    static inline std::string logPath;
     static inline bool drawEveryFrame = false;
 
     static void Reset()
@@ -433,6 +449,13 @@ struct Player {
         std::snprintf(head, sizeof head, "frame %7d  step %3d  %-9s floor %2d (%3d, %3d)  ", frames, current,
                       SceneName(s.sceneState), lab.Floor, lab.PosX, lab.PosY);
         log.push_back(head + what + "  [" + PartyLevels(s) + "] " + std::to_string(ms) + " ms");
+        // Written as it goes, so a run that hangs or crashes still shows how far it got.
+        if (!logPath.empty()) {
+            if (FILE* f = std::fopen(logPath.c_str(), "a")) {
+                std::fprintf(f, "%s\n", log.back().c_str());
+                std::fclose(f);
+            }
+        }
     }
 
     static void Fail(const CGameSystem& s, const std::string& why)
@@ -493,6 +516,10 @@ struct Player {
             if (s.sceneState == SCENE_LABYRINTH && s.labyrinth->Floor == c.a) return true;
             *why = "not on floor " + std::to_string(c.a);
             return false;
+        case CHECK_DEFEATED:
+            if (roster.words[Word::DefeatCounts + c.a] >= c.b) return true;
+            *why = "enemy " + std::to_string(c.a) + " defeated " + std::to_string(roster.words[Word::DefeatCounts + c.a]) + " times";
+            return false;
         case CHECK_SCENE:
             if (s.sceneState == c.a) return true;
             *why = std::string("the scene is ") + SceneName(s.sceneState);
@@ -552,7 +579,8 @@ struct Player {
     static void Fight(CGameSystem& s)
     {
         const CBattleManager& battle = *s.battle;
-        if (battle.phase == 20) {
+        // A lost battle of kind 4 goes on with its scene; any other loss stops the run.
+        if (battle.phase == 20 && battle.battleKind != 4) {
             Fail(s, "the battle was lost");
             return;
         }
@@ -904,6 +932,112 @@ struct Player {
         WalkTowards(s, goals, what.c_str());
     }
 
+    // The shop's buy list: the main list first, then the sub list, until the item is held enough.
+    static void DoBuy(CGameSystem& s, int item, int held)
+    {
+        CTown& town = *s.town;
+        if (s.sceneState != SCENE_TOWN) return;
+        if (town.facility != PLACE_SHOP) {
+            if (stepStage >= 1) {
+                settled = SquareReady(s) ? settled + 1 : 0;
+                if (settled >= 3) {
+                    if (ItemStock::count[item] < held) {
+                        Fail(s, "the shop did not sell item " + std::to_string(item) + " (not offered, or " +
+                                    std::to_string(s.roster->Get64(Word::money)) + " money is too little)");
+                    } else {
+                        FinishStep(s);
+                    }
+                    return;
+                }
+                TowardsPlace(s, 0);  // announcements only
+                return;
+            }
+            TowardsPlace(s, PLACE_SHOP);
+            return;
+        }
+        if (stepStage == 0) stepStage = 1;
+        const bool enough = ItemStock::count[item] >= held;
+        switch (town.ShopState) {
+        case 1:
+            if (enough || stepStage > 2) pad.Press(PAD_INPUT_2);
+            else pad.Press(town.ShopMenuCursor == 0 ? PAD_INPUT_1 : PAD_INPUT_UP);
+            break;
+        case 10: {
+            const int category = stepStage == 1 ? 0 : 1;
+            if (enough || stepStage > 2) pad.Press(PAD_INPUT_2);
+            else pad.Press(town.ShopCategory == category ? PAD_INPUT_1 : PAD_INPUT_DOWN);
+            break;
+        }
+        case 11: {
+            int index = -1;
+            for (int i = 0; i <= town.ShopListLast && i < kShopListSize; ++i) {
+                if (town.ShopList[i] == item) index = i;
+            }
+            if (enough || index < 0 || stepStage > 2) {
+                if (index < 0 && pad.released && stepStage <= 2) stepStage += 1;  // not in this list: the next one
+                pad.Press(PAD_INPUT_2);
+            } else if (town.ShopRowCursor + town.ShopScroll != index) {
+                pad.Press(PAD_INPUT_DOWN);
+            } else {
+                const int64_t before = ItemStock::count[item];
+                pad.Press(PAD_INPUT_1);
+                if (pad.bits && before == lastCount && ++buyTries > 20) stepStage = 3;  // money ran out
+                lastCount = before;
+            }
+            break;
+        }
+        default: break;
+        }
+    }
+
+    // Towards a roaming field boss of the floor, which comes to meet the party.
+    static void DoFieldBoss(CGameSystem& s, const Step& step)
+    {
+        if (!Walking(s)) return;
+        std::string why;
+        if (Holds(s, step.checks[0], &why)) {
+            FinishStep(s);
+            return;
+        }
+        if (NeedsRest(s)) {
+            GoRest(s);
+            return;
+        }
+        for (const CFieldBoss* boss : s.labyrinth->FieldBosses) {
+            if (boss == nullptr || boss->enemyId != step.arg) continue;
+            // The open cell nearest to it; once there, a step away and back lets it come on.
+            std::vector<int> reached, near;
+            FindWay(s, {}, false, &reached);
+            int best = 1 << 30;
+            const CLabyrinth& lab = *s.labyrinth;
+            for (int k : reached) {
+                const int d = std::abs(k % kFloorSize - boss->x) + std::abs(k / kFloorSize - boss->y);
+                if (d < best) near.clear();
+                if (d <= best) {
+                    best = d;
+                    near.push_back(k);
+                }
+            }
+            PathResult way = FindWay(s, near, false);
+            if (way.firstWay == -2) {
+                for (const Way& w : kWays) {
+                    if ((lab.GetNeighbourMask(lab.PosX, lab.PosY, 0) & w.facing) && !lab.IsBlockedByEvent(lab.PosX + w.dx, lab.PosY + w.dy) &&
+                        ArmedStepEventAt(s, lab.PosX + w.dx, lab.PosY + w.dy) == nullptr) {
+                        pad.Hold(w.pad);
+                        return;
+                    }
+                }
+            }
+            if (way.firstWay >= 0) {
+                pad.Hold(kWays[way.firstWay].pad);
+                return;
+            }
+            Fail(s, "no way towards field boss " + std::to_string(step.arg) + " at (" + std::to_string(boss->x) + ", " + std::to_string(boss->y) + ")");
+            return;
+        }
+        Fail(s, "no field boss " + std::to_string(step.arg) + " on floor " + std::to_string(s.labyrinth->Floor));
+    }
+
     static void DoStep(CGameSystem& s)
     {
         const Step step = Current();
@@ -918,6 +1052,8 @@ struct Player {
         case STEP_EVENT: DoEvent(s, step); break;
         case STEP_CELL: DoCell(s, step); break;
         case STEP_FLOOR: DoFloor(s, step.arg); break;
+        case STEP_BUY: DoBuy(s, step.arg, step.param); break;
+        case STEP_FIELD_BOSS: DoFieldBoss(s, step); break;
         case STEP_END: finished = true; break;
         }
     }
@@ -990,8 +1126,18 @@ struct Player {
         else if (s.sceneState == SCENE_EVENT) PlayEvent(s);
         else if (s.sceneState == SCENE_CAMP_MENU) OnCampMenu(s, Current().kind == STEP_HOME);
         else if (s.sceneState == SCENE_TITLE && Current().kind != STEP_NEW_GAME && Current().kind != STEP_END) Fail(s, "back on the title");
+        // Members spent of TP leave, and a party without a front row goes home, each told in a
+        // line that decide moves on.
+        else if (s.sceneState == SCENE_LABYRINTH && s.labyrinth->LabyrinthState >= 6 && s.labyrinth->LabyrinthState <= 8) pad.Press(PAD_INPUT_1);
         else DoStep(s);
         if (frameLimit > 0 && frames >= frameLimit && failure.empty() && !finished) Fail(s, "the frame limit was reached");
+        // No step of the route takes this long: something stopped answering.
+        if (stepFrames > kStepFrameLimit && failure.empty() && !finished) {
+            Fail(s, "the step took more than " + std::to_string(kStepFrameLimit) + " frames (labyrinth state " +
+                        std::to_string(s.labyrinth->LabyrinthState) + " timer " + std::to_string(s.sceneTimer) + ", town place " +
+                        std::to_string(s.town->facility) + ", square state " + std::to_string(s.town->squareState) + " cursor " +
+                        std::to_string(s.town->squareCursor) + ", shop state " + std::to_string(s.town->ShopState) + ")");
+        }
         KitTest_SetJoypad(pad.bits);
         return failure.empty() && !finished;
     }

@@ -66,6 +66,8 @@ TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
     Player::answerCount = static_cast<int>(std::size(wholestory::kAnswers));
     Player::shots = partytest::ScreenshotDir();
     Player::frameLimit = 2000000;
+    Player::logPath = logPath.string();
+    std::ofstream(logPath) << "seed " << StorySeed() << "\n";
     StoryRun::seed = StorySeed();
 
     WinMainTestHooks hooks;
@@ -83,10 +85,8 @@ TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
     WinMain_SetTestHooks({});
     KitTest_Reset();
 
-    std::ofstream out(logPath);
-    out << "seed " << StoryRun::seed << ", " << Player::frames << " frames, " << Player::battles << " battles, "
-        << Player::rests << " rests\n";
-    for (const std::string& line : Player::log) out << line << "\n";
+    std::ofstream(logPath, std::ios::app) << Player::frames << " frames, " << Player::battles << " battles, "
+                                          << Player::rests << " rests\n";
     std::printf("route log: %s (%d frames, %d battles)\n", logPath.c_str(), Player::frames, Player::battles);
     ASSERT_EQ(result, 0);
     ASSERT_TRUE(Player::failure.empty()) << Player::failure;
