@@ -392,12 +392,12 @@ TEST_F(Event319, TheVictoryWritesBackOnlyTheMembersOwnUnit)
         int64_t mp, tp;  // Pc42's record before the battle
         bool knockedOut;
         int64_t mpAfter, tpAfter;
-        int pointsAfter;  // battle points the victory adds to Pc42's record
+        int pointsAfter;  // battle points the start and the victory add to Pc42's record
     };
     const Case cases[] = {
-        {"worn out", 0, 10, false, 0, 9, 2},     // full HP: the upkeep is 1
-        {"rested", 25, 12, false, 25, 11, 2},    // the guest's MP was spent, the member's was not
-        {"knocked out", 25, 12, true, 25, 2, 0}, // no unit of its own: the upkeep is 10
+        {"worn out", 0, 10, false, 0, 9, 1 + 2},  // full HP: the upkeep is 1
+        {"rested", 25, 12, false, 25, 11, 1 + 2}, // the guest's MP was spent, the member's was not
+        {"knocked out", 25, 12, true, 25, 2, 1},  // no unit of its own: the upkeep is 10
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -425,6 +425,9 @@ TEST_F(Event319, TheVictoryWritesBackOnlyTheMembersOwnUnit)
         ASSERT_NE(battle->units[2], nullptr);
         ASSERT_EQ(battle->units[2]->unitId, 42);
         EXPECT_EQ(battle->units[2]->mp, c.mp);
+        battle->phase = 0;
+        system->sceneTimer = 1;
+        battle->UpdateStart();  // the front row's battle points
         if (c.knockedOut) {
             DeleteUnit(battle->units[2]);
             battle->units[2] = nullptr;
