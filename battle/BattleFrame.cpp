@@ -67,8 +67,7 @@ void CBattleManager::UpdateStart()
 {
     if (system->sceneTimer == 1) {
         for (int s = 0; s < kFrontSlots; s++) {
-            if (!units[s]) continue;
-            CRosterRecord* record = roster->GetRecord(units[s]->unitId);
+            CRosterRecord* record = MemberRecordInSlot(s);
             if (record) record->battleCount += 1;
         }
         if (labyrinth && labyrinth->EndlessMode == 1) endlessScore = 10;

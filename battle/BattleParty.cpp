@@ -17,6 +17,21 @@ void CBattleManager::BuildPartyUnits()
     }
 }
 
+const CUnit* CBattleManager::FindMemberUnit(int character) const
+{
+    for (int s = 0; s < kPartySlots; s++) {
+        if (units[s] && units[s]->unitId == character && units[s]->guest == 0) return units[s];
+    }
+    return nullptr;
+}
+
+CRosterRecord* CBattleManager::MemberRecordInSlot(int slot) const
+{
+    const CUnit* unit = units[slot];
+    if (!unit || unit->guest != 0) return nullptr;
+    return roster->GetRecord(unit->unitId);
+}
+
 int CBattleManager::GetAbilityLevel(int slot, int ability) const
 {
     if (slot < 0 || slot >= kFirstEnemySlot || !units[slot] || !roster) return 0;

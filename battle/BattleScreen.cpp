@@ -364,6 +364,9 @@ void DrawBattleStart(CBattleManager& battle)
     SetDrawBlendMode(DX_BLENDMODE_ALPHA, 300 - 5 * t);
     DrawBox(0, 0, 800, 600, GetColor(0, 0, 0), 1);
     BlendOff();
+    // A full wipe has 60 tiles and the opening draws 59 frames, one tile a frame: the first
+    // frame, still black under the fade, uncovers two, so the last one shows no tile left over.
+    if (t == 1) battle.system->ChangeTileWipe(0);
     battle.system->StepTileWipe(0);
 }
 

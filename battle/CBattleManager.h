@@ -5,6 +5,7 @@
 
 class CGameSystem;
 class CPartyRoster;
+class CRosterRecord;
 class CTown;
 class CLabyrinth;
 class CUnit;
@@ -205,6 +206,10 @@ public:
 
 private:
     const CUnit* FindPartyUnit(int character) const;
+    // The battle's own unit of a formation member, never a guest fighting under the same number.
+    const CUnit* FindMemberUnit(int character) const;
+    // The record that takes the battle points of the unit in a party slot; none for a guest.
+    CRosterRecord* MemberRecordInSlot(int slot) const;
     int FloorBuffPercent(int group) const;
     int64_t ApplyStatChangeFactor(int64_t value, int slot, int entry, int cutAbility, int withStates) const;
     int64_t ApplyFieldStates(int64_t value, int slot, const int (&signs)[4]) const;

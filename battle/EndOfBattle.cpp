@@ -175,7 +175,8 @@ void CBattleManager::FinishAfterVictory()
         const int c = roster->GetFormation(i);
         CRosterRecord* record = c != 0 ? roster->GetRecord(c) : nullptr;
         if (!record) continue;
-        const CUnit* unit = FindPartyUnit(c);
+        // A guest fighting under the member's number is not the member: its values stay behind.
+        const CUnit* unit = FindMemberUnit(c);
         const int reduction = roster->GetSkillLevel(c, 240);
         int64_t cost = 0;
         if (unit) {
@@ -207,7 +208,7 @@ void CBattleManager::FinishAfterEscape()
         const int c = roster->GetFormation(i);
         CRosterRecord* record = c != 0 ? roster->GetRecord(c) : nullptr;
         if (!record) continue;
-        const CUnit* unit = FindPartyUnit(c);
+        const CUnit* unit = FindMemberUnit(c);
         int64_t cost = 10;
         if (unit) {
             record->mp = unit->mp + (roster->HasEquipped(c, 265) ? 1 : 0);
@@ -229,8 +230,7 @@ void CBattleManager::UpdateVictory()
         if (system->sceneTimer == 1) {
             system->PlayBgm(280);
             for (int s = 0; s < kPartySlots; s++) {
-                if (!units[s]) continue;
-                CRosterRecord* record = roster->GetRecord(units[s]->unitId);
+                CRosterRecord* record = MemberRecordInSlot(s);
                 if (record) record->battleCount += s < kFrontSlots ? 2 : 1;
             }
             if (labyrinth && labyrinth->EndlessMode == 1) labyrinth->CorridorBonusSteps += Min(endlessScore, 30);

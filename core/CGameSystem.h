@@ -151,7 +151,10 @@ public:
     int Max(int a, int b);
     int Min(int a, int b);
     int Abs(int a);
+    // Mode 1 covers one more tile, mode 0 uncovers one; then every covered tile is drawn.
     void StepTileWipe(int mode);
+    // The change of one step alone, without the drawing.
+    void ChangeTileWipe(int mode);
 
     // Music and sound effects.
     void PlayBgm(int id);

@@ -195,6 +195,17 @@ int CGameSystem::Abs(int a)
 
 void CGameSystem::StepTileWipe(int mode)
 {
+    ChangeTileWipe(mode);
+    for (int i = 0; i < 60; ++i) {
+        if (wipeTiles[i] == 0) continue;
+        int left = 80 * (i % 10);
+        int top = 100 * (i / 10);
+        DrawBox(left, top, left + 80, top + 100, 0, 1);
+    }
+}
+
+void CGameSystem::ChangeTileWipe(int mode)
+{
     int filled = 0;
     for (int flag : wipeTiles) filled += flag;
 
@@ -206,12 +217,5 @@ void CGameSystem::StepTileWipe(int mode)
         int i = GetRand(59);
         while (wipeTiles[i] == 0) i = GetRand(59);
         wipeTiles[i] = 0;
-    }
-
-    for (int i = 0; i < 60; ++i) {
-        if (wipeTiles[i] == 0) continue;
-        int left = 80 * (i % 10);
-        int top = 100 * (i / 10);
-        DrawBox(left, top, left + 80, top + 100, 0, 1);
     }
 }

@@ -212,7 +212,8 @@ protected:
 // Puts the guests whose mark allows it into their battle slots, in order: each unit is built from a
 // copy of the character's record raised to the guest's level with every further raise count at
 // 100, its stats recomputed and HP, MP and TP full. The roster's own records are never written, so
-// a lost battle leaves nothing to undo. The unit a slot held is deleted.
+// a lost battle leaves nothing to undo, and the units are marked as guests, so the end of the
+// battle writes nothing of theirs back either. The unit a slot held is deleted.
 void PlaceGuestFighters(CBattleManager& battle, const CPartyRoster& roster, const GuestFighter* guests, int count);
 
 // Black box over the whole screen at the given alpha.

@@ -40,6 +40,7 @@ void PlaceGuestFighters(CBattleManager& battle, const CPartyRoster& roster, cons
         copy.RecomputeStats(1);
         DeleteUnit(battle.units[guest.slot]);
         battle.units[guest.slot] = new CFriend(&copy, &battle, guest.slot);
+        battle.units[guest.slot]->guest = 1;
     }
 }
 

@@ -34,6 +34,7 @@ CUnit::CUnit()
     shadowScale = 0;
     exp = 0;
     money = 0;
+    guest = 0;
 }
 
 CUnit::~CUnit()

@@ -65,6 +65,7 @@ public:
     int32_t shadowScale;  // percent
     int32_t exp;
     int32_t money;
+    int32_t guest;  // 1: a guest fighter of an event battle, whose values go back to no record
 
     CUnit();
     // Virtual so a unit of any class can be freed through its base.

@@ -167,10 +167,8 @@ void CCampMenu::DrawMemberHighlight(int slot)
     Blend(DX_BLENDMODE_ADD, 75);
     DrawGraph(x, y - h + 52, record->portraitS, 1);
     NoBlend();
-    int nameWidth = GetDrawFormatStringWidth("%s", record->shortName);
-    DrawFormatStringToHandle(x + 180 - nameWidth, y + 36, White(), system->font16, "%s", record->shortName);
-    int levelWidth = GetDrawFormatStringWidth("Lv%d", record->level);
-    DrawFormatStringToHandle(x + 180 - levelWidth, y + 20, White(), system->font16, "Lv%d", record->level);
+    // Written over the panel's own name and level, not beside them, so they read once.
+    DrawMemberPanelName(*roster, x, y, *record);
 }
 
 void CCampMenu::DrawMemberCursor(int slot, int frames)

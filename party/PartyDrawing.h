@@ -9,9 +9,13 @@
 #include <cstdint>
 
 class CPartyRoster;
+class CRosterRecord;
 
 // Panels and plates.
 void DrawMemberPanel(CPartyRoster& roster, int x, int y, int c, int r, int g, int b);
+// The short name and level where a member panel at (x, y) writes them; the formation cursor
+// writes them again over the panel it lights up, on the same pixels.
+void DrawMemberPanelName(CPartyRoster& roster, int x, int y, const CRosterRecord& record);
 void DrawFrontRowBar(CPartyRoster& roster, int r, int g, int b);
 void DrawFormationBar(CPartyRoster& roster, int r, int g, int b);
 void DrawMemberPlate(CPartyRoster& roster, int x, int y, int c);

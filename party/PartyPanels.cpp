@@ -228,6 +228,13 @@ int PartyPicture(const CPartyRoster& roster, int word)
     return roster.words[word];
 }
 
+void DrawMemberPanelName(CPartyRoster& roster, int x, int y, const CRosterRecord& record)
+{
+    CGameSystem& system = *roster.system;
+    DrawTextRightAligned(system, x + 180, y + 36, record.shortName);
+    DrawLevelRightAligned(system, x + 166, y + 20, record.level);
+}
+
 void DrawMemberPanel(CPartyRoster& roster, int x, int y, int c, int r, int g, int b)
 {
     CRosterRecord* record = RecruitedRecord(roster, c);
@@ -237,14 +244,12 @@ void DrawMemberPanel(CPartyRoster& roster, int x, int y, int c, int r, int g, in
         SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
         return;
     }
-    CGameSystem& system = *roster.system;
     SetDrawBright(r, g, b);
     DrawGraph(x, y, PartyPicture(roster, PIC_CHARA_BASE1), 1);
     SetDrawBright(255, 255, 255);
     DrawGraph(x, y, PartyPicture(roster, PIC_CHARA_BASE3), 1);
     DrawPortraitBottomAt(x, y + 52, record->portraitS);
-    DrawTextRightAligned(system, x + 180, y + 36, record->shortName);
-    DrawLevelRightAligned(system, x + 166, y + 20, record->level);
+    DrawMemberPanelName(roster, x, y, *record);
     DrawGraph(x + 18, y + 60, PartyPicture(roster, PIC_HPMP_BASE), 1);
     DrawHpGauge(roster, x + 19, y + 61, record->hp, record->stats[StatMaxHp]);
     DrawMpGauge(roster, x + 19, y + 77, record->mp, record->stats[StatMaxMp]);

@@ -351,6 +351,41 @@ TEST_F(BattleScreenTest, GaugeNumberTurnsRedAtAFullGauge)
     }
 }
 
+// The labyrinth hands over a screen covered by all 60 tiles of the wipe; the opening uncovers
+// them one a frame and two on its first frame, still black under the fade, so its last frame
+// (t = 59) shows the whole scene and leaves no tile for a later wipe.
+TEST_F(BattleScreenTest, TheOpeningUncoversEveryTileOfTheWipe)
+{
+    for (int& tile : world->system->wipeTiles) tile = 1;
+    auto tilesLeft = [&] {
+        int n = 0;
+        for (int tile : world->system->wipeTiles) n += tile;
+        return n;
+    };
+    auto tilesDrawn = [](const std::vector<std::string>& log) {
+        int n = 0;
+        for (const std::string& line : Only(log, {"DrawBox"})) {
+            std::vector<long long> a = ArgsOf(line);
+            if (a.size() >= 4 && a[2] - a[0] == 80 && a[3] - a[1] == 100) n += 1;
+        }
+        return n;
+    };
+    const struct {
+        int t;
+        int left;
+    } cases[] = {{1, 58}, {2, 57}, {30, 29}, {58, 1}, {59, 0}};
+    int t = 0;
+    for (const auto& c : cases) {
+        std::vector<std::string> log;
+        while (t < c.t) {
+            world->system->sceneTimer = ++t;
+            log = Recorded([&] { DrawBattleStart(*battle); });
+        }
+        EXPECT_EQ(tilesLeft(), c.left) << "t " << c.t;
+        EXPECT_EQ(tilesDrawn(log), c.left) << "t " << c.t;
+    }
+}
+
 TEST_F(BattleScreenTest, GameOverShakesTwiceAndSettles)
 {
     battle->defeatState = 0;

@@ -2,7 +2,10 @@
 
 #include "core/CGameSystem.h"
 #include "labyrinth/CLabyrinth.h"
+#include "tables/CSkillCatalogue.h"
 
+#include <cstdio>
+#include <cstring>
 #include <set>
 
 namespace {
@@ -150,6 +153,30 @@ TEST_F(FactoryTest, CreateSkillBuildsOnlyListedIds)
         EXPECT_EQ(s->level, 3);
         EXPECT_EQ(s->battle, battle.get());
     }
+}
+
+// The help line of a spell or sub-spell opens with its base MP cost: what it costs at level 1
+// cast by a member without a surcharge or an ability that lowers it. A catalogue entry without a
+// class has no cost to show.
+TEST_F(FactoryTest, EverySpellsHelpLineOpensWithItsBaseCost)
+{
+    const CSkillCatalogue catalogue;
+    battle->actorSlot = 0;
+    Put(0, 1);
+    int checked = 0;
+    for (int id = 500; id < kSkillIds; id++) {
+        if (!catalogue.HasEntry(id) || (id >= 1000 && id < 1300)) continue;
+        battle->CreateSkill(id, 1, battle.get());
+        char opening[32];
+        if (battle->currentSkill != nullptr)
+            snprintf(opening, sizeof opening, "消費MP %d　", battle->currentSkill->cost);
+        else
+            snprintf(opening, sizeof opening, "消費MP --　");
+        const char* header = catalogue.GetLine(0, id);
+        EXPECT_EQ(strncmp(header, opening, strlen(opening)), 0) << id << " opens with " << opening;
+        checked += 1;
+    }
+    EXPECT_EQ(checked, 209 + 48);
 }
 
 TEST_F(FactoryTest, CreateSkillOfAnUnknownIdLeavesNoCurrentSkillAndKeepsTheSlots)

@@ -4,10 +4,13 @@
 
 #include <cstdio>
 #include <iterator>
+#include <set>
+#include <utility>
 
 #include "Kit.h"
 #include "tests/party/PartyTestSupport.h"
 
+using partytest::ArgsOf;
 using partytest::Contains;
 using partytest::Only;
 using partytest::PutCampAtTop;
@@ -248,6 +251,34 @@ TEST_F(StatusScreen, MemberCursorWrapsRowsAndColumns)
         EXPECT_EQ(w.Press(c.input), SoundList{"select"});
         EXPECT_EQ(camp.statusSlot, c.to) << c.from << " " << c.input;
         EXPECT_EQ(camp.statusCursorFrames, 5);  // set to 4 by the move, one more on the release frame
+    }
+}
+
+// The cursor lights the chosen member's panel and writes its name and level again on top: on the
+// panel's own pixels (the level ending at x + 166, the name at x + 180), so each reads once.
+TEST_F(StatusScreen, TheHighlightWritesNameAndLevelOverThePanelsOwn)
+{
+    camp.statusSlot = 5;  // member 2 at level 7, panel at (212, 378)
+    auto log = Recorded([&] { w.Frame(0); });
+    struct Case {
+        const char* text;
+        int right;
+        int y;
+    };
+    const Case cases[] = {{"Lv7", 212 + 166, 378 + 20}, {w.Record(2).shortName, 212 + 180, 378 + 36}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::set<std::pair<long long, long long>> places;
+        int draws = 0;
+        for (const std::string& line : Only(log, {"DrawFormatStringToHandle"})) {
+            if (line.find(std::string("\"") + c.text + "\"") == std::string::npos) continue;
+            std::vector<long long> args = ArgsOf(line);
+            places.insert({args[0], args[1]});
+            draws += 1;
+        }
+        EXPECT_EQ(draws, 2);  // the panel's and the highlight's
+        const std::set<std::pair<long long, long long>> once = {{c.right - GetDrawFormatStringWidth("%s", c.text), c.y}};
+        EXPECT_EQ(places, once);
     }
 }
 

@@ -47,6 +47,7 @@ std::string SmallManifest()
         "img1/Chara/Pc07_S.png 64 64\n"
         "img1/T/Over.png 200 30 kind=overlay words=HP\n"
         "img1/T/Entries.png 200 40 words=A|B at=0,0,100,40,100,0,2\n"
+        "img1/T/Columns.png 200 80 kind=caption words=A|B|C at=0,0,100,40,100,0,2,2 at=100,40,100,40,0,0,1\n"
         "bgm1/SE/Test.wav\n"
         "img1/T/Ring.png 50 50 ring\n"  // a second subsystem listing the same file
         "img1/T/Plate.png 120 40\n";    // and one that leaves the words to the other line
@@ -240,7 +241,14 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndTheStyleOfTheirKind)
         {"img1/T/Over.png", 0, 0, 90, 30, true},
         {"img1/T/Entries.png", 0, 0, 100, 40, true},
         {"img1/T/Entries.png", 100, 0, 200, 40, true},
-        {"img1/Chara/Pc07_S.png", 0, 50, 64, 64, true},  // the character's name at the foot
+        // The first group takes two labels across the top; the third goes to the second group's
+        // box, not to the first group's next row.
+        {"img1/T/Columns.png", 0, 0, 100, 40, true},
+        {"img1/T/Columns.png", 100, 0, 200, 40, true},
+        {"img1/T/Columns.png", 0, 40, 100, 80, false},
+        {"img1/T/Columns.png", 100, 40, 200, 80, true},
+        // No name at the foot: every screen writes the character's name beside its portrait.
+        {"img1/Chara/Pc07_S.png", 0, 50, 64, 64, false},
     };
     for (const Words& c : words) {
         const int handle = LoadGraph(c.path);
@@ -315,6 +323,7 @@ TEST_F(GenContent, RefusesUnsafeOrBrokenManifests)
         {"img1/a.png 4 4 kind=sparkle", "an unknown kind"},
         {"img1/a.png 40 20 at=0,0,10,10,0,0,1", "label boxes without words"},
         {"img1/a.png 40 20 words=a|b at=0,0,10,10,0,0", "label boxes missing a number"},
+        {"img1/a.png 40 20 words=a|b at=0,0,10,10,0,0,1,2,3", "label boxes with a number too many"},
         {"img1/a.png 40 40 triangle mark=41x10", "a mark wider than its picture"},
         {"img1/a.png 40 40 triangle mark=20", "a mark without a height"},
         {"img1/a.png 40 20 cells=2x1 mark=10x10", "a mark on a sheet"},

@@ -73,13 +73,23 @@ TEST(Manifest, OptionalFieldsFollowTheSize)
     const ManifestEntry boxes = ParseOne("img1/T/b.png 800 72 opaque words=a|b|c at=116,1,135,30,137,35,4");
     EXPECT_TRUE(boxes.opaque);
     EXPECT_EQ(boxes.words, "a|b|c");
-    EXPECT_EQ(boxes.at.x, 116);
-    EXPECT_EQ(boxes.at.y, 1);
-    EXPECT_EQ(boxes.at.w, 135);
-    EXPECT_EQ(boxes.at.h, 30);
-    EXPECT_EQ(boxes.at.dx, 137);
-    EXPECT_EQ(boxes.at.dy, 35);
-    EXPECT_EQ(boxes.at.perRow, 4);
+    ASSERT_EQ(boxes.at.size(), 1u);
+    EXPECT_EQ(boxes.at[0].x, 116);
+    EXPECT_EQ(boxes.at[0].y, 1);
+    EXPECT_EQ(boxes.at[0].w, 135);
+    EXPECT_EQ(boxes.at[0].h, 30);
+    EXPECT_EQ(boxes.at[0].dx, 137);
+    EXPECT_EQ(boxes.at[0].dy, 35);
+    EXPECT_EQ(boxes.at[0].perRow, 4);
+    EXPECT_EQ(boxes.at[0].count, 0);
+
+    // Groups in turn: two labels across, then the rest down a column of another spacing.
+    const ManifestEntry groups = ParseOne("img1/T/g.png 300 200 words=a|b|c|d at=0,0,60,20,100,0,2,2 at=10,40,50,18,0,21,1");
+    ASSERT_EQ(groups.at.size(), 2u);
+    EXPECT_EQ(groups.at[0].count, 2);
+    EXPECT_EQ(groups.at[1].x, 10);
+    EXPECT_EQ(groups.at[1].dy, 21);
+    EXPECT_EQ(groups.at[1].count, 0);
 
     const ManifestEntry pointer = ParseOne("img1/T/d.png 128 128 triangle mark=40x48");
     EXPECT_EQ(pointer.markW, 40);
@@ -97,7 +107,7 @@ TEST(Manifest, OptionalFieldsFollowTheSize)
     const ManifestEntry plain = ParseOne("img1/T/c.png 10 20 cells=2x1");
     EXPECT_FALSE(plain.kindGiven);
     EXPECT_TRUE(plain.words.empty());
-    EXPECT_EQ(plain.at.w, 0);
+    EXPECT_TRUE(plain.at.empty());
     EXPECT_EQ(plain.markW, 0);
 }
 

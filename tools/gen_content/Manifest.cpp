@@ -127,13 +127,15 @@ bool ParseOption(const std::string& word, ManifestEntry& e, std::string& why)
             if (comma == std::string::npos) break;
             start = comma + 1;
         }
-        ManifestEntry::Boxes& b = e.at;
-        if (v.size() != 7 || !ParseInt(v[0], b.x) || !ParseInt(v[1], b.y) || !ParseInt(v[2], b.w) ||
-            !ParseInt(v[3], b.h) || !ParseInt(v[4], b.dx) || !ParseInt(v[5], b.dy) || !ParseInt(v[6], b.perRow) ||
-            b.w < 1 || b.h < 1 || b.perRow < 1) {
+        ManifestEntry::Boxes b;
+        if ((v.size() != 7 && v.size() != 8) || !ParseInt(v[0], b.x) || !ParseInt(v[1], b.y) ||
+            !ParseInt(v[2], b.w) || !ParseInt(v[3], b.h) || !ParseInt(v[4], b.dx) || !ParseInt(v[5], b.dy) ||
+            !ParseInt(v[6], b.perRow) || (v.size() == 8 && !ParseInt(v[7], b.count)) || b.w < 1 || b.h < 1 ||
+            b.perRow < 1) {
             why = "bad label boxes: " + word;
             return false;
         }
+        e.at.push_back(b);
     } else if (word.rfind("glyphs=", 0) == 0 || word.rfind("icons=", 0) == 0) {
         e.iconTiles = word[0] == 'i';
         e.glyphs = SplitBars(word.substr(word.find('=') + 1));
@@ -305,7 +307,7 @@ bool ParseManifestText(const std::string& text, const std::string& fileName, std
             if (why.empty() && e.glyphs.size() > size_t(e.cellsX) * size_t(e.cellsY)) {
                 why = "more glyphs than cells";
             }
-            if (why.empty() && e.at.w > 0 && e.words.empty()) why = "label boxes without words";
+            if (why.empty() && !e.at.empty() && e.words.empty()) why = "label boxes without words";
             const int markRight = (e.markX < 0 ? 0 : e.markX) + e.markW;
             const int markBottom = (e.markY < 0 ? 0 : e.markY) + e.markH;
             if (why.empty() && (markRight > e.width || markBottom > e.height || (e.markW > 0 && e.cellsX * e.cellsY > 1))) {
@@ -380,6 +382,7 @@ bool ReadManifest(const std::string& dir, std::vector<ManifestEntry>& entries, s
             kept.kindGiven = true;
         }
         if (kept.words.empty()) kept.words = e.words;
+        if (kept.at.empty()) kept.at = e.at;
     }
     entries = std::move(unique);
     return true;

@@ -19,8 +19,8 @@ enum class PictureKind {
     Overlay,   // drawn over text the game writes: transparent but for a thin rule and its words
     Caption,   // headings and stamps: their words, large, on transparency
     Effect,    // sprites blended as light: soft glow or ring from a bright core to transparency
-    Portrait,  // a bust silhouette with the character's name at the foot
-    Enemy,     // a creature silhouette with the enemy's name at the foot
+    Portrait,  // a bust silhouette (the screens write the character's name beside it)
+    Enemy,     // a creature silhouette (the screens write the enemy's name beside it)
     Backdrop,  // backgrounds: dark gradient with a faint pattern, no text
     Tile,      // floor tiles: a flat isometric tile
     Icon,      // map symbols and icons: a small clear mark
@@ -42,11 +42,14 @@ struct ManifestEntry {
     PictureKind pictureKind = PictureKind::Panel;
     bool kindGiven = false;  // named on the line rather than taken from DefaultKind
     std::string words;       // UTF-8 words the picture carries in the game ('|' breaks a line)
-    // at=X,Y,W,H,DX,DY,N: the words are separate labels ('|' between them), label k centred in
-    // the W x H box at (X + DX * (k mod N), Y + DY * (k div N)). Zero width when not given.
+    // at=X,Y,W,H,DX,DY,N[,COUNT]: the words are separate labels ('|' between them), label k of
+    // the group centred in the W x H box at (X + DX * (k mod N), Y + DY * (k div N)). Several
+    // groups take the labels in turn, COUNT each (none given or 0: all that are left), so one
+    // picture can caption columns of different spacing. Empty when not given.
     struct Boxes {
-        int x = 0, y = 0, w = 0, h = 0, dx = 0, dy = 0, perRow = 1;
-    } at;
+        int x = 0, y = 0, w = 0, h = 0, dx = 0, dy = 0, perRow = 1, count = 0;
+    };
+    std::vector<Boxes> at;
     // mark=WxH: the mark is W x H, centred on an otherwise clear picture (a pointer the screens
     // draw scaled far down or up); mark=WxH+X+Y puts its box's corner at (X, Y) instead. Zero
     // when the mark fills the picture.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cctype>
 #include <cstdlib>
 
 #include "Charset.h"
@@ -261,23 +260,6 @@ uint32_t Scale(uint32_t rgb, double t)
     return Mix(0x000000u, rgb, Clamp01(t));
 }
 
-// Placeholder name a portrait or enemy picture shows: the line's words, else from the file
-// name ("Pc07_S" -> "名07", the roster's placeholder given name; "03_敵112" -> "敵112"); none
-// when neither gives one.
-std::string SubjectName(const ManifestEntry& e)
-{
-    if (!e.words.empty()) return e.words;
-    const std::string name = ShortName(e.path);
-    if (e.pictureKind == PictureKind::Portrait && name.size() >= 4 && name.compare(0, 2, "Pc") == 0) {
-        size_t digits = 2;
-        while (digits < name.size() && std::isdigit(static_cast<unsigned char>(name[digits]))) ++digits;
-        return "\xE5\x90\x8D" + name.substr(2, digits - 2);  // 名
-    }
-    const size_t underscore = name.find('_');
-    if (e.pictureKind == PictureKind::Enemy && underscore != std::string::npos) return name.substr(underscore + 1);
-    return std::string();  // no name to show: the file name is never drawn
-}
-
 }  // namespace
 
 void PictureMaker::DrawPanel(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, bool opaque)
@@ -361,8 +343,7 @@ void PictureMaker::DrawEffect(Canvas& c, int x0, int y0, int w, int h, uint32_t 
     }
 }
 
-void PictureMaker::DrawFigure(Canvas& c, const ManifestEntry& e, int x0, int y0, int w, int h, uint32_t seed,
-                               const std::string& name)
+void PictureMaker::DrawFigure(Canvas& c, const ManifestEntry& e, int x0, int y0, int w, int h, uint32_t seed)
 {
     const uint32_t hue = seed % 360;
     const bool enemy = e.pictureKind == PictureKind::Enemy;
@@ -413,16 +394,7 @@ void PictureMaker::DrawFigure(Canvas& c, const ManifestEntry& e, int x0, int y0,
             }
         }
     }
-    // The name, small at the foot on a dark strip, where the picture is big enough to read it.
-    // Full-height portraits go without: their screens write the name beside them, and their
-    // foot lies under the screen's own bottom rows.
-    if (h >= 56 && w >= 56 && h < 300 && !name.empty()) {
-        const int stripH = std::clamp(int(s / 7), 14, 28);
-        for (int py = h - stripH; py < h; ++py) {
-            for (int px = 0; px < w; ++px) Over(c.px[size_t(y0 + py) * c.w + x0 + px], 0x000000u, 150);
-        }
-        DrawWords(c, name, x0 + 2, y0 + h - stripH, w - 4, stripH, stripH - 2, 0xFFFFFFu);
-    }
+    // No name: every screen that shows a portrait or an enemy writes the name beside it.
 }
 
 void PictureMaker::DrawBackdrop(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, Shape shape)
@@ -545,7 +517,7 @@ void PictureMaker::DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, i
             return;
         case PictureKind::Caption:
             // Labels placed by at= come after; a caption alone without words shows a rule.
-            if (words.empty() && e.at.w == 0) DrawOverlay(c, x0, y0, w, h, hue);
+            if (words.empty() && e.at.empty()) DrawOverlay(c, x0, y0, w, h, hue);
             if (!words.empty()) DrawWords(c, words, x0 + 2, y0 + 1, w - 4, h - 2, std::min(64, h * 3 / 5), 0xFFFFFFu);
             return;
         case PictureKind::Effect:
@@ -554,8 +526,7 @@ void PictureMaker::DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, i
             return;
         case PictureKind::Portrait:
         case PictureKind::Enemy:
-            // A sheet's cells show the figure without a name (poses of one character).
-            DrawFigure(c, e, x0, y0, w, h, seed, w == c.w && h == c.h ? SubjectName(e) : words);
+            DrawFigure(c, e, x0, y0, w, h, seed);
             return;
         case PictureKind::Backdrop:
             DrawBackdrop(c, x0, y0, w, h, hue, e.shape);
@@ -651,19 +622,23 @@ bool PictureMaker::Make(const ManifestEntry& e, const std::string& outPath, std:
             const std::string label = size_t(k) < e.glyphs.size() ? e.glyphs[k] : std::string();
             DrawKind(c, e, (k % e.cellsX) * cw, (k / e.cellsX) * ch, cw, ch, e.path + "#" + std::to_string(k), label);
         }
-    } else if (e.at.w > 0) {
+    } else if (!e.at.empty()) {
         DrawKind(c, e, 0, 0, c.w, c.h, e.path, std::string());
-        // Separate labels in their own boxes ('|' between them).
+        // Separate labels in their own boxes ('|' between them), each group taking its share.
         size_t start = 0;
-        for (int k = 0;; ++k) {
-            const size_t bar = e.words.find('|', start);
-            const std::string label = e.words.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-            const int bx = e.at.x + e.at.dx * (k % e.at.perRow), by = e.at.y + e.at.dy * (k / e.at.perRow);
-            if (!label.empty() && bx + e.at.w <= c.w && by + e.at.h <= c.h) {
-                DrawWords(c, label, bx, by, e.at.w, e.at.h, std::min(24, e.at.h * 3 / 4), 0xFFFFFFu);
+        bool more = true;
+        for (size_t g = 0; g < e.at.size() && more; ++g) {
+            const ManifestEntry::Boxes& b = e.at[g];
+            for (int k = 0; more && (b.count == 0 || k < b.count); ++k) {
+                const size_t bar = e.words.find('|', start);
+                const std::string label = e.words.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+                const int bx = b.x + b.dx * (k % b.perRow), by = b.y + b.dy * (k / b.perRow);
+                if (!label.empty() && bx >= 0 && by >= 0 && bx + b.w <= c.w && by + b.h <= c.h) {
+                    DrawWords(c, label, bx, by, b.w, b.h, std::min(24, b.h * 3 / 4), 0xFFFFFFu);
+                }
+                more = bar != std::string::npos;
+                start = bar + 1;
             }
-            if (bar == std::string::npos) break;
-            start = bar + 1;
         }
     } else {
         DrawKind(c, e, 0, 0, c.w, c.h, e.path, e.words);

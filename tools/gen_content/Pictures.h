@@ -44,8 +44,7 @@ private:
     void DrawBar(Canvas& c, int x0, int y0, int w, int h, uint32_t hue);
     void DrawOverlay(Canvas& c, int x0, int y0, int w, int h, uint32_t hue);
     void DrawEffect(Canvas& c, int x0, int y0, int w, int h, uint32_t seed, Shape shape, bool dark);
-    void DrawFigure(Canvas& c, const ManifestEntry& e, int x0, int y0, int w, int h, uint32_t seed,
-                    const std::string& name);
+    void DrawFigure(Canvas& c, const ManifestEntry& e, int x0, int y0, int w, int h, uint32_t seed);
     void DrawBackdrop(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, Shape shape);
     void DrawTile(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, bool opaque);
     void DrawMark(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, Pointing pointing);

@@ -382,6 +382,74 @@ TEST_F(Event319, WithPc44RecruitedThePartyFights9037Alone)
     EXPECT_TRUE(RecordState(*roster->GetRecord(44)) == pc44);
 }
 
+// Pc42 recruited and standing in formation slot 2 while the guest Pc42 fights in slot 1: the
+// victory writes back the member's own unit, or charges a knocked-out member's upkeep; nothing of
+// the guest's reaches either record.
+TEST_F(Event319, TheVictoryWritesBackOnlyTheMembersOwnUnit)
+{
+    struct Case {
+        const char* name;
+        int64_t mp, tp;  // Pc42's record before the battle
+        bool knockedOut;
+        int64_t mpAfter, tpAfter;
+        int pointsAfter;  // battle points the start and the victory add to Pc42's record
+    };
+    const Case cases[] = {
+        {"worn out", 0, 10, false, 0, 9, 1 + 2},  // full HP: the upkeep is 1
+        {"rested", 25, 12, false, 25, 11, 1 + 2}, // the guest's MP was spent, the member's was not
+        {"knocked out", 25, 12, true, 25, 2, 1},  // no unit of its own: the upkeep is 10
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        roster->words[Word::recruitedFlags + 42] = 1;
+        roster->words[Word::PartyFormation + 2] = 42;
+        CRosterRecord& pc42 = *roster->GetRecord(42);
+        ASSERT_EQ(pc42.stats[StatMaxMp], 25);
+        ASSERT_EQ(pc42.stats[StatMaxTp], 12);
+        pc42.mp = c.mp;
+        pc42.tp = c.tp;
+        const int points42 = pc42.battleCount;
+        const RecordState pc44(*roster->GetRecord(44));
+        const int points44 = roster->GetRecord(44)->battleCount;
+
+        ToTheBattle();
+        ASSERT_EQ(system->sceneState, SCENE_BATTLE);
+        CUnit* guest = battle->units[1];
+        ASSERT_NE(guest, nullptr);
+        ASSERT_EQ(guest->unitId, 42);
+        ASSERT_GT(guest->mp, 25);
+        guest->mp = 0;
+        guest->tp = 3;
+        ASSERT_NE(battle->units[2], nullptr);
+        ASSERT_EQ(battle->units[2]->unitId, 42);
+        EXPECT_EQ(battle->units[2]->mp, c.mp);
+        battle->phase = 0;
+        system->sceneTimer = 1;
+        battle->UpdateStart();  // the front row's battle points
+        if (c.knockedOut) {
+            DeleteUnit(battle->units[2]);
+            battle->units[2] = nullptr;
+        }
+
+        battle->phase = 10;
+        system->sceneTimer = 1;
+        battle->UpdateVictory();  // the counting
+        battle->victoryState = 1;
+        system->sceneTimer = 60;
+        battle->UpdateVictory();  // the payout
+        ASSERT_EQ(battle->phase, 0);
+        EXPECT_EQ(system->sceneState, SCENE_EVENT);
+
+        EXPECT_EQ(pc42.mp, c.mpAfter);
+        EXPECT_EQ(pc42.tp, c.tpAfter);
+        EXPECT_EQ(pc42.battleCount, points42 + c.pointsAfter);
+        EXPECT_TRUE(RecordState(*roster->GetRecord(44)) == pc44);
+        EXPECT_EQ(roster->GetRecord(44)->battleCount, points44);
+    }
+}
+
 // An empty formation slot under a guest: the guest fills it; the rest stays as built.
 TEST_F(Event319, AGuestFillsAnEmptyFrontSlot)
 {
