@@ -173,6 +173,67 @@ constexpr Step kRoute[] = {
     Event(1010, Flag(1010), Recruit(36), Recruit(37)),
     EventParam(10, 1002, Flag(1002)),
     EventParam(1, 1001, OnFloor(11)),
+    // Floor 11.
+    EventParam(10, 1101, Flag(1101)),
+    Event(1110, Flag(1110), Recruit(31)),
+    Event(1112, Flag(1112), Flag(1210, 1)),
+    Event(1114),
+    Home(),
+    Raise(4000),
+    GateFor(11),
+    EventParam(1, 1101, OnFloor(12)),
+    // Floor 12: the two guardians' boulders open once both guardians are beaten.
+    EventParam(10, 1201, Flag(1201)),
+    Event(1213, Flag(1213), Flag(1214, 1)),
+    Event(1216),
+    Event(1217),
+    Event(1214, Flag(1214), Recruit(39)),
+    EventParam(13, 1200, Gone(13, 1200)),
+    EventParam(13, 1201, Gone(13, 1201)),
+    EventParam(10, 1204, Flag(1204)),
+    // The scene's time skip ends in the town.
+    Event(1212, Flag(1212), Recruit(40)),
+    Gate(1204),
+    Home(),
+    Raise(10000),
+    Gate(1204),
+    // Floor 13: the arrival's talk plays on (50, 73).
+    EventParam(1, 1201, OnFloor(13), Flag(1300)),
+    Event(1315),
+    Event(1311, Flag(1311), Flag(1313, 1)),
+    EventParam(1, 1301, OnFloor(14)),
+    // Floor 14.
+    EventParam(10, 1401, Flag(1401)),
+    Event(1411, Flag(1411), Flag(1412, 1)),
+    Event(1412, Flag(1412), Recruit(42)),
+    Event(1413, Flag(1413), Item(850)),
+    EventParam(1, 1408, OnFloor(15)),
+    // Floor 15.
+    Event(1511, Flag(1511), Recruit(44)),
+    Event(1510, Flag(1510), Item(851)),
+    // Floor 16: the arrival's talk plays on (78, 32).
+    EventParam(1, 1504, OnFloor(16), Flag(1600)),
+    EventParam(10, 1601, Flag(1601)),
+    Event(1613, Flag(1613), Item(852)),
+    Event(1612, Flag(1612), Recruit(47), Flag(1113, 1)),
+    // Floor 17: the two pink seals give way to the item of 1613.
+    EventParam(1, 1602, OnFloor(17)),
+    EventParam(10, 1701, Flag(1701)),
+    EventParam(13, 1701, OnFloor(17)),
+    EventParam(13, 1701, Gone(13, 1701)),
+    // Floor 18.
+    EventParam(1, 1701, OnFloor(18)),
+    EventParam(10, 1801, Flag(1801)),
+    Event(1810),
+    // Floor 19: the arrival's talk plays on (49, 33); the switch used twice opens the middle way.
+    EventParam(1, 1801, OnFloor(19), Flag(1900)),
+    EventParam(10, 1901, Flag(1901)),
+    Event(1915, Flag(1916, 0), Flag(1917, 1)),
+    Event(1915, Flag(1917, 0), Flag(1916, 1)),
+    // Floor 20 and the ending.
+    EventParam(1, 1902, OnFloor(20)),
+    Event(2012),
+    Event(2013, FlagAtLeast(2014, 1)),
     End(),
 };
 

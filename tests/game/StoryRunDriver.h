@@ -59,6 +59,7 @@ enum CheckKind {
     CHECK_FLOOR,    // the party in the labyrinth on floor a
     CHECK_SCENE,    // the scene state is a
     CHECK_DEFEATED,  // enemy a defeated at least b times
+    CHECK_GONE,      // no placed event a (param b) left on the floor: a boulder opened for the visit
 };
 
 struct Check {
@@ -73,6 +74,7 @@ constexpr Check Item(int id, int count = 1) { return {CHECK_ITEM, id, count}; }
 constexpr Check Recruit(int c) { return {CHECK_RECRUIT, c, 1}; }
 constexpr Check OnFloor(int f) { return {CHECK_FLOOR, f, 0}; }
 constexpr Check Defeated(int enemy, int times = 1) { return {CHECK_DEFEATED, enemy, times}; }
+constexpr Check Gone(int number, int param) { return {CHECK_GONE, number, param}; }
 
 struct Step {
     StepKind kind;
@@ -520,6 +522,15 @@ struct Player {
             if (roster.words[Word::DefeatCounts + c.a] >= c.b) return true;
             *why = "enemy " + std::to_string(c.a) + " defeated " + std::to_string(roster.words[Word::DefeatCounts + c.a]) + " times";
             return false;
+        case CHECK_GONE:
+            for (const CEvent* e : s.events->placedEvents) {
+                if (e != nullptr && e->Number == c.a && e->Param == c.b) {
+                    *why = "event " + std::to_string(c.a) + ":" + std::to_string(c.b) + " still stands at (" +
+                           std::to_string(e->CellX) + ", " + std::to_string(e->CellY) + ")";
+                    return false;
+                }
+            }
+            return true;
         case CHECK_SCENE:
             if (s.sceneState == c.a) return true;
             *why = std::string("the scene is ") + SceneName(s.sceneState);
@@ -844,6 +855,10 @@ struct Player {
             else if (s.sceneState == SCENE_LABYRINTH && lab.LabyrinthState == 0) pad.Press(PAD_INPUT_1);
             return;
         }
+        if (SquareReady(s)) {
+            Fail(s, "the party is in the town, not on a floor");
+            return;
+        }
         if (!Walking(s)) return;
         if (NeedsRest(s)) {
             GoRest(s);
@@ -1081,6 +1096,12 @@ struct Player {
             // The battle's opening is black: its first frame with the units and the command menu up.
             Shot("story_battle_" + std::to_string(battleShot) + ".png", 20);
             battleShot = 0;
+        }
+        // The ending's white-out, a hundred frames into it.
+        const CEvent* running = s.events->runningEvent;
+        if (s.sceneState == SCENE_EVENT && running != nullptr && running->Number == 2013 && running->Phase == 360 &&
+            running->Frame == 96) {
+            Shot("ending_white_out.png", 4);
         }
         if (lastScene == SCENE_BATTLE && s.sceneState != SCENE_BATTLE) {
             Log(s, " battle over after " + std::to_string(frames - battleStart) + " frames: " + PartyHealth(s));

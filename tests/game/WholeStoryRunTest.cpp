@@ -91,6 +91,12 @@ TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
     ASSERT_EQ(result, 0);
     ASSERT_TRUE(Player::failure.empty()) << Player::failure;
     ASSERT_TRUE(Player::finished) << "the route stopped at step " << Player::current;
+
+    // The ending marked the story cleared in the settings file of the run's own game folder.
+    const std::vector<uint8_t> settings = content_test::ReadBytes(temp.path() / "save" / "sys.ngd");
+    ASSERT_GE(settings.size(), 10u);
+    EXPECT_EQ(settings[7], 1) << "the story's clear mark";
+    EXPECT_EQ(Player::shotsWritten, Player::shotsTaken);
 }
 
 }  // namespace
