@@ -632,16 +632,11 @@ struct SecondRun {
 
 TEST(FirstExpeditionRun, NewGameToFloorOneABattleHomeSaveAndLoad)
 {
-    const std::string generated = partytest::GeneratedContent();
-    ASSERT_FALSE(generated.empty()) << "the content generator did not run";
     // A folder of its own, copied from the content as generated: the run writes automaps,
     // settings and slot 1, and its second run loads what the first saved.
-    ASSERT_TRUE(partytest::RestoreGeneratedContent(generated));
     content_test::TempDir temp;
     ASSERT_FALSE(temp.path().empty());
-    std::error_code ec;
-    fs::copy(generated, temp.path(), fs::copy_options::recursive, ec);
-    ASSERT_FALSE(ec) << ec.message();
+    ASSERT_EQ(partytest::CopyGeneratedContentTo(temp.path().string()), "");
     const std::string content = temp.path().string();
     const fs::path slot = temp.path() / "save" / "save1";
 

@@ -234,6 +234,8 @@ constexpr Step kRoute[] = {
     EventParam(1, 1902, OnFloor(20)),
     Event(2012),
     Event(2013, FlagAtLeast(2014, 1)),
+    // The epilogue plays in the town on its own, and the square takes input again.
+    Town(Flag(60), "the epilogue"),
     End(),
 };
 

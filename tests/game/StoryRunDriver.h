@@ -29,6 +29,7 @@
 #include "tables/CItemDatabase.h"
 #include "tables/CRosterRecord.h"
 #include "town/CTown.h"
+#include "tests/events/story/StoryRunSupport.h"
 #include "town/TownTables.h"
 
 namespace wholestory {
@@ -119,23 +120,6 @@ struct Answer {
 
 constexpr int kYes = 0;
 constexpr int kNo = 1;
-
-struct Joypad {
-    int bits = 0;
-    int released = 0;
-    // A press lasts one frame, then one frame of nothing, so every press is a fresh one.
-    void Press(int b)
-    {
-        bits = released ? b : 0;
-        released = !released;
-    }
-    // Walking reads the held bits on every frame.
-    void Hold(int b)
-    {
-        bits = b;
-        released = 1;
-    }
-};
 
 // ---- the floor's grid
 
@@ -394,7 +378,7 @@ struct Player {
     static inline int stepStage = 0;  // the step's own progress
     static inline int eventStarted = 0;
     static inline int raised = 0;
-    static inline Joypad pad;
+    static inline storyrun::Pad pad;
     static inline int leftTries = 0;
     static inline int settled = 0;
     static inline std::string failure;
@@ -427,7 +411,7 @@ struct Player {
         current = 0;
         detour.clear();
         stepFrames = stepStage = eventStarted = raised = 0;
-        pad = Joypad{};
+        pad = storyrun::Pad{};
         leftTries = settled = 0;
         failure.clear();
         finished = false;
@@ -680,34 +664,35 @@ struct Player {
 
     static void DoNewGame(CGameSystem& s)
     {
-        if (s.sceneState == SCENE_TITLE) {
-            OnTitle(s);
-            return;
-        }
+        if (s.sceneState == SCENE_TITLE) OnTitle(s);
+        else SettleInSquare(s);
+    }
+
+    // The square taking input for a few frames ends the step; until then announcements are
+    // decided through.
+    static void SettleInSquare(CGameSystem& s)
+    {
         settled = SquareReady(s) ? settled + 1 : 0;
         if (settled >= 3) FinishStep(s);
         else TowardsPlace(s, 0);
     }
 
+    static bool InTown(CGameSystem& s)
+    {
+        if (s.sceneState == SCENE_LABYRINTH) Fail(s, "the party is in the labyrinth, not the town");
+        return s.sceneState == SCENE_TOWN;
+    }
+
     static void DoTown(CGameSystem& s)
     {
-        if (s.sceneState == SCENE_LABYRINTH) {
-            Fail(s, "the party is in the labyrinth, not the town");
-            return;
-        }
-        settled = SquareReady(s) ? settled + 1 : 0;
-        if (settled >= 3) FinishStep(s);
-        else TowardsPlace(s, 0);
+        if (InTown(s)) SettleInSquare(s);
     }
 
     // Into the place and out again.
     static void DoPlace(CGameSystem& s, int place)
     {
         CTown& town = *s.town;
-        if (s.sceneState != SCENE_TOWN) {
-            if (s.sceneState == SCENE_LABYRINTH) Fail(s, "the party is in the labyrinth, not the town");
-            return;
-        }
+        if (!InTown(s)) return;
         if (stepStage == 0) {
             if (town.facility == place) {
                 stepStage = 1;
@@ -721,9 +706,7 @@ struct Player {
             if (s.sceneTimer >= 30) pad.Press(PAD_INPUT_2);
             return;
         }
-        settled = SquareReady(s) ? settled + 1 : 0;
-        if (settled >= 3) FinishStep(s);
-        else TowardsPlace(s, 0);
+        SettleInSquare(s);
     }
 
     // Experience for the missing levels through the roster's own rule, spent at the level-up
@@ -813,9 +796,7 @@ struct Player {
             return;
         }
         if (s.sceneState == SCENE_TOWN) {
-            settled = SquareReady(s) ? settled + 1 : 0;
-            if (settled >= 3) FinishStep(s);
-            else TowardsPlace(s, 0);
+            SettleInSquare(s);
             return;
         }
         if (Walking(s)) pad.Press(PAD_INPUT_2);

@@ -49,14 +49,9 @@ struct StoryRun {
 TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
 {
     using wholestory::Player;
-    const std::string generated = partytest::GeneratedContent();
-    ASSERT_FALSE(generated.empty()) << "the content generator did not run";
-    ASSERT_TRUE(partytest::RestoreGeneratedContent(generated));
     content_test::TempDir temp;
     ASSERT_FALSE(temp.path().empty());
-    std::error_code ec;
-    fs::copy(generated, temp.path(), fs::copy_options::recursive, ec);
-    ASSERT_FALSE(ec) << ec.message();
+    ASSERT_EQ(partytest::CopyGeneratedContentTo(temp.path().string()), "");
     const fs::path logPath = fs::absolute("story_route.log");
 
     Player::Reset();

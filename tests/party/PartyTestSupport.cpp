@@ -450,6 +450,17 @@ bool RestoreGeneratedContent(const std::string& folder)
     return !ec && CopyForUse(asMade, asMade, g_generated->dir.path());
 }
 
+std::string CopyGeneratedContentTo(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    const std::string generated = GeneratedContent();
+    if (generated.empty()) return "the content generator did not run";
+    if (!RestoreGeneratedContent(generated)) return "the generated content could not be put back as it was made";
+    std::error_code ec;
+    fs::copy(generated, folder, fs::copy_options::recursive, ec);
+    return ec ? ec.message() : std::string();
+}
+
 bool WithTheCacheGone(const std::function<void()>& run)
 {
     namespace fs = std::filesystem;

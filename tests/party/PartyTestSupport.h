@@ -120,6 +120,9 @@ ContentKeys ContentKeysOf(const std::string& source, const std::string& generato
 // an earlier run wrote there (settings, automaps, save slots) is gone; any other folder is left
 // alone. False when the copy could not be made again.
 bool RestoreGeneratedContent(const std::string& folder);
+// Copies the generated content, as it was made, into a run's own game folder (an existing empty
+// folder); empty when it went well, else what failed.
+std::string CopyGeneratedContentTo(const std::string& folder);
 // Runs `run` while the cache this process's content came from is moved out of its place, as a
 // newer build's tests would remove it; false when the cache could not be moved or put back.
 bool WithTheCacheGone(const std::function<void()>& run);

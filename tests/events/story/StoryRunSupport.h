@@ -34,6 +34,12 @@ struct Pad {
         bits = released ? b : 0;
         released = !released;
     }
+    // Walking reads the held bits on every frame.
+    void Hold(int b)
+    {
+        bits = b;
+        released = 1;
+    }
 };
 
 // Where the road to floor 1 stands.
