@@ -236,6 +236,22 @@ constexpr Step kRoute[] = {
     Event(2013, FlagAtLeast(2014, 1)),
     // The epilogue plays in the town on its own, and the square takes input again.
     Town(Flag(60), "the epilogue"),
+    // The companions whose wishes can be met now: three of the shop's item 13 and twelve
+    // companions on floor 1, the field boss's gift (item 820) too; thirty kinds of enemy beaten
+    // on floor 4; the scene of floor 16 sent 48 to floor 11.
+    Buy(13, 3),
+    Gate(100),
+    Event(127, Flag(127), Recruit(8)),
+    Event(132, Flag(132), Recruit(14)),
+    Event(116, Flag(116), Recruit(19)),
+    Home(),
+    Gate(302),
+    EventParam(1, 304, OnFloor(4)),
+    Event(411, Flag(411), Recruit(18)),
+    Home(),
+    Gate(1101),
+    Event(1113, Flag(1113), Recruit(48)),
+    Home(),
     End(),
 };
 
