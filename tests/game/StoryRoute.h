@@ -252,6 +252,14 @@ constexpr Step kRoute[] = {
     Gate(1101),
     Event(1113, Flag(1113), Recruit(48)),
     Home(),
+    // Two of the four hidden bosses whose defeat opens floor 21's seals.
+    Raise(20000),
+    Gate(1101),
+    Event(1127),
+    Home(),
+    GateFor(16),
+    Event(1615),
+    Home(),
     End(),
 };
 
