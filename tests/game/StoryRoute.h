@@ -260,6 +260,19 @@ constexpr Step kRoute[] = {
     GateFor(16),
     Event(1615),
     Home(),
+    // The third waits in floor 9's annex, behind the boulder that floor 8's orb opens: down into
+    // the annex by floor 10's far stairs, down again to floor 8's annex for the orb, and back to
+    // the checkpoint beside the boss.
+    GateFor(10),
+    EventParam(2, 1013, OnFloor(9)),
+    EventParam(10, 934, Flag(934)),
+    EventParam(2, 912, OnFloor(8)),
+    EventParam(10, 826, Flag(826)),
+    Event(825),
+    EventParam(1, 811, OnFloor(9)),
+    EventParam(13, 2100, Gone(13, 2100)),
+    EventParam(10, 935, Flag(935)),
+    Home(),
     End(),
 };
 

@@ -363,6 +363,7 @@ inline std::vector<Exit> ExitsTowards(const CGameSystem& s, int floor, int targe
 }
 
 constexpr int kStepFrameLimit = 20000;
+constexpr int kHopelessBattleFrames = 4000;
 
 struct Player {
     // The route and its answers.
@@ -577,6 +578,12 @@ struct Player {
         // A lost battle of kind 4 goes on with its scene; any other loss stops the run.
         if (battle.phase == 20 && battle.battleKind != 4) {
             Fail(s, "the battle was lost");
+            return;
+        }
+        // A random battle the party cannot finish (enemies whose defence its attacks do not pass)
+        // is left by the escape command, as a player would.
+        if (battle.battleKind == 0 && frames - battleStart > kHopelessBattleFrames && battle.phase == 2 && battle.menuState == 0) {
+            pad.Press(battle.menuCursor == 4 ? PAD_INPUT_1 : PAD_INPUT_UP);
             return;
         }
         pad.Press(PAD_INPUT_1);
