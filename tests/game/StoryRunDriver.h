@@ -886,19 +886,25 @@ struct Player {
         }
     }
 
+    // A walking step that has arrived ends after a frame to settle; one that has not may first go
+    // home to rest. True when the frame is spent on either.
+    static bool ArrivedOrResting(CGameSystem& s, bool arrived)
+    {
+        if (arrived) {
+            settled += 1;
+            if (settled >= 2) FinishStep(s);
+            return true;
+        }
+        settled = 0;
+        if (!NeedsRest(s)) return false;
+        GoRest(s);
+        return true;
+    }
+
     static void DoCell(CGameSystem& s, const Step& step)
     {
         if (!Walking(s)) return;
-        if (s.labyrinth->PosX == step.arg && s.labyrinth->PosY == step.param) {
-            settled += 1;
-            if (settled >= 2) FinishStep(s);
-            return;
-        }
-        settled = 0;
-        if (NeedsRest(s)) {
-            GoRest(s);
-            return;
-        }
+        if (ArrivedOrResting(s, s.labyrinth->PosX == step.arg && s.labyrinth->PosY == step.param)) return;
         const std::string what = "(" + std::to_string(step.arg) + ", " + std::to_string(step.param) + ")";
         WalkTowards(s, {step.param * kFloorSize + step.arg}, what.c_str());
     }
@@ -914,16 +920,7 @@ struct Player {
             if (s.sceneState == SCENE_LABYRINTH && lab.LabyrinthState == 0) pad.Press(PAD_INPUT_1);
             return;
         }
-        if (lab.Floor == target) {
-            settled += 1;
-            if (settled >= 2) FinishStep(s);
-            return;
-        }
-        settled = 0;
-        if (NeedsRest(s)) {
-            GoRest(s);
-            return;
-        }
+        if (ArrivedOrResting(s, lab.Floor == target)) return;
         const std::vector<Exit> exits = ExitsTowards(s, lab.Floor, target);
         if (exits.empty()) {
             Fail(s, "floor " + std::to_string(lab.Floor) + " has no stairs towards floor " + std::to_string(target));
