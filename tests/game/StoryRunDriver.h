@@ -156,89 +156,97 @@ inline const CEvent* ArmedStepEventAt(const CGameSystem& s, int x, int y)
     return nullptr;
 }
 
-// The way to a goal: the first direction to hold, or -1 when no path is found; `blockers` lists
-// the armed blocking events met at the edge of what could be reached.
+// The way to a goal: the first direction to hold, or -1 when no path is found (-2: already on
+// a goal); `blockers` lists the armed blocking events met at the edge of what could be reached.
 struct PathResult {
     int firstWay = -1;
-    int length = 0;
     std::vector<std::string> blockers;
 };
 
+// What the placed events make of each cell, read once per search: an armed blocker holds it, an
+// armed step event would start on it.
+enum CellMark : char { CELL_FREE = 0, CELL_BLOCKED = 1, CELL_ARMED = 2 };
+
 // A breadth-first search from the party's cell over open terrain, never into a cell an armed
 // blocker holds, nor onto a cell whose armed event a step would start unless it is a goal. A
-// sliding cell carries the party on as the walk does.
+// sliding cell carries the party on as the walk does. The search runs on every walking frame, so
+// its tables are kept from call to call.
 inline PathResult FindWay(const CGameSystem& s, const std::vector<int>& goals, bool throughEvents,
                           std::vector<int>* reached = nullptr)
 {
+    constexpr int kCells = kFloorSize * kFloorSize;
+    static std::vector<int> from, way, open;
+    static std::vector<char> mark, goal;
     const CLabyrinth& lab = *s.labyrinth;
     PathResult r;
-    std::vector<int> from(kFloorSize * kFloorSize, -1), way(kFloorSize * kFloorSize, -1);
-    auto id = [](int x, int y) { return y * kFloorSize + x; };
-    auto isGoal = [&](int k) { return std::find(goals.begin(), goals.end(), k) != goals.end(); };
-    const int start = id(lab.PosX, lab.PosY);
-    if (isGoal(start)) {
-        r.firstWay = -2;  // already there
+    from.assign(kCells, -1);
+    way.assign(kCells, -1);
+    mark.assign(kCells, CELL_FREE);
+    goal.assign(kCells, 0);
+    for (int k : goals) goal[k] = 1;
+    for (const CEvent* e : s.events->placedEvents) {
+        if (e == nullptr || !Inside(e->CellX, e->CellY) || FlagOf(s, e->Number) != 1) continue;
+        char& m = mark[e->CellY * kFloorSize + e->CellX];
+        if (e->Trigger == 3) m = CELL_BLOCKED;
+        else if (e->Trigger != 0 && m == CELL_FREE) m = CELL_ARMED;
+    }
+    std::vector<int> blockedCells;
+    const int start = lab.PosY * kFloorSize + lab.PosX;
+    if (goal[start]) {
+        r.firstWay = -2;
         return r;
     }
-    std::vector<int> open = {start};
+    open.assign(1, start);
     from[start] = start;
     for (size_t i = 0; i < open.size(); ++i) {
         const int k = open[i];
-        const int x = k % kFloorSize, y = k / kFloorSize;
         for (int w = 0; w < 4; ++w) {
             const Way& d = kWays[w];
-            int cx = x, cy = y;
+            int cx = k % kFloorSize, cy = k / kFloorSize;
             bool stop = false;
             // One step, then on over sliding cells as far as they carry.
-            for (int hop = 0; hop < kFloorSize && !stop; ++hop) {
-                if (!(lab.GetNeighbourMask(cx, cy, 0) & d.facing)) {
+            for (int hop = 0; hop < kFloorSize; ++hop) {
+                const int nx = cx + d.dx, ny = cy + d.dy;
+                if (!(lab.GetNeighbourMask(cx, cy, 0) & d.facing) || !Inside(nx, ny)) {
                     stop = hop == 0;
                     break;
                 }
-                const int nx = cx + d.dx, ny = cy + d.dy;
-                if (!Inside(nx, ny)) {
-                    stop = true;
-                    break;
-                }
-                if (lab.IsBlockedByEvent(nx, ny) == 1) {
-                    for (const CEvent* e : s.events->placedEvents) {
-                        if (e != nullptr && e->CellX == nx && e->CellY == ny && e->Trigger == 3) {
-                            r.blockers.push_back(std::to_string(e->Number) + " at (" + std::to_string(nx) + ", " +
-                                                 std::to_string(ny) + ")");
-                        }
-                    }
+                const int nk = ny * kFloorSize + nx;
+                if (mark[nk] == CELL_BLOCKED) {
+                    blockedCells.push_back(nk);
                     stop = hop == 0;
                     break;
                 }
                 cx = nx;
                 cy = ny;
-                const int nk = id(cx, cy);
-                if (!isGoal(nk) && !throughEvents && ArmedStepEventAt(s, cx, cy) != nullptr) {
+                if (!goal[nk] && !throughEvents && mark[nk] == CELL_ARMED) {
                     stop = true;
                     break;
                 }
-                if (isGoal(nk) || lab.TerrainGrid[cx][cy] != CELL_SLIDE) break;
+                if (goal[nk] || lab.TerrainGrid[cx][cy] != CELL_SLIDE) break;
             }
             if (stop) continue;
-            const int nk = id(cx, cy);
+            const int nk = cy * kFloorSize + cx;
             if (from[nk] != -1) continue;
             from[nk] = k;
             way[nk] = w;
-            if (isGoal(nk)) {
-                int at = nk, length = 1;
-                while (from[at] != start) {
-                    at = from[at];
-                    length += 1;
-                }
+            if (goal[nk]) {
+                int at = nk;
+                while (from[at] != start) at = from[at];
                 r.firstWay = way[at];
-                r.length = length;
                 return r;
             }
             open.push_back(nk);
         }
     }
-    std::sort(r.blockers.begin(), r.blockers.end());
-    r.blockers.erase(std::unique(r.blockers.begin(), r.blockers.end()), r.blockers.end());
+    // Nothing found: the blockers at the edge, named once each.
+    std::sort(blockedCells.begin(), blockedCells.end());
+    blockedCells.erase(std::unique(blockedCells.begin(), blockedCells.end()), blockedCells.end());
+    for (const CEvent* e : s.events->placedEvents) {
+        if (e == nullptr || e->Trigger != 3 || !Inside(e->CellX, e->CellY)) continue;
+        if (!std::binary_search(blockedCells.begin(), blockedCells.end(), e->CellY * kFloorSize + e->CellX)) continue;
+        r.blockers.push_back(std::to_string(e->Number) + " at (" + std::to_string(e->CellX) + ", " + std::to_string(e->CellY) + ")");
+    }
     if (reached != nullptr) *reached = open;
     return r;
 }
