@@ -273,6 +273,7 @@ constexpr Step kRoute[] = {
     EventParam(13, 2100, Gone(13, 2100)),
     EventParam(10, 935, Flag(935)),
     Home(),
+    Save(1),
     End(),
 };
 

@@ -48,6 +48,8 @@ enum StepKind {
     STEP_TOWN,      // in the square until it takes input (scenes the town starts play first)
     STEP_BUY,       // at the shop, item `arg` bought until `param` are held
     STEP_FIELD_BOSS,  // towards the roaming field boss of enemy `arg` on this floor until it is beaten
+    STEP_SAVE,      // at the save house, the game saved into slot `arg`
+    STEP_LOAD,      // from the title's Load, slot `arg`, to the square taking input
     STEP_END,       // the route's last step: nothing more to do
 };
 
@@ -97,6 +99,8 @@ constexpr Step Home() { return {STEP_HOME, 0, 0, -1, {}, ""}; }
 constexpr Step Town(Check c = {}, const char* note = "") { return {STEP_TOWN, 0, 0, -1, {c}, note}; }
 constexpr Step Buy(int item, int held) { return {STEP_BUY, item, 0, held, {Item(item, held)}, ""}; }
 constexpr Step FieldBoss(int enemy) { return {STEP_FIELD_BOSS, enemy, 0, -1, {Defeated(enemy)}, ""}; }
+constexpr Step Save(int slot) { return {STEP_SAVE, slot, 0, -1, {}, ""}; }
+constexpr Step Load(int slot) { return {STEP_LOAD, slot, 0, -1, {}, ""}; }
 constexpr Step End() { return {STEP_END, 0, 0, -1, {}, ""}; }
 // The event's own flag at 2 afterwards unless other checks are given.
 constexpr Step Event(int number, Check a = {}, Check b = {}, Check c = {}, const char* note = "")
@@ -315,6 +319,8 @@ inline const char* StepName(StepKind k)
     case STEP_TOWN: return "town";
     case STEP_BUY: return "buy";
     case STEP_FIELD_BOSS: return "field boss";
+    case STEP_SAVE: return "save";
+    case STEP_LOAD: return "load";
     case STEP_END: return "end";
     }
     return "?";
@@ -1046,6 +1052,64 @@ struct Player {
         Fail(s, "no field boss " + std::to_string(step.arg) + " on floor " + std::to_string(s.labyrinth->Floor));
     }
 
+    // The save house's Save row, the slot, Yes; then out to the square.
+    static void DoSave(CGameSystem& s, int slot)
+    {
+        CTown& town = *s.town;
+        if (!InTown(s)) return;
+        if (town.facility != PLACE_SAVE_HOUSE) {
+            if (stepStage == 0) {
+                TowardsPlace(s, PLACE_SAVE_HOUSE);
+            } else {
+                settled = SquareReady(s) ? settled + 1 : 0;
+                if (settled < 3) {
+                    TowardsPlace(s, 0);
+                } else if (town.SlotUsedFlags[slot] != 1) {
+                    Fail(s, "slot " + std::to_string(slot) + " was not saved");
+                } else {
+                    FinishStep(s);
+                }
+            }
+            return;
+        }
+        switch (town.SaveHouseState) {
+        case 1:
+            if (stepStage == 0) pad.Press(town.SaveMenuCursor == 0 ? PAD_INPUT_1 : PAD_INPUT_UP);
+            else pad.Press(PAD_INPUT_2);
+            break;
+        case 10:
+            if (stepStage == 0) pad.Press(town.SaveSlot == slot ? PAD_INPUT_1 : PAD_INPUT_RIGHT);
+            else pad.Press(PAD_INPUT_2);
+            break;
+        case 11: pad.Press(s.yesNoCursor == 0 ? PAD_INPUT_1 : PAD_INPUT_LEFT); break;
+        case 12:
+            stepStage = 1;
+            if (town.SaveFailed) Fail(s, "saving into slot " + std::to_string(slot) + " failed");
+            pad.Press(PAD_INPUT_1);
+            break;
+        default: break;
+        }
+    }
+
+    // The title's Load, the slot, Yes; then the square taking input.
+    static void DoLoad(CGameSystem& s, int slot)
+    {
+        const CTitleScene& title = *s.title;
+        if (s.sceneState != SCENE_TITLE) {
+            SettleInSquare(s);
+            return;
+        }
+        switch (title.titleState) {
+        case 0: pad.Press(PAD_INPUT_1); break;
+        case 1:
+            if (s.sceneTimer >= 60) pad.Press(title.menuCursor == 1 ? PAD_INPUT_1 : PAD_INPUT_DOWN);
+            break;
+        case 20: pad.Press(title.listCursor == slot ? PAD_INPUT_1 : PAD_INPUT_RIGHT); break;
+        case 21: pad.Press(s.yesNoCursor == 0 ? PAD_INPUT_1 : PAD_INPUT_LEFT); break;
+        default: break;
+        }
+    }
+
     static void DoStep(CGameSystem& s)
     {
         const Step step = Current();
@@ -1062,6 +1126,8 @@ struct Player {
         case STEP_FLOOR: DoFloor(s, step.arg); break;
         case STEP_BUY: DoBuy(s, step.arg, step.param); break;
         case STEP_FIELD_BOSS: DoFieldBoss(s, step); break;
+        case STEP_SAVE: DoSave(s, step.arg); break;
+        case STEP_LOAD: DoLoad(s, step.arg); break;
         case STEP_END: finished = true; break;
         }
     }
@@ -1139,7 +1205,9 @@ struct Player {
         if (s.sceneState == SCENE_BATTLE) Fight(s);
         else if (s.sceneState == SCENE_EVENT) PlayEvent(s);
         else if (s.sceneState == SCENE_CAMP_MENU) OnCampMenu(s, Current().kind == STEP_HOME);
-        else if (s.sceneState == SCENE_TITLE && Current().kind != STEP_NEW_GAME && Current().kind != STEP_END) Fail(s, "back on the title");
+        else if (s.sceneState == SCENE_TITLE && Current().kind != STEP_NEW_GAME && Current().kind != STEP_LOAD &&
+                 Current().kind != STEP_END)
+            Fail(s, "back on the title");
         // Members spent of TP leave, and a party without a front row goes home, each told in a
         // line that decide moves on.
         else if (s.sceneState == SCENE_LABYRINTH && s.labyrinth->LabyrinthState >= 6 && s.labyrinth->LabyrinthState <= 8) pad.Press(PAD_INPUT_1);

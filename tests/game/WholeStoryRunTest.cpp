@@ -34,6 +34,32 @@ uint32_t StorySeed()
     return static_cast<uint32_t>(std::strtoul(text, nullptr, 10));
 }
 
+// While a route is being worked on, a run can keep its saves (DUSK_STORY_KEEP=folder) and a
+// later run can go on from one of them (DUSK_STORY_RESUME=folder:slot): it loads the slot from
+// the title and carries on after the route's step that saved it.
+std::string EnvText(const char* name)
+{
+    const char* text = std::getenv(name);
+    return text == nullptr ? "" : text;
+}
+
+int ResumeAfterSave(const std::string& resume, const fs::path& game)
+{
+    const size_t colon = resume.rfind(':');
+    if (colon == std::string::npos) return -1;
+    const int slot = std::atoi(resume.c_str() + colon + 1);
+    for (int i = 0; i < static_cast<int>(std::size(wholestory::kRoute)); ++i) {
+        const wholestory::Step& step = wholestory::kRoute[i];
+        if (step.kind != wholestory::STEP_SAVE || step.arg != slot) continue;
+        fs::copy(fs::path(resume.substr(0, colon)) / "save", game / "save",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        wholestory::Player::detour.push_back(wholestory::Load(slot));
+        wholestory::Player::current = i + 1;
+        return slot;
+    }
+    return -1;
+}
+
 struct StoryRun {
     static inline uint32_t seed = kDefaultStorySeed;
     static void AfterStartUp(CGameSystem& system)
@@ -64,6 +90,8 @@ TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
     Player::logPath = logPath.string();
     std::ofstream(logPath) << "seed " << StorySeed() << "\n";
     StoryRun::seed = StorySeed();
+    const std::string resume = EnvText("DUSK_STORY_RESUME");
+    if (!resume.empty()) ASSERT_GT(ResumeAfterSave(resume, temp.path()), 0) << "no saved step to go on from: " << resume;
 
     WinMainTestHooks hooks;
     hooks.afterStartUp = StoryRun::AfterStartUp;
@@ -80,6 +108,11 @@ TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
     WinMain_SetTestHooks({});
     KitTest_Reset();
 
+    const std::string keep = EnvText("DUSK_STORY_KEEP");
+    if (!keep.empty()) {
+        fs::create_directories(fs::path(keep) / "save");
+        fs::copy(temp.path() / "save", fs::path(keep) / "save", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
     std::ofstream(logPath, std::ios::app) << Player::frames << " frames, " << Player::battles << " battles, "
                                           << Player::rests << " rests\n";
     std::printf("route log: %s (%d frames, %d battles)\n", logPath.c_str(), Player::frames, Player::battles);
