@@ -274,6 +274,13 @@ constexpr Step kRoute[] = {
     EventParam(10, 935, Flag(935)),
     Home(),
     Save(1),
+    // The hidden boss in floor 9's annex sheds its shell on its first turn and fills the field
+    // with copies of itself: a party strong enough to break the shell before that wins at once.
+    Raise(80000),
+    Gate(935),
+    Event(933),
+    Home(),
+    Save(2),
     End(),
 };
 

@@ -91,7 +91,9 @@ TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
     std::ofstream(logPath) << "seed " << StorySeed() << "\n";
     StoryRun::seed = StorySeed();
     const std::string resume = EnvText("DUSK_STORY_RESUME");
-    if (!resume.empty()) ASSERT_GT(ResumeAfterSave(resume, temp.path()), 0) << "no saved step to go on from: " << resume;
+    if (!resume.empty()) {
+        ASSERT_GT(ResumeAfterSave(resume, temp.path()), 0) << "no saved step to go on from: " << resume;
+    }
 
     WinMainTestHooks hooks;
     hooks.afterStartUp = StoryRun::AfterStartUp;
