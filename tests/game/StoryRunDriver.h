@@ -21,6 +21,7 @@
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/system/EventDestinations.h"
+#include "events/system/Seals.h"
 #include "labyrinth/CFieldBoss.h"
 #include "labyrinth/CLabyrinth.h"
 #include "party/CCampMenu.h"
@@ -49,6 +50,7 @@ enum StepKind {
     STEP_BUY,       // at the shop, item `arg` bought until `param` are held
     STEP_FIELD_BOSS,  // towards the roaming field boss of enemy `arg` on this floor until it is beaten
     STEP_SAVE,      // at the save house, the game saved into slot `arg`
+    STEP_EVENT_TO_TITLE,  // as STEP_EVENT, for an event that ends the play on the title's menu
     STEP_LOAD,      // from the title's Load, slot `arg`, to the square taking input
     STEP_END,       // the route's last step: nothing more to do
 };
@@ -112,6 +114,16 @@ constexpr Step EventParam(int number, int param, Check a = {}, Check b = {}, con
     return {STEP_EVENT, 0, number, param, {a.kind == CHECK_NONE ? Flag(number) : a, b}, note};
 }
 constexpr Step ToCell(int x, int y, Check a = {}) { return {STEP_CELL, x, 0, y, {a}, ""}; }
+// One of several like events, told apart by its cell.
+constexpr Step EventAt(int number, int x, int y, Check a)
+{
+    return {STEP_EVENT, y * kFloorSize + x + 1, number, -1, {a}, ""};
+}
+constexpr Check OnTitle() { return {CHECK_SCENE, SCENE_TITLE, 0}; }
+constexpr Step EventToTitle(int number, const char* note = "")
+{
+    return {STEP_EVENT_TO_TITLE, 0, number, -1, {OnTitle()}, note};
+}
 
 // The answer to a question of an event: at the phase (-1 any) of the event, Yes (0) or No (1).
 struct Answer {
@@ -165,6 +177,7 @@ inline const CEvent* ArmedStepEventAt(const CGameSystem& s, int x, int y)
 struct PathResult {
     int firstWay = -1;
     std::vector<std::string> blockers;
+    std::vector<const CEvent*> blockerEvents;
 };
 
 // What the placed events make of each cell, read once per search: an armed blocker holds it, an
@@ -249,6 +262,7 @@ inline PathResult FindWay(const CGameSystem& s, const std::vector<int>& goals, b
     for (const CEvent* e : s.events->placedEvents) {
         if (e == nullptr || e->Trigger != 3 || !Inside(e->CellX, e->CellY)) continue;
         if (!std::binary_search(blockedCells.begin(), blockedCells.end(), e->CellY * kFloorSize + e->CellX)) continue;
+        r.blockerEvents.push_back(e);
         r.blockers.push_back(std::to_string(e->Number) + " at (" + std::to_string(e->CellX) + ", " + std::to_string(e->CellY) + ")");
     }
     if (reached != nullptr) *reached = open;
@@ -320,21 +334,24 @@ inline const char* StepName(StepKind k)
     case STEP_BUY: return "buy";
     case STEP_FIELD_BOSS: return "field boss";
     case STEP_SAVE: return "save";
+    case STEP_EVENT_TO_TITLE: return "event to the title";
     case STEP_LOAD: return "load";
     case STEP_END: return "end";
     }
     return "?";
 }
 
-// The warp point of the list that brings the party nearest below or on `floor` (floors of the
-// story only), or 0 when the list holds none.
+// The warp point of the list that brings the party nearest before or on `floor` on the way
+// there, or 0 when the list holds none. The story's floors are climbed from 1 to 21; the deep
+// floors are gone down from 50 to 47.
 inline int BestWarpFor(const CTown& town, int floor)
 {
-    int best = 0, bestFloor = 0;
+    const bool deep = floor > 21;
+    int best = 0, bestFloor = deep ? 1000 : 0;
     for (int i = 1; i <= town.WarpListLast; ++i) {
         for (const WarpPoint& p : kWarpPoints) {
-            if (p.id != town.WarpList[i] || p.floor > floor || p.floor < bestFloor) continue;
-            if (p.floor > 21 && floor <= 21) continue;
+            if (p.id != town.WarpList[i] || (p.floor > 21) != deep) continue;
+            if (deep ? (p.floor < floor || p.floor > bestFloor) : (p.floor > floor || p.floor < bestFloor)) continue;
             best = p.id;
             bestFloor = p.floor;
         }
@@ -644,6 +661,7 @@ struct Player {
         PathResult way = FindWay(s, goals, false);
         if (way.firstWay == -1) way = FindWay(s, goals, true);
         if (way.firstWay == -2) return true;
+        if (way.firstWay < 0 && OpenSealOnTheWay(s, way)) return false;
         if (way.firstWay < 0) {
             std::string blockers;
             for (const std::string& b : way.blockers) blockers += (blockers.empty() ? "" : ", ") + b;
@@ -651,6 +669,22 @@ struct Player {
             return false;
         }
         pad.Hold(kWays[way.firstWay].pad);
+        return false;
+    }
+
+    // A boulder stands again each time its floor is entered: where one whose seal the party
+    // meets bars the way, it is opened as the player would, facing it and deciding.
+    static bool OpenSealOnTheWay(CGameSystem& s, const PathResult& way)
+    {
+        for (const CEvent* e : way.blockerEvents) {
+            if (e->Number != 13 || !SealHolds(*s.events, *s.roster, e->Param)) continue;
+            Log(s, "opening the boulder " + std::to_string(e->Param) + " at (" + std::to_string(e->CellX) + ", " +
+                       std::to_string(e->CellY) + ") on the way");
+            // Several like boulders may stand at once: the check is only that the party stays.
+            detour.insert(detour.begin(), EventAt(13, e->CellX, e->CellY, OnFloor(s.labyrinth->Floor)));
+            stepFrames = stepStage = 0;
+            return true;
+        }
         return false;
     }
 
@@ -838,10 +872,13 @@ struct Player {
         return goals;
     }
 
-    static const CEvent* FindPlaced(const CGameSystem& s, int number, int param)
+    // The step's placed event: by number and param, or by its cell when the step names one.
+    static const CEvent* FindPlaced(const CGameSystem& s, const Step& step)
     {
         for (const CEvent* e : s.events->placedEvents) {
-            if (e != nullptr && e->Number == number && (param < 0 || e->Param == param)) return e;
+            if (e == nullptr || e->Number != step.event || (step.param >= 0 && e->Param != step.param)) continue;
+            if (step.arg > 0 && e->CellY * kFloorSize + e->CellX != step.arg - 1) continue;
+            return e;
         }
         return nullptr;
     }
@@ -849,6 +886,10 @@ struct Player {
     static void DoEvent(CGameSystem& s, const Step& step)
     {
         CLabyrinth& lab = *s.labyrinth;
+        if (eventStarted && step.kind == STEP_EVENT_TO_TITLE) {
+            if (s.sceneState == SCENE_TITLE && s.title->titleState == 1) FinishStep(s);
+            return;
+        }
         if (eventStarted) {
             // Played: the step ends once the party walks again (or the event sent it home).
             settled = (Walking(s) || SquareReady(s)) ? settled + 1 : 0;
@@ -866,7 +907,7 @@ struct Player {
             GoRest(s);
             return;
         }
-        const CEvent* e = FindPlaced(s, step.event, step.param);
+        const CEvent* e = FindPlaced(s, step);
         if (e == nullptr) {
             Fail(s, "floor " + std::to_string(lab.Floor) + " holds no event " + std::to_string(step.event));
             return;
@@ -1121,7 +1162,8 @@ struct Player {
         case STEP_RAISE: DoRaise(s, step.arg); break;
         case STEP_GATE: DoGate(s, step); break;
         case STEP_HOME: DoHome(s); break;
-        case STEP_EVENT: DoEvent(s, step); break;
+        case STEP_EVENT:
+        case STEP_EVENT_TO_TITLE: DoEvent(s, step); break;
         case STEP_CELL: DoCell(s, step); break;
         case STEP_FLOOR: DoFloor(s, step.arg); break;
         case STEP_BUY: DoBuy(s, step.arg, step.param); break;
@@ -1198,13 +1240,15 @@ struct Player {
         pad.bits = 0;
         Observe(s);
         const Step& step = Current();
-        if (s.sceneState == SCENE_EVENT && step.kind == STEP_EVENT && s.events->runningEvent != nullptr &&
+        if (s.sceneState == SCENE_EVENT && (step.kind == STEP_EVENT || step.kind == STEP_EVENT_TO_TITLE) &&
+            s.events->runningEvent != nullptr &&
             s.events->runningEvent->Number == step.event) {
             eventStarted = 1;
         }
         if (s.sceneState == SCENE_BATTLE) Fight(s);
         else if (s.sceneState == SCENE_EVENT) PlayEvent(s);
         else if (s.sceneState == SCENE_CAMP_MENU) OnCampMenu(s, Current().kind == STEP_HOME);
+        else if (s.sceneState == SCENE_TITLE && Current().kind == STEP_EVENT_TO_TITLE) DoStep(s);
         else if (s.sceneState == SCENE_TITLE && Current().kind != STEP_NEW_GAME && Current().kind != STEP_LOAD &&
                  Current().kind != STEP_END)
             Fail(s, "back on the title");

@@ -126,6 +126,7 @@ TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
     const std::vector<uint8_t> settings = content_test::ReadBytes(temp.path() / "save" / "sys.ngd");
     ASSERT_GE(settings.size(), 10u);
     EXPECT_EQ(settings[7], 1) << "the story's clear mark";
+    EXPECT_EQ(settings[9], 1) << "the clear mark of the four pillars";
     EXPECT_EQ(Player::shotsWritten, Player::shotsTaken);
 }
 
