@@ -1204,6 +1204,11 @@ struct Player {
             running->Frame == 96) {
             Shot("ending_white_out.png", 4);
         }
+        // The post-game's last scene: its closing picture risen out of black.
+        if (s.sceneState == SCENE_EVENT && running != nullptr && running->Number == 2124 && running->Phase == 5000 &&
+            running->Frame == 100) {
+            Shot("last_scene.png", 4);
+        }
         if (lastScene == SCENE_BATTLE && s.sceneState != SCENE_BATTLE) {
             Log(s, " battle over after " + std::to_string(frames - battleStart) + " frames: " + PartyHealth(s));
         }
