@@ -32,6 +32,7 @@
 #include "town/CTown.h"
 #include "tests/events/story/StoryRunSupport.h"
 #include "town/TownTables.h"
+#include "town/TrainingHouse.h"
 
 namespace wholestory {
 
@@ -52,6 +53,10 @@ enum StepKind {
     STEP_SAVE,      // at the save house, the game saved into slot `arg`
     STEP_EVENT_TO_TITLE,  // as STEP_EVENT, for an event that ends the play on the title's menu
     STEP_LOAD,      // from the title's Load, slot `arg`, to the square taking input
+    STEP_CRAFT,     // at the shop's crafting, the first craftable sub recipe made until `arg` items were crafted
+    STEP_TRAIN,     // at the training house, raises bought ten at a time until `arg` were bought
+    STEP_FORMATION, // at the party house, the four characters packed in `arg` in front and nobody behind
+    STEP_GRIND,     // to and fro on this floor with the encounter key held, fighting, until the checks hold
     STEP_END,       // the route's last step: nothing more to do
 };
 
@@ -65,6 +70,8 @@ enum CheckKind {
     CHECK_SCENE,    // the scene state is a
     CHECK_DEFEATED,  // enemy a defeated at least b times
     CHECK_GONE,      // no placed event a (param b) left on the floor: a boulder opened for the visit
+    CHECK_WORD,      // roster word a >= b
+    CHECK_BATTLES,   // battle count of character a >= b
 };
 
 struct Check {
@@ -80,6 +87,8 @@ constexpr Check Recruit(int c) { return {CHECK_RECRUIT, c, 1}; }
 constexpr Check OnFloor(int f) { return {CHECK_FLOOR, f, 0}; }
 constexpr Check Defeated(int enemy, int times = 1) { return {CHECK_DEFEATED, enemy, times}; }
 constexpr Check Gone(int number, int param) { return {CHECK_GONE, number, param}; }
+constexpr Check WordAtLeast(int word, int v) { return {CHECK_WORD, word, v}; }
+constexpr Check Battles(int c, int n) { return {CHECK_BATTLES, c, n}; }
 
 struct Step {
     StepKind kind;
@@ -103,6 +112,15 @@ constexpr Step Buy(int item, int held) { return {STEP_BUY, item, 0, held, {Item(
 constexpr Step FieldBoss(int enemy) { return {STEP_FIELD_BOSS, enemy, 0, -1, {Defeated(enemy)}, ""}; }
 constexpr Step Save(int slot) { return {STEP_SAVE, slot, 0, -1, {}, ""}; }
 constexpr Step Load(int slot) { return {STEP_LOAD, slot, 0, -1, {}, ""}; }
+constexpr Step Craft(int n, Check b = {}) { return {STEP_CRAFT, n, 0, -1, {WordAtLeast(Word::itemsCrafted, n), b}, ""}; }
+constexpr Step Train(int n) { return {STEP_TRAIN, n, 0, -1, {}, ""}; }
+constexpr Step Formation(int a, int b, int c, int d) { return {STEP_FORMATION, a | b << 8 | c << 16 | d << 24, 0, -1, {}, ""}; }
+constexpr Step Grind(Check a, Check b = {}, Check c = {}) { return {STEP_GRIND, 0, 0, -1, {a, b, c}, ""}; }
+// A field boss whose victory plays its scene, in which a companion joins.
+constexpr Step FieldBossJoins(int enemy, int character)
+{
+    return {STEP_FIELD_BOSS, enemy, 0, -1, {Defeated(enemy), Recruit(character)}, ""};
+}
 constexpr Step End() { return {STEP_END, 0, 0, -1, {}, ""}; }
 // The event's own flag at 2 afterwards unless other checks are given.
 constexpr Step Event(int number, Check a = {}, Check b = {}, Check c = {}, const char* note = "")
@@ -336,6 +354,10 @@ inline const char* StepName(StepKind k)
     case STEP_SAVE: return "save";
     case STEP_EVENT_TO_TITLE: return "event to the title";
     case STEP_LOAD: return "load";
+    case STEP_CRAFT: return "craft";
+    case STEP_TRAIN: return "train";
+    case STEP_FORMATION: return "formation";
+    case STEP_GRIND: return "grind";
     case STEP_END: return "end";
     }
     return "?";
@@ -452,6 +474,8 @@ struct Player {
         battles = rests = 0;
         lastWayFrom = -1;
         walkingFrames = 0;
+        grindHere = grindFrom = -1;
+        grindBattles = 0;
         pendingShot.clear();
         shotsTaken = shotsWritten = 0;
         log.clear();
@@ -547,6 +571,15 @@ struct Player {
                 }
             }
             return true;
+        case CHECK_WORD:
+            if (roster.words[c.a] >= c.b) return true;
+            *why = "roster word " + std::to_string(c.a) + " is " + std::to_string(roster.words[c.a]) + ", below " + std::to_string(c.b);
+            return false;
+        case CHECK_BATTLES:
+            if (roster.GetRecord(c.a)->battleCount >= c.b) return true;
+            *why = "Pc" + std::to_string(c.a) + "'s battle count is " + std::to_string(roster.GetRecord(c.a)->battleCount) + ", below " +
+                   std::to_string(c.b);
+            return false;
         case CHECK_SCENE:
             if (s.sceneState == c.a) return true;
             *why = std::string("the scene is ") + SceneName(s.sceneState);
@@ -566,7 +599,7 @@ struct Player {
             }
         }
         std::string what = std::string("done: ") + StepName(step.kind);
-        if (step.kind == STEP_EVENT) what += " " + std::to_string(step.event);
+        if (step.kind == STEP_EVENT || step.kind == STEP_EVENT_TO_TITLE) what += " " + std::to_string(step.event);
         else if (step.kind != STEP_HOME && step.kind != STEP_TOWN && step.kind != STEP_NEW_GAME) what += " " + std::to_string(step.arg);
         if (step.note[0]) what += std::string(" (") + step.note + ")";
         Log(s, what);
@@ -1170,8 +1203,206 @@ struct Player {
         case STEP_FIELD_BOSS: DoFieldBoss(s, step); break;
         case STEP_SAVE: DoSave(s, step.arg); break;
         case STEP_LOAD: DoLoad(s, step.arg); break;
+        case STEP_CRAFT: DoCraft(s, step.arg); break;
+        case STEP_TRAIN: DoTrain(s, step.arg); break;
+        case STEP_FORMATION: DoFormation(s, step); break;
+        case STEP_GRIND: DoGrind(s, step); break;
         case STEP_END: finished = true; break;
         }
+    }
+
+    // Into a town place (stage 0) and, once the place is left again, the square settled.
+    static bool InPlace(CGameSystem& s, int place)
+    {
+        if (s.sceneState != SCENE_TOWN) return false;
+        if (s.town->facility == place) {
+            if (stepStage == 0) stepStage = 1;
+            return true;
+        }
+        if (stepStage == 0) {
+            TowardsPlace(s, place);
+            return false;
+        }
+        SettleInSquare(s);
+        return false;
+    }
+
+    static bool CanCraftNow(const CraftRecipe& r)
+    {
+        for (const ItemAmount& pair : r.pairs) {
+            if (pair.item > 0 && ItemStock::count[pair.item] < pair.count) return false;
+        }
+        return true;
+    }
+
+    static void DoCraft(CGameSystem& s, int target)
+    {
+        CTown& town = *s.town;
+        if (!InPlace(s, PLACE_SHOP)) return;
+        const bool leave = s.roster->words[Word::itemsCrafted] >= target || stepStage == 9;
+        switch (town.ShopState) {
+        case 1:
+            if (leave) pad.Press(PAD_INPUT_2);
+            else if (town.ShopMode != 1) Fail(s, "the shop offers no crafting");
+            else pad.Press(town.ShopMenuCursor == 2 ? PAD_INPUT_1 : PAD_INPUT_DOWN);
+            break;
+        case 30:
+            if (leave) pad.Press(PAD_INPUT_2);
+            else pad.Press(town.ShopCategory == 1 ? PAD_INPUT_1 : PAD_INPUT_DOWN);
+            break;
+        case 31: {
+            if (leave) {
+                pad.Press(PAD_INPUT_2);
+                break;
+            }
+            int e = -1;
+            for (int i = 0; i <= town.ShopListLast && i < kShopListSize; ++i) {
+                if (town.ShopList[i] != 0 && CanCraftNow(town.CraftRecipes[i])) {
+                    e = i;
+                    break;
+                }
+            }
+            if (e < 0) {
+                stepStage = 9;  // nothing left to craft
+                break;
+            }
+            const int at = town.ShopRowCursor + 2 * town.ShopScroll;
+            if (at / 2 != e / 2) pad.Press(PAD_INPUT_DOWN);
+            else if (at != e) pad.Press(PAD_INPUT_RIGHT);
+            else pad.Press(PAD_INPUT_1);
+            break;
+        }
+        case 32: pad.Press(s.yesNoCursor == 0 ? PAD_INPUT_1 : PAD_INPUT_LEFT); break;
+        default: break;
+        }
+    }
+
+    static constexpr int kRaisesPerRow = 30;
+
+    static void DoTrain(CGameSystem& s, int target)
+    {
+        CTown& town = *s.town;
+        CPartyRoster& roster = *s.roster;
+        if (!InPlace(s, PLACE_TRAINING_HOUSE)) return;
+        const bool done = roster.Get64(Word::statRaisesBought) >= target;
+        switch (town.TrainingState) {
+        case training::TS_MENU: pad.Press(done ? PAD_INPUT_2 : (town.TrainingMenuCursor == 0 ? PAD_INPUT_1 : PAD_INPUT_UP)); break;
+        case training::TS_STAT_LIST: pad.Press(done ? PAD_INPUT_2 : PAD_INPUT_1); break;
+        case training::TS_STAT_ROWS: {
+            if (done) {
+                pad.Press(PAD_INPUT_2);
+                break;
+            }
+            const CRosterRecord& r = *roster.GetRecord(training::CharacterAtCursor(town));
+            int want = -1;
+            for (int k = 0; k < 6; ++k) {
+                if (r.trainingRaises[k] < kRaisesPerRow) {
+                    want = k;
+                    break;
+                }
+            }
+            if (want < 0) pad.Press(PAD_INPUT_RIGHT);
+            else if (town.TrainingRowCursor != want) pad.Press(town.TrainingRowCursor > want ? PAD_INPUT_UP : PAD_INPUT_DOWN);
+            else pad.Press(PAD_INPUT_4);
+            break;
+        }
+        default: break;
+        }
+    }
+
+    static void DoFormation(CGameSystem& s, const Step& step)
+    {
+        CTown& town = *s.town;
+        const CPartyRoster& roster = *s.roster;
+        int want[kFormationSlots] = {};
+        for (int i = 0; i < 4; ++i) want[i] = (step.arg >> (8 * i)) & 255;
+        if (!InPlace(s, PLACE_PARTY_HOUSE)) return;
+        bool done = true;
+        for (int i = 0; i < kFormationSlots; ++i) done = done && roster.GetFormation(i) == want[i];
+        switch (town.PartyHouseState) {
+        case 1: pad.Press(done ? PAD_INPUT_2 : (town.PartyHouseCursor == 0 ? PAD_INPUT_1 : PAD_INPUT_UP)); break;
+        case 10: {
+            if (done) {
+                pad.Press(PAD_INPUT_2);
+                break;
+            }
+            int slot = -1;
+            bool clear = false;
+            for (int i = 0; i < kFormationSlots && slot < 0; ++i) {
+                if (roster.GetFormation(i) != 0 && roster.GetFormation(i) != want[i]) {
+                    slot = i;
+                    clear = true;
+                }
+            }
+            for (int i = 0; i < kFormationSlots && slot < 0; ++i) {
+                if (roster.GetFormation(i) == 0 && want[i] != 0) slot = i;
+            }
+            const int cur = town.FormationSlotCursor;
+            if (cur / 4 != slot / 4) pad.Press(PAD_INPUT_UP);
+            else if (cur % 4 != slot % 4) pad.Press(PAD_INPUT_RIGHT);
+            else pad.Press(clear ? PAD_INPUT_4 : PAD_INPUT_1);
+            break;
+        }
+        case 11: {
+            const int p = want[town.FormationSlotCursor] - 1;
+            const int at = town.RosterListCursor + 2 * town.RosterListTopRow;
+            if (p < 0) pad.Press(PAD_INPUT_2);
+            else if (at / 2 < p / 2) pad.Press(PAD_INPUT_DOWN);
+            else if (at / 2 > p / 2) pad.Press(PAD_INPUT_UP);
+            else if (at != p) pad.Press(PAD_INPUT_RIGHT);
+            else pad.Press(PAD_INPUT_1);
+            break;
+        }
+        default: break;
+        }
+    }
+
+    // Grinding: the cell the party stands on and the one it came from, to walk to and fro.
+    static inline int grindHere = -1;
+    static inline int grindFrom = -1;
+    static inline int grindBattles = 0;
+
+    // To and fro between two free cells with the encounter key held, so every step meets a
+    // battle; home to rest when the front row runs low. Each battle fought counts as progress.
+    static void DoGrind(CGameSystem& s, const Step& step)
+    {
+        if (grindBattles != battles) {
+            grindBattles = battles;
+            stepFrames = 0;
+        }
+        if (!Walking(s)) return;
+        bool all = true;
+        for (const Check& c : step.checks) {
+            std::string why;
+            all = all && Holds(s, c, &why);
+        }
+        if (all || NeedsRest(s)) {
+            KitTest_SetKey(KEY_INPUT_M, false);
+            if (all) FinishStep(s);
+            else GoRest(s);
+            return;
+        }
+        KitTest_SetKey(KEY_INPUT_M, true);
+        const CLabyrinth& lab = *s.labyrinth;
+        const int here = lab.PosY * kFloorSize + lab.PosX;
+        if (here != grindHere) {
+            grindFrom = grindHere;
+            grindHere = here;
+        }
+        int pick = -1;
+        for (int w = 0; w < 4; ++w) {
+            const Way& d = kWays[w];
+            const int nx = lab.PosX + d.dx, ny = lab.PosY + d.dy;
+            if (!(lab.GetNeighbourMask(lab.PosX, lab.PosY, 0) & d.facing) || !Inside(nx, ny)) continue;
+            if (lab.IsBlockedByEvent(nx, ny) || ArmedStepEventAt(s, nx, ny) != nullptr) continue;
+            if (lab.TerrainGrid[nx][ny] == CELL_SLIDE) continue;
+            if (pick < 0 || ny * kFloorSize + nx == grindFrom) pick = w;
+        }
+        if (pick < 0) {
+            Fail(s, "no free cell beside the party to walk to and fro");
+            return;
+        }
+        pad.Hold(kWays[pick].pad);
     }
 
     // ---- the frame
