@@ -453,7 +453,7 @@ struct Player {
     static inline std::string shots;
     static inline std::string pendingShot;
     static inline int shotFrame = 0;
-    static inline int battleShot = 0;  // the story battle whose first command frame is to be kept
+    static inline std::string battleShot;  // the story battle whose first command frame is to be kept
     static inline int shotsTaken = 0;
     static inline int shotsWritten = 0;
     static inline std::vector<std::string> log;
@@ -477,6 +477,7 @@ struct Player {
         grindHere = grindFrom = -1;
         grindBattles = 0;
         pendingShot.clear();
+        battleShot.clear();
         shotsTaken = shotsWritten = 0;
         log.clear();
     }
@@ -1412,22 +1413,25 @@ struct Player {
         const CLabyrinth& lab = *s.labyrinth;
         if (s.sceneState == SCENE_BATTLE && lastScene != SCENE_BATTLE) {
             battles += 1;
-            std::string enemies;
+            std::string enemies, first;
             for (int slot = 12; slot <= 16; ++slot) {
                 const CUnit* u = s.battle->GetUnit(slot);
-                if (u != nullptr) enemies += " " + std::to_string(u->unitId);
+                if (u == nullptr) continue;
+                enemies += " " + std::to_string(u->unitId);
+                if (first.empty()) first = std::to_string(u->unitId);
             }
             const CEvent* e = s.events->runningEvent;
             const bool story = lastScene == SCENE_EVENT && e != nullptr;
             Log(s, std::string(story ? "story battle (event " + std::to_string(e->Number) + "):" : "battle:") + enemies +
                        " vs " + PartyHealth(s));
             battleStart = frames;
-            battleShot = story ? e->Number : 0;
+            // Named by the event and its first enemy: an event may fight more than one battle.
+            battleShot = story ? "story_battle_" + std::to_string(e->Number) + "_" + first + ".png" : "";
         }
-        if (s.sceneState == SCENE_BATTLE && battleShot != 0 && s.battle->phase == 2) {
+        if (s.sceneState == SCENE_BATTLE && !battleShot.empty() && s.battle->phase == 2) {
             // The battle's opening is black: its first frame with the units and the command menu up.
-            Shot("story_battle_" + std::to_string(battleShot) + ".png", 20);
-            battleShot = 0;
+            Shot(battleShot, 20);
+            battleShot.clear();
         }
         // The ending's white-out, a hundred frames into it.
         const CEvent* running = s.events->runningEvent;
