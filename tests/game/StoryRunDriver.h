@@ -1453,7 +1453,11 @@ struct Player {
         const bool fromTown = lastScene == SCENE_TOWN || lastScene == SCENE_TITLE;
         if (s.sceneState == SCENE_LABYRINTH && (fromTown || lab.Floor != lastFloor)) {
             // The arrival fades in under the floor's title: kept once the title stands.
-            if (lab.Floor != lastFloor) Shot("floor_" + std::string(lab.Floor < 10 ? "0" : "") + std::to_string(lab.Floor) + ".png", 90);
+            // Floor 21 has a later form once the great hole's battle is done: kept apart.
+            const bool laterForm = lab.Floor == 21 && FlagOf(s, 4720) >= 2;
+            if (lab.Floor != lastFloor) {
+                Shot("floor_" + std::string(lab.Floor < 10 ? "0" : "") + std::to_string(lab.Floor) + (laterForm ? "_later" : "") + ".png", 90);
+            }
             Log(s, "arrives on floor " + std::to_string(lab.Floor));
             lastFloor = lab.Floor;
         }
