@@ -1228,6 +1228,7 @@ struct Player {
         return false;
     }
 
+    // A recipe whose materials are all held in their counts.
     static bool CanCraftNow(const CraftRecipe& r)
     {
         for (const ItemAmount& pair : r.pairs) {
@@ -1236,6 +1237,9 @@ struct Player {
         return true;
     }
 
+    // The shop's crafting, sub recipes: the first recipe the held materials make, again and again,
+    // until the shop has crafted `target` items or nothing more can be made (the step's check then
+    // says how many were). A scene the count starts plays in the middle of the menus.
     static void DoCraft(CGameSystem& s, int target)
     {
         CTown& town = *s.town;
@@ -1278,8 +1282,11 @@ struct Player {
         }
     }
 
+    // Raises are bought on a character's six stats up to this many each, then on the next
+    // character's: the price grows with the raises a stat already has.
     static constexpr int kRaisesPerRow = 30;
 
+    // The training house's stat raises, ten at a time (button 4), until `target` were bought.
     static void DoTrain(CGameSystem& s, int target)
     {
         CTown& town = *s.town;
@@ -1311,6 +1318,8 @@ struct Player {
         }
     }
 
+    // The party house's formation: a slot holding someone unwanted is emptied (button 4) first,
+    // then each empty front slot gets its character from the roster list.
     static void DoFormation(CGameSystem& s, const Step& step)
     {
         CTown& town = *s.town;
