@@ -202,6 +202,16 @@ struct PathResult {
 // armed step event would start on it.
 enum CellMark : char { CELL_FREE = 0, CELL_BLOCKED = 1, CELL_ARMED = 2 };
 
+// A step from the party's cell in way `w` that the walls let through and that neither an armed
+// blocker stops nor an armed step event answers.
+inline bool FreeStep(const CGameSystem& s, const Way& w)
+{
+    const CLabyrinth& lab = *s.labyrinth;
+    const int x = lab.PosX + w.dx, y = lab.PosY + w.dy;
+    return (lab.GetNeighbourMask(lab.PosX, lab.PosY, 0) & w.facing) && Inside(x, y) && !lab.IsBlockedByEvent(x, y) &&
+           ArmedStepEventAt(s, x, y) == nullptr;
+}
+
 // A breadth-first search from the party's cell over open terrain, never into a cell an armed
 // blocker holds, nor onto a cell whose armed event a step would start unless it is a goal. A
 // sliding cell carries the party on as the walk does. The search runs on every walking frame, so
@@ -534,6 +544,7 @@ struct Player {
 
     // ---- checks
 
+    // Whether the check holds; `why` (when given) says what stands instead.
     static bool Holds(const CGameSystem& s, const Check& c, std::string* why)
     {
         const CPartyRoster& roster = *s.roster;
@@ -541,32 +552,32 @@ struct Player {
         case CHECK_NONE: return true;
         case CHECK_FLAG:
             if (FlagOf(s, c.a) == c.b) return true;
-            *why = "flag " + std::to_string(c.a) + " is " + std::to_string(FlagOf(s, c.a)) + ", not " + std::to_string(c.b);
+            if (why != nullptr) *why = "flag " + std::to_string(c.a) + " is " + std::to_string(FlagOf(s, c.a)) + ", not " + std::to_string(c.b);
             return false;
         case CHECK_FLAG_AT_LEAST:
             if (FlagOf(s, c.a) >= c.b) return true;
-            *why = "flag " + std::to_string(c.a) + " is " + std::to_string(FlagOf(s, c.a)) + ", below " + std::to_string(c.b);
+            if (why != nullptr) *why = "flag " + std::to_string(c.a) + " is " + std::to_string(FlagOf(s, c.a)) + ", below " + std::to_string(c.b);
             return false;
         case CHECK_ITEM:
             if (ItemStock::count[c.a] >= c.b) return true;
-            *why = "item " + std::to_string(c.a) + " held " + std::to_string(ItemStock::count[c.a]) + ", not " + std::to_string(c.b);
+            if (why != nullptr) *why = "item " + std::to_string(c.a) + " held " + std::to_string(ItemStock::count[c.a]) + ", not " + std::to_string(c.b);
             return false;
         case CHECK_RECRUIT:
             if (roster.words[Word::recruitedFlags + c.a] >= 1) return true;
-            *why = "character " + std::to_string(c.a) + " not recruited";
+            if (why != nullptr) *why = "character " + std::to_string(c.a) + " not recruited";
             return false;
         case CHECK_FLOOR:
             if (s.sceneState == SCENE_LABYRINTH && s.labyrinth->Floor == c.a) return true;
-            *why = "not on floor " + std::to_string(c.a);
+            if (why != nullptr) *why = "not on floor " + std::to_string(c.a);
             return false;
         case CHECK_DEFEATED:
             if (roster.words[Word::DefeatCounts + c.a] >= c.b) return true;
-            *why = "enemy " + std::to_string(c.a) + " defeated " + std::to_string(roster.words[Word::DefeatCounts + c.a]) + " times";
+            if (why != nullptr) *why = "enemy " + std::to_string(c.a) + " defeated " + std::to_string(roster.words[Word::DefeatCounts + c.a]) + " times";
             return false;
         case CHECK_GONE:
             for (const CEvent* e : s.events->placedEvents) {
                 if (e != nullptr && e->Number == c.a && e->Param == c.b) {
-                    *why = "event " + std::to_string(c.a) + ":" + std::to_string(c.b) + " still stands at (" +
+                    if (why != nullptr) *why = "event " + std::to_string(c.a) + ":" + std::to_string(c.b) + " still stands at (" +
                            std::to_string(e->CellX) + ", " + std::to_string(e->CellY) + ")";
                     return false;
                 }
@@ -574,19 +585,28 @@ struct Player {
             return true;
         case CHECK_WORD:
             if (roster.words[c.a] >= c.b) return true;
-            *why = "roster word " + std::to_string(c.a) + " is " + std::to_string(roster.words[c.a]) + ", below " + std::to_string(c.b);
+            if (why != nullptr) *why = "roster word " + std::to_string(c.a) + " is " + std::to_string(roster.words[c.a]) + ", below " + std::to_string(c.b);
             return false;
         case CHECK_BATTLES:
             if (roster.GetRecord(c.a)->battleCount >= c.b) return true;
-            *why = "Pc" + std::to_string(c.a) + "'s battle count is " + std::to_string(roster.GetRecord(c.a)->battleCount) + ", below " +
+            if (why != nullptr) *why = "Pc" + std::to_string(c.a) + "'s battle count is " + std::to_string(roster.GetRecord(c.a)->battleCount) + ", below " +
                    std::to_string(c.b);
             return false;
         case CHECK_SCENE:
             if (s.sceneState == c.a) return true;
-            *why = std::string("the scene is ") + SceneName(s.sceneState);
+            if (why != nullptr) *why = std::string("the scene is ") + SceneName(s.sceneState);
             return false;
         default: return true;
         }
+    }
+
+    // Whether every check of the step holds, asked on every frame of a step that waits for them.
+    static bool AllHold(const CGameSystem& s, const Step& step)
+    {
+        for (const Check& c : step.checks) {
+            if (!Holds(s, c, nullptr)) return false;
+        }
+        return true;
     }
 
     static void FinishStep(CGameSystem& s)
@@ -772,6 +792,20 @@ struct Player {
         return s.sceneState == SCENE_TOWN;
     }
 
+    // Into a town place (stage 0, then 1 once inside) and, once the place is left again, the
+    // square settled, which ends the step. True while the party is inside.
+    static bool InPlace(CGameSystem& s, int place)
+    {
+        if (!InTown(s)) return false;
+        if (s.town->facility == place) {
+            if (stepStage == 0) stepStage = 1;
+            return true;
+        }
+        if (stepStage == 0) TowardsPlace(s, place);
+        else SettleInSquare(s);
+        return false;
+    }
+
     static void DoTown(CGameSystem& s)
     {
         if (InTown(s)) SettleInSquare(s);
@@ -780,22 +814,8 @@ struct Player {
     // Into the place and out again.
     static void DoPlace(CGameSystem& s, int place)
     {
-        CTown& town = *s.town;
-        if (!InTown(s)) return;
-        if (stepStage == 0) {
-            if (town.facility == place) {
-                stepStage = 1;
-                return;
-            }
-            TowardsPlace(s, place);
-            return;
-        }
-        if (town.facility == place) {
-            // Out again: cancel leaves every place from its first screen.
-            if (s.sceneTimer >= 30) pad.Press(PAD_INPUT_2);
-            return;
-        }
-        SettleInSquare(s);
+        // Out again: cancel leaves every place from its first screen.
+        if (InPlace(s, place) && s.sceneTimer >= 30) pad.Press(PAD_INPUT_2);
     }
 
     // Experience for the missing levels through the roster's own rule, spent at the level-up
@@ -956,8 +976,7 @@ struct Player {
         if (e->Trigger != 3 && lab.PosX == e->CellX && lab.PosY == e->CellY) {
             // Standing on it already: a step off and back on starts it.
             for (const Way& w : kWays) {
-                if ((lab.GetNeighbourMask(lab.PosX, lab.PosY, 0) & w.facing) && !lab.IsBlockedByEvent(lab.PosX + w.dx, lab.PosY + w.dy) &&
-                    ArmedStepEventAt(s, lab.PosX + w.dx, lab.PosY + w.dy) == nullptr) {
+                if (FreeStep(s, w)) {
                     pad.Hold(w.pad);
                     return;
                 }
@@ -1025,26 +1044,12 @@ struct Player {
     static void DoBuy(CGameSystem& s, int item, int held)
     {
         CTown& town = *s.town;
-        if (s.sceneState != SCENE_TOWN) return;
-        if (town.facility != PLACE_SHOP) {
-            if (stepStage >= 1) {
-                settled = SquareReady(s) ? settled + 1 : 0;
-                if (settled >= 3) {
-                    if (ItemStock::count[item] < held) {
-                        Fail(s, "the shop did not sell item " + std::to_string(item) + " (not offered, or " +
-                                    std::to_string(s.roster->Get64(Word::money)) + " money is too little)");
-                    } else {
-                        FinishStep(s);
-                    }
-                    return;
-                }
-                TowardsPlace(s, 0);  // announcements only
-                return;
-            }
-            TowardsPlace(s, PLACE_SHOP);
+        if (stepStage >= 1 && SquareReady(s) && ItemStock::count[item] < held) {
+            Fail(s, "the shop did not sell item " + std::to_string(item) + " (not offered, or " +
+                        std::to_string(s.roster->Get64(Word::money)) + " money is too little)");
             return;
         }
-        if (stepStage == 0) stepStage = 1;
+        if (!InPlace(s, PLACE_SHOP)) return;
         const bool enough = ItemStock::count[item] >= held;
         switch (town.ShopState) {
         case 1:
@@ -1083,8 +1088,7 @@ struct Player {
     static void DoFieldBoss(CGameSystem& s, const Step& step)
     {
         if (!Walking(s)) return;
-        std::string why;
-        if (Holds(s, step.checks[0], &why)) {
+        if (Holds(s, step.checks[0], nullptr)) {
             FinishStep(s);
             return;
         }
@@ -1098,7 +1102,6 @@ struct Player {
             std::vector<int> reached, near;
             FindWay(s, {}, false, &reached);
             int best = 1 << 30;
-            const CLabyrinth& lab = *s.labyrinth;
             for (int k : reached) {
                 const int d = std::abs(k % kFloorSize - boss->x) + std::abs(k / kFloorSize - boss->y);
                 if (d < best) near.clear();
@@ -1110,8 +1113,7 @@ struct Player {
             PathResult way = FindWay(s, near, false);
             if (way.firstWay == -2) {
                 for (const Way& w : kWays) {
-                    if ((lab.GetNeighbourMask(lab.PosX, lab.PosY, 0) & w.facing) && !lab.IsBlockedByEvent(lab.PosX + w.dx, lab.PosY + w.dy) &&
-                        ArmedStepEventAt(s, lab.PosX + w.dx, lab.PosY + w.dy) == nullptr) {
+                    if (FreeStep(s, w)) {
                         pad.Hold(w.pad);
                         return;
                     }
@@ -1131,34 +1133,14 @@ struct Player {
     static void DoSave(CGameSystem& s, int slot)
     {
         CTown& town = *s.town;
-        if (!InTown(s)) return;
-        if (town.facility != PLACE_SAVE_HOUSE) {
-            if (stepStage == 0) {
-                TowardsPlace(s, PLACE_SAVE_HOUSE);
-            } else {
-                settled = SquareReady(s) ? settled + 1 : 0;
-                if (settled < 3) {
-                    TowardsPlace(s, 0);
-                } else if (town.SlotUsedFlags[slot] != 1) {
-                    Fail(s, "slot " + std::to_string(slot) + " was not saved");
-                } else {
-                    FinishStep(s);
-                }
-            }
-            return;
-        }
+        if (!InPlace(s, PLACE_SAVE_HOUSE)) return;
+        const bool saved = stepStage == 2;
         switch (town.SaveHouseState) {
-        case 1:
-            if (stepStage == 0) pad.Press(town.SaveMenuCursor == 0 ? PAD_INPUT_1 : PAD_INPUT_UP);
-            else pad.Press(PAD_INPUT_2);
-            break;
-        case 10:
-            if (stepStage == 0) pad.Press(town.SaveSlot == slot ? PAD_INPUT_1 : PAD_INPUT_RIGHT);
-            else pad.Press(PAD_INPUT_2);
-            break;
+        case 1: pad.Press(saved ? PAD_INPUT_2 : town.SaveMenuCursor == 0 ? PAD_INPUT_1 : PAD_INPUT_UP); break;
+        case 10: pad.Press(saved ? PAD_INPUT_2 : town.SaveSlot == slot ? PAD_INPUT_1 : PAD_INPUT_RIGHT); break;
         case 11: pad.Press(s.yesNoCursor == 0 ? PAD_INPUT_1 : PAD_INPUT_LEFT); break;
         case 12:
-            stepStage = 1;
+            stepStage = 2;
             if (town.SaveFailed) Fail(s, "saving into slot " + std::to_string(slot) + " failed");
             pad.Press(PAD_INPUT_1);
             break;
@@ -1210,22 +1192,6 @@ struct Player {
         case STEP_GRIND: DoGrind(s, step); break;
         case STEP_END: finished = true; break;
         }
-    }
-
-    // Into a town place (stage 0) and, once the place is left again, the square settled.
-    static bool InPlace(CGameSystem& s, int place)
-    {
-        if (s.sceneState != SCENE_TOWN) return false;
-        if (s.town->facility == place) {
-            if (stepStage == 0) stepStage = 1;
-            return true;
-        }
-        if (stepStage == 0) {
-            TowardsPlace(s, place);
-            return false;
-        }
-        SettleInSquare(s);
-        return false;
     }
 
     // A recipe whose materials are all held in their counts.
@@ -1381,11 +1347,7 @@ struct Player {
             stepFrames = 0;
         }
         if (!Walking(s)) return;
-        bool all = true;
-        for (const Check& c : step.checks) {
-            std::string why;
-            all = all && Holds(s, c, &why);
-        }
+        const bool all = AllHold(s, step);
         if (all || NeedsRest(s)) {
             KitTest_SetKey(KEY_INPUT_M, false);
             if (all) FinishStep(s);
@@ -1403,9 +1365,7 @@ struct Player {
         for (int w = 0; w < 4; ++w) {
             const Way& d = kWays[w];
             const int nx = lab.PosX + d.dx, ny = lab.PosY + d.dy;
-            if (!(lab.GetNeighbourMask(lab.PosX, lab.PosY, 0) & d.facing) || !Inside(nx, ny)) continue;
-            if (lab.IsBlockedByEvent(nx, ny) || ArmedStepEventAt(s, nx, ny) != nullptr) continue;
-            if (lab.TerrainGrid[nx][ny] == CELL_SLIDE) continue;
+            if (!FreeStep(s, d) || lab.TerrainGrid[nx][ny] == CELL_SLIDE) continue;
             if (pick < 0 || ny * kFloorSize + nx == grindFrom) pick = w;
         }
         if (pick < 0) {
