@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "GameFiles.h"
+#include "KitStatus.h"
 #include "core/CGameSystem.h"
 #include "core/SaveFiles.h"
 #include "core/SettingRanges.h"
@@ -66,6 +67,12 @@ void CGameSystem::WriteSettings()
     // fails or is cut off leaves the old one, and a link at its name is replaced, not followed.
     // The clear markers belong to the story and the bytes past the reserved ones to whoever put
     // them there: both are carried over. Without a file the game makes one, markers clear.
+    // A folder at the name is never written over; the player hears of it once, since every
+    // change of an option would fail the same way.
+    if (IsFolderAt(kSettingsFile)) {
+        Kit_ReportUnwritableFile(kSettingsFile, "is a folder; the settings cannot be saved");
+        return;
+    }
     uint8_t head[kSettingsFileBytes] = {};
     FILE* old = OpenGameFile(kSettingsFile, "rb");
     const size_t had = old != nullptr ? fread(head, 1, sizeof head, old) : 0;  // what it lacks stays 0

@@ -36,6 +36,20 @@ FILE* OpenAtLeast(const char* path, long bytes)
     return f;
 }
 
+void RemoveLeftover(const char* path)
+{
+    // remove_all looks at the link, not through it: a link goes and what it points to stays,
+    // and the links inside a folder go the same way.
+    std::error_code ec;
+    fs::remove_all(path, ec);
+}
+
+bool IsFolderAt(const char* path)
+{
+    std::error_code ec;
+    return fs::is_directory(fs::symlink_status(path, ec));
+}
+
 void ResolveInterruptedSave(int slot)
 {
     char folder[32];
@@ -48,10 +62,9 @@ void ResolveInterruptedSave(int slot)
     // Stopped between the two renames: the old slot is complete, the new one has no header yet.
     if (!fs::is_directory(folder, ec) && fs::is_directory(old, ec)) fs::rename(old, folder, ec);
     if (!fs::is_directory(folder, ec)) return;
-    // Anything else at the two names is a leftover too; a link goes, not what it points to.
-    for (const char* leftover : {fresh, old}) {
-        if (fs::exists(fs::symlink_status(leftover, ec))) fs::remove_all(leftover, ec);
-    }
+    // Anything else at the two names is a leftover too.
+    RemoveLeftover(fresh);
+    RemoveLeftover(old);
 }
 
 void ResolveInterruptedSaves()
@@ -64,7 +77,10 @@ bool SafeFile::Open(const char* finalPath)
     if (file_ != nullptr || temp_[0] != '\0') return false;  // one file per object
     snprintf(final_, sizeof final_, "%s", finalPath);
     snprintf(temp_, sizeof temp_, "%s.tmp", finalPath);
-    file_ = OpenGameFile(temp_, "wb");
+    // Whatever stands at the temporary name is a write of ours cut off. It goes first, and the
+    // new file is made where nothing stands, so a link put there is never written through.
+    RemoveLeftover(temp_);
+    file_ = CreateGameFile(temp_);
     return file_ != nullptr;
 }
 
@@ -86,8 +102,7 @@ bool SafeFile::Close()
 
 bool SafeFile::CanCommit() const
 {
-    std::error_code ec;
-    return closedOk_ && !committed_ && !fs::is_directory(fs::symlink_status(final_, ec));
+    return closedOk_ && !committed_ && !IsFolderAt(final_);
 }
 
 bool SafeFile::Commit()

@@ -20,6 +20,12 @@ void SlotPath(char* out, size_t size, int slot, const char* name);
 // short for the fields read from it counts as missing.
 FILE* OpenAtLeast(const char* path, long bytes);
 
+// Removes whatever stands at path, a folder with all it holds; a link is removed, not what it
+// points to.
+void RemoveLeftover(const char* path);
+// True when a folder (not a link to one) stands at path: no file can be renamed over it.
+bool IsFolderAt(const char* path);
+
 // A slot is saved into a sibling folder "save/saveN.new" and swapped in whole: the slot folder
 // becomes "save/saveN.old", the new one takes its name, the old one is removed. A swap cut off
 // half-way (the program stopped) is resolved by these to the one complete slot: the old folder
@@ -30,7 +36,9 @@ void ResolveInterruptedSave(int slot);
 void ResolveInterruptedSaves();
 
 // Writes one file under a temporary name beside its final one, so a failed write never
-// damages what is already there; Commit renames it into place.
+// damages what is already there; Commit renames it into place. Anything at the temporary name
+// is removed first and the file made without following a link, so neither the temporary nor,
+// after the rename, the final name can lead outside the game's folder.
 class SafeFile {
 public:
     SafeFile() = default;

@@ -1,5 +1,6 @@
 // Game paths (Shift-JIS, written for a case-insensitive file system) to files on this one.
 #include <dirent.h>
+#include <fcntl.h>
 #include <iconv.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -40,6 +41,22 @@ FILE* OpenGameFile(const char* path, const char* mode)
         std::fclose(f);
         errno = EISDIR;
         return nullptr;
+    }
+    return f;
+}
+
+FILE* CreateGameFile(const char* path)
+{
+    if (path == nullptr) return nullptr;
+    if (g_openHook != nullptr) g_openHook(path, "wb");
+    // O_EXCL refuses whatever stands at the name, a link included, so a link planted where the
+    // game writes can never carry the write to a file outside the game's folder.
+    const int fd = ::open(path, O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    FILE* f = ::fdopen(fd, "wb");
+    if (f == nullptr) {
+        ::close(fd);
+        ::unlink(path);  // made just now by this call, so it is ours to take back
     }
     return f;
 }

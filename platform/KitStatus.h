@@ -16,5 +16,9 @@ int Kit_StartupFailures();
 void Kit_ReportDamagedContent(const char* gamePath);
 // Whether that line was told for the path.
 bool Kit_WasReportedDamaged(const char* gamePath);
+// A file the game writes that something keeps from ever being written (a folder at its name):
+// one line "duskhollow: <path>: <why>" on standard error the first time, none for later tries;
+// logged as Unwritable("<path>: <why>"). The game goes on with what it holds in memory.
+void Kit_ReportUnwritableFile(const char* gamePath, const char* why);
 // A game path (Shift-JIS) as a file-system path for a message (UTF-8).
 std::string Kit_DisplayPath(const char* gamePath);

@@ -12,6 +12,7 @@ namespace {
 
 int g_failures = 0;
 std::set<std::string> g_damaged;  // display paths already told
+std::set<std::string> g_unwritable;
 
 void Tell(const char* kind, const std::string& text)
 {
@@ -52,6 +53,13 @@ bool Kit_WasReportedDamaged(const char* gamePath)
     return g_damaged.count(Kit_DisplayPath(gamePath)) != 0;
 }
 
+void Kit_ReportUnwritableFile(const char* gamePath, const char* why)
+{
+    const std::string path = Kit_DisplayPath(gamePath);
+    if (!g_unwritable.insert(path).second) return;
+    Tell("Unwritable", path + ": " + why);
+}
+
 std::string Kit_DisplayPath(const char* gamePath)
 {
     std::string path = kit::Cp932ToUtf8(gamePath);
@@ -67,6 +75,7 @@ void ResetStatus()
 {
     g_failures = 0;
     g_damaged.clear();
+    g_unwritable.clear();
 }
 
 QuietStderr::QuietStderr()

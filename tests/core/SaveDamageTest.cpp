@@ -1,7 +1,8 @@
 // Save slots on a damaged disk: a slot is replaced whole or not at all, anything that is not a
 // regular file reads as missing, an interrupted swap is resolved at start-up, a load or a new
-// game whose working maps cannot be written changes nothing, and a seeded run of cut, flipped,
-// filled, replaced and limit-valued files never gets past the readers' checks.
+// game whose working maps cannot be written changes nothing, a link or leftover at a temporary
+// name is neither written through nor left, and a seeded run of cut, flipped, filled, replaced
+// and limit-valued files never gets past the readers' checks.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -239,13 +240,19 @@ TEST_F(SaveDamage, AFolderInPlaceOfASlotFileReadsAsMissing)
         fs::remove(path);
         WriteFileBytes(path, kept);
     }
-    // The settings file: a folder keeps the defaults and is not written over.
+    // The settings file: a folder keeps the defaults and is not written over. The player is
+    // told once, however often an option changes.
     fs::create_directory("save/sys.ngd");
     sys().bgmVolume = 32;
     sys().ReadSettings();
     EXPECT_EQ(sys().bgmVolume, 32);
+    testing::internal::CaptureStderr();
     sys().WriteSettings();
+    sys().WriteSettings();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "duskhollow: save/sys.ngd: is a folder; the settings cannot be saved\n");
     EXPECT_TRUE(fs::is_directory("save/sys.ngd"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status("save/sys.ngd.tmp")));
 }
 
 // ---- a save is the whole new slot or none of it
@@ -458,6 +465,156 @@ TEST_F(SaveDamage, ASaveLeavesPipesInASlotFolderBehindAndKeepsItsFilesFoldersAnd
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(SlotFile(3, "header-link"))));
     ASSERT_EQ(sys().LoadGame(3), 1);
     EXPECT_EQ(roster().Get64(Word::money), 2024);
+}
+
+// ---- what stands at a temporary name
+
+// A folder beside the game's: the planted links point into it, and nothing the game writes may
+// change it.
+class OutsideFolder {
+public:
+    explicit OutsideFolder(const std::string& gameFolder) : path_(gameFolder + "-outside")
+    {
+        fs::create_directories(path_ + "/folder");
+        WriteFileBytes(path_ + "/kept.ngd", Bytes{'k', 'e', 'p', 't'});
+        WriteFileBytes(path_ + "/folder/inner.txt", Bytes{'i', 'n'});
+    }
+    ~OutsideFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    OutsideFolder(const OutsideFolder&) = delete;
+    OutsideFolder& operator=(const OutsideFolder&) = delete;
+    std::string operator/(const char* name) const { return path_ + "/" + name; }
+    // Every entry below the folder by its path inside it: the bytes of a file, "<other>" else.
+    FolderBytes Tree() const
+    {
+        FolderBytes all;
+        for (const auto& entry : fs::recursive_directory_iterator(path_)) {
+            const std::string name = fs::relative(entry.path(), path_).string();
+            const char* mark = "<other>";
+            all[name] =
+                entry.is_regular_file() ? ReadFileBytes(entry.path().string()) : Bytes(mark, mark + strlen(mark));
+        }
+        return all;
+    }
+
+private:
+    std::string path_;
+};
+
+enum Planted { LINK_TO_FILE, LINK_TO_MISSING_FILE, LINK_TO_FOLDER, LEFTOVER_FILE, LEFTOVER_FOLDER };
+struct PlantedCase {
+    const char* what;
+    Planted planted;
+};
+constexpr PlantedCase kPlantedAtTemp[] = {
+    {"a link to a file outside", LINK_TO_FILE},
+    {"a link to a missing file outside", LINK_TO_MISSING_FILE},
+    {"a link to a folder outside", LINK_TO_FOLDER},
+    {"a file a cut-off write left", LEFTOVER_FILE},
+    {"a folder holding a file and links outside", LEFTOVER_FOLDER},
+};
+
+void Plant(const std::string& at, Planted planted, const OutsideFolder& outside)
+{
+    switch (planted) {
+    case LINK_TO_FILE: fs::create_symlink(outside / "kept.ngd", at); break;
+    case LINK_TO_MISSING_FILE: fs::create_symlink(outside / "made.ngd", at); break;
+    case LINK_TO_FOLDER: fs::create_directory_symlink(outside / "folder", at); break;
+    case LEFTOVER_FILE: WriteFileBytes(at, Bytes{'c', 'u', 't'}); break;
+    case LEFTOVER_FOLDER:
+        fs::create_directory(at);
+        WriteFileBytes(at + "/cut", Bytes{'c'});
+        fs::create_symlink(outside / "kept.ngd", at + "/file-link");
+        fs::create_directory_symlink(outside / "folder", at + "/folder-link");
+        break;
+    }
+}
+
+// A write that goes through a temporary name: the file it puts in place and what it holds.
+struct TempWriter {
+    const char* what;
+    const char* path;  // the temporary name is this and ".tmp"
+    Bytes expected;
+    std::function<void()> write;
+};
+
+class TempNames : public SaveDamage {
+protected:
+    // Each writer with each kind of thing planted at its temporary name, its file removed
+    // before: the file is made as a plain one and nothing outside changes.
+    void ExpectNothingAtTheTemporaryNameIsFollowedOrLeft(const std::vector<TempWriter>& writers)
+    {
+        for (const TempWriter& w : writers) {
+            const std::string temp = std::string(w.path) + ".tmp";
+            for (const PlantedCase& p : kPlantedAtTemp) {
+                const std::string what = std::string(w.what) + ", " + p.what;
+                const OutsideFolder outside(dir.path());
+                const FolderBytes outsideBefore = outside.Tree();
+                fs::remove(w.path);
+                Plant(temp, p.planted, outside);
+                w.write();
+                EXPECT_EQ(outside.Tree(), outsideBefore) << what;
+                EXPECT_FALSE(fs::exists(fs::symlink_status(temp))) << what;
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(w.path))) << what;
+                EXPECT_EQ(ReadFileBytes(w.path), w.expected) << what;
+                std::error_code ec;
+                fs::remove_all(temp, ec);  // a failed case leaves the next its own start
+            }
+        }
+    }
+};
+
+TEST_F(TempNames, TheSettingsAreWrittenThroughNoLinkAndOverNoLeftover)
+{
+    Bytes settings = {32, 16, 1, 80, 10, 3, 0};
+    settings.resize(106, 0);
+    sys().textSpeed = 3;
+    ExpectNothingAtTheTemporaryNameIsFollowedOrLeft(
+        {{"the settings", "save/sys.ngd", settings, [this] { sys().WriteSettings(); }}});
+}
+
+TEST_F(TempNames, TheWorkingMapsAreWrittenThroughNoLinkAndOverNoLeftover)
+{
+    sys().LoadGame(0);
+    Bytes explored = BlankAutomapBytes();
+    explored[130 * 9 + 4] = '#';
+    WriteFileBytes("data/OD07.txt", explored);
+    ASSERT_EQ(sys().SaveGame(1), 1);
+    Bytes walked = BlankAutomapBytes();
+    walked[130 * 5 + 3] = '#';  // the labyrinth's grid is [x][y], the file's lines are y
+    ExpectNothingAtTheTemporaryNameIsFollowedOrLeft({
+        {"a load", "data/OD07.txt", explored, [this] { EXPECT_EQ(sys().LoadGame(1), 1); }},
+        {"a new game", "data/OD07.txt", BlankAutomapBytes(), [this] { EXPECT_EQ(sys().LoadGame(0), 1); }},
+        {"the labyrinth's map of the floor", "data/OD07.txt", walked,
+         [this] {
+             memset(objects.labyrinth->AutomapGrid, 0, sizeof objects.labyrinth->AutomapGrid);
+             objects.labyrinth->AutomapGrid[3][5] = CELL_PASSAGE;
+             objects.labyrinth->WriteAutomap(7);
+         }},
+    });
+}
+
+TEST_F(TempNames, ASlotsFilesAreWrittenThroughNoLinkAndOverNoLeftover)
+{
+    // The slot as a save leaves it; each writer writes its file again from the same game.
+    sys().LoadGame(0);
+    roster().Set64(Word::money, 4321);
+    objects.roster->records[5]->level = 33;
+    Bytes explored = BlankAutomapBytes();
+    explored[130 * 9 + 4] = '#';
+    WriteFileBytes("data/OD07.txt", explored);
+    ASSERT_EQ(sys().SaveGame(2), 1);
+    ASSERT_EQ(sys().WriteSlotHeader(2), 1);
+    ExpectNothingAtTheTemporaryNameIsFollowedOrLeft({
+        {"the slot header", "save/save2/SHD01.ngd", ReadFileBytes(SlotFile(2, "SHD01.ngd")),
+         [this] { EXPECT_EQ(sys().WriteSlotHeader(2), 1); }},
+        {"a character file", "save/save2/C05.ngd", ReadFileBytes(SlotFile(2, "C05.ngd")),
+         [this] { EXPECT_EQ(sys().SaveCharacter(2, 5), 1); }},
+        {"a map copy", "save/save2/D07.txt", explored, [this] { EXPECT_EQ(sys().SaveFloorMap(2, 7), 1); }},
+    });
 }
 
 // ---- a seeded run of damaged files through every slot reader and the settings reader
