@@ -48,6 +48,11 @@ std::string SmallManifest()
         "img1/T/Over.png 200 30 kind=overlay words=HP\n"
         "img1/T/Entries.png 200 40 words=A|B at=0,0,100,40,100,0,2\n"
         "img1/T/Columns.png 200 80 kind=caption words=A|B|C at=0,0,100,40,100,0,2,2 at=100,40,100,40,0,0,1\n"
+        // A panel in one corner under a screen's numbers, its caption from the left; a band in the
+        // top of each cell fading out to the right; a label without its outline
+        "img1/T/Corner.png 200 40 area=140,0,60,40 align=left words=ab at=144,4,50,16,0,0,1\n"
+        "img1/T/Band.png 100 84 cells=1x2 area=0,0,100,30 fade=right icons=A|B\n"
+        "img1/T/Bare.png 10 14 kind=caption outline=none words=Lv at=0,0,10,14,0,0,1\n"
         "bgm1/SE/Test.wav\n"
         "img1/T/Ring.png 50 50 ring\n"  // a second subsystem listing the same file
         "img1/T/Plate.png 120 40\n";    // and one that leaves the words to the other line
@@ -188,6 +193,10 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndTheStyleOfTheirKind)
         {"img1/Chara/Pc07_S.png", 64, 64, {{0, 0}, {63, 0}, {5, 20}}, {}, {}},
         // Drawn over the game's own text: clear but for its rule and words.
         {"img1/T/Over.png", 200, 30, {{100, 10}, {199, 0}}, {}, {}},
+        // Clear but for its corner, where the panel is drawn whole.
+        {"img1/T/Corner.png", 200, 40, {{0, 20}, {139, 20}, {70, 0}}, {{140, 20}}, {{170, 20}, {190, 30}}},
+        // Each cell's band is its top 30 rows, gone at its right end.
+        {"img1/T/Band.png", 100, 84, {{50, 31}, {50, 41}, {50, 73}, {99, 10}, {99, 52}}, {{0, 15}}, {{20, 15}, {20, 57}}},
     };
     InFolder inGame(out);
     for (const Case& c : cases) {
@@ -224,6 +233,11 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndTheStyleOfTheirKind)
     }
     EXPECT_GE(InkIn(glow, 30, 30, 34, 34), 8) << "the core is not near white";
     DeleteGraph(glow);
+    const int band = LoadGraph("img1/T/Band.png");
+    for (int y : {15, 57}) {
+        EXPECT_LT(2 * (KitTest_GetPixel(band, 85, y) >> 24), KitTest_GetPixel(band, 40, y) >> 24) << "no fade at y " << y;
+    }
+    DeleteGraph(band);
     const int ring = LoadGraph("img1/T/Ring.png");
     EXPECT_GT(KitTest_GetPixel(ring, 25, 5) >> 24, 4 * (KitTest_GetPixel(ring, 25, 25) >> 24)) << "no ring of light";
     DeleteGraph(ring);
@@ -249,6 +263,10 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndTheStyleOfTheirKind)
         {"img1/T/Columns.png", 100, 40, 200, 80, true},
         // No name at the foot: every screen writes the character's name beside its portrait.
         {"img1/Chara/Pc07_S.png", 0, 50, 64, 64, false},
+        // From the left of its box, nothing in the box's right part.
+        {"img1/T/Corner.png", 144, 4, 162, 20, true},
+        {"img1/T/Corner.png", 170, 4, 194, 20, false},
+        {"img1/T/Bare.png", 0, 0, 10, 14, true},
     };
     for (const Words& c : words) {
         const int handle = LoadGraph(c.path);
@@ -262,6 +280,18 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndTheStyleOfTheirKind)
         DeleteGraph(handle);
     }
     EXPECT_NE(ReadBytes("img1/T/Plate.png"), ReadBytes("img1/T/Plate2.png"));
+
+    // Without its outline a label is light wherever it shows.
+    const int bare = LoadGraph("img1/T/Bare.png");
+    int dark = 0;
+    for (int y = 0; y < 14; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            const uint32_t p = KitTest_GetPixel(bare, x, y);
+            dark += (p >> 24) != 0 && std::max({(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF}) < 128;
+        }
+    }
+    EXPECT_EQ(dark, 0) << "the label carries an outline";
+    DeleteGraph(bare);
 }
 
 TEST_F(GenContent, DigitCellsShowTenDifferentGlyphs)
@@ -331,6 +361,10 @@ TEST_F(GenContent, RefusesUnsafeOrBrokenManifests)
         {"img1/a.png 12 12 triangle mark=6x9+7+1", "a placed mark reaching past its picture"},
         {"img1/a.png 12 12 triangle mark=6x9+7", "a placed mark without its y"},
         {"img1/a.png 12 12 triangle points=sideways", "an unknown direction"},
+        {"img1/a.png 40 20 area=30,0,20,20", "an area reaching past its picture"},
+        {"img1/a.png 40 40 cells=1x2 area=0,0,40,21", "an area reaching past its cell"},
+        {"img1/a.png 40 20 area=0,0,10", "an area missing a number"},
+        {"img1/a.png 40 20 align=right", "an unknown alignment"},
     };
     for (const Case& c : cases) {
         TempDir bad;

@@ -104,11 +104,31 @@ TEST(Manifest, OptionalFieldsFollowTheSize)
     EXPECT_EQ(up.markY, 1);
     EXPECT_TRUE(up.pointing == Pointing::Up);
 
+    // A panel in one corner under numbers a screen writes, its words from the left, going on in
+    // the next line: the blank before the backslash keeps the options apart, the words run on.
+    const ManifestEntry corner = ParseOne("img1/T/f.png 800 68 area=600,0,200,68 align=left \\\n"
+                                          "    fade=right outline=none words=a|\\\n    b at=606,1,100,16,0,15,1");
+    EXPECT_EQ(corner.areaX, 600);
+    EXPECT_EQ(corner.areaY, 0);
+    EXPECT_EQ(corner.areaW, 200);
+    EXPECT_EQ(corner.areaH, 68);
+    EXPECT_TRUE(corner.alignLeft);
+    EXPECT_TRUE(corner.fadeRight);
+    EXPECT_FALSE(corner.outlined);
+    EXPECT_EQ(corner.words, "a|b");
+    ASSERT_EQ(corner.at.size(), 1u);
+    EXPECT_EQ(corner.at[0].dy, 15);
+    EXPECT_EQ(corner.where, "test.txt:1");
+
     const ManifestEntry plain = ParseOne("img1/T/c.png 10 20 cells=2x1");
     EXPECT_FALSE(plain.kindGiven);
     EXPECT_TRUE(plain.words.empty());
     EXPECT_TRUE(plain.at.empty());
     EXPECT_EQ(plain.markW, 0);
+    EXPECT_EQ(plain.areaW, 0);
+    EXPECT_FALSE(plain.alignLeft);
+    EXPECT_FALSE(plain.fadeRight);
+    EXPECT_TRUE(plain.outlined);
 }
 
 TEST(Manifest, PatternsMatchAcrossFolders)

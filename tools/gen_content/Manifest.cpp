@@ -51,6 +51,19 @@ std::vector<std::string> SplitBars(const std::string& s)
     return parts;
 }
 
+std::vector<std::string> SplitCommas(const std::string& s)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        size_t comma = s.find(',', start);
+        parts.push_back(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return parts;
+}
+
 bool ParseInt(const std::string& s, int& out)
 {
     if (s.empty() || s.size() > 5) return false;
@@ -119,14 +132,7 @@ bool ParseOption(const std::string& word, ManifestEntry& e, std::string& why)
             return false;
         }
     } else if (word.rfind("at=", 0) == 0) {
-        std::vector<std::string> v;
-        size_t start = 3;
-        while (true) {
-            size_t comma = word.find(',', start);
-            v.push_back(word.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
+        std::vector<std::string> v = SplitCommas(word.substr(3));
         ManifestEntry::Boxes b;
         if ((v.size() != 7 && v.size() != 8) || !ParseInt(v[0], b.x) || !ParseInt(v[1], b.y) ||
             !ParseInt(v[2], b.w) || !ParseInt(v[3], b.h) || !ParseInt(v[4], b.dx) || !ParseInt(v[5], b.dy) ||
@@ -136,6 +142,19 @@ bool ParseOption(const std::string& word, ManifestEntry& e, std::string& why)
             return false;
         }
         e.at.push_back(b);
+    } else if (word.rfind("area=", 0) == 0) {
+        std::vector<std::string> v = SplitCommas(word.substr(5));
+        if (v.size() != 4 || !ParseInt(v[0], e.areaX) || !ParseInt(v[1], e.areaY) || !ParseInt(v[2], e.areaW) ||
+            !ParseInt(v[3], e.areaH) || e.areaW < 1 || e.areaH < 1) {
+            why = "bad area: " + word;
+            return false;
+        }
+    } else if (word == "fade=right") {
+        e.fadeRight = true;
+    } else if (word == "align=left") {
+        e.alignLeft = true;
+    } else if (word == "outline=none") {
+        e.outlined = false;
     } else if (word.rfind("glyphs=", 0) == 0 || word.rfind("icons=", 0) == 0) {
         e.iconTiles = word[0] == 'i';
         e.glyphs = SplitBars(word.substr(word.find('=') + 1));
@@ -284,13 +303,23 @@ bool ParseManifestText(const std::string& text, const std::string& fileName, std
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
+        const int firstLine = lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A line ending in a backslash goes on in the next one, whose leading blanks are dropped:
+        // long word lists stay readable. A blank before the backslash keeps two options apart.
+        std::string next;
+        while (!line.empty() && line.back() == '\\' && std::getline(in, next)) {
+            ++lineNo;
+            if (!next.empty() && next.back() == '\r') next.pop_back();
+            line.pop_back();
+            line += next.substr(std::min(next.size(), next.find_first_not_of(" \t")));
+        }
         std::vector<std::string> words = SplitWords(line);
         if (words.empty() || words[0][0] == '#') continue;
 
         ManifestEntry e;
         e.path = words[0];
-        e.where = fileName + ":" + std::to_string(lineNo);
+        e.where = fileName + ":" + std::to_string(firstLine);
         std::string why;
         if (!IsSafeRelativePath(e.path)) {
             why = "path must be relative and stay inside the content folder";
@@ -312,6 +341,9 @@ bool ParseManifestText(const std::string& text, const std::string& fileName, std
             const int markBottom = (e.markY < 0 ? 0 : e.markY) + e.markH;
             if (why.empty() && (markRight > e.width || markBottom > e.height || (e.markW > 0 && e.cellsX * e.cellsY > 1))) {
                 why = "a mark must fit one picture that is not a sheet";
+            }
+            if (why.empty() && (e.areaX + e.areaW > e.width / e.cellsX || e.areaY + e.areaH > e.height / e.cellsY)) {
+                why = "the area must fit the picture (each cell of a sheet)";
             }
             if (!e.kindGiven) e.pictureKind = DefaultKind(e.path, e.shape);
         } else if (EndsWith(e.path, ".wav") || EndsWith(e.path, ".ogg")) {
@@ -373,7 +405,9 @@ bool ReadManifest(const std::string& dir, std::vector<ManifestEntry>& entries, s
         if (kept.width != e.width || kept.height != e.height || kept.shape != e.shape || kept.cellsX != e.cellsX ||
             kept.cellsY != e.cellsY || kept.glyphs != e.glyphs || kept.iconTiles != e.iconTiles || kindsClash ||
             wordsClash || kept.markW != e.markW || kept.markH != e.markH || kept.markX != e.markX ||
-            kept.markY != e.markY || kept.pointing != e.pointing) {
+            kept.markY != e.markY || kept.pointing != e.pointing || kept.areaX != e.areaX || kept.areaY != e.areaY ||
+            kept.areaW != e.areaW || kept.areaH != e.areaH || kept.fadeRight != e.fadeRight ||
+            kept.alignLeft != e.alignLeft || kept.outlined != e.outlined) {
             error = e.where + ": " + e.path + " differs from its line at " + kept.where;
             return false;
         }

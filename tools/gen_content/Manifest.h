@@ -56,6 +56,13 @@ struct ManifestEntry {
     int markW = 0, markH = 0;
     int markX = -1, markY = -1;  // -1: centred
     Pointing pointing = Pointing::Right;  // points=up|down|left|right
+    // area=X,Y,W,H: the picture's style fills only this box of the picture (of each cell of a
+    // sheet), the rest stays clear; words not placed by at= are written inside it. Zero size when
+    // the style fills the whole.
+    int areaX = 0, areaY = 0, areaW = 0, areaH = 0;
+    bool fadeRight = false;  // fade=right: the style fades out towards its right end
+    bool alignLeft = false;  // align=left: words start at the left of their box, not centred
+    bool outlined = true;    // outline=none: words without their dark outline (on a dark plate)
 };
 
 // Reads every .txt file of the folder, in name order. Returns false with a message on the first

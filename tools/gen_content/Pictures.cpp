@@ -151,13 +151,14 @@ bool PictureMaker::FitText(const std::string& cp932, int maxW, int maxH, int lar
 }
 
 // White text with a one-pixel dark outline, ink box's top-left at (x, y); `ink` tints the fill.
-void PictureMaker::DrawLabel(Canvas& c, const TextMask& m, int x, int y, uint32_t ink, uint32_t outline)
+void PictureMaker::DrawLabel(Canvas& c, const TextMask& m, int x, int y, uint32_t ink, uint32_t outline,
+                             bool outlined)
 {
     auto cov = [&m](int mx, int my) -> int {
         if (mx < 0 || my < 0 || mx >= m.w || my >= m.h) return 0;
         return m.coverage[size_t(my) * m.w + mx];
     };
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = outlined ? 0 : 1; pass < 2; ++pass) {
         for (int my = -1; my <= m.h; ++my) {
             for (int mx = -1; mx <= m.w; ++mx) {
                 int px = x + mx, py = y + my;
@@ -178,9 +179,9 @@ void PictureMaker::DrawLabel(Canvas& c, const TextMask& m, int x, int y, uint32_
 }
 
 // The words of a picture, one line per '|', as large as fits the box (capped at `largest`),
-// centred in it.
+// centred in it, or from its left edge.
 void PictureMaker::DrawWords(Canvas& c, const std::string& utf8, int bx, int by, int bw, int bh, int largest,
-                             uint32_t ink)
+                             uint32_t ink, WordStyle style)
 {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -192,6 +193,7 @@ void PictureMaker::DrawWords(Canvas& c, const std::string& utf8, int bx, int by,
     }
     const int n = int(lines.size());
     const int lineH = bh / n;
+    const int edge = style.outlined ? 2 : 0;  // the outline's pixel on either side
     // One size for every line: the largest that fits all of them.
     std::vector<std::string> cp(n);
     for (int i = 0; i < n; ++i) {
@@ -202,7 +204,7 @@ void PictureMaker::DrawWords(Canvas& c, const std::string& utf8, int bx, int by,
         bool fits = true;
         for (int i = 0; i < n && fits; ++i) {
             const TextMask& m = RenderText(cp[i], size);
-            fits = m.w == 0 || (m.w + 2 <= bw && m.h + 2 <= lineH);
+            fits = m.w == 0 || (m.w + edge <= bw && m.h + edge <= lineH);
         }
         if (!fits) continue;
         for (int i = 0; i < n; ++i) {
@@ -210,7 +212,8 @@ void PictureMaker::DrawWords(Canvas& c, const std::string& utf8, int bx, int by,
             if (m.w == 0) continue;
             // Lines sit on a common baseline so mixed glyph heights stay level.
             const int y = by + lineH * i + (lineH - size) / 2 + m.offsetY - std::max(0, (size - lineH) / 2);
-            DrawLabel(c, m, bx + (bw - m.w) / 2, std::clamp(y, by, by + bh - m.h), ink, 0x000000u);
+            DrawLabel(c, m, style.left ? bx + edge / 2 : bx + (bw - m.w) / 2, std::clamp(y, by, by + bh - m.h), ink,
+                      0x000000u, style.outlined);
         }
         return;
     }
@@ -280,6 +283,20 @@ void PictureMaker::DrawPanel(Canvas& c, int x0, int y0, int w, int h, uint32_t h
             const uint32_t rgb = Mix(fill, border, edge);
             const int a = int(std::lround((fillA + (255 - fillA) * edge) * cover));
             Over(c.px[size_t(y0 + py) * c.w + x0 + px], rgb, a);
+        }
+    }
+}
+
+// Alpha falling off from the middle of the box to nothing at its right end: a band with no edge
+// of its own on that side, under text the game writes past it.
+void PictureMaker::FadeOutRight(Canvas& c, int x0, int y0, int w, int h)
+{
+    const int from = w / 2;
+    for (int px = from; px < w; ++px) {
+        const double keep = w - 1 > from ? double(w - 1 - px) / double(w - 1 - from) : 0.0;
+        for (int py = 0; py < h; ++py) {
+            uint32_t& p = c.px[size_t(y0 + py) * c.w + x0 + px];
+            p = (p & 0x00FFFFFFu) | (uint32_t(std::lround((p >> 24) * keep)) << 24);
         }
     }
 }
@@ -513,12 +530,14 @@ void PictureMaker::DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, i
             break;
         case PictureKind::Overlay:
             DrawOverlay(c, x0, y0, w, h, hue);
-            if (!words.empty()) DrawWords(c, words, x0 + 4, y0, std::min(w - 8, 80), h, 16, 0xFFFFFFu);
+            if (!words.empty()) DrawWords(c, words, x0 + 4, y0, std::min(w - 8, 80), h, 16, 0xFFFFFFu, StyleOf(e));
             return;
         case PictureKind::Caption:
             // Labels placed by at= come after; a caption alone without words shows a rule.
             if (words.empty() && e.at.empty()) DrawOverlay(c, x0, y0, w, h, hue);
-            if (!words.empty()) DrawWords(c, words, x0 + 2, y0 + 1, w - 4, h - 2, std::min(64, h * 3 / 5), 0xFFFFFFu);
+            if (!words.empty()) {
+                DrawWords(c, words, x0 + 2, y0 + 1, w - 4, h - 2, std::min(64, h * 3 / 5), 0xFFFFFFu, StyleOf(e));
+            }
             return;
         case PictureKind::Effect:
             DrawEffect(c, x0, y0, w, h, seed, e.shape, e.path.find("Shadow") != std::string::npos);
@@ -547,9 +566,10 @@ void PictureMaker::DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, i
             }
             return;
     }
+    if (e.fadeRight) FadeOutRight(c, x0, y0, w, h);
     if (!words.empty()) {
         const int pad = std::min(6, std::min(w, h) / 8);
-        DrawWords(c, words, x0 + pad, y0 + 1, w - 2 * pad, h - 2, largest, 0xFFFFFFu);
+        DrawWords(c, words, x0 + pad, y0 + 1, w - 2 * pad, h - 2, largest, 0xFFFFFFu, StyleOf(e));
     }
 }
 
@@ -613,6 +633,7 @@ bool PictureMaker::Make(const ManifestEntry& e, const std::string& outPath, std:
     c.w = e.width;
     c.h = e.height;
     c.px.assign(size_t(c.w) * c.h, 0);
+    const int ax = e.areaX, ay = e.areaY, aw = e.areaW, ah = e.areaH;
     if (!e.glyphs.empty() && !e.iconTiles) {
         DrawGlyphCells(c, e);  // digit sheets: glyphs on transparency
     } else if (e.cellsX * e.cellsY > 1 || e.iconTiles) {
@@ -620,10 +641,11 @@ bool PictureMaker::Make(const ManifestEntry& e, const std::string& outPath, std:
         const int cw = e.width / e.cellsX, ch = e.height / e.cellsY;
         for (int k = 0; k < e.cellsX * e.cellsY; ++k) {
             const std::string label = size_t(k) < e.glyphs.size() ? e.glyphs[k] : std::string();
-            DrawKind(c, e, (k % e.cellsX) * cw, (k / e.cellsX) * ch, cw, ch, e.path + "#" + std::to_string(k), label);
+            DrawKind(c, e, (k % e.cellsX) * cw + ax, (k / e.cellsX) * ch + ay, aw > 0 ? aw : cw, ah > 0 ? ah : ch,
+                     e.path + "#" + std::to_string(k), label);
         }
     } else if (!e.at.empty()) {
-        DrawKind(c, e, 0, 0, c.w, c.h, e.path, std::string());
+        DrawKind(c, e, ax, ay, aw > 0 ? aw : c.w, ah > 0 ? ah : c.h, e.path, std::string());
         // Separate labels in their own boxes ('|' between them), each group taking its share.
         size_t start = 0;
         bool more = true;
@@ -634,14 +656,14 @@ bool PictureMaker::Make(const ManifestEntry& e, const std::string& outPath, std:
                 const std::string label = e.words.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
                 const int bx = b.x + b.dx * (k % b.perRow), by = b.y + b.dy * (k / b.perRow);
                 if (!label.empty() && bx >= 0 && by >= 0 && bx + b.w <= c.w && by + b.h <= c.h) {
-                    DrawWords(c, label, bx, by, b.w, b.h, std::min(24, b.h * 3 / 4), 0xFFFFFFu);
+                    DrawWords(c, label, bx, by, b.w, b.h, std::min(24, b.h * 3 / 4), 0xFFFFFFu, StyleOf(e));
                 }
                 more = bar != std::string::npos;
                 start = bar + 1;
             }
         }
     } else {
-        DrawKind(c, e, 0, 0, c.w, c.h, e.path, e.words);
+        DrawKind(c, e, ax, ay, aw > 0 ? aw : c.w, ah > 0 ? ah : c.h, e.path, e.words);
     }
     if (!Save(c, outPath)) {
         error = "cannot write " + outPath;

@@ -11,6 +11,13 @@
 // the same path always gives the same file.
 uint32_t ContentHash(const std::string& text);
 
+// How a picture's words are set: from the left of their box or centred; with the dark outline
+// that keeps them readable over light ground, or without it where a pixel counts.
+struct WordStyle {
+    bool left = false;
+    bool outlined = true;
+};
+
 class PictureMaker {
 public:
     // Starts the kit headless (dummy video and audio unless the caller chose drivers).
@@ -36,11 +43,15 @@ private:
     int Font(int size);
     const TextMask& RenderText(const std::string& cp932, int size);
     bool FitText(const std::string& cp932, int maxW, int maxH, int largest, TextMask& mask);
-    void DrawLabel(Canvas& c, const TextMask& m, int x, int y, uint32_t ink, uint32_t outline);
-    void DrawWords(Canvas& c, const std::string& utf8, int bx, int by, int bw, int bh, int largest, uint32_t ink);
+    static WordStyle StyleOf(const ManifestEntry& e) { return WordStyle{e.alignLeft, e.outlined}; }
+
+    void DrawLabel(Canvas& c, const TextMask& m, int x, int y, uint32_t ink, uint32_t outline, bool outlined = true);
+    void DrawWords(Canvas& c, const std::string& utf8, int bx, int by, int bw, int bh, int largest, uint32_t ink,
+                   WordStyle style = {});
     void DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, int w, int h, const std::string& key,
                   const std::string& words);
     void DrawPanel(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, bool opaque);
+    void FadeOutRight(Canvas& c, int x0, int y0, int w, int h);
     void DrawBar(Canvas& c, int x0, int y0, int w, int h, uint32_t hue);
     void DrawOverlay(Canvas& c, int x0, int y0, int w, int h, uint32_t hue);
     void DrawEffect(Canvas& c, int x0, int y0, int w, int h, uint32_t seed, Shape shape, bool dark);
