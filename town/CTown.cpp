@@ -16,69 +16,6 @@ namespace {
 
 constexpr double kRadian = 0.001745329;  // a tenth of a degree
 
-// What a story trigger asks of its own flag.
-enum TriggerFlagRule : int {
-    FLAG_NOT_DONE,  // the flag is not 2: an event no other has to arm
-    FLAG_ARMED,     // the flag is 1: an event armed by an earlier one
-    FLAG_NONE,
-};
-
-// The further condition of a story trigger.
-enum TriggerNeed : int {
-    NEED_NOTHING,
-    NEED_DEPARTED,           // the gate was passed once
-    NEED_FIVE_RECRUITED,
-    NEED_FLOOR_TWO_REACHED,
-    NEED_OBTAINED_802,
-    NEED_MATERIALS_AND_120,  // one each of 561 and 567 and 120 money
-    NEED_ANY_MATERIAL,       // some item 500..599; also ends the chain when not held
-    NEED_ITEM_517,
-    NEED_TEN_CRAFTED,
-    NEED_ACHIEVEMENT_25,
-    NEED_FIVE_FLOORS_DONE,   // flags 516, 614, 615, 716 and 717 at 2
-    NEED_TWELVE_DEFEATS,
-    NEED_POST_GAME,          // flag 2014 at 1 or more and flag 54 at 0
-    NEED_FLAG_60_DONE,
-    NEED_TWO_806,
-};
-
-struct TownTrigger {
-    int event;
-    TriggerFlagRule rule;
-    int place;
-    TriggerNeed need;
-};
-
-// Tested in this order; the first that holds starts its event.
-constexpr TownTrigger kTownTriggers[26] = {
-    {30, FLAG_NOT_DONE, 0, NEED_NOTHING},
-    {46, FLAG_NOT_DONE, 0, NEED_DEPARTED},
-    {47, FLAG_NOT_DONE, 0, NEED_FIVE_RECRUITED},
-    {48, FLAG_NOT_DONE, 0, NEED_FLOOR_TWO_REACHED},
-    {31, FLAG_ARMED, 1, NEED_NOTHING},
-    {32, FLAG_ARMED, 2, NEED_NOTHING},
-    {49, FLAG_NOT_DONE, 2, NEED_OBTAINED_802},
-    {33, FLAG_ARMED, 3, NEED_NOTHING},
-    {34, FLAG_ARMED, 4, NEED_NOTHING},
-    {35, FLAG_ARMED, 5, NEED_NOTHING},
-    {37, FLAG_ARMED, 7, NEED_NOTHING},
-    {40, FLAG_ARMED, 4, NEED_NOTHING},
-    {41, FLAG_ARMED, 4, NEED_MATERIALS_AND_120},
-    {42, FLAG_NOT_DONE, 4, NEED_ANY_MATERIAL},
-    {43, FLAG_ARMED, 4, NEED_NOTHING},
-    {44, FLAG_ARMED, 4, NEED_ITEM_517},
-    {45, FLAG_ARMED, 4, NEED_TEN_CRAFTED},
-    {50, FLAG_NOT_DONE, 2, NEED_ACHIEVEMENT_25},
-    {51, FLAG_NOT_DONE, 2, NEED_FIVE_FLOORS_DONE},
-    {52, FLAG_NOT_DONE, 0, NEED_TWELVE_DEFEATS},
-    {60, FLAG_NONE, 0, NEED_POST_GAME},
-    {62, FLAG_NOT_DONE, 7, NEED_FLAG_60_DONE},
-    {67, FLAG_NOT_DONE, 7, NEED_TWO_806},
-    {61, FLAG_ARMED, 0, NEED_NOTHING},
-    {63, FLAG_ARMED, 0, NEED_NOTHING},
-    {64, FLAG_ARMED, 0, NEED_NOTHING},
-};
-
 bool AnyMaterialHeld()
 {
     for (int item = 500; item <= 599; ++item) {
@@ -199,40 +136,41 @@ void CTown::RunStockRules()
     }
 }
 
+bool TownTriggerNeedHolds(TriggerNeed need, const int* flags, const CPartyRoster& roster)
+{
+    const int32_t* count = ItemStock::count;
+    const int32_t* words = roster.words;
+    switch (need) {
+    case NEED_NOTHING: return true;
+    case NEED_DEPARTED: return words[Word::labyrinthEntries] >= 1;
+    case NEED_FIVE_RECRUITED: return roster.CountRecruited() >= 5;
+    case NEED_FLOOR_TWO_REACHED: return words[Word::deepestFloor] >= 2;
+    case NEED_OBTAINED_802: return ItemStock::obtained[802] >= 1;
+    case NEED_MATERIALS_AND_120: return count[561] >= 1 && count[567] >= 1 && roster.Get64(Word::money) >= 120;
+    case NEED_ANY_MATERIAL: return AnyMaterialHeld();
+    case NEED_ITEM_517: return count[517] >= 1;
+    case NEED_TEN_CRAFTED: return words[Word::itemsCrafted] >= 10;
+    case NEED_ACHIEVEMENT_25: return words[Word::achievementStates + 25] >= 2;
+    case NEED_FIVE_FLOORS_DONE:
+        return flags[516] == 2 && flags[614] == 2 && flags[615] == 2 && flags[716] == 2 && flags[717] == 2;
+    case NEED_TWELVE_DEFEATS: return words[Word::defeats] >= 12;
+    case NEED_POST_GAME: return flags[2014] >= 1 && flags[54] == 0;
+    case NEED_FLAG_60_DONE: return flags[60] == 2;
+    case NEED_TWO_806: return count[806] >= 2;
+    }
+    return false;
+}
+
 void CTown::RunTriggerChain()
 {
     const int* flags = events->eventFlags;
-    const int32_t* count = ItemStock::count;
-    const int32_t* words = roster->words;
     for (const TownTrigger& t : kTownTriggers) {
         if (facility != t.place) continue;
         if (t.rule == FLAG_NOT_DONE && flags[t.event] == 2) continue;
         if (t.rule == FLAG_ARMED && flags[t.event] != 1) continue;
-        bool holds = true;
-        switch (t.need) {
-        case NEED_NOTHING: break;
-        case NEED_DEPARTED: holds = words[Word::labyrinthEntries] >= 1; break;
-        case NEED_FIVE_RECRUITED: holds = roster->CountRecruited() >= 5; break;
-        case NEED_FLOOR_TWO_REACHED: holds = words[Word::deepestFloor] >= 2; break;
-        case NEED_OBTAINED_802: holds = ItemStock::obtained[802] >= 1; break;
-        case NEED_MATERIALS_AND_120:
-            holds = count[561] >= 1 && count[567] >= 1 && roster->Get64(Word::money) >= 120;
-            break;
-        case NEED_ANY_MATERIAL:
-            // Until the first material is shown to the shop, the shop's later scenes wait.
-            if (!AnyMaterialHeld()) return;
-            break;
-        case NEED_ITEM_517: holds = count[517] >= 1; break;
-        case NEED_TEN_CRAFTED: holds = words[Word::itemsCrafted] >= 10; break;
-        case NEED_ACHIEVEMENT_25: holds = words[Word::achievementStates + 25] >= 2; break;
-        case NEED_FIVE_FLOORS_DONE:
-            holds = flags[516] == 2 && flags[614] == 2 && flags[615] == 2 && flags[716] == 2 && flags[717] == 2;
-            break;
-        case NEED_TWELVE_DEFEATS: holds = words[Word::defeats] >= 12; break;
-        case NEED_POST_GAME: holds = flags[2014] >= 1 && flags[54] == 0; break;
-        case NEED_FLAG_60_DONE: holds = flags[60] == 2; break;
-        case NEED_TWO_806: holds = count[806] >= 2; break;
-        }
+        const bool holds = TownTriggerNeedHolds(t.need, flags, *roster);
+        // Until the first material is shown to the shop, the shop's later scenes wait.
+        if (t.need == NEED_ANY_MATERIAL && !holds) return;
         if (!holds) continue;
         // A story event whose script has not been written yet is passed over: starting a
         // stand-in would end at once and leave its flag where it was.

@@ -31,6 +31,9 @@ struct CraftRecipe {
     ItemAmount pairs[kRecipePairs];
 };
 
+// Whether a story trigger's further condition holds (its flag rule aside).
+bool TownTriggerNeedHolds(TriggerNeed need, const int* flags, const CPartyRoster& roster);
+
 // Value of CTown::destination that opens the camp menu instead of a place.
 constexpr int kDestinationCampMenu = 500;
 // A reward code at or above this is money: the amount is the code less this.

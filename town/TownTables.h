@@ -14,6 +14,44 @@ struct WarpPoint {
 constexpr int kWarpPointCount = 60;
 extern const WarpPoint kWarpPoints[kWarpPointCount];
 
+// The story triggers the town tests on every frame, in the order it tests them; the first that
+// holds starts its event.
+// What a story trigger asks of its own flag.
+enum TriggerFlagRule : int {
+    FLAG_NOT_DONE,  // the flag is not 2: an event no other has to arm
+    FLAG_ARMED,     // the flag is 1: an event armed by an earlier one
+    FLAG_NONE,
+};
+
+// The further condition of a story trigger.
+enum TriggerNeed : int {
+    NEED_NOTHING,
+    NEED_DEPARTED,           // the gate was passed once
+    NEED_FIVE_RECRUITED,
+    NEED_FLOOR_TWO_REACHED,
+    NEED_OBTAINED_802,
+    NEED_MATERIALS_AND_120,  // one each of 561 and 567 and 120 money
+    NEED_ANY_MATERIAL,       // some item 500..599; also ends the chain when not held
+    NEED_ITEM_517,
+    NEED_TEN_CRAFTED,
+    NEED_ACHIEVEMENT_25,
+    NEED_FIVE_FLOORS_DONE,   // flags 516, 614, 615, 716 and 717 at 2
+    NEED_TWELVE_DEFEATS,
+    NEED_POST_GAME,          // flag 2014 at 1 or more and flag 54 at 0
+    NEED_FLAG_60_DONE,
+    NEED_TWO_806,
+};
+
+struct TownTrigger {
+    int event;  // also the flag the rule reads
+    TriggerFlagRule rule;
+    int place;
+    TriggerNeed need;
+};
+
+constexpr int kTownTriggerCount = 26;
+extern const TownTrigger kTownTriggers[kTownTriggerCount];
+
 // One item of a shop's stock: offered once the deepest floor reaches minFloor, and, where the
 // row names them, once `obtained` has been obtained and while `notObtained` has not.
 struct StockRow {

@@ -12,6 +12,29 @@ constexpr Answer kAnswers[] = {
     {30, 1010, kNo},  // the prologue's hard mode
 };
 
+// What a drop or a chance decides, and how the player makes sure of it when the game does not
+// hold it yet.
+// Item 820 is the gift of floor 4's field boss, whose way the party may not have crossed; a chest
+// on floor 7 keeps another.
+constexpr Step kChestWith820[] = {Gate(701), EventParam(3, 781, Flag(781), Item(820)), Home()};
+// Item 567 only drops: enemy 171 roams all of floor 7.
+constexpr Step kFightFor567[] = {Gate(701), Grind(Item(567)), Home()};
+// The shop's crafting opens with scene 44, which takes item 517: floor 7's chests keep two.
+constexpr Step kChestWith517[] = {Gate(701), EventParam(3, 785, Flag(785), Item(517)), Home()};
+// The materials for ten crafts, from floor 7's enemies.
+constexpr Step kFightForMaterials[] = {Gate(701), Grind(Craftable(10)), Home()};
+// Ten field bosses beaten bring out floor 6's: one more from the first hunting ground whose boss
+// is out, and the square, where the count is acknowledged.
+constexpr Step kHuntAFieldBoss[] = {HuntFieldBoss(), Home(), Town()};
+// The scrolls' keepers count the items dropped in battle, up to 200: floor 14's enemies drop more.
+constexpr Step kFightForDrops[] = {Gate(1401), Grind(WordAtLeast(Word::itemsDropped, 200)), Home()};
+
+// Where the player hunts a field boss: the ones the route meets on its way, from their warp points.
+constexpr HuntingGround kHuntingGrounds[] = {
+    {100, 8100, 1001}, {101, 8101, 1001}, {70, 8070, 701}, {80, 8090, 801},
+    {150, 8150, 1502}, {160, 8160, 1601}, {170, 8170, 1701},
+};
+
 constexpr Step kRoute[] = {
     NewGame("the prologue, hard mode No"),
     Town(Flag(30)),
@@ -240,6 +263,7 @@ constexpr Step kRoute[] = {
     // companions on floor 1, the field boss's gift (item 820) too; thirty kinds of enemy beaten
     // on floor 4; the scene of floor 16 sent 48 to floor 11.
     Buy(13, 3),
+    Need(Item(820), kChestWith820, "the field boss's gift"),
     Gate(100),
     Event(127, Flag(127), Recruit(8)),
     Event(132, Flag(132), Recruit(14)),
@@ -433,6 +457,7 @@ constexpr Step kRoute[] = {
     FieldBoss(8070),
     Home(),
     Town(),
+    Need(WordAtLeast(Word::fieldBossesDefeated, 10), kHuntAFieldBoss, "ten field bosses beaten"),
     Gate(601),
     FieldBossJoins(8061, 26),
     Home(),
@@ -453,11 +478,15 @@ constexpr Step kRoute[] = {
     Event(911, Flag(911), Recruit(34)),
     Home(),
     // The umbrella is mended at the shop and brought back to floor 1.
+    NeedUnless(Item(567), Flag(41), kFightFor567, "a material for the umbrella"),
     Place(PLACE_SHOP, Flag(41), "the umbrella mended"),
     Gate(100),
     Event(121, Flag(121), Recruit(7)),
     Home(),
     // Ten crafts bring the shopkeeper; 255 raises and the five stones bring Pc29.
+    NeedUnless(Item(517), Flag(44), kChestWith517, "the shop's crafting"),
+    Place(PLACE_SHOP, Flag(44), "the shop's crafting opens"),
+    Need(Craftable(10), kFightForMaterials, "materials for ten crafts"),
     Craft(10, Recruit(13)),
     Train(255),
     Town(),
@@ -509,6 +538,7 @@ constexpr Step kRoute[] = {
     Event(924, Flag(924), Recruit(35)),
     Home(),
     // The four scrolls, Pc46's test and the barrier of floor 13.
+    Need(WordAtLeast(Word::itemsDropped, 200), kFightForDrops, "the scrolls' keepers"),
     Gate(1101),
     Event(1111, Flag(1111), Item(846)),
     Home(),

@@ -36,6 +36,68 @@
 
 namespace wholestory {
 
+// ---- the town's story triggers, told as a failed check tells them
+
+inline const TownTrigger* TownTriggerOf(int event)
+{
+    for (const TownTrigger& t : kTownTriggers) {
+        if (t.event == event) return &t;
+    }
+    return nullptr;
+}
+
+inline std::string HeldText(int item)
+{
+    return "item " + std::to_string(item) + " x" + std::to_string(ItemStock::count[item]);
+}
+
+// What a trigger's further condition asks, and what of it the game holds now.
+inline std::string TownNeedText(TriggerNeed need, const CGameSystem& s)
+{
+    const CPartyRoster& roster = *s.roster;
+    const int* flags = s.events->eventFlags;
+    const std::string money = std::to_string(roster.Get64(Word::money)) + " money";
+    switch (need) {
+    case NEED_NOTHING: return "nothing more";
+    case NEED_DEPARTED: return "a first departure (" + std::to_string(roster.words[Word::labyrinthEntries]) + " so far)";
+    case NEED_FIVE_RECRUITED: return "five recruited (" + std::to_string(roster.CountRecruited()) + " are)";
+    case NEED_FLOOR_TWO_REACHED: return "floor 2 reached (deepest " + std::to_string(roster.words[Word::deepestFloor]) + ")";
+    case NEED_OBTAINED_802: return "item 802 once obtained (" + std::to_string(ItemStock::obtained[802]) + ")";
+    case NEED_MATERIALS_AND_120:
+        return "one each of items 561 and 567 and 120 money (held: " + HeldText(561) + ", " + HeldText(567) + ", " + money + ")";
+    case NEED_ANY_MATERIAL: return "some item 500..599 held";
+    case NEED_ITEM_517: return "item 517 held (" + HeldText(517) + ")";
+    case NEED_TEN_CRAFTED: return "ten items crafted (" + std::to_string(roster.words[Word::itemsCrafted]) + " so far)";
+    case NEED_ACHIEVEMENT_25: return "achievement 25 won (its state is " + std::to_string(roster.words[Word::achievementStates + 25]) + ")";
+    case NEED_FIVE_FLOORS_DONE: {
+        std::string text = "flags 516, 614, 615, 716 and 717 at 2 (they are";
+        for (int f : {516, 614, 615, 716, 717}) text += " " + std::to_string(flags[f]);
+        return text + ")";
+    }
+    case NEED_TWELVE_DEFEATS: return "twelve defeats (" + std::to_string(roster.words[Word::defeats]) + " so far)";
+    case NEED_POST_GAME:
+        return "flag 2014 at 1 or more and flag 54 at 0 (they are " + std::to_string(flags[2014]) + " and " + std::to_string(flags[54]) + ")";
+    case NEED_FLAG_60_DONE: return "flag 60 at 2 (it is " + std::to_string(flags[60]) + ")";
+    case NEED_TWO_806: return "two of item 806 (" + HeldText(806) + ")";
+    }
+    return "an unknown condition";
+}
+
+// Why a town scene the step waited for did not play: where it plays, what its flag must be and
+// what else it needs, against the game's state.
+inline std::string TownSceneText(const CGameSystem& s, int event)
+{
+    const TownTrigger* t = TownTriggerOf(event);
+    if (t == nullptr) return "";
+    const int flag = s.events->eventFlags[event];
+    std::string text = "; scene " + std::to_string(event) + " plays in town place " + std::to_string(t->place);
+    if (t->rule == FLAG_ARMED) text += " once armed (flag at 1, it is " + std::to_string(flag) + ")";
+    else if (t->rule == FLAG_NOT_DONE) text += " until done (flag at 2, it is " + std::to_string(flag) + ")";
+    text += " and needs " + TownNeedText(t->need, s);
+    text += TownTriggerNeedHolds(t->need, s.events->eventFlags, *s.roster) ? ", which holds" : ", which does not hold";
+    return text;
+}
+
 // ---- the route's data
 
 enum StepKind {
@@ -57,6 +119,9 @@ enum StepKind {
     STEP_TRAIN,     // at the training house, raises bought ten at a time until `arg` were bought
     STEP_FORMATION, // at the party house, the four characters packed in `arg` in front and nobody behind
     STEP_GRIND,     // to and fro on this floor with the encounter key held, fighting, until the checks hold
+    STEP_NEED,      // in the square: unless the need (first check) or what makes it moot (second) holds,
+                    // the detour's steps are taken, then the need is asked again
+    STEP_HUNT,      // in the square: to the first hunting ground whose field boss is out, and beat it
     STEP_END,       // the route's last step: nothing more to do
 };
 
@@ -72,6 +137,7 @@ enum CheckKind {
     CHECK_GONE,      // no placed event a (param b) left on the floor: a boulder opened for the visit
     CHECK_WORD,      // roster word a >= b
     CHECK_BATTLES,   // battle count of character a >= b
+    CHECK_CRAFTABLE,  // the items crafted and the crafts the held materials still make reach a
 };
 
 struct Check {
@@ -89,6 +155,7 @@ constexpr Check Defeated(int enemy, int times = 1) { return {CHECK_DEFEATED, ene
 constexpr Check Gone(int number, int param) { return {CHECK_GONE, number, param}; }
 constexpr Check WordAtLeast(int word, int v) { return {CHECK_WORD, word, v}; }
 constexpr Check Battles(int c, int n) { return {CHECK_BATTLES, c, n}; }
+constexpr Check Craftable(int n) { return {CHECK_CRAFTABLE, n, 0}; }
 
 struct Step {
     StepKind kind;
@@ -97,6 +164,8 @@ struct Step {
     int param = -1;
     Check checks[3] = {};
     const char* note = "";
+    const Step* detour = nullptr;  // a need's way to make it hold
+    int detourLength = 0;
 };
 
 constexpr Step NewGame(const char* note = "") { return {STEP_NEW_GAME, 0, 0, -1, {}, note}; }
@@ -122,6 +191,20 @@ constexpr Step FieldBossJoins(int enemy, int character)
     return {STEP_FIELD_BOSS, enemy, 0, -1, {Defeated(enemy), Recruit(character)}, ""};
 }
 constexpr Step End() { return {STEP_END, 0, 0, -1, {}, ""}; }
+// What a later step waits on that a drop or a chance decides: taken from the detour's steps
+// (fighting for a drop, a chest, a field boss) whenever the game does not hold it yet.
+template <size_t N>
+constexpr Step Need(Check need, const Step (&detour)[N], const char* note = "")
+{
+    return {STEP_NEED, 0, 0, -1, {need}, note, detour, static_cast<int>(N)};
+}
+// The same, unless `moot` holds already (the scene the need serves has played).
+template <size_t N>
+constexpr Step NeedUnless(Check need, Check moot, const Step (&detour)[N], const char* note = "")
+{
+    return {STEP_NEED, 0, 0, -1, {need, moot}, note, detour, static_cast<int>(N)};
+}
+constexpr Step HuntFieldBoss() { return {STEP_HUNT, 0, 0, -1, {}, ""}; }
 // The event's own flag at 2 afterwards unless other checks are given.
 constexpr Step Event(int number, Check a = {}, Check b = {}, Check c = {}, const char* note = "")
 {
@@ -148,6 +231,14 @@ struct Answer {
     int event;
     int phase;
     int answer;
+};
+
+// A field boss the player may hunt when the story wants more of them beaten: its marker (whose
+// cooldown says whether it is out), its enemy and the warp point to its floor.
+struct HuntingGround {
+    int marker;
+    int enemy;
+    int warp;
 };
 
 // ---- the joypad
@@ -368,6 +459,8 @@ inline const char* StepName(StepKind k)
     case STEP_TRAIN: return "train";
     case STEP_FORMATION: return "formation";
     case STEP_GRIND: return "grind";
+    case STEP_NEED: return "need";
+    case STEP_HUNT: return "field boss hunt";
     case STEP_END: return "end";
     }
     return "?";
@@ -428,6 +521,38 @@ inline std::vector<Exit> ExitsTowards(const CGameSystem& s, int floor, int targe
 constexpr int kStepFrameLimit = 20000;
 constexpr int kHopelessBattleFrames = 4000;
 
+// The crafts the held materials still make when the shop's crafting makes the first recipe it
+// can, again and again, as the craft step does: sub recipes in the shop's order, each unlocked
+// once any of its items was obtained (a crafted result counts).
+inline int CraftsLeft(int upTo)
+{
+    static int32_t held[kItemIds];
+    static int32_t obtained[kItemIds];
+    std::copy(std::begin(ItemStock::count), std::end(ItemStock::count), held);
+    std::copy(std::begin(ItemStock::obtained), std::end(ItemStock::obtained), obtained);
+    int made = 0;
+    while (made < upTo) {
+        const RecipeRow* pick = nullptr;
+        for (const RecipeRow& r : kSubRecipes) {
+            bool unlocked = false, enough = true;
+            for (int item : r.unlockedBy) unlocked = unlocked || (item != 0 && obtained[item] >= 1);
+            for (const ItemAmount& m : r.materials) enough = enough && (m.item <= 0 || held[m.item] >= m.count);
+            if (unlocked && enough) {
+                pick = &r;
+                break;
+            }
+        }
+        if (pick == nullptr) break;
+        for (const ItemAmount& m : pick->materials) {
+            if (m.item > 0) held[m.item] -= m.count;
+        }
+        held[pick->result] += 1;
+        obtained[pick->result] = 1;
+        made += 1;
+    }
+    return made;
+}
+
 struct Player {
     // The route and its answers.
     static inline const Step* route = nullptr;
@@ -486,6 +611,7 @@ struct Player {
         walkingFrames = 0;
         grindHere = grindFrom = -1;
         grindBattles = 0;
+        detoursTaken = 0;
         pendingShot.clear();
         battleShot.clear();
         shotsTaken = shotsWritten = 0;
@@ -592,6 +718,13 @@ struct Player {
             if (why != nullptr) *why = "Pc" + std::to_string(c.a) + "'s battle count is " + std::to_string(roster.GetRecord(c.a)->battleCount) + ", below " +
                    std::to_string(c.b);
             return false;
+        case CHECK_CRAFTABLE: {
+            const int crafted = roster.words[Word::itemsCrafted];
+            if (crafted >= c.a || crafted + CraftsLeft(c.a - crafted) >= c.a) return true;
+            if (why != nullptr) *why = std::to_string(crafted) + " items crafted and the held materials make " +
+                   std::to_string(CraftsLeft(c.a - crafted)) + " more, not " + std::to_string(c.a);
+            return false;
+        }
         case CHECK_SCENE:
             if (s.sceneState == c.a) return true;
             if (why != nullptr) *why = std::string("the scene is ") + SceneName(s.sceneState);
@@ -615,6 +748,8 @@ struct Player {
         for (const Check& c : step.checks) {
             std::string why;
             if (!Holds(s, c, &why)) {
+                // A town scene that did not play says what it waits on.
+                if ((step.kind == STEP_PLACE || step.kind == STEP_TOWN) && c.kind == CHECK_FLAG) why += TownSceneText(s, c.a);
                 Fail(s, "its check failed: " + why);
                 return;
             }
@@ -623,6 +758,12 @@ struct Player {
         if (step.kind == STEP_EVENT || step.kind == STEP_EVENT_TO_TITLE) what += " " + std::to_string(step.event);
         else if (step.kind != STEP_HOME && step.kind != STEP_TOWN && step.kind != STEP_NEW_GAME) what += " " + std::to_string(step.arg);
         if (step.note[0]) what += std::string(" (") + step.note + ")";
+        EndStep(s, what);
+    }
+
+    // The step is over, logged as `what`: on to the next one.
+    static void EndStep(CGameSystem& s, const std::string& what)
+    {
         Log(s, what);
         if (!detour.empty()) {
             detour.erase(detour.begin());
@@ -1190,8 +1331,62 @@ struct Player {
         case STEP_TRAIN: DoTrain(s, step.arg); break;
         case STEP_FORMATION: DoFormation(s, step); break;
         case STEP_GRIND: DoGrind(s, step); break;
+        case STEP_NEED: DoNeed(s, step); break;
+        case STEP_HUNT: DoHunt(s); break;
         case STEP_END: finished = true; break;
         }
+    }
+
+    // No need takes this many detours: each one ends only once its own check holds.
+    static constexpr int kDetourLimit = 8;
+
+    // In the settled square: the need holds (or is moot) and the step ends, or its detour is put
+    // in before it and the need is asked again when the detour is done.
+    static void DoNeed(CGameSystem& s, const Step& step)
+    {
+        if (!InTown(s)) return;
+        settled = SquareReady(s) ? settled + 1 : 0;
+        if (settled < 3) {
+            TowardsPlace(s, 0);
+            return;
+        }
+        const std::string about = step.note[0] ? std::string(" (") + step.note + ")" : "";
+        std::string why;
+        const bool held = Holds(s, step.checks[0], &why) || (step.checks[1].kind != CHECK_NONE && Holds(s, step.checks[1], nullptr));
+        if (held && takeEveryDetour && detoursTaken == 0) why = "held, taken anyway";
+        else if (held) {
+            detoursTaken = 0;
+            EndStep(s, "done: need" + about);
+            return;
+        }
+        if (detoursTaken >= kDetourLimit) {
+            Fail(s, "the need still does not hold after " + std::to_string(detoursTaken) + " detours: " + why);
+            return;
+        }
+        detoursTaken += 1;
+        Log(s, "need" + about + ": " + why + "; detour " + std::to_string(detoursTaken));
+        detour.insert(detour.begin(), step.detour, step.detour + step.detourLength);
+        stepFrames = stepStage = settled = 0;
+    }
+
+    // In the square: the first hunting ground whose field boss is out (a beaten one stays away
+    // for a number of departures), its warp point and the boss beaten once more.
+    static void DoHunt(CGameSystem& s)
+    {
+        if (!InTown(s) || !SquareReady(s)) return;
+        const CPartyRoster& roster = *s.roster;
+        for (int i = 0; i < huntingGroundCount; ++i) {
+            const HuntingGround& g = huntingGrounds[i];
+            if (s.labyrinth->FieldBossCooldown[g.marker] != 0) continue;
+            const int beaten = roster.words[Word::DefeatCounts + g.enemy];
+            Step boss = FieldBoss(g.enemy);
+            boss.checks[0] = Defeated(g.enemy, beaten + 1);
+            const Step hunt[] = {Gate(g.warp), boss};
+            EndStep(s, "field boss hunt: " + std::to_string(g.enemy) + " from warp point " + std::to_string(g.warp));
+            detour.insert(detour.begin(), std::begin(hunt), std::end(hunt));
+            return;
+        }
+        Fail(s, "no hunting ground's field boss is out");
     }
 
     // A recipe whose materials are all held in their counts.
@@ -1337,6 +1532,10 @@ struct Player {
     static inline int grindHere = -1;
     static inline int grindFrom = -1;
     static inline int grindBattles = 0;
+    static inline const HuntingGround* huntingGrounds = nullptr;
+    static inline int huntingGroundCount = 0;
+    static inline int detoursTaken = 0;  // by the current need step
+    static inline bool takeEveryDetour = false;  // each need's detour once, held or not
 
     // To and fro between two free cells with the encounter key held, so every step meets a
     // battle; home to rest when the front row runs low. Each battle fought counts as progress.

@@ -85,6 +85,11 @@ TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
     Player::routeLength = static_cast<int>(std::size(wholestory::kRoute));
     Player::answers = wholestory::kAnswers;
     Player::answerCount = static_cast<int>(std::size(wholestory::kAnswers));
+    Player::huntingGrounds = wholestory::kHuntingGrounds;
+    Player::huntingGroundCount = static_cast<int>(std::size(wholestory::kHuntingGrounds));
+    // The detours that make a need hold are taken only when the seed leaves it unmet; for work on
+    // the route, DUSK_STORY_DETOURS=all takes each once.
+    Player::takeEveryDetour = EnvText("DUSK_STORY_DETOURS") == "all";
     Player::shots = partytest::ScreenshotDir();
     Player::frameLimit = 2000000;
     Player::logPath = logPath.string();
