@@ -523,13 +523,13 @@ constexpr int kHopelessBattleFrames = 4000;
 
 // The crafts the held materials still make when the shop's crafting makes the first recipe it
 // can, again and again, as the craft step does: sub recipes in the shop's order, each unlocked
-// once any of its items was obtained (a crafted result counts).
+// once any of its items was obtained. A recipe a crafted result would unlock is not counted on,
+// since the list the shop shows is made as the crafting opens.
 inline int CraftsLeft(int upTo)
 {
     static int32_t held[kItemIds];
-    static int32_t obtained[kItemIds];
+    const int32_t* obtained = ItemStock::obtained;
     std::copy(std::begin(ItemStock::count), std::end(ItemStock::count), held);
-    std::copy(std::begin(ItemStock::obtained), std::end(ItemStock::obtained), obtained);
     int made = 0;
     while (made < upTo) {
         const RecipeRow* pick = nullptr;
@@ -547,7 +547,6 @@ inline int CraftsLeft(int upTo)
             if (m.item > 0) held[m.item] -= m.count;
         }
         held[pick->result] += 1;
-        obtained[pick->result] = 1;
         made += 1;
     }
     return made;
@@ -703,8 +702,11 @@ struct Player {
         case CHECK_GONE:
             for (const CEvent* e : s.events->placedEvents) {
                 if (e != nullptr && e->Number == c.a && e->Param == c.b) {
-                    if (why != nullptr) *why = "event " + std::to_string(c.a) + ":" + std::to_string(c.b) + " still stands at (" +
-                           std::to_string(e->CellX) + ", " + std::to_string(e->CellY) + ")";
+                    if (why != nullptr) {
+                        *why = "event " + std::to_string(c.a) + ":" + std::to_string(c.b) + " still stands at (" +
+                               std::to_string(e->CellX) + ", " + std::to_string(e->CellY) + ")";
+                        if (c.a == 13) *why += SealHolds(*s.events, roster, c.b) ? ", though its seal holds" : "; its seal does not hold";
+                    }
                     return false;
                 }
             }
