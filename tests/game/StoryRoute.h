@@ -17,8 +17,8 @@ constexpr Answer kAnswers[] = {
 // Item 820 is the gift of floor 4's field boss, whose way the party may not have crossed; a chest
 // on floor 7 keeps another.
 constexpr Step kChestWith820[] = {Gate(701), EventParam(3, 781, Flag(781), Item(820)), Home()};
-// Item 567 only drops: enemy 171 roams all of floor 7.
-constexpr Step kFightFor567[] = {Gate(701), Grind(Item(567)), Home()};
+// Item 567 only drops: enemies 171 and 180 roam the inner part of floor 8.
+constexpr Step kFightFor567[] = {Gate(801), Grind(Item(567)), Home()};
 // The shop's crafting opens with scene 44, which takes item 517: floor 7's chests keep two.
 constexpr Step kChestWith517[] = {Gate(701), EventParam(3, 785, Flag(785), Item(517)), Home()};
 // The materials for ten crafts, from floor 7's enemies.

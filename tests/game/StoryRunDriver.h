@@ -580,6 +580,7 @@ struct Player {
     static inline int buyTries = 0;
     static inline int64_t lastCount = -1;
     static inline int rests = 0;
+    static inline int lastWarp = 0;  // the gate's warp point last taken
     static inline int lastWayFrom = -1;
     static inline int walkingFrames = 0;
 
@@ -605,7 +606,7 @@ struct Player {
         finished = false;
         frames = 0;
         lastScene = lastFloor = -1;
-        battles = rests = 0;
+        battles = rests = lastWarp = 0;
         lastWayFrom = -1;
         walkingFrames = 0;
         grindHere = grindFrom = -1;
@@ -907,8 +908,17 @@ struct Player {
         const int floor = s.labyrinth->Floor;
         rests += 1;
         Log(s, "resting: home and back to floor " + std::to_string(floor));
-        const Step back[] = {Home(), GateFor(floor), ToFloor(floor)};
-        detour.insert(detour.begin(), std::begin(back), std::end(back));
+        // Fighting on one floor goes on where it began: what drops there may not drop by
+        // another of the floor's warp points.
+        int warpFloor = 0;
+        for (const WarpPoint& p : kWarpPoints) warpFloor = p.id == lastWarp ? p.floor : warpFloor;
+        if (Current().kind == STEP_GRIND && warpFloor == floor) {
+            const Step back[] = {Home(), Gate(lastWarp)};
+            detour.insert(detour.begin(), std::begin(back), std::end(back));
+        } else {
+            const Step back[] = {Home(), GateFor(floor), ToFloor(floor)};
+            detour.insert(detour.begin(), std::begin(back), std::end(back));
+        }
         stepFrames = stepStage = 0;
     }
 
@@ -1037,6 +1047,7 @@ struct Player {
         pad.Press(town.WarpCursor + town.WarpScroll == index ? PAD_INPUT_1 : PAD_INPUT_DOWN);
         if (stepStage == 0) {
             stepStage = 1;
+            lastWarp = warp;
             Log(s, "gate: warp point " + std::to_string(warp));
         }
     }
