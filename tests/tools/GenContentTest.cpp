@@ -247,6 +247,7 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndTheStyleOfTheirKind)
         const char* path;
         int x0, y0, x1, y1;
         bool inked;
+        int least = 12;  // light pixels that make words
     };
     const Words words[] = {
         {"img1/T/見本.png", 4, 4, 116, 36, false},
@@ -266,14 +267,15 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndTheStyleOfTheirKind)
         // From the left of its box, nothing in the box's right part.
         {"img1/T/Corner.png", 144, 4, 162, 20, true},
         {"img1/T/Corner.png", 170, 4, 194, 20, false},
-        {"img1/T/Bare.png", 0, 0, 10, 14, true},
+        // Two letters of a 10-pixel font, no outline: fewer full-light pixels than a plate's words.
+        {"img1/T/Bare.png", 0, 0, 10, 14, true, 6},
     };
     for (const Words& c : words) {
         const int handle = LoadGraph(c.path);
         ASSERT_NE(handle, -1) << c.path;
         const int ink = InkIn(handle, c.x0, c.y0, c.x1, c.y1);
         if (c.inked) {
-            EXPECT_GE(ink, 12) << c.path << " shows no words in " << c.x0 << ".." << c.x1;
+            EXPECT_GE(ink, c.least) << c.path << " shows no words in " << c.x0 << ".." << c.x1;
         } else {
             EXPECT_EQ(ink, 0) << c.path << " has words drawn on it";
         }
