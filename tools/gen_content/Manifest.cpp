@@ -38,28 +38,16 @@ std::vector<std::string> SplitWords(const std::string& line)
     return words;
 }
 
-std::vector<std::string> SplitBars(const std::string& s)
+// The parts of a text between its separators; empty parts are kept.
+std::vector<std::string> SplitAt(const std::string& s, char separator)
 {
     std::vector<std::string> parts;
     size_t start = 0;
     while (true) {
-        size_t bar = s.find('|', start);
-        parts.push_back(s.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
-    return parts;
-}
-
-std::vector<std::string> SplitCommas(const std::string& s)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t comma = s.find(',', start);
-        parts.push_back(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
+        size_t at = s.find(separator, start);
+        parts.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
     }
     return parts;
 }
@@ -132,7 +120,7 @@ bool ParseOption(const std::string& word, ManifestEntry& e, std::string& why)
             return false;
         }
     } else if (word.rfind("at=", 0) == 0) {
-        std::vector<std::string> v = SplitCommas(word.substr(3));
+        std::vector<std::string> v = SplitAt(word.substr(3), ',');
         ManifestEntry::Boxes b;
         if ((v.size() != 7 && v.size() != 8) || !ParseInt(v[0], b.x) || !ParseInt(v[1], b.y) ||
             !ParseInt(v[2], b.w) || !ParseInt(v[3], b.h) || !ParseInt(v[4], b.dx) || !ParseInt(v[5], b.dy) ||
@@ -143,7 +131,7 @@ bool ParseOption(const std::string& word, ManifestEntry& e, std::string& why)
         }
         e.at.push_back(b);
     } else if (word.rfind("area=", 0) == 0) {
-        std::vector<std::string> v = SplitCommas(word.substr(5));
+        std::vector<std::string> v = SplitAt(word.substr(5), ',');
         if (v.size() != 4 || !ParseInt(v[0], e.areaX) || !ParseInt(v[1], e.areaY) || !ParseInt(v[2], e.areaW) ||
             !ParseInt(v[3], e.areaH) || e.areaW < 1 || e.areaH < 1) {
             why = "bad area: " + word;
@@ -157,7 +145,7 @@ bool ParseOption(const std::string& word, ManifestEntry& e, std::string& why)
         e.outlined = false;
     } else if (word.rfind("glyphs=", 0) == 0 || word.rfind("icons=", 0) == 0) {
         e.iconTiles = word[0] == 'i';
-        e.glyphs = SplitBars(word.substr(word.find('=') + 1));
+        e.glyphs = SplitAt(word.substr(word.find('=') + 1), '|');
     } else {
         why = "unknown option: " + word;
         return false;
