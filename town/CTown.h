@@ -31,6 +31,9 @@ struct CraftRecipe {
     ItemAmount pairs[kRecipePairs];
 };
 
+// Whether a recipe is offered: once any of the items that unlock it was obtained.
+bool RecipeUnlocked(const RecipeRow& recipe);
+
 // Whether a story trigger's further condition holds (its flag rule aside).
 bool TownTriggerNeedHolds(TriggerNeed need, const int* flags, const CPartyRoster& roster);
 

@@ -30,15 +30,15 @@ bool InStock(const StockRow& row, int deepestFloor)
     return row.notObtained == 0 || !Obtained(row.notObtained);
 }
 
-bool Unlocked(const RecipeRow& recipe)
+}  // namespace
+
+bool RecipeUnlocked(const RecipeRow& recipe)
 {
     for (int item : recipe.unlockedBy) {
         if (item != 0 && Obtained(item)) return true;
     }
     return false;
 }
-
-}  // namespace
 
 void CTown::BuildWarpList()
 {
@@ -95,7 +95,7 @@ void CTown::BuildCraftRecipes(int category)
     const int count = category == 0 ? kMainRecipeCount : category == 1 ? kSubRecipeCount : 0;
     int n = 0;
     for (int i = 0; i < count; ++i) {
-        if (!Unlocked(rows[i])) continue;
+        if (!RecipeUnlocked(rows[i])) continue;
         ShopList[n] = rows[i].result;
         for (int p = 0; p < kRecipePairs; ++p) CraftRecipes[n].pairs[p] = rows[i].materials[p];
         n += 1;

@@ -137,7 +137,7 @@ enum CheckKind {
     CHECK_GONE,      // no placed event a (param b) left on the floor: a boulder opened for the visit
     CHECK_WORD,      // roster word a >= b
     CHECK_BATTLES,   // battle count of character a >= b
-    CHECK_CRAFTABLE,  // the items crafted and the crafts the held materials still make reach a
+    CHECK_CRAFTABLE,  // the items crafted plus the crafts the held materials still make >= a
 };
 
 struct Check {
@@ -525,19 +525,24 @@ constexpr int kHopelessBattleFrames = 4000;
 // can, again and again, as the craft step does: sub recipes in the shop's order, each unlocked
 // once any of its items was obtained. A recipe a crafted result would unlock is not counted on,
 // since the list the shop shows is made as the crafting opens.
+// A recipe's materials, all held in their counts in `held`.
+inline bool MaterialsHeld(const ItemAmount (&materials)[kRecipePairs], const int32_t* held)
+{
+    for (const ItemAmount& m : materials) {
+        if (m.item > 0 && held[m.item] < m.count) return false;
+    }
+    return true;
+}
+
 inline int CraftsLeft(int upTo)
 {
     static int32_t held[kItemIds];
-    const int32_t* obtained = ItemStock::obtained;
     std::copy(std::begin(ItemStock::count), std::end(ItemStock::count), held);
     int made = 0;
     while (made < upTo) {
         const RecipeRow* pick = nullptr;
         for (const RecipeRow& r : kSubRecipes) {
-            bool unlocked = false, enough = true;
-            for (int item : r.unlockedBy) unlocked = unlocked || (item != 0 && obtained[item] >= 1);
-            for (const ItemAmount& m : r.materials) enough = enough && (m.item <= 0 || held[m.item] >= m.count);
-            if (unlocked && enough) {
+            if (RecipeUnlocked(r) && MaterialsHeld(r.materials, held)) {
                 pick = &r;
                 break;
             }
@@ -1402,15 +1407,6 @@ struct Player {
         Fail(s, "no hunting ground's field boss is out");
     }
 
-    // A recipe whose materials are all held in their counts.
-    static bool CanCraftNow(const CraftRecipe& r)
-    {
-        for (const ItemAmount& pair : r.pairs) {
-            if (pair.item > 0 && ItemStock::count[pair.item] < pair.count) return false;
-        }
-        return true;
-    }
-
     // The shop's crafting, sub recipes: the first recipe the held materials make, again and again,
     // until the shop has crafted `target` items or nothing more can be made (the step's check then
     // says how many were). A scene the count starts plays in the middle of the menus.
@@ -1436,7 +1432,7 @@ struct Player {
             }
             int e = -1;
             for (int i = 0; i <= town.ShopListLast && i < kShopListSize; ++i) {
-                if (town.ShopList[i] != 0 && CanCraftNow(town.CraftRecipes[i])) {
+                if (town.ShopList[i] != 0 && MaterialsHeld(town.CraftRecipes[i].pairs, ItemStock::count)) {
                     e = i;
                     break;
                 }

@@ -24,6 +24,24 @@ uint32_t AlphaOf(int handle, int x, int y)
     return KitTest_GetPixel(handle, x, y) >> 24;
 }
 
+// Pixels not fully transparent in the box.
+int OpaquePixelsIn(int handle, int x0, int y0, int x1, int y1)
+{
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) n += AlphaOf(handle, x, y) != 0;
+    }
+    return n;
+}
+
+// A picture of the generated content and its size; -1 when it does not load.
+int LoadSized(const char* path, int& w, int& h)
+{
+    const int handle = LoadGraph(path);
+    if (handle != -1) GetGraphSize(handle, &w, &h);
+    return handle;
+}
+
 // Light, nearly white pixels: the ink of words (their outline is dark, the plates under them too).
 int LightPixelsIn(int handle, int x0, int y0, int x1, int y1)
 {
@@ -77,17 +95,12 @@ TEST_F(PlaceholderPlaces, CorridorCountersAreClearButUnderTheirNumbers)
     };
     InFolder inContent(content);
     for (const Case& c : cases) {
-        const int handle = LoadGraph(c.path);
-        ASSERT_NE(handle, -1) << c.path;
         int w = 0, h = 0;
-        GetGraphSize(handle, &w, &h);
+        const int handle = LoadSized(c.path, w, h);
+        ASSERT_NE(handle, -1) << c.path;
         EXPECT_EQ(w, 800) << c.path;
         EXPECT_LE(c.top + h, c.next) << c.path << " runs into the counter below it";
-        int covered = 0;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < 600; ++x) covered += AlphaOf(handle, x, y) != 0;
-        }
-        EXPECT_EQ(covered, 0) << c.path << " is not clear over the field";
+        EXPECT_EQ(OpaquePixelsIn(handle, 0, 0, 600, h), 0) << c.path << " is not clear over the field";
         for (const Digit& d : c.digits) {
             const int y = std::min(h - 1, d.y + d.h / 2 - c.top);
             EXPECT_GT(AlphaOf(handle, d.x + 7, y), 0u) << c.path << ": no panel under the number at " << d.x;
@@ -105,10 +118,9 @@ TEST_F(PlaceholderPlaces, CorridorCountersAreClearButUnderTheirNumbers)
 TEST_F(PlaceholderPlaces, EnemyPlateLevelMarkEndsBeforeTheLevelsDigits)
 {
     InFolder inContent(content);
-    const int mark = LoadGraph("img1/Battle/Lv.png");
-    ASSERT_NE(mark, -1);
     int w = 0, h = 0;
-    GetGraphSize(mark, &w, &h);
+    const int mark = LoadSized("img1/Battle/Lv.png", w, h);
+    ASSERT_NE(mark, -1);
     int markRight = -1;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -155,11 +167,7 @@ TEST_F(PlaceholderPlaces, RowPicturesStayWithinTheirStep)
     int rows[8];
     ASSERT_EQ(LoadDivGraph("img3/Town/Base_LNB.png", 8, 1, 8, 603, 84, rows), 0);
     for (int r = 0; r < 8; ++r) {
-        int below = 0;
-        for (int y = 75; y < 84; ++y) {
-            for (int x = 0; x < 603; ++x) below += AlphaOf(rows[r], x, y) != 0;
-        }
-        EXPECT_EQ(below, 0) << "place " << r << " runs into the next place";
+        EXPECT_EQ(OpaquePixelsIn(rows[r], 0, 75, 603, 84), 0) << "place " << r << " runs into the next place";
         EXPECT_GT(AlphaOf(rows[r], 20, 37), 100u) << "place " << r;
         EXPECT_LT(AlphaOf(rows[r], 600, 37), 24u) << "place " << r << " ends in an edge under its description";
         EXPECT_GE(LightPixelsIn(rows[r], 0, 0, 300, 75), 20) << "place " << r << " shows no name";
@@ -172,10 +180,9 @@ TEST_F(PlaceholderPlaces, RowPicturesStayWithinTheirStep)
 TEST_F(PlaceholderPlaces, StatusExplanationCarriesWordsDownItsLength)
 {
     InFolder inContent(content);
-    const int page = LoadGraph("img1/Menu/Status_LExplain0.png");
-    ASSERT_NE(page, -1);
     int w = 0, h = 0;
-    GetGraphSize(page, &w, &h);
+    const int page = LoadSized("img1/Menu/Status_LExplain0.png", w, h);
+    ASSERT_NE(page, -1);
     EXPECT_EQ(w, 800);
     EXPECT_GE(h, 600);
     for (int y = 0; y + 150 <= h; y += 150) {
