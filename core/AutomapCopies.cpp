@@ -21,6 +21,9 @@ void AutomapCopyPath(char* out, size_t size, int slot, int floor)
 
 namespace {
 
+// What a working automap's file holds, for the line that tells it was not saved.
+constexpr const char* kFloorMaps = "the explored map of the floor";
+
 // Writes a map beside its target under a temporary name; true when all of it was written.
 bool WriteMapBeside(const char* target, const AutomapLines& grid, SafeFile& out)
 {
@@ -65,7 +68,7 @@ void CGameSystem::LoadFloorMap(int slot, int floor)
 {
     if (slot < 0 || slot > kSaveSlots || floor < 1 || floor > kSavedFloors) return;
     SafeFile out;
-    if (WriteBesideWorkingAutomap(slot, floor, out)) out.Commit();
+    if (!WriteBesideWorkingAutomap(slot, floor, out) || !out.Commit()) out.TellFailure(kFloorMaps);
 }
 
 bool PutWorkingAutomaps(int slot)
@@ -75,14 +78,18 @@ bool PutWorkingAutomaps(int slot)
     // cannot take them (read-only, full, a folder at a map's name) leaves all of them as they
     // were; the temporary files go with the SafeFiles.
     SafeFile staged[kSavedFloors];
-    for (int floor = 1; floor <= kSavedFloors; ++floor) {
-        if (!WriteBesideWorkingAutomap(slot, floor, staged[floor - 1])) return false;
-    }
-    for (const SafeFile& map : staged) {
-        if (!map.CanCommit()) return false;
+    for (SafeFile& map : staged) {
+        const int floor = int(&map - staged) + 1;
+        if (!WriteBesideWorkingAutomap(slot, floor, map) || !map.CanCommit()) {
+            map.TellFailure(kFloorMaps);
+            return false;
+        }
     }
     for (SafeFile& map : staged) {
-        if (!map.Commit()) return false;
+        if (!map.Commit()) {
+            map.TellFailure(kFloorMaps);
+            return false;
+        }
     }
     return true;
 }

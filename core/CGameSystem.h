@@ -163,6 +163,9 @@ public:
     // Settings file.
     void WriteSettings();
     void ReadSettings();
+    // The story's clear marks in the settings file: cleared, and cleared in hard mode or with
+    // all four pillars when those are set.
+    void WriteClearMarks(int hard, int allPillars);
 
     // The one integer encoding of the .ngd files.
     void WriteBigEndian(int64_t value, int width, FILE* file);
@@ -171,9 +174,11 @@ public:
     // Save slots: slot 1..5, slot 0 = a new game where a load accepts it. The writers and
     // LoadGame answer 1 when done and 0 when nothing was changed (a file that could not be
     // written, or a slot that is missing or damaged); the slot and the game stay as they were.
+    // A save writes the slot's header with its other files and puts them in place at once.
     int SaveGame(int slot);
     int LoadGame(int slot);
-    int WriteSlotHeader(int slot);
+    // The slot header's 21 bytes of the current game (the summary the slot lists show).
+    void WriteSlotHeader(FILE* file);
     void ReadSlotHeader(int slot);
     // The used flag (first byte) of a slot's header; a slot without a readable header is empty.
     int ReadSlotUsedFlag(int slot);

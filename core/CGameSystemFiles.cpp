@@ -1,6 +1,8 @@
 // The integer encoding of the .ngd files and the settings file save/sys.ngd.
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "GameFiles.h"
 #include "KitStatus.h"
@@ -12,6 +14,11 @@ namespace {
 
 constexpr const char* kSettingsFile = "save/sys.ngd";
 // The settings (0..6), the story's clear markers (7..9) and the reserved zeros (10..105).
+// The prologue of the next game reads the clear and pillar marks; the hard-mode one has no
+// reader.
+constexpr size_t kClearMark = 7;
+constexpr size_t kHardClearMark = 8;
+constexpr size_t kPillarClearMark = 9;
 constexpr int kClearMarkersEnd = 10;
 constexpr int kSettingsFileBytes = 106;
 
@@ -61,6 +68,27 @@ void CGameSystem::ReadSettings()
     fclose(f);
 }
 
+namespace {
+
+enum SettingsFileRead { SETTINGS_MISSING, SETTINGS_READ, SETTINGS_UNREADABLE };
+
+// The whole settings file into bytes. Missing counts a folder at the name too (no file to read);
+// a file that cannot be read is never written back.
+SettingsFileRead ReadSettingsFile(std::vector<uint8_t>& bytes)
+{
+    bytes.clear();
+    FILE* f = OpenGameFile(kSettingsFile, "rb");
+    if (f == nullptr) return errno == ENOENT || errno == EISDIR ? SETTINGS_MISSING : SETTINGS_UNREADABLE;
+    uint8_t chunk[4096];
+    size_t got = 0;
+    while ((got = fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+    const bool ok = ferror(f) == 0;
+    fclose(f);
+    return ok ? SETTINGS_READ : SETTINGS_UNREADABLE;
+}
+
+}  // namespace
+
 void CGameSystem::WriteSettings()
 {
     // The file is written whole under a temporary name and renamed into place, so a write that
@@ -73,22 +101,31 @@ void CGameSystem::WriteSettings()
         Kit_ReportUnwritableFile(kSettingsFile, "is a folder; the settings cannot be saved");
         return;
     }
-    uint8_t head[kSettingsFileBytes] = {};
-    FILE* old = OpenGameFile(kSettingsFile, "rb");
-    const size_t had = old != nullptr ? fread(head, 1, sizeof head, old) : 0;  // what it lacks stays 0
-    for (int i = 0; i < kSettings; ++i) head[i] = static_cast<uint8_t>(this->*kSettingRanges[i].setting);
-    for (int i = kClearMarkersEnd; i < kSettingsFileBytes; ++i) head[i] = 0;
-
-    SafeFile out(kSettingsFile);
-    bool ok = out.file() != nullptr && fwrite(head, 1, sizeof head, out.file()) == sizeof head;
-    if (old != nullptr) {
-        uint8_t chunk[4096];
-        size_t got = 0;
-        while (ok && had == sizeof head && (got = fread(chunk, 1, sizeof chunk, old)) > 0) {
-            ok = fwrite(chunk, 1, got, out.file()) == got;
-        }
-        ok = ok && ferror(old) == 0;
-        fclose(old);
+    std::vector<uint8_t> bytes;
+    if (ReadSettingsFile(bytes) == SETTINGS_UNREADABLE) {
+        Kit_ReportUnwritableFile(kSettingsFile, "cannot be read; the settings cannot be saved");
+        return;
     }
-    if (out.Close() && ok) out.Commit();
+    // What a short file lacks is zeros.
+    if (bytes.size() < size_t(kSettingsFileBytes)) bytes.resize(kSettingsFileBytes, 0);
+    for (int i = 0; i < kSettings; ++i) bytes[size_t(i)] = static_cast<uint8_t>(this->*kSettingRanges[i].setting);
+    for (int i = kClearMarkersEnd; i < kSettingsFileBytes; ++i) bytes[size_t(i)] = 0;
+    ReplaceFile(kSettingsFile, bytes.data(), bytes.size(), "the settings");
+}
+
+void CGameSystem::WriteClearMarks(int hard, int allPillars)
+{
+    // The settings file is never created for the marks: a missing one costs only them. The
+    // file keeps its length; one that ends before a mark grows to it, zeros between.
+    std::vector<uint8_t> bytes;
+    if (ReadSettingsFile(bytes) != SETTINGS_READ) return;
+    auto mark = [&bytes](size_t at) {
+        if (bytes.size() <= at) bytes.resize(at + 1, 0);
+        bytes[at] = 1;
+    };
+    // A clear mark already set (even above 1) stays as it is.
+    if (bytes.size() <= kClearMark || bytes[kClearMark] < 1) mark(kClearMark);
+    if (hard) mark(kHardClearMark);
+    if (allPillars) mark(kPillarClearMark);
+    ReplaceFile(kSettingsFile, bytes.data(), bytes.size(), "the story's clear marks");
 }

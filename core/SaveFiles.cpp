@@ -1,10 +1,12 @@
 #include "core/SaveFiles.h"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "GameFiles.h"
+#include "KitStatus.h"
 
 namespace fs = std::filesystem;
 
@@ -81,6 +83,8 @@ bool SafeFile::Open(const char* finalPath)
     // new file is made where nothing stands, so a link put there is never written through.
     RemoveLeftover(temp_);
     file_ = CreateGameFile(temp_);
+    if (file_ == nullptr) Failed("cannot be made", errno);
+    errno = 0;  // so that a failed write later names its own reason
     return file_ != nullptr;
 }
 
@@ -90,26 +94,58 @@ SafeFile::~SafeFile()
     if (!committed_ && temp_[0] != '\0') remove(temp_);
 }
 
+void SafeFile::Failed(const char* step, int error)
+{
+    if (reason_[0] != '\0') return;
+    if (error != 0) {
+        snprintf(reason_, sizeof reason_, "%s %s (%s)", temp_, step, strerror(error));
+    } else {
+        snprintf(reason_, sizeof reason_, "%s %s", temp_, step);
+    }
+}
+
 bool SafeFile::Close()
 {
     if (file_ == nullptr) return false;
     bool ok = fflush(file_) == 0 && ferror(file_) == 0;
     ok = fclose(file_) == 0 && ok;
+    if (!ok) Failed("cannot be written", errno);
     file_ = nullptr;
     closedOk_ = ok;
     return ok;
 }
 
-bool SafeFile::CanCommit() const
+bool SafeFile::CanCommit()
 {
-    return closedOk_ && !committed_ && !IsFolderAt(final_);
+    if (!closedOk_ || committed_) return false;
+    if (!IsFolderAt(final_)) return true;
+    Failed("cannot take the place of a folder", 0);
+    return false;
 }
 
 bool SafeFile::Commit()
 {
     if (!closedOk_ || committed_) return false;
     committed_ = rename(temp_, final_) == 0;
+    if (!committed_) Failed("cannot be renamed into place", errno);
     return committed_;
+}
+
+void SafeFile::TellFailure(const char* what) const
+{
+    if (final_[0] == '\0') return;
+    char why[320];
+    snprintf(why, sizeof why, "%s cannot be saved: %s", what, reason_[0] != '\0' ? reason_ : "a write failed");
+    Kit_ReportUnwritableFile(final_, why);
+}
+
+bool ReplaceFile(const char* path, const uint8_t* bytes, size_t size, const char* what)
+{
+    SafeFile out(path);
+    const bool written = out.file() != nullptr && fwrite(bytes, 1, size, out.file()) == size;
+    if (out.Close() && written && out.Commit()) return true;
+    out.TellFailure(what);
+    return false;
 }
 
 namespace {
@@ -207,4 +243,13 @@ bool WriteAutomapLines(FILE* file, const AutomapText& grid)
     }
     EndLines(lines);
     return WriteAutomapLines(file, lines);
+}
+
+bool ReplaceGridFile(const char* path, const AutomapText& grid, const char* what)
+{
+    SafeFile out(path);
+    const bool written = out.file() != nullptr && WriteAutomapLines(out.file(), grid);
+    if (out.Close() && written && out.Commit()) return true;
+    out.TellFailure(what);
+    return false;
 }

@@ -54,17 +54,28 @@ public:
     bool Close();
     // True when the file was written whole and nothing that a file cannot replace (a folder)
     // stands at its final name.
-    bool CanCommit() const;
+    bool CanCommit();
     // Renames the written file into place; true when done.
     bool Commit();
+    // Tells the player once, on the terminal, that what the file holds ("the settings") was not
+    // saved, and why: the first step that failed. The old file is kept.
+    void TellFailure(const char* what) const;
 
 private:
+    // Keeps why the first failing step failed, with errno's text when there is one.
+    void Failed(const char* step, int error);
+
     char final_[96] = {};
     char temp_[104] = {};
+    char reason_[192] = {};
     FILE* file_ = nullptr;
     bool closedOk_ = false;
     bool committed_ = false;
 };
+
+// Writes a whole file through a SafeFile: bytes under the temporary name, then renamed into
+// place. False, with the old file kept and the player told once why, when it cannot be done.
+bool ReplaceFile(const char* path, const uint8_t* bytes, size_t size, const char* what);
 
 // The characters of a floor grid file (an automap, or the terrain and decoration files the
 // labyrinth reads): by row and column, -1 where a read met the end of the file.
@@ -84,6 +95,9 @@ void BlankAutomap(AutomapText& grid);
 // Writes 128 lines of 128 characters, each followed by the bytes 13, 10; false when the write
 // failed.
 bool WriteAutomapLines(FILE* file, const AutomapText& grid);
+// Writes a whole grid file through a SafeFile; false, with the old file kept and the player told
+// once that what it holds was not saved, when it cannot be done.
+bool ReplaceGridFile(const char* path, const AutomapText& grid, const char* what);
 
 // An automap copied as it is written: the bytes of its 128 lines, each 128 characters and 13,
 // 10. A read past the end of the source gives its end-of-file value's low byte, 255, as the

@@ -1,11 +1,12 @@
 // Saving a game into a slot, loading it back with the repairs of older saves, and setting up
 // a new game.
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <iterator>
+#include <string>
 
 #include "GameFiles.h"
 #include "core/CGameSystem.h"
+#include "core/NewSlotFolder.h"
 #include "core/SaveFiles.h"
 #include "events/CEventManager.h"
 #include "labyrinth/CLabyrinth.h"
@@ -13,8 +14,6 @@
 #include "tables/CItemDatabase.h"
 #include "tables/CRosterRecord.h"
 #include "town/CTown.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -189,21 +188,20 @@ constexpr const char* kStateFiles[] = {"PCF01.ngd", "PAM01.ngd", "PAC01.ngd", "P
                                        "FOE01.ngd", "PEX01.ngd", "EVF01.ngd", "EEF01.ngd", "EEN01.ngd"};
 constexpr const char* kHeaderFile = "SHD01.ngd";
 
-// Creates folder/name and fills it with write; false when anything failed on the way.
+// Creates name in the new slot folder and fills it with write; false when anything failed on
+// the way.
 template <typename Write>
-bool WriteNewFile(const char* folder, const char* name, Write write)
+bool WriteNewFile(NewSlotFolder& folder, const char* name, Write write)
 {
-    char path[64];
-    snprintf(path, sizeof path, "%s/%s", folder, name);
-    FILE* f = OpenGameFile(path, "wb");
+    FILE* f = folder.CreateFile(name);
     if (f == nullptr) return false;
     bool ok = write(f);
     ok = fflush(f) == 0 && ferror(f) == 0 && ok;
     return fclose(f) == 0 && ok;
 }
 
-// Every file of the slot but its header, into an empty folder, in the order of a save.
-bool WriteSlotFiles(CGameSystem& s, const char* folder)
+// Every file of the slot into its new, empty folder, in the order of a save; the header last.
+bool WriteSlotFiles(CGameSystem& s, NewSlotFolder& folder)
 {
     for (const char* name : kStateFiles) {
         if (!WriteNewFile(folder, name, [&](FILE* f) {
@@ -226,11 +224,15 @@ bool WriteSlotFiles(CGameSystem& s, const char* folder)
         AutomapCopyName(name, sizeof name, floor);
         if (!WriteNewFile(folder, name, [&](FILE* f) { return WriteAutomapLines(f, grid); })) return false;
     }
-    return true;
+    return WriteNewFile(folder, kHeaderFile, [&](FILE* f) {
+        s.WriteSlotHeader(f);
+        return true;
+    });
 }
 
 bool IsWrittenBySave(const std::string& name)
 {
+    if (name == kHeaderFile) return true;
     for (const char* state : kStateFiles) {
         if (name == state) return true;
     }
@@ -246,69 +248,13 @@ bool IsWrittenBySave(const std::string& name)
     return false;
 }
 
-// Copies what a player may keep in a slot folder: files, folders of them and links (as links).
-// Anything else (a pipe, a device, a socket) holds no data to keep and stays behind; copying it
-// would fail every save into the slot.
-bool CopyKeptEntry(const fs::path& from, const fs::path& to)
+// What else a player keeps in the slot folder goes along into the new one. What stands at the
+// name of a file the save writes is replaced, and a write cut off is left behind.
+bool IsKeptBySave(const char* entry)
 {
-    std::error_code ec;
-    const fs::file_status status = fs::symlink_status(from, ec);
-    if (ec) return false;
-    if (fs::is_symlink(status)) {
-        fs::copy_symlink(from, to, ec);
-        return !ec;
-    }
-    if (fs::is_regular_file(status)) return fs::copy_file(from, to, ec) && !ec;
-    if (!fs::is_directory(status)) return true;
-    if (!fs::create_directory(to, ec)) return false;
-    fs::directory_iterator it(from, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        if (!CopyKeptEntry(it->path(), to / it->path().filename())) return false;
-    }
-    return !ec;
-}
-
-// The old slot's header (written after the save by the caller) and anything else kept in the
-// folder go along into the new one. What stands at the name of a file the save writes is
-// replaced, and a header that is no file is left behind: it read as an empty slot anyway.
-bool CarryOverOtherEntries(const char* folder, const char* fresh)
-{
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (IsWrittenBySave(name)) continue;
-        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) continue;  // a write cut off
-        if (name == kHeaderFile && !fs::is_regular_file(it->symlink_status(ec))) continue;
-        if (ec || !CopyKeptEntry(it->path(), fs::path(fresh) / name)) return false;
-    }
-    if (ec) return false;
-    fs::permissions(fresh, fs::status(folder, ec).permissions(), ec);
-    return !ec;
-}
-
-// The slot folder is replaced by the complete new one with two renames; if the second fails
-// the old folder goes back. A stop between them is resolved at the next start.
-bool SwapInSlot(int slot)
-{
-    char folder[32];
-    char fresh[32];
-    char old[32];
-    SlotFolder(folder, sizeof folder, slot);
-    SlotSiblingFolder(fresh, sizeof fresh, slot, ".new");
-    SlotSiblingFolder(old, sizeof old, slot, ".old");
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(old, ec))) fs::remove_all(old, ec);
-    fs::rename(folder, old, ec);
-    if (ec) return false;
-    fs::rename(fresh, folder, ec);
-    if (ec) {
-        std::error_code back;
-        fs::rename(old, folder, back);
-        return false;
-    }
-    fs::remove_all(old, ec);  // a leftover is removed at the next start
-    return true;
+    const std::string name = entry;
+    if (IsWrittenBySave(name)) return false;
+    return !(name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0);
 }
 
 // ---- reading
@@ -628,18 +574,15 @@ int CGameSystem::SaveGame(int slot)
     if (slot < 1 || slot > kSaveSlots) return 0;
     ResolveInterruptedSave(slot);
     char folder[32];
-    char fresh[32];
     SlotFolder(folder, sizeof folder, slot);
-    SlotSiblingFolder(fresh, sizeof fresh, slot, ".new");
     // The slot folders belong to the installation: a slot without one (or one the player made
     // read-only) is not saved into.
     if (!IsWritableFolder(folder)) return 0;
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(fresh, ec))) fs::remove_all(fresh, ec);
-    if (!fs::create_directory(fresh, ec)) return 0;
-
-    bool ok = WriteSlotFiles(*this, fresh) && CarryOverOtherEntries(folder, fresh) && SwapInSlot(slot);
-    if (!ok) fs::remove_all(fresh, ec);
+    // The header goes into the new folder with the rest, so the slot's summary and its game are
+    // always of one save; a save that fails anywhere leaves the old slot as it was.
+    NewSlotFolder fresh(slot);
+    const bool ok = fresh.Make() && WriteSlotFiles(*this, fresh) && fresh.CarryOver(folder, IsKeptBySave) &&
+                    fresh.SwapIn();
     return ok ? 1 : 0;
 }
 

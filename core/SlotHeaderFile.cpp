@@ -14,28 +14,21 @@ int32_t Low32(int64_t v)
 
 }  // namespace
 
-int CGameSystem::WriteSlotHeader(int slot)
+void CGameSystem::WriteSlotHeader(FILE* file)
 {
-    if (slot < 1 || slot > kSaveSlots) return 0;
     const CPartyRoster& r = *roster;
     int recruited = 0;
     for (int n = 0; n < 60; ++n) recruited += r.words[Word::recruitedFlags + n] >= 1 ? 1 : 0;
     int earned = 0;
     for (int i = 0; i < kAchievements; ++i) earned += r.words[Word::achievementStates + i] >= 2 ? 1 : 0;
 
-    char path[64];
-    SlotPath(path, sizeof path, slot, "SHD01.ngd");
-    SafeFile out(path);
-    FILE* f = out.file();
-    if (f == nullptr) return 0;
-    WriteBigEndian(1, 1, f);
-    WriteBigEndian(playTime, 4, f);
-    WriteBigEndian(r.words[Word::deepestFloor], 1, f);
-    WriteBigEndian(r.Get64(Word::money), 8, f);
-    WriteBigEndian(r.words[Word::battlesWon], 4, f);
-    WriteBigEndian(recruited, 1, f);
-    WriteBigEndian(earned, 2, f);
-    return out.Close() && out.Commit() ? 1 : 0;
+    WriteBigEndian(1, 1, file);
+    WriteBigEndian(playTime, 4, file);
+    WriteBigEndian(r.words[Word::deepestFloor], 1, file);
+    WriteBigEndian(r.Get64(Word::money), 8, file);
+    WriteBigEndian(r.words[Word::battlesWon], 4, file);
+    WriteBigEndian(recruited, 1, file);
+    WriteBigEndian(earned, 2, file);
 }
 
 int CGameSystem::ReadSlotUsedFlag(int slot)

@@ -129,9 +129,6 @@ void CLabyrinth::WriteAutomap(int floor)
     char path[32];
     WorkingAutomapPath(path, sizeof path, floor);
     // Written beside the old file and renamed into place; when it cannot be written the old
-    // map stays and the game goes on.
-    SafeFile out(path);
-    if (out.file() == nullptr) return;
-    WriteAutomapLines(out.file(), text);
-    if (out.Close()) out.Commit();
+    // map stays, the player is told once, and the game goes on.
+    ReplaceGridFile(path, text, "the explored map of the floor");
 }

@@ -429,8 +429,5 @@ void CLabyrinth::WriteTestMaze(int width, int height)
     for (int y = 0; y < kFloorSize; ++y) {
         for (int x = 0; x < kFloorSize; ++x) text.cell[y][x] = TerrainGrid[x][y] == 1 ? '#' : '.';
     }
-    SafeFile out("data/AA01.txt");
-    if (out.file() == nullptr) return;
-    WriteAutomapLines(out.file(), text);
-    if (out.Close()) out.Commit();
+    ReplaceGridFile("data/AA01.txt", text, "the map of the corridor's level");
 }

@@ -47,18 +47,46 @@ FILE* OpenGameFile(const char* path, const char* mode)
 
 FILE* CreateGameFile(const char* path)
 {
-    if (path == nullptr) return nullptr;
-    if (g_openHook != nullptr) g_openHook(path, "wb");
+    return CreateGameFileIn(AT_FDCWD, path, path);
+}
+
+FILE* CreateGameFileIn(int folder, const char* name, const char* gamePath)
+{
+    if (name == nullptr || gamePath == nullptr) return nullptr;
+    if (g_openHook != nullptr) g_openHook(gamePath, "wb");
     // O_EXCL refuses whatever stands at the name, a link included, so a link planted where the
     // game writes can never carry the write to a file outside the game's folder.
-    const int fd = ::open(path, O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0666);
+    const int fd = ::openat(folder, name, O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
     FILE* f = ::fdopen(fd, "wb");
     if (f == nullptr) {
+        const int error = errno;
         ::close(fd);
-        ::unlink(path);  // made just now by this call, so it is ours to take back
+        ::unlinkat(folder, name, 0);  // made just now by this call, so it is ours to take back
+        errno = error;
     }
     return f;
+}
+
+int OpenGameFolder(int folder, const char* name)
+{
+    if (name == nullptr) return -1;
+    return ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+int MakeGameFolderIn(int folder, const char* name, const char* gamePath)
+{
+    if (name == nullptr || gamePath == nullptr) return -1;
+    if (g_openHook != nullptr) g_openHook(gamePath, "wb");
+    if (::mkdirat(folder, name, 0777) != 0) return -1;
+    return OpenGameFolder(folder, name);
+}
+
+bool MakeGameLinkIn(int folder, const char* name, const char* target, const char* gamePath)
+{
+    if (name == nullptr || target == nullptr || gamePath == nullptr) return false;
+    if (g_openHook != nullptr) g_openHook(gamePath, "wb");
+    return ::symlinkat(target, folder, name) == 0;
 }
 
 bool IsWritableFolder(const char* path)

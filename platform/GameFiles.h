@@ -1,6 +1,8 @@
 // The files the game reads and writes itself with the C runtime (save slots, the settings file,
 // the automaps), opened through one place so that every reader agrees on what a file is.
 #pragma once
+#include <fcntl.h>  // AT_FDCWD, for the calls relative to a folder
+
 #include <cstdio>
 
 // fopen with the C runtime's modes, except that anything at the path that is not a regular
@@ -11,6 +13,18 @@ FILE* OpenGameFile(const char* path, const char* mode);
 // link: nullptr when anything is already at the path (a file, a folder, a link, even one that
 // points nowhere) or the file cannot be made. Its mode is 0666 less the umask, as fopen's.
 FILE* CreateGameFile(const char* path);
+
+// The same, relative to a folder opened with OpenGameFolder (or AT_FDCWD): the entry lands in
+// that folder whatever its name has come to stand for since. gamePath names the entry from the
+// game's folder, for the tests' file-open hook.
+FILE* CreateGameFileIn(int folder, const char* name, const char* gamePath);
+// The folder at name (relative to folder, or AT_FDCWD) opened for making entries in it, without
+// following a link; -1 when no folder stands there. The caller closes it.
+int OpenGameFolder(int folder, const char* name);
+// A new folder made where nothing stands and opened as OpenGameFolder does; -1 when it cannot be.
+int MakeGameFolderIn(int folder, const char* name, const char* gamePath);
+// A new link to target made where nothing stands; false when it cannot be.
+bool MakeGameLinkIn(int folder, const char* name, const char* target, const char* gamePath);
 
 // True when the folder exists and this process may create and remove entries in it.
 bool IsWritableFolder(const char* path);

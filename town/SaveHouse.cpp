@@ -185,9 +185,9 @@ void CTown::UpdateSaveHouse()
                 SaveHouseState = 22;
                 break;
             }
-            // The header is written only over a slot whose files went through, so a failed save
-            // leaves the slot's used flag and summary as they were.
-            const int saved = s.SaveGame(SaveSlot) == 1 && s.WriteSlotHeader(SaveSlot) == 1;
+            // The save writes the slot's header with its files, so a failed save leaves the
+            // slot's used flag and summary as they were.
+            const int saved = s.SaveGame(SaveSlot) == 1;
             SaveFailed = saved ? 0 : 1;
             if (saved) SlotUsedFlags[SaveSlot] = 1;
             s.ReadSlotHeader(SaveSlot);

@@ -4,7 +4,9 @@
 // name is neither written through nor left, and a seeded run of cut, flipped, filled, replaced
 // and limit-valued files never gets past the readers' checks.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -14,6 +16,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "KitTest.h"
@@ -192,7 +195,6 @@ protected:
         ItemStock::count[1500] = 7;
         objects.roster->records[5]->level = 33;
         ASSERT_EQ(sys().SaveGame(slot), 1);
-        ASSERT_EQ(sys().WriteSlotHeader(slot), 1);
     }
 };
 
@@ -264,8 +266,8 @@ TEST_F(SaveDamage, AFailedSaveAnywhereLeavesTheOldSlotByteForByte)
     ASSERT_EQ(before.size(), 117u);
     roster().Set64(Word::money, 777);
 
-    // A folder in the way of each state file, and of the first, a middle and the last character
-    // file and automap copy, in turn.
+    // A folder in the way of each state file, of the first, a middle and the last character
+    // file and automap copy, and of the header, in turn.
     static std::string blocked;
     KitTest_SetFileOpenHook([](const char* path, const char* mode) {
         const std::string p = path;
@@ -275,7 +277,7 @@ TEST_F(SaveDamage, AFailedSaveAnywhereLeavesTheOldSlotByteForByte)
     });
     const char* const names[] = {"PCF01.ngd", "PAM01.ngd", "PAC01.ngd", "PKO01.ngd", "PPC01.ngd", "FOE01.ngd",
                                  "PEX01.ngd", "EVF01.ngd", "EEF01.ngd", "EEN01.ngd", "C01.ngd",   "C28.ngd",
-                                 "C56.ngd",   "D01.txt",   "D25.txt",   "D50.txt"};
+                                 "C56.ngd",   "D01.txt",   "D25.txt",   "D50.txt",   "SHD01.ngd"};
     for (const std::string name : names) {
         blocked = "/" + name;
         EXPECT_EQ(sys().SaveGame(2), 0) << name;
@@ -301,8 +303,9 @@ TEST_F(SaveDamage, AFailedSaveAnywhereLeavesTheOldSlotByteForByte)
     ASSERT_EQ(sys().SaveGame(2), 1);
     ASSERT_EQ(sys().LoadGame(2), 1);
     EXPECT_EQ(roster().Get64(Word::money), 777);
-    // Saving does not write the header: it stays the old one until the caller writes it.
-    EXPECT_EQ(ReadFileBytes(SlotFile(2, "SHD01.ngd")), before.at("SHD01.ngd"));
+    // The header came with the files it sums up.
+    sys().ReadSlotHeader(2);
+    EXPECT_EQ(objects.town->SlotHeaderView.money, 777);
 }
 
 TEST_F(SaveDamage, ASaveReplacesWhatStandsAtAFileNameAndKeepsTheRestOfTheFolder)
@@ -313,14 +316,14 @@ TEST_F(SaveDamage, ASaveReplacesWhatStandsAtAFileNameAndKeepsTheRestOfTheFolder)
     fs::remove(SlotFile(3, "D50.txt"));
     fs::create_directory(SlotFile(3, "D50.txt"));
     WriteFileBytes(SlotFile(3, "notes.txt"), Bytes{'h', 'i'});
-    const Bytes header = ReadFileBytes(SlotFile(3, "SHD01.ngd"));
 
     roster().Set64(Word::money, 2024);
     ASSERT_EQ(sys().SaveGame(3), 1);
     EXPECT_EQ(ReadFileBytes(SlotFile(3, "EEN01.ngd")).size(), 4000u);
     EXPECT_EQ(ReadFileBytes(SlotFile(3, "D50.txt")).size(), 16640u);
     EXPECT_EQ(ReadFileBytes(SlotFile(3, "notes.txt")), (Bytes{'h', 'i'}));
-    EXPECT_EQ(ReadFileBytes(SlotFile(3, "SHD01.ngd")), header);
+    sys().ReadSlotHeader(3);
+    EXPECT_EQ(objects.town->SlotHeaderView.money, 2024);
     EXPECT_EQ(ReadFolder("save/save3").size(), 118u);
     ASSERT_EQ(sys().LoadGame(3), 1);
     EXPECT_EQ(roster().Get64(Word::money), 2024);
@@ -607,14 +610,285 @@ TEST_F(TempNames, ASlotsFilesAreWrittenThroughNoLinkAndOverNoLeftover)
     explored[130 * 9 + 4] = '#';
     WriteFileBytes("data/OD07.txt", explored);
     ASSERT_EQ(sys().SaveGame(2), 1);
-    ASSERT_EQ(sys().WriteSlotHeader(2), 1);
     ExpectNothingAtTheTemporaryNameIsFollowedOrLeft({
-        {"the slot header", "save/save2/SHD01.ngd", ReadFileBytes(SlotFile(2, "SHD01.ngd")),
-         [this] { EXPECT_EQ(sys().WriteSlotHeader(2), 1); }},
         {"a character file", "save/save2/C05.ngd", ReadFileBytes(SlotFile(2, "C05.ngd")),
          [this] { EXPECT_EQ(sys().SaveCharacter(2, 5), 1); }},
         {"a map copy", "save/save2/D07.txt", explored, [this] { EXPECT_EQ(sys().SaveFloorMap(2, 7), 1); }},
     });
+}
+
+// ---- a save's files go into the folder the save made, and take effect at one rename
+
+// A file-open hook for one save: when the game opens the entry whose path ends with `at`, `act`
+// runs once with that path.
+struct PlantAtOpen {
+    static inline std::string at;
+    static inline std::function<void(const std::string&)> act;
+    static void Hook(const char* path, const char*)
+    {
+        const std::string p = path;
+        if (at.empty() || p.size() < at.size() || p.compare(p.size() - at.size(), at.size(), at) != 0) return;
+        at.clear();
+        act(p);
+    }
+    PlantAtOpen(const std::string& where, std::function<void(const std::string&)> what)
+    {
+        at = where;
+        act = std::move(what);
+        KitTest_SetFileOpenHook(Hook);
+    }
+    ~PlantAtOpen()
+    {
+        KitTest_SetFileOpenHook(nullptr);
+        at.clear();
+        act = nullptr;
+    }
+    PlantAtOpen(const PlantAtOpen&) = delete;
+    PlantAtOpen& operator=(const PlantAtOpen&) = delete;
+};
+
+TEST_F(SaveDamage, ASaveKilledBeforeItsSwapIsTheOldSlotWholeAfterTheNextStart)
+{
+    SaveGameInto(1, 111);
+    WriteFileBytes(SlotFile(1, "notes.txt"), Bytes{'n'});
+    struct Case {
+        const char* what;
+        int slot;  // slot 1 holds a save, slot 2 is empty
+        const char* stopAt;
+    };
+    const Case cases[] = {
+        {"at the header's open, over a saved slot", 1, "/SHD01.ngd"},
+        {"at the header's open, into an empty slot", 2, "/SHD01.ngd"},
+        {"at the first state file's open", 1, "/PCF01.ngd"},
+        {"at the last map copy's open", 1, "/D50.txt"},
+        {"at a kept file's open", 1, "/notes.txt"},
+    };
+    roster().Set64(Word::money, 222);
+    for (const Case& c : cases) {
+        const std::string folder = "save/save" + std::to_string(c.slot);
+        const FolderBytes before = ReadFolder(folder);
+        fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            static const char* stopAt;
+            stopAt = c.stopAt;
+            KitTest_SetFileOpenHook([](const char* path, const char*) {
+                const std::string p = path;
+                const size_t n = strlen(stopAt);
+                if (p.size() >= n && p.compare(p.size() - n, n, stopAt) == 0) raise(SIGKILL);
+            });
+            sys().SaveGame(c.slot);
+            _exit(0);  // the stop was never reached
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << c.what << ": the save was not stopped";
+        ResolveInterruptedSaves();  // as the next start does
+        EXPECT_EQ(ReadFolder(folder), before) << c.what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder + ".new"))) << c.what;
+        EXPECT_EQ(sys().ReadSlotUsedFlag(c.slot), c.slot == 1 ? 1 : 0) << c.what;
+    }
+    ASSERT_EQ(sys().LoadGame(1), 1);
+    EXPECT_EQ(roster().Get64(Word::money), 111);
+}
+
+TEST_F(SaveDamage, ALinkPlantedAtASlotFilesOpenIsNotFollowedAndTheSaveFails)
+{
+    SaveGameInto(2, 555);
+    const FolderBytes before = ReadFolder("save/save2");
+    roster().Set64(Word::money, 777);
+    const char* const names[] = {"PEX01.ngd", "C28.ngd", "D07.txt", "SHD01.ngd"};
+    for (const char* name : names) {
+        for (Planted planted : {LINK_TO_FILE, LINK_TO_MISSING_FILE}) {
+            const std::string what = std::string(name) + (planted == LINK_TO_FILE ? ", a link to a file" : ", a link to nothing");
+            const OutsideFolder outside(dir.path());
+            const FolderBytes outsideBefore = outside.Tree();
+            {
+                const PlantAtOpen plant(std::string("/") + name, [&](const std::string& path) { Plant(path, planted, outside); });
+                EXPECT_EQ(sys().SaveGame(2), 0) << what;
+            }
+            EXPECT_EQ(outside.Tree(), outsideBefore) << what;
+            EXPECT_EQ(ReadFolder("save/save2"), before) << what;
+            EXPECT_FALSE(fs::exists(fs::symlink_status("save/save2.new"))) << what;
+        }
+    }
+    // Kept links stay links, and a kept folder's files are made in the new folder as well.
+    fs::create_directory(SlotFile(2, "notes"));
+    WriteFileBytes(SlotFile(2, "notes/a.txt"), Bytes{'a'});
+    const FolderBytes withNotes = ReadFolder("save/save2");
+    const OutsideFolder outside(dir.path());
+    const FolderBytes outsideBefore = outside.Tree();
+    {
+        const PlantAtOpen plant("/notes/a.txt", [&](const std::string& path) { Plant(path, LINK_TO_FILE, outside); });
+        EXPECT_EQ(sys().SaveGame(2), 0);
+    }
+    EXPECT_EQ(outside.Tree(), outsideBefore);
+    EXPECT_EQ(ReadFolder("save/save2"), withNotes);
+    ASSERT_EQ(sys().SaveGame(2), 1);
+    ASSERT_EQ(sys().LoadGame(2), 1);
+    EXPECT_EQ(roster().Get64(Word::money), 777);
+}
+
+TEST_F(SaveDamage, ANewSlotFolderSwappedWhileTheSaveRunsIsNeitherWrittenNorPutInPlace)
+{
+    SaveGameInto(3, 100);
+    const FolderBytes before = ReadFolder("save/save3");
+    roster().Set64(Word::money, 2024);
+    enum Swap { LINK_TO_OUTSIDE, OTHER_FOLDER };
+    struct Case {
+        const char* what;
+        const char* at;  // the open at which the folder's name is taken
+        Swap swap;
+    };
+    const Case cases[] = {
+        {"a link to a folder outside, at the first file", "/PCF01.ngd", LINK_TO_OUTSIDE},
+        {"a link to a folder outside, at the header", "/SHD01.ngd", LINK_TO_OUTSIDE},
+        {"another folder, at the header", "/SHD01.ngd", OTHER_FOLDER},
+    };
+    for (const Case& c : cases) {
+        const OutsideFolder outside(dir.path());
+        fs::create_directory(outside / "empty");
+        {
+            const PlantAtOpen plant(c.at, [&](const std::string&) {
+                fs::rename("save/save3.new", "save/moved");
+                if (c.swap == LINK_TO_OUTSIDE) fs::create_directory_symlink(outside / "empty", "save/save3.new");
+                if (c.swap == OTHER_FOLDER) fs::create_directory("save/save3.new");
+            });
+            EXPECT_EQ(sys().SaveGame(3), 0) << c.what;
+        }
+        EXPECT_TRUE(fs::is_empty(outside / "empty")) << c.what;
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status("save/save3"))) << c.what;
+        EXPECT_EQ(ReadFolder("save/save3"), before) << c.what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status("save/save3.new"))) << c.what;
+        fs::remove_all("save/moved");
+    }
+}
+
+TEST_F(TempNames, TheClearMarksReplaceALinkAtTheSettingsFileAndFollowNone)
+{
+    const OutsideFolder outside(dir.path());
+    WriteFileBytes(outside / "settings", Bytes{5, 5, 5, 5, 5, 5, 5, 0, 0, 0});
+    const FolderBytes outsideBefore = outside.Tree();
+    fs::create_symlink(outside / "settings", "save/sys.ngd");
+    sys().WriteClearMarks(0, 1);
+    EXPECT_EQ(outside.Tree(), outsideBefore);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("save/sys.ngd")));
+    EXPECT_EQ(ReadFileBytes("save/sys.ngd"), (Bytes{5, 5, 5, 5, 5, 5, 5, 1, 0, 1}));
+    EXPECT_FALSE(fs::exists(fs::symlink_status("save/sys.ngd.tmp")));
+}
+
+// Something put at a temporary name at the very moment the game creates the file there: the
+// write is refused, the old file kept, nothing outside changed, and the player told once.
+TEST_F(TempNames, WhatIsPlantedAtTheMomentOfTheOpenIsRefusedAndTold)
+{
+    sys().LoadGame(0);
+    const Bytes oldSettings(106, 7);
+    Bytes oldMap = BlankAutomapBytes();
+    oldMap[0] = '#';
+    struct Writer {
+        const char* path;
+        const char* told;  // the reason follows
+        std::function<void()> write;
+    };
+    const Writer writers[] = {
+        {"save/sys.ngd", "the settings cannot be saved", [this] { sys().WriteSettings(); }},
+        {"save/sys.ngd", "the story's clear marks cannot be saved", [this] { sys().WriteClearMarks(1, 1); }},
+        {"data/OD07.txt", "the explored map of the floor cannot be saved", [this] { objects.labyrinth->WriteAutomap(7); }},
+    };
+    for (const Writer& w : writers) {
+        for (const PlantedCase& p : kPlantedAtTemp) {
+            const std::string what = std::string(w.told) + ", " + p.what;
+            KitTest_Reset();  // each case is told anew
+            const OutsideFolder outside(dir.path());
+            const FolderBytes outsideBefore = outside.Tree();
+            const Bytes old = w.path[0] == 's' ? oldSettings : oldMap;
+            WriteFileBytes(w.path, old);
+            const std::string temp = std::string(w.path) + ".tmp";
+            testing::internal::CaptureStderr();
+            {
+                const PlantAtOpen plant(temp, [&](const std::string& path) { Plant(path, p.planted, outside); });
+                w.write();
+            }
+            w.write();  // the same again with nothing planted goes through, and tells nothing more
+            const std::string told = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(told, "duskhollow: " + std::string(w.path) + ": " + w.told + ": " + temp +
+                                " cannot be made (File exists)\n")
+                << what;
+            EXPECT_EQ(outside.Tree(), outsideBefore) << what;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(w.path))) << what;
+            EXPECT_NE(ReadFileBytes(w.path), old) << what << ": the second write did not go through";
+            std::error_code ec;
+            fs::remove_all(temp, ec);
+        }
+    }
+}
+
+// Standard error read through a pipe: a file would be cut short by the limit on file sizes.
+class StderrThroughPipe {
+public:
+    StderrThroughPipe()
+    {
+        fflush(stderr);
+        saved_ = dup(2);
+        if (pipe(ends_) == 0) dup2(ends_[1], 2);
+    }
+    ~StderrThroughPipe()
+    {
+        Restore();
+        if (ends_[0] >= 0) close(ends_[0]);
+    }
+    StderrThroughPipe(const StderrThroughPipe&) = delete;
+    StderrThroughPipe& operator=(const StderrThroughPipe&) = delete;
+    // What was written since; the lines are far shorter than the pipe holds.
+    std::string Text()
+    {
+        Restore();
+        std::string text;
+        char chunk[512];
+        ssize_t got = 0;
+        while ((got = read(ends_[0], chunk, sizeof chunk)) > 0) text.append(chunk, size_t(got));
+        return text;
+    }
+
+private:
+    void Restore()
+    {
+        if (saved_ < 0) return;
+        fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+        close(ends_[1]);
+        saved_ = -1;
+    }
+    int saved_ = -1;
+    int ends_[2] = {-1, -1};
+};
+
+// A write that fails for want of room keeps the old file and says why.
+TEST_F(TempNames, AFullDiskKeepsTheOldFileAndIsTold)
+{
+    sys().LoadGame(0);
+    WriteFileBytes("save/sys.ngd", Bytes(106, 7));
+    Bytes oldMap = BlankAutomapBytes();
+    oldMap[0] = '#';
+    WriteFileBytes("data/OD07.txt", oldMap);
+    StderrThroughPipe told;
+    {
+        savetest::FileSizeLimit disk;
+        disk.Set(50);
+        sys().WriteSettings();
+        objects.labyrinth->WriteAutomap(7);
+    }
+    EXPECT_EQ(told.Text(),
+              "duskhollow: save/sys.ngd: the settings cannot be saved: save/sys.ngd.tmp cannot be written (File too "
+              "large)\n"
+              "duskhollow: data/OD07.txt: the explored map of the floor cannot be saved: data/OD07.txt.tmp cannot be "
+              "written (File too large)\n");
+    EXPECT_EQ(ReadFileBytes("save/sys.ngd"), Bytes(106, 7));
+    EXPECT_EQ(ReadFileBytes("data/OD07.txt"), oldMap);
+    EXPECT_FALSE(fs::exists("save/sys.ngd.tmp"));
+    EXPECT_FALSE(fs::exists("data/OD07.txt.tmp"));
 }
 
 // ---- a seeded run of damaged files through every slot reader and the settings reader
@@ -681,7 +955,6 @@ TEST_F(SaveDamage, SeededDamageOfEveryFileKindIsRefusedOrClamped)
 {
     sys().LoadGame(0);
     ASSERT_EQ(sys().SaveGame(1), 1);
-    ASSERT_EQ(sys().WriteSlotHeader(1), 1);
     sys().WriteSettings();
     const char* const kinds[] = {"PCF01.ngd", "PAM01.ngd", "PAC01.ngd", "PKO01.ngd", "PPC01.ngd",
                                  "FOE01.ngd", "PEX01.ngd", "EVF01.ngd", "EEF01.ngd", "EEN01.ngd",

@@ -56,7 +56,6 @@ struct NewGameRun {
     {
         system.playTime = 3723;
         EXPECT_EQ(system.SaveGame(3), 1);
-        EXPECT_EQ(system.WriteSlotHeader(3), 1);
         return false;
     }
 };
@@ -712,7 +711,7 @@ TEST_F(SaveGame, SlotHeaderOfASaveAndOfMissingOrShortFiles)
     r.words[Word::battlesWon] = 70000;
     r.Set64(Word::money, 5000000000LL);
     sys().playTime = 86399;
-    ASSERT_EQ(sys().WriteSlotHeader(1), 1);
+    ASSERT_EQ(sys().SaveGame(1), 1);
     sys().ReadSlotHeader(1);
     const SlotHeader& h = objects.town->SlotHeaderView;
     EXPECT_EQ(h.used, 1);

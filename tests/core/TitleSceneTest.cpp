@@ -296,7 +296,6 @@ protected:
         sys().playTime = 3725;
         objects.roster->Set64(Word::money, 12345);
         ASSERT_EQ(sys().SaveGame(2), 1);
-        ASSERT_EQ(sys().WriteSlotHeader(2), 1);
         savetest::Bytes header(21, 0);
         header[0] = 1;
         savetest::WriteFileBytes(savetest::SlotFile(4, "SHD01.ngd"), header);

@@ -618,7 +618,7 @@ struct SecondRun {
             // The frame of the load: nothing has moved on yet, so a save now writes what was read.
             loadedFrame = frame;
             loadedPlayTime = system.playTime;
-            resaved = system.SaveGame(1) == 1 && system.WriteSlotHeader(1) == 1;
+            resaved = system.SaveGame(1) == 1;
         } else if (loadedFrame != 0 && system.town->facility == PLACE_SQUARE && system.town->squareState == 1) {
             loaded = Capture(system);
             loaded.playTime = loadedPlayTime;

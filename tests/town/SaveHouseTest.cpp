@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/SaveTestSupport.h"
 #include "tests/town/TownPlaceFixture.h"
 
 namespace fs = std::filesystem;
@@ -41,7 +42,6 @@ protected:
     {
         roster().Set64(Word::money, money);
         ASSERT_EQ(sys().SaveGame(slot), 1);
-        ASSERT_EQ(sys().WriteSlotHeader(slot), 1);
     }
 };
 
@@ -157,10 +157,12 @@ TEST_F(SaveHouse, ASaveMarksItsSlotAndShowsItsNewHeader)
 TEST_F(SaveHouse, ASaveThatFailsShowsTheFailureLineAndTheSlotKeepsItsLook)
 {
     SaveInto(1, 10);
+    const savetest::Bytes header = savetest::ReadFileBytes(savetest::SlotFile(1, "SHD01.ngd"));
+    roster().Set64(Word::money, 20);
     static bool blockHeader;
     blockHeader = false;
     KitTest_SetFileOpenHook([](const char* path, const char* mode) {
-        // A folder where the header's file would be written: its files are saved, the header not.
+        // A folder where the header's file would be written: the whole save fails.
         if (blockHeader && mode[0] == 'w' && std::string(path).find("SHD01.ngd") != std::string::npos) {
             fs::create_directory(path);
         }
@@ -202,7 +204,8 @@ TEST_F(SaveHouse, ASaveThatFailsShowsTheFailureLineAndTheSlotKeepsItsLook)
         EXPECT_EQ(town().SaveFailed, 0) << c.what;
     }
     KitTest_SetFileOpenHook(nullptr);
-    // The old game of slot 1 still loads.
+    // The old game of slot 1 still loads, under its own header.
+    EXPECT_EQ(savetest::ReadFileBytes(savetest::SlotFile(1, "SHD01.ngd")), header);
     ASSERT_EQ(sys().LoadGame(1), 1);
     EXPECT_EQ(roster().Get64(Word::money), 10);
 }

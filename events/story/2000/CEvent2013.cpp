@@ -3,9 +3,6 @@
 // and the scene moves to the town for the closing talks. Then the clear is marked in the
 // settings file, the post-game is opened and the party goes home as from any expedition. The
 // event never writes its own flag: the scene can be played again after the story is cleared.
-#include <cstdio>
-
-#include "GameFiles.h"
 #include "Kit.h"
 #include "core/CGameSystem.h"
 #include "events/CEventManager.h"
@@ -32,10 +29,6 @@ constexpr int kStrongerBoss = 9359;
 constexpr EventEnemy kLastBoss[] = {{13, kBoss, 1}};
 constexpr EventEnemy kStrongerLastBoss[] = {{13, kStrongerBoss, 1}};
 
-// The marks the prologue of the next game reads: bytes 7 and 9 (byte 8 is read by nobody).
-constexpr long kClearMark = 7;
-constexpr long kHardClearMark = 8;
-constexpr long kPillarClearMark = 9;
 constexpr int kPillarPrize = 300;
 
 constexpr int kSpeakers20[] = {1, 6, 108, 1, 2, 42, 44, 108, 11, 6, 108, 11,
@@ -107,21 +100,6 @@ bool AllPillarsDone(const CEventManager& events)
     return true;
 }
 
-// The clear marks, written in place: the settings file is never created here. A file that
-// cannot be opened for update costs only the marks.
-void WriteClearMarks(CGameSystem& system, bool hard, bool pillars)
-{
-    FILE* file = OpenGameFile("save/sys.ngd", "rb+");
-    if (file == nullptr) return;
-    // A file that ends before byte 7 reads -1 there, and grows by the mark.
-    if (fseek(file, kClearMark, SEEK_SET) == 0 && system.ReadBigEndian(1, file) < 1 &&
-        fseek(file, kClearMark, SEEK_SET) == 0)
-        system.WriteBigEndian(1, 1, file);
-    if (hard && fseek(file, kHardClearMark, SEEK_SET) == 0) system.WriteBigEndian(1, 1, file);
-    if (pillars && fseek(file, kPillarClearMark, SEEK_SET) == 0) system.WriteBigEndian(1, 1, file);
-    fclose(file);
-}
-
 // The ending: the story marked cleared, the marks written, the pillars' prize given once and
 // the pillars armed again, and the party taken home.
 int Ending(CEvent& event)
@@ -133,7 +111,7 @@ int Ending(CEvent& event)
     CPartyRoster& roster = *event.System->roster;
     const bool hard = roster.words[Word::HardMode] >= 1;
     const bool pillars = AllPillarsDone(*event.Manager);
-    WriteClearMarks(*event.System, hard, pillars);
+    event.System->WriteClearMarks(hard, pillars);
     if (hard || pillars) roster.words[Word::HardMode] = 0;
 
     if (pillars) {
