@@ -235,21 +235,12 @@ GridFileRead ReadAutomapFile(const char* path, AutomapText& grid)
     return found;
 }
 
-bool WriteAutomapLines(FILE* file, const AutomapText& grid)
+bool ReplaceGridFile(const char* path, const AutomapText& grid, const char* what)
 {
     AutomapLines lines;
     for (int y = 0; y < kMapSize; ++y) {
         for (int x = 0; x < kMapSize; ++x) lines.line[y][x] = static_cast<uint8_t>(grid.cell[y][x] & 0xFF);
     }
     EndLines(lines);
-    return WriteAutomapLines(file, lines);
-}
-
-bool ReplaceGridFile(const char* path, const AutomapText& grid, const char* what)
-{
-    SafeFile out(path);
-    const bool written = out.file() != nullptr && WriteAutomapLines(out.file(), grid);
-    if (out.Close() && written && out.Commit()) return true;
-    out.TellFailure(what);
-    return false;
+    return ReplaceFile(path, &lines.line[0][0], sizeof lines.line, what);
 }

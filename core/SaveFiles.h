@@ -92,11 +92,9 @@ enum GridFileRead : int {
 // Reads a grid file by counting bytes; a blank map of '.' when it cannot be opened.
 GridFileRead ReadAutomapFile(const char* path, AutomapText& grid);
 void BlankAutomap(AutomapText& grid);
-// Writes 128 lines of 128 characters, each followed by the bytes 13, 10; false when the write
-// failed.
-bool WriteAutomapLines(FILE* file, const AutomapText& grid);
-// Writes a whole grid file through a SafeFile; false, with the old file kept and the player told
-// once that what it holds was not saved, when it cannot be done.
+// Writes a whole grid file, 128 lines of 128 characters each followed by the bytes 13, 10,
+// through a SafeFile; false, with the old file kept and the player told once that what it holds
+// was not saved, when it cannot be done.
 bool ReplaceGridFile(const char* path, const AutomapText& grid, const char* what);
 
 // An automap copied as it is written: the bytes of its 128 lines, each 128 characters and 13,

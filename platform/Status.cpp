@@ -82,6 +82,7 @@ QuietStderr::QuietStderr()
 {
     std::fflush(stderr);
     saved_ = ::dup(2);
+    // The null device only swallows the lines; no file of the game is written here.
     const int null = ::open("/dev/null", O_WRONLY);
     if (saved_ >= 0 && null >= 0) ::dup2(null, 2);
     if (null >= 0) ::close(null);
