@@ -39,6 +39,8 @@ std::string SmallManifest()
         "img1/T/Beside.png 12 12 triangle points=down mark=6x9+6+2\n"
         "img1/T/Sheet.png 60 20 cells=3x1\n"
         "img3/T/Digits.png 195 15 cells=15x1 glyphs=0|1|2|3|4|5|6|7|8|9|.|/|%|?|-\n"
+        // The same digits drawn 9 apart by the screens
+        "img3/T/StepDigits.png 195 15 cells=15x1 step=9 glyphs=0|1|2|3|4|5|6|7|8|9|.|/|%|?|-\n"
         "img1/T/Icons.png 52 26 cells=2x1 icons=HP|炎\n"
         "img1/T/見本.png 120 40\n"
         "img1/T/Plate.png 120 40 words=はい\n"
@@ -303,31 +305,54 @@ TEST_F(GenContent, DigitCellsShowTenDifferentGlyphs)
     KitTest_Reset();
 
     InFolder inGame(out);
-    int cells[15];
-    ASSERT_EQ(LoadDivGraph("img3/T/Digits.png", 15, 15, 1, 13, 15, cells), 0);
-    std::vector<std::vector<uint32_t>> pictures;
-    for (int k = 0; k < 15; ++k) {
-        std::vector<uint32_t> px;
-        int ink = 0;
-        for (int y = 0; y < 15; ++y) {
-            for (int x = 0; x < 13; ++x) {
-                uint32_t p = KitTest_GetPixel(cells[k], x, y);
-                px.push_back(p);
-                // Bright pixels are the glyph's fill (its outline is black).
-                if ((p >> 24) != 0 && ((p >> 8) & 0xFF) >= 128) ++ink;
+    struct Case {
+        const char* path;
+        int step;  // 0: the glyphs centred in their 13-pixel cells
+    };
+    const Case cases[] = {{"img3/T/Digits.png", 0}, {"img3/T/StepDigits.png", 9}};
+    for (const Case& c : cases) {
+        int cells[15];
+        ASSERT_EQ(LoadDivGraph(c.path, 15, 15, 1, 13, 15, cells), 0) << c.path;
+        std::vector<std::vector<uint32_t>> pictures;
+        for (int k = 0; k < 15; ++k) {
+            std::vector<uint32_t> px;
+            int ink = 0;
+            for (int y = 0; y < 15; ++y) {
+                for (int x = 0; x < 13; ++x) {
+                    uint32_t p = KitTest_GetPixel(cells[k], x, y);
+                    px.push_back(p);
+                    // Bright pixels are the glyph's fill (its outline is black).
+                    if ((p >> 24) != 0 && ((p >> 8) & 0xFF) >= 128) ++ink;
+                }
+            }
+            EXPECT_GE(ink, 3) << c.path << " cell " << k << " shows no glyph";
+            EXPECT_EQ(KitTest_GetPixel(cells[k], 0, 0) >> 24, 0u) << c.path << " cell " << k << " is not on transparency";
+            pictures.push_back(px);
+        }
+        if (c.step == 0) {
+            // The dot is drawn over the right end of the digit before it (a decimal point, a
+            // colon), so nothing of it reaches the right half of its cell, where the next digit
+            // begins.
+            for (int y = 0; y < 15; ++y) {
+                for (int x = 7; x < 13; ++x) EXPECT_EQ(KitTest_GetPixel(cells[10], x, y) >> 24, 0u) << "dot at " << x << "," << y;
+            }
+        } else {
+            // Drawn a step apart, a digit with its outline keeps to the columns 1..step of its
+            // cell: the first column stays clear for what stands before the number, and the last
+            // is the next digit's clear first column.
+            for (int k = 0; k <= 10; ++k) {
+                for (int y = 0; y < 15; ++y) {
+                    for (int x = 0; x < 13; ++x) {
+                        if (x >= 1 && x <= c.step) continue;
+                        EXPECT_EQ(KitTest_GetPixel(cells[k], x, y) >> 24, 0u) << c.path << " cell " << k << " at " << x << "," << y;
+                    }
+                }
             }
         }
-        EXPECT_GE(ink, 3) << "cell " << k << " shows no glyph";
-        EXPECT_EQ(KitTest_GetPixel(cells[k], 0, 0) >> 24, 0u) << "cell " << k << " is not on transparency";
-        pictures.push_back(px);
-    }
-    // The dot is drawn over the right end of the digit before it (a decimal point, a colon), so
-    // nothing of it reaches the right half of its cell, where the next digit begins.
-    for (int y = 0; y < 15; ++y) {
-        for (int x = 7; x < 13; ++x) EXPECT_EQ(KitTest_GetPixel(cells[10], x, y) >> 24, 0u) << "dot at " << x << "," << y;
-    }
-    for (int i = 0; i < 15; ++i) {
-        for (int j = i + 1; j < 15; ++j) EXPECT_NE(pictures[i], pictures[j]) << "cells " << i << " and " << j;
+        for (int i = 0; i < 15; ++i) {
+            for (int j = i + 1; j < 15; ++j) EXPECT_NE(pictures[i], pictures[j]) << c.path << " cells " << i << " and " << j;
+        }
+        for (int cell : cells) DeleteGraph(cell);
     }
 }
 
@@ -367,6 +392,12 @@ TEST_F(GenContent, RefusesUnsafeOrBrokenManifests)
         {"img1/a.png 40 40 cells=1x2 area=0,0,40,21", "an area reaching past its cell"},
         {"img1/a.png 40 20 area=0,0,10", "an area missing a number"},
         {"img1/a.png 40 20 align=right", "an unknown alignment"},
+        {"img1/a.png 40 20 step=7", "a step on a picture without glyphs"},
+        {"img1/a.png 40 20 cells=2x1 icons=a|b step=7", "a step on an icon sheet"},
+        {"img1/a.png 40 20 cells=2x1 glyphs=1|2 step=21", "a step wider than a cell"},
+        {"img1/a.png 40 20 cells=2x1 glyphs=1|2 step=0", "a step of nothing"},
+        {"img3/T/Digits.png 195 15 cells=15x1 step=7 glyphs=0|1|2|3|4|5|6|7|8|9|.|/|%|?|-",
+         "a path listed twice with another step"},
     };
     for (const Case& c : cases) {
         TempDir bad;

@@ -120,12 +120,17 @@ TEST(Manifest, OptionalFieldsFollowTheSize)
     EXPECT_EQ(corner.at[0].dy, 15);
     EXPECT_EQ(corner.where, "test.txt:1");
 
+    const ManifestEntry digits = ParseOne("img3/T/n.png 345 30 cells=15x1 step=15 glyphs=0|1");
+    EXPECT_EQ(digits.step, 15);
+    EXPECT_EQ(digits.glyphs.size(), 2u);
+
     const ManifestEntry plain = ParseOne("img1/T/c.png 10 20 cells=2x1");
     EXPECT_FALSE(plain.kindGiven);
     EXPECT_TRUE(plain.words.empty());
     EXPECT_TRUE(plain.at.empty());
     EXPECT_EQ(plain.markW, 0);
     EXPECT_EQ(plain.areaW, 0);
+    EXPECT_EQ(plain.step, 0);
     EXPECT_FALSE(plain.alignLeft);
     EXPECT_FALSE(plain.fadeRight);
     EXPECT_TRUE(plain.outlined);

@@ -143,6 +143,11 @@ bool ParseOption(const std::string& word, ManifestEntry& e, std::string& why)
         e.alignLeft = true;
     } else if (word == "outline=none") {
         e.outlined = false;
+    } else if (word.rfind("step=", 0) == 0) {
+        if (!ParseInt(word.substr(5), e.step) || e.step < 1) {
+            why = "bad step: " + word;
+            return false;
+        }
     } else if (word.rfind("glyphs=", 0) == 0 || word.rfind("icons=", 0) == 0) {
         e.iconTiles = word[0] == 'i';
         e.glyphs = SplitAt(word.substr(word.find('=') + 1), '|');
@@ -325,6 +330,9 @@ bool ParseManifestText(const std::string& text, const std::string& fileName, std
                 why = "more glyphs than cells";
             }
             if (why.empty() && !e.at.empty() && e.words.empty()) why = "label boxes without words";
+            if (why.empty() && e.step > 0 && (e.glyphs.empty() || e.iconTiles || e.step > e.width / e.cellsX)) {
+                why = "a step is for the glyphs of a digit sheet, at most a cell wide";
+            }
             const int markRight = (e.markX < 0 ? 0 : e.markX) + e.markW;
             const int markBottom = (e.markY < 0 ? 0 : e.markY) + e.markH;
             if (why.empty() && (markRight > e.width || markBottom > e.height || (e.markW > 0 && e.cellsX * e.cellsY > 1))) {
@@ -395,7 +403,7 @@ bool ReadManifest(const std::string& dir, std::vector<ManifestEntry>& entries, s
             wordsClash || kept.markW != e.markW || kept.markH != e.markH || kept.markX != e.markX ||
             kept.markY != e.markY || kept.pointing != e.pointing || kept.areaX != e.areaX || kept.areaY != e.areaY ||
             kept.areaW != e.areaW || kept.areaH != e.areaH || kept.fadeRight != e.fadeRight ||
-            kept.alignLeft != e.alignLeft || kept.outlined != e.outlined) {
+            kept.alignLeft != e.alignLeft || kept.outlined != e.outlined || kept.step != e.step) {
             error = e.where + ": " + e.path + " differs from its line at " + kept.where;
             return false;
         }

@@ -39,6 +39,10 @@ struct ManifestEntry {
     int cellsY = 1;
     std::vector<std::string> glyphs;  // UTF-8 text of cell k
     bool iconTiles = false;           // glyphs sit on a tile instead of transparency
+    // step=N: the screens draw the sheet's digits N px apart (less than the cell is wide, so the
+    // cells overlap): each glyph with its outline stands in columns 1 to N of its cell, the first
+    // kept clear. 0: the glyphs are centred in their cells.
+    int step = 0;
     PictureKind pictureKind = PictureKind::Panel;
     bool kindGiven = false;  // named on the line rather than taken from DefaultKind
     std::string words;       // UTF-8 words the picture carries in the game ('|' breaks a line)

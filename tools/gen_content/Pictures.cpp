@@ -576,8 +576,12 @@ void PictureMaker::DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, i
 void PictureMaker::DrawGlyphCells(Canvas& c, const ManifestEntry& e)
 {
     const int cw = e.width / e.cellsX, ch = e.height / e.cellsY;
+    // The width a digit stands in: the step the screens draw the digits at, where a sheet gives
+    // one, or else its cell. A digit wider than the step would reach into the next digit and into
+    // whatever a screen writes one step after a number's last cell.
+    const int span = e.step > 0 ? e.step : cw;
     // Digit sheets share one size and one baseline, so a dot sits low like a decimal point: the
-    // largest size at which all ten digits fit their cells, placed by the digits' common ink box.
+    // largest size at which all ten digits fit their span, placed by the digits' common ink box.
     int size = 0;
     int inkTop = 0, inkHeight = 0;
     for (size = ch * 2; size >= 6; --size) {
@@ -589,7 +593,7 @@ void PictureMaker::DrawGlyphCells(Canvas& c, const ManifestEntry& e)
             bottom = std::max(bottom, m.offsetY + m.h);
             widest = std::max(widest, m.w);
         }
-        if (widest > 0 && widest + 2 <= cw && bottom - top + 2 <= ch) {
+        if (widest > 0 && widest + 2 <= span && bottom - top + 2 <= ch) {
             inkTop = top;
             inkHeight = bottom - top;
             break;
@@ -606,9 +610,16 @@ void PictureMaker::DrawGlyphCells(Canvas& c, const ManifestEntry& e)
         if (size >= 6) {
             m = RenderText(cp932, size);
             // The dot is drawn as a decimal point or one dot of a colon, its cell overlapping the
-            // digit before it, so it sits in the left quarter of its cell: in the gap after that
-            // digit rather than on the one after it.
-            x = e.glyphs[k] == "." ? std::max(1, cw / 4 + 1 - m.w / 2) : (cw - m.w) / 2;
+            // digit before it, so it sits near the left of its cell: in the gap after that digit
+            // rather than on the one after it. With a step the glyphs keep their cells' first
+            // column clear (a screen puts what comes before a number right up to its first cell)
+            // and end by the next step; the dot stands a fifth of a step in.
+            const int in = e.step > 0 ? 1 : 0;
+            if (e.glyphs[k] == ".") {
+                x = std::max(1 + in, (e.step > 0 ? span / 5 + 1 : cw / 4 + 1) - m.w / 2);
+            } else {
+                x = std::max(1 + in, (span - m.w) / 2 + in);
+            }
             y = (ch - inkHeight) / 2 - inkTop + m.offsetY;
             // Glyphs reaching past the digits (a dot's overshoot) are kept in the cell; taller ones
             // get their own smaller size below.
