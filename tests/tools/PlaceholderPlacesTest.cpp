@@ -60,27 +60,29 @@ int LightPixelsIn(int handle, int x0, int y0, int x1, int y1)
 }
 
 // A box on the screen, [x0, x1) x [y0, y1).
-struct Box {
+struct ScreenBox {
     int x0, y0, x1, y1;
     bool Holds(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
 };
 
-// The rightmost column, counted from a cell's left edge, that any of the digit cells 0..9 of a
-// sheet covers at all (their outline included); -1 when the sheet does not load.
-int DigitsRightEdge(const char* sheet, int cellW, int cellH)
+// The leftmost and rightmost columns, counted from a cell's left edge, that any of the digit cells
+// 0..9 of a sheet covers at all (their outline included); {-1, -1} when the sheet does not load.
+std::pair<int, int> DigitColumns(const char* sheet, int cellW, int cellH)
 {
     int cells[15];
-    if (LoadDivGraph(sheet, 15, 15, 1, cellW, cellH, cells) != 0) return -1;
-    int right = -1;
+    if (LoadDivGraph(sheet, 15, 15, 1, cellW, cellH, cells) != 0) return {-1, -1};
+    int left = cellW, right = -1;
     for (int k = 0; k <= 9; ++k) {
         for (int y = 0; y < cellH; ++y) {
             for (int x = 0; x < cellW; ++x) {
-                if (AlphaOf(cells[k], x, y) != 0) right = std::max(right, x);
+                if (AlphaOf(cells[k], x, y) == 0) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
             }
         }
     }
     for (int cell : cells) DeleteGraph(cell);
-    return right;
+    return {left, right};
 }
 
 class PlaceholderPlaces : public ::testing::Test {
@@ -159,17 +161,8 @@ TEST_F(PlaceholderPlaces, EnemyPlateLevelMarkEndsBeforeTheLevelsDigits)
     EXPECT_GE(LightPixelsIn(mark, 0, 0, w, h), 10) << "the mark shows no words";
     DeleteGraph(mark);
 
-    int cells[15];
-    ASSERT_EQ(LoadDivGraph("img3/System/NumberS.png", 15, 15, 1, 15, 18, cells), 0);
-    int digitLeft = 1000;
-    for (int k = 0; k <= 9; ++k) {
-        for (int y = 0; y < 18; ++y) {
-            for (int x = 0; x < 15; ++x) {
-                if (AlphaOf(cells[k], x, y) != 0) digitLeft = std::min(digitLeft, 12 + x);
-            }
-        }
-    }
-    for (int cell : cells) DeleteGraph(cell);
+    const int digitLeft = 12 + DigitColumns("img3/System/NumberS.png", 15, 18).first;
+    ASSERT_GE(digitLeft, 12) << "the digits do not load";
     ASSERT_GE(markRight, 3) << "the mark is blank";
     EXPECT_LT(markRight, digitLeft) << "the level's first digit is drawn over the mark";
 }
@@ -302,7 +295,7 @@ TEST_F(PlaceholderPlaces, AchievementTitlesStandClearOfTheirGrids)
         {"img3/Town/Scl_Other8.png", 154, 184},
     };
     for (const Case& c : cases) {
-        std::vector<Box> drawn;
+        std::vector<ScreenBox> drawn;
         for (int j = 0; j < 13; ++j) {
             const int x = 72 + 54 * j, y = c.firstRow;
             drawn.push_back({x - iconW / 2, y - iconH / 2, x + iconW / 2, y + iconH / 2});
@@ -318,7 +311,7 @@ TEST_F(PlaceholderPlaces, AchievementTitlesStandClearOfTheirGrids)
             for (int x = 0; x < w; ++x) {
                 if (!IsLight(KitTest_GetPixel(plate, x, y))) continue;
                 ++words;
-                hidden += std::any_of(drawn.begin(), drawn.end(), [&](const Box& b) { return b.Holds(x, c.top + y); });
+                hidden += std::any_of(drawn.begin(), drawn.end(), [&](const ScreenBox& b) { return b.Holds(x, c.top + y); });
             }
         }
         DeleteGraph(plate);
@@ -334,7 +327,7 @@ TEST_F(PlaceholderPlaces, AchievementTitlesStandClearOfTheirGrids)
 TEST_F(PlaceholderPlaces, TrainingCountsStandInsideTheirPanel)
 {
     InFolder inContent(content);
-    const int digitsRight = DigitsRightEdge("img3/System/NumberS.png", 15, 18);
+    const int digitsRight = DigitColumns("img3/System/NumberS.png", 15, 18).second;
     ASSERT_GE(digitsRight, 0);
     int w = 0, h = 0;
     const int panel = LoadSized("img1/Party/StatusLV.png", w, h);
