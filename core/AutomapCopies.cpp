@@ -78,8 +78,8 @@ bool PutWorkingAutomaps(int slot)
     // cannot take them (read-only, full, a folder at a map's name) leaves all of them as they
     // were; the temporary files go with the SafeFiles.
     SafeFile staged[kSavedFloors];
-    for (SafeFile& map : staged) {
-        const int floor = int(&map - staged) + 1;
+    for (int floor = 1; floor <= kSavedFloors; ++floor) {
+        SafeFile& map = staged[floor - 1];
         if (!WriteBesideWorkingAutomap(slot, floor, map) || !map.CanCommit()) {
             map.TellFailure(kFloorMaps);
             return false;

@@ -60,7 +60,7 @@ bool CopyLink(int from, int to, const char* name, const std::string& path, size_
 {
     std::vector<char> target(size + 2);
     const ssize_t got = ::readlinkat(from, name, target.data(), target.size());
-    // A link that grew since it was looked at is read again by nobody: the save fails.
+    // A link changed since it was looked at may have been cut short: the save fails.
     if (got < 0 || size_t(got) >= target.size() - 1) return false;
     target[size_t(got)] = '\0';
     return MakeGameLinkIn(to, name, target.data(), path.c_str());

@@ -671,13 +671,7 @@ TEST_F(SaveDamage, ASaveKilledBeforeItsSwapIsTheOldSlotWholeAfterTheNextStart)
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            static const char* stopAt;
-            stopAt = c.stopAt;
-            KitTest_SetFileOpenHook([](const char* path, const char*) {
-                const std::string p = path;
-                const size_t n = strlen(stopAt);
-                if (p.size() >= n && p.compare(p.size() - n, n, stopAt) == 0) raise(SIGKILL);
-            });
+            const PlantAtOpen stop(c.stopAt, [](const std::string&) { raise(SIGKILL); });
             sys().SaveGame(c.slot);
             _exit(0);  // the stop was never reached
         }
@@ -696,9 +690,12 @@ TEST_F(SaveDamage, ASaveKilledBeforeItsSwapIsTheOldSlotWholeAfterTheNextStart)
 TEST_F(SaveDamage, ALinkPlantedAtASlotFilesOpenIsNotFollowedAndTheSaveFails)
 {
     SaveGameInto(2, 555);
+    // A kept folder's files are made in the new folder the same way.
+    fs::create_directory(SlotFile(2, "notes"));
+    WriteFileBytes(SlotFile(2, "notes/a.txt"), Bytes{'a'});
     const FolderBytes before = ReadFolder("save/save2");
     roster().Set64(Word::money, 777);
-    const char* const names[] = {"PEX01.ngd", "C28.ngd", "D07.txt", "SHD01.ngd"};
+    const char* const names[] = {"PEX01.ngd", "C28.ngd", "D07.txt", "SHD01.ngd", "notes/a.txt"};
     for (const char* name : names) {
         for (Planted planted : {LINK_TO_FILE, LINK_TO_MISSING_FILE}) {
             const std::string what = std::string(name) + (planted == LINK_TO_FILE ? ", a link to a file" : ", a link to nothing");
@@ -713,18 +710,6 @@ TEST_F(SaveDamage, ALinkPlantedAtASlotFilesOpenIsNotFollowedAndTheSaveFails)
             EXPECT_FALSE(fs::exists(fs::symlink_status("save/save2.new"))) << what;
         }
     }
-    // Kept links stay links, and a kept folder's files are made in the new folder as well.
-    fs::create_directory(SlotFile(2, "notes"));
-    WriteFileBytes(SlotFile(2, "notes/a.txt"), Bytes{'a'});
-    const FolderBytes withNotes = ReadFolder("save/save2");
-    const OutsideFolder outside(dir.path());
-    const FolderBytes outsideBefore = outside.Tree();
-    {
-        const PlantAtOpen plant("/notes/a.txt", [&](const std::string& path) { Plant(path, LINK_TO_FILE, outside); });
-        EXPECT_EQ(sys().SaveGame(2), 0);
-    }
-    EXPECT_EQ(outside.Tree(), outsideBefore);
-    EXPECT_EQ(ReadFolder("save/save2"), withNotes);
     ASSERT_EQ(sys().SaveGame(2), 1);
     ASSERT_EQ(sys().LoadGame(2), 1);
     EXPECT_EQ(roster().Get64(Word::money), 777);
