@@ -136,7 +136,9 @@ void DrawResultScreen(CBattleManager& battle)
     DrawGraph(0, 266, result[5], 1);
     DrawGraph(16, 278, result[6], 1);
     system.DrawNumber(money, 108, 268, DIGITS_M, 0);
-    system.DrawNumber(money + battle.battleMoney, 108, 314, DIGITS_M, 0);
+    // What the purse holds once the battle is paid, its money bonus included: the figure the
+    // player finds at the camp afterwards.
+    system.DrawNumber(money + battle.MoneyGain(), 108, 314, DIGITS_M, 0);
     DrawGraph(103 + 8 * system.CountDigits(money), 300, result[7], 1);
     EndStep();
 

@@ -125,6 +125,9 @@ public:
 
     // Rewards and the after-battle upkeep.
     void PayExperience();
+    // The money the battle pays, its bonus included: what PayMoney adds and what the result
+    // screen promises the purse will hold.
+    int64_t MoneyGain() const;
     void PayMoney();
     void RollDrops(int slot);
     void AddDrop(int item);

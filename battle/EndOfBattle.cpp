@@ -156,12 +156,17 @@ void CBattleManager::PayExperience()
     if (labyrinth) AddSaturating(labyrinth->TallyExp, gained);
 }
 
-void CBattleManager::PayMoney()
+int64_t CBattleManager::MoneyGain() const
 {
     const BonusTerms t{*this};
     const int64_t b = HeldUpTo25(803) + HeldUpTo25(875) + 2 * t.Wins() + t.T(209) + t.T(249) + t.M344() +
                       t.PerMember(1162, t.F(1162), 1) + 4 * t.Item25Wearers() + t.Q() + t.EndlessBuff(4);
-    const int64_t gain = (b + 100) * battleMoney / 100;
+    return (b + 100) * battleMoney / 100;
+}
+
+void CBattleManager::PayMoney()
+{
+    const int64_t gain = MoneyGain();
     roster->Add64(Word::money, gain);
     roster->Add64(Word::totalBattleMoney, gain);
     if (labyrinth) AddSaturating(labyrinth->TallyMoney, gain);

@@ -2,6 +2,7 @@
 // status icons, enemy plates and the game-over screen.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -438,6 +439,35 @@ TEST_F(BattleScreenTest, ExecutionFadesTheFallen)
     EXPECT_TRUE(Contains(log, Call("SetDrawBlendMode", {DX_BLENDMODE_ALPHA, 200})));
     // With the animation setting off nothing of the action is drawn.
     EXPECT_TRUE(DrawsOf(log, kOther, kOther + 2).empty());
+}
+
+// The result screen's second money line is the purse once the battle is paid: the money total
+// with its bonus (two battles won on the expedition give 4 %), the same sum the payout adds.
+TEST_F(BattleScreenTest, ResultScreenShowsThePurseAfterThePayout)
+{
+    struct Case {
+        int won;
+        int64_t shown;
+    };
+    const Case cases[] = {{0, 419612 + 2300}, {2, 419612 + 2392}};
+    for (const Case& c : cases) {
+        world->roster->Set64(Word::money, 419612);
+        world->labyrinth->TallyBattlesWon = c.won;
+        battle->battleMoney = 2300;
+        world->system->sceneTimer = 120;
+        auto log = Recorded([&] { DrawResultScreen(*battle); });
+        // The M digits of the line at y 314, read from left to right.
+        std::map<long long, long long> digitAt;
+        for (const std::string& line : DrawsOf(log, kDigitsM, kDigitsM + 9)) {
+            const std::vector<long long> a = ArgsOf(line);
+            if (a.size() >= 3 && a[1] == 314) digitAt[a[0]] = a[2] - kDigitsM;
+        }
+        int64_t shown = 0;
+        for (const auto& [x, digit] : digitAt) shown = 10 * shown + digit;
+        EXPECT_EQ(shown, c.shown) << c.won << " won";
+        battle->PayMoney();
+        EXPECT_EQ(world->roster->Get64(Word::money), c.shown) << c.won << " won: the payout is not what was shown";
+    }
 }
 
 }  // namespace
