@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -14,6 +15,10 @@
 #include "Kit.h"
 #include "KitTest.h"
 #include "tests/party/PartyTestSupport.h"
+#include "battle/BattleScreen.h"
+#include "battle/CBattleManager.h"
+#include "party/CUnit.h"
+#include "tests/battle/ScreenWorld.h"
 
 using content_test::InFolder;
 using content_test::Listed;
@@ -65,24 +70,54 @@ struct ScreenBox {
     bool Holds(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
 };
 
-// The leftmost and rightmost columns, counted from a cell's left edge, that any of the digit cells
-// 0..9 of a sheet covers at all (their outline included); {-1, -1} when the sheet does not load.
-std::pair<int, int> DigitColumns(const char* sheet, int cellW, int cellH)
+// The box, counted from a cell's corner, that the given digits of a sheet cover at all (their
+// outline included): first and last column and row. All -1 when the sheet does not load.
+struct InkBox {
+    int left = -1, top = -1, right = -1, bottom = -1;
+};
+
+struct DigitSheet {
+    const char* path;
+    int cellW, cellH, advance;
+};
+constexpr DigitSheet kSheetL = {"img3/System/NumberL.png", 32, 44, 24};
+constexpr DigitSheet kSheetM = {"img3/System/NumberM.png", 23, 30, 15};
+constexpr DigitSheet kSheetS = {"img3/System/NumberS.png", 15, 18, 9};
+
+InkBox DigitInk(const DigitSheet& sheet, const std::string& digits = "0123456789")
 {
     int cells[15];
-    if (LoadDivGraph(sheet, 15, 15, 1, cellW, cellH, cells) != 0) return {-1, -1};
-    int left = cellW, right = -1;
-    for (int k = 0; k <= 9; ++k) {
-        for (int y = 0; y < cellH; ++y) {
-            for (int x = 0; x < cellW; ++x) {
-                if (AlphaOf(cells[k], x, y) == 0) continue;
-                left = std::min(left, x);
-                right = std::max(right, x);
+    if (LoadDivGraph(sheet.path, 15, 15, 1, sheet.cellW, sheet.cellH, cells) != 0) return {};
+    InkBox ink{sheet.cellW, sheet.cellH, -1, -1};
+    for (char d : digits) {
+        for (int y = 0; y < sheet.cellH; ++y) {
+            for (int x = 0; x < sheet.cellW; ++x) {
+                if (AlphaOf(cells[d - '0'], x, y) == 0) continue;
+                ink.left = std::min(ink.left, x);
+                ink.top = std::min(ink.top, y);
+                ink.right = std::max(ink.right, x);
+                ink.bottom = std::max(ink.bottom, y);
             }
         }
     }
     for (int cell : cells) DeleteGraph(cell);
-    return {left, right};
+    return ink;
+}
+
+// The box a picture's pixels cover at all, from its corner; all -1 when it is blank.
+InkBox PictureInk(int handle, int w, int h)
+{
+    InkBox ink{w, h, -1, -1};
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (AlphaOf(handle, x, y) == 0) continue;
+            ink.left = std::min(ink.left, x);
+            ink.top = std::min(ink.top, y);
+            ink.right = std::max(ink.right, x);
+            ink.bottom = std::max(ink.bottom, y);
+        }
+    }
+    return ink.right < 0 ? InkBox{} : ink;
 }
 
 class PlaceholderPlaces : public ::testing::Test {
@@ -161,7 +196,7 @@ TEST_F(PlaceholderPlaces, EnemyPlateLevelMarkEndsBeforeTheLevelsDigits)
     EXPECT_GE(LightPixelsIn(mark, 0, 0, w, h), 10) << "the mark shows no words";
     DeleteGraph(mark);
 
-    const int digitLeft = 12 + DigitColumns("img3/System/NumberS.png", 15, 18).first;
+    const int digitLeft = 12 + DigitInk(kSheetS).left;
     ASSERT_GE(digitLeft, 12) << "the digits do not load";
     ASSERT_GE(markRight, 3) << "the mark is blank";
     EXPECT_LT(markRight, digitLeft) << "the level's first digit is drawn over the mark";
@@ -327,7 +362,7 @@ TEST_F(PlaceholderPlaces, AchievementTitlesStandClearOfTheirGrids)
 TEST_F(PlaceholderPlaces, TrainingCountsStandInsideTheirPanel)
 {
     InFolder inContent(content);
-    const int digitsRight = DigitColumns("img3/System/NumberS.png", 15, 18).second;
+    const int digitsRight = DigitInk(kSheetS).right;
     ASSERT_GE(digitsRight, 0);
     int w = 0, h = 0;
     const int panel = LoadSized("img1/Party/StatusLV.png", w, h);
@@ -406,6 +441,256 @@ TEST_F(PlaceholderPlaces, CorridorStepsAndTheirBonusReadApart)
     for (int k = 0; k < 15; ++k) {
         DeleteGraph(m[k]);
         DeleteGraph(sm[k]);
+    }
+}
+
+// Panels that the screens draw at full strength and then write words and numbers on: seen through,
+// they show the borders or the words of what lies behind them (the status bands' edges through the
+// training labels, the party's panels beside a slot's figures, the title behind the slot's
+// plate, the member panels behind an achievement's reward line). Each hides what is behind it,
+// and the slot summary's rows reach from their label to past their number, right-aligned at 770
+// in the M digits, so no stray figure stands beside it.
+TEST_F(PlaceholderPlaces, PanelsUnderWordsHideWhatIsBehindThem)
+{
+    InFolder inContent(content);
+    const int numberRight = 770 + DigitInk(kSheetM).right + 1;
+    ASSERT_GT(numberRight, 770);
+    struct Case {
+        const char* path;
+        int x;      // where the screen draws it
+        int right;  // the furthest column written on it
+    };
+    const Case cases[] = {
+        {"img1/Party/StatusLV.png", 537, 0},
+        {"img1/Town/Pc56_Other09.png", 530, numberRight},
+        {"img1/Town/Pc56_Other10.png", 530, numberRight},
+        {"img1/Town/Pc56_Other11.png", 530, numberRight},
+        {"img1/Town/Pc56_Other12.png", 530, numberRight},
+        {"img1/Town/Pc56_Other01.png", 470, 0},
+        {"img1/Town/Pc56_Other02.png", 470, 0},
+        {"img1/Town/Pc56_Other03.png", 470, 0},
+        {"img1/Town/Pc56_Other04.png", 470, 0},
+        {"img1/Town/Pc56_Other05.png", 470, 0},
+        {"img1/Town/Scl_Other4.png", 0, 800},
+    };
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        const int panel = LoadSized(c.path, w, h);
+        ASSERT_NE(panel, -1) << c.path;
+        int seeThrough = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) seeThrough += AlphaOf(panel, x, y) != 255;
+        }
+        EXPECT_EQ(seeThrough, 0) << c.path << " lets what is behind it show through";
+        EXPECT_GE(c.x + w, c.right) << c.path << " ends before the number written on it";
+        DeleteGraph(panel);
+    }
+}
+
+// The status page writes the level in the large digits left-aligned at (572 - 24 d, 32) beside
+// "Lv", on the name plate drawn from y 40 under the camp's top bar (0..40), whose border takes
+// the plate's first two rows: the digits stand below it, a one-digit level as a five-digit one.
+TEST_F(PlaceholderPlaces, StatusLevelStandsBelowTheNamePlatesTopEdge)
+{
+    InFolder inContent(content);
+    for (const char* level : {"1", "80000"}) {
+        const InkBox ink = DigitInk(kSheetL, level);
+        ASSERT_GE(ink.top, 0) << "the large digits do not load";
+        EXPECT_GE(32 + ink.top, 40 + 2) << "level " << level << " rises into the plate's edge or above it";
+        EXPECT_LT(32 + ink.bottom, 40 + 110) << "level " << level << " runs past the plate's foot";
+    }
+}
+
+// The party house's list entry (380 x 32, rows 33 apart): the smallest portrait at its corner,
+// the name from (100, 12) in the 16-pixel font, the level right-aligned at 340 in the M digits
+// from y 2 with the Lv mark at (340 - 16 n, 8) before it, and the formation mark over the whole
+// entry. The mark frames the entry without covering the name or the level (up to five digits),
+// and a portrait stays within its entry's 32 rows, off the next entry.
+TEST_F(PlaceholderPlaces, PartyListMarksLeaveTheNameAndLevelClear)
+{
+    InFolder inContent(content);
+    const InkBox digits = DigitInk(kSheetM);
+    ASSERT_GE(digits.top, 0);
+    int w = 0, h = 0;
+    const int joined = LoadSized("img1/Party/PBaseHalfJoin.png", w, h);
+    ASSERT_NE(joined, -1);
+    const ScreenBox name = {100, 12, 260, 28};
+    const ScreenBox level = {340 - 16 * 5, std::min(8, 2 + digits.top), 340 + digits.right + 1, 2 + digits.bottom + 1};
+    for (const ScreenBox& b : {name, level}) {
+        EXPECT_EQ(OpaquePixelsIn(joined, b.x0, b.y0, std::min(b.x1, w), std::min(b.y1, h)), 0)
+            << "the formation mark covers " << b.x0 << ".." << b.x1 << " x " << b.y0 << ".." << b.y1;
+    }
+    EXPECT_GT(OpaquePixelsIn(joined, 0, 0, w, h), 0) << "the formation mark is blank";
+    DeleteGraph(joined);
+
+    const std::map<std::string, Listed> listed = ReadListedFiles();
+    int portraits = 0;
+    for (const auto& [path, l] : listed) {
+        if (path.size() < 7 || path.compare(path.size() - 7, 7, "_SS.png") != 0) continue;
+        ++portraits;
+        EXPECT_LE(l.height, 32) << path << " spills into the next entry";
+    }
+    EXPECT_EQ(portraits, 56);
+}
+
+// Where a number follows the Lv mark or stands at a plate's right end: the mark's pixels end a
+// clear column before the number's first digit's ink begins, and a row's cost ends 4 pixels
+// inside its plate.
+TEST_F(PlaceholderPlaces, LevelMarksAndCostsKeepApartFromTheirNumbers)
+{
+    InFolder inContent(content);
+    int markW = 0, markH = 0;
+    const int mark = LoadSized("img1/Party/MiniLv.png", markW, markH);
+    ASSERT_NE(mark, -1);
+    const InkBox markInk = PictureInk(mark, markW, markH);
+    DeleteGraph(mark);
+    ASSERT_GE(markInk.right, 0) << "the Lv mark is blank";
+
+    // Each layout as a screen draws it for a number of d digits: the mark's left edge (or its
+    // centre when drawn scaled about it) and the number's first cell.
+    struct Layout {
+        const char* where;
+        DigitSheet sheet;
+        int markAt, markPerDigit;  // x = markAt + markPerDigit * d
+        double scale;              // 1: drawn from its left edge; else about its centre
+        int numberAt;              // left-aligned: the first cell; right-aligned: the units cell
+        bool rightAligned;
+        int maxDigits;
+    };
+    const Layout layouts[] = {
+        // The training house's counts: the mark at 0.75 about (219 - 8 d, 10), the count at 216.
+        {"training count", kSheetS, 219, -8, 0.75, 216, true, 3},
+        // The party house's list: the mark at 340 - 16 n, the level ending at 340.
+        {"party list level", kSheetM, 340, -16, 1.0, 340, true, 5},
+        // The level-up house's list: the mark at 160, the level from 179.
+        {"level-up list level", kSheetM, 160, 0, 1.0, 179, false, 5},
+        // The level-up house's and the reset preview's heading: the mark at 52, the level from 70.
+        {"level-up heading", kSheetL, 52, 0, 1.0, 70, false, 5},
+    };
+    for (const Layout& l : layouts) {
+        const InkBox digits = DigitInk(l.sheet);
+        ASSERT_GE(digits.left, 0) << l.where;
+        for (int d = 1; d <= l.maxDigits; ++d) {
+            const double at = l.markAt + l.markPerDigit * d;
+            const double markLeft = l.scale == 1.0 ? at : at - l.scale * markW / 2;
+            const double markRight = markLeft + l.scale * (markInk.right + 1);
+            const int firstCell = l.rightAligned ? l.numberAt - l.sheet.advance * (d - 1) : l.numberAt;
+            EXPECT_LE(markRight + 1, firstCell + digits.left) << l.where << " with " << d << " digits: the mark touches the number";
+        }
+    }
+
+    // The training house's rows: the plate at x, the cost right-aligned at x + 354 from y + 2.
+    int plateW = 0, plateH = 0;
+    const int plate = LoadSized("img1/Town/Lib_ST5.png", plateW, plateH);
+    ASSERT_NE(plate, -1);
+    DeleteGraph(plate);
+    const InkBox cost = DigitInk(kSheetS);
+    EXPECT_LE(354 + cost.right + 1 + 4, plateW) << "the cost stands on the plate's right end";
+    EXPECT_LE(2 + cost.bottom + 1, plateH) << "the cost runs below its plate";
+}
+
+// The town's reward box: the frame of the notices centred at (400, 280), the rewards on bars 21
+// tall from y 340, 21 apart. The rewards of one achievement (up to three) lie inside the box,
+// clear of its border (2 pixels) by a row, whichever frame the town holds then.
+TEST_F(PlaceholderPlaces, RewardBarsStandInsideTheRewardBox)
+{
+    InFolder inContent(content);
+    for (const char* path : {"img1/Event/Alert.png", "img1/System/AlertMessageBase0.png"}) {
+        int w = 0, h = 0;
+        const int frame = LoadSized(path, w, h);
+        ASSERT_NE(frame, -1) << path;
+        DeleteGraph(frame);
+        const int top = 280 - h / 2, foot = top + h;
+        for (int q = 0; q < 3; ++q) {
+            EXPECT_LE(340 + 21 * q + 21 + 2 + 1, foot) << path << ": reward " << q + 1 << " lies on the box's foot";
+        }
+        EXPECT_LE(top, 244 - 4) << path << ": the heading stands on the box's top";
+    }
+}
+
+// Skill learning lists a name column, then each skill's maximum level left-aligned at x 403 and
+// its price right-aligned at 480 in the S digits (two digits at most), under the heading picture
+// drawn at (18, 86): each column has a caption over it.
+TEST_F(PlaceholderPlaces, SkillLearningCaptionsEveryColumn)
+{
+    InFolder inContent(content);
+    const InkBox digits = DigitInk(kSheetS);
+    ASSERT_GE(digits.left, 0);
+    int w = 0, h = 0;
+    const int heading = LoadSized("img1/Menu/Skill_MiniExp2.png", w, h);
+    ASSERT_NE(heading, -1);
+    struct Column {
+        const char* what;
+        int x0, x1;  // screen columns of what the rows write there
+    };
+    const Column columns[] = {
+        {"name", 26, 200},
+        {"maximum level", 403 + digits.left, 403 + 9 + digits.right + 1},
+        {"price", 480 - 9 + digits.left, 480 + digits.right + 1},
+    };
+    for (const Column& c : columns) {
+        EXPECT_GE(LightPixelsIn(heading, c.x0 - 18, 0, std::min(w, c.x1 - 18), h), 10) << "no caption over the " << c.what;
+    }
+    DeleteGraph(heading);
+}
+
+// Luminance of a screen pixel, 0..255.
+int Luminance(uint32_t p)
+{
+    return int((299 * ((p >> 16) & 0xFF) + 587 * ((p >> 8) & 0xFF) + 114 * (p & 0xFF)) / 1000);
+}
+
+// In battle the acting member's panel is drawn once more over itself, added at up to full
+// strength at the peak of its two-second pulse. Added to themselves the HP and MP bars stay dark
+// enough that the white figures written on them (the value in the S digits from 52 pixels in,
+// 8 and 7 rows above the bar) still stand out from them.
+TEST_F(PlaceholderPlaces, ActorPanelFiguresReadAtTheGlowsPeak)
+{
+    InFolder inContent(content);
+    partytest::World world(false);
+    std::unique_ptr<CBattleManager> battle = MakeBattleIn(world);
+    CUnit* member = new CUnit();
+    member->battle = battle.get();
+    member->unitId = 1;
+    member->level = 80000;
+    member->SetName("Member");
+    member->stats[StatMaxHp] = 9999;
+    member->hp = 8765;
+    member->stats[StatMaxMp] = 999;
+    member->mp = 876;
+    member->stats[StatMaxTp] = 100;
+    member->tp = 50;
+    battle->units[0] = member;
+    const int x = 10, y = 494;
+    ClsDrawScreen();
+    DrawPartyPanel(*battle, x, y, 0, 255, 255, 255);
+    SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
+    DrawPartyPanel(*battle, x, y, 0, 255, 255, 255);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+
+    struct Gauge {
+        const char* what;
+        int top;       // the bar's first row; 11 rows
+        int figureTop;  // the value's first row
+    };
+    for (const Gauge& g : {Gauge{"HP", y + 61, y + 61 - 8}, Gauge{"MP", y + 77, y + 77 - 7}}) {
+        const int gx = x + 19;
+        // The bar between its caption (20 wide from x + 22) and the figures.
+        int barBrightest = 0;
+        for (int py = g.top; py < g.top + 11; ++py) {
+            for (int px = x + 42; px < gx + 50; ++px) {
+                barBrightest = std::max(barBrightest, Luminance(KitTest_GetPixel(DX_SCREEN_BACK, px, py)));
+            }
+        }
+        // The value's ink where it lies on the bar.
+        int figureInk = 0;
+        for (int py = g.top; py < g.figureTop + 18; ++py) {
+            for (int px = gx + 52; px < gx + 52 + 4 * 9; ++px) {
+                figureInk += Luminance(KitTest_GetPixel(DX_SCREEN_BACK, px, py)) >= 240;
+            }
+        }
+        EXPECT_LE(barBrightest, 160) << g.what << ": the bar added to itself is too light for the figures";
+        EXPECT_GE(figureInk, 20) << g.what << ": no white figures on the bar";
     }
 }
 

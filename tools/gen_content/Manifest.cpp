@@ -148,6 +148,19 @@ bool ParseOption(const std::string& word, ManifestEntry& e, std::string& why)
             why = "bad step: " + word;
             return false;
         }
+    } else if (word.rfind("top=", 0) == 0) {
+        if (!ParseInt(word.substr(4), e.glyphTop)) {
+            why = "bad top: " + word;
+            return false;
+        }
+    } else if (word.rfind("colour=", 0) == 0) {
+        const std::string v = word.substr(7);
+        if (v.size() != 6 || v.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+            why = "bad colour (RRGGBB): " + word;
+            return false;
+        }
+        e.colour = uint32_t(std::stoul(v, nullptr, 16));
+        e.colourGiven = true;
     } else if (word.rfind("glyphs=", 0) == 0 || word.rfind("icons=", 0) == 0) {
         e.iconTiles = word[0] == 'i';
         e.glyphs = SplitAt(word.substr(word.find('=') + 1), '|');
@@ -215,7 +228,7 @@ constexpr KindRule kKindRules[] = {
 };
 
 constexpr const char* kKindNames[] = {"panel", "bar",      "overlay", "caption", "effect", "portrait",
-                                      "enemy", "backdrop", "tile",    "icon",    "mark"};
+                                      "enemy", "backdrop", "tile",    "icon",    "mark",   "frame"};
 
 }  // namespace
 
@@ -333,6 +346,9 @@ bool ParseManifestText(const std::string& text, const std::string& fileName, std
             if (why.empty() && e.step > 0 && (e.glyphs.empty() || e.iconTiles || e.step > e.width / e.cellsX)) {
                 why = "a step is for the glyphs of a digit sheet, at most a cell wide";
             }
+            if (why.empty() && e.glyphTop >= 0 && (e.glyphs.empty() || e.iconTiles || e.glyphTop >= e.height / e.cellsY)) {
+                why = "a top is for the glyphs of a digit sheet, inside a cell";
+            }
             const int markRight = (e.markX < 0 ? 0 : e.markX) + e.markW;
             const int markBottom = (e.markY < 0 ? 0 : e.markY) + e.markH;
             if (why.empty() && (markRight > e.width || markBottom > e.height || (e.markW > 0 && e.cellsX * e.cellsY > 1))) {
@@ -342,6 +358,9 @@ bool ParseManifestText(const std::string& text, const std::string& fileName, std
                 why = "the area must fit the picture (each cell of a sheet)";
             }
             if (!e.kindGiven) e.pictureKind = DefaultKind(e.path, e.shape);
+            if (why.empty() && e.colourGiven && e.pictureKind != PictureKind::Bar && e.pictureKind != PictureKind::Panel) {
+                why = "a colour is for a bar or a panel";
+            }
         } else if (EndsWith(e.path, ".wav") || EndsWith(e.path, ".ogg")) {
             e.kind = EndsWith(e.path, ".wav") ? ContentKind::Effect : ContentKind::Music;
             if (words.size() != 1) why = "a sound takes no size or options";
@@ -403,7 +422,8 @@ bool ReadManifest(const std::string& dir, std::vector<ManifestEntry>& entries, s
             wordsClash || kept.markW != e.markW || kept.markH != e.markH || kept.markX != e.markX ||
             kept.markY != e.markY || kept.pointing != e.pointing || kept.areaX != e.areaX || kept.areaY != e.areaY ||
             kept.areaW != e.areaW || kept.areaH != e.areaH || kept.fadeRight != e.fadeRight ||
-            kept.alignLeft != e.alignLeft || kept.outlined != e.outlined || kept.step != e.step) {
+            kept.alignLeft != e.alignLeft || kept.outlined != e.outlined || kept.step != e.step ||
+            kept.glyphTop != e.glyphTop || kept.colourGiven != e.colourGiven || kept.colour != e.colour) {
             error = e.where + ": " + e.path + " differs from its line at " + kept.where;
             return false;
         }

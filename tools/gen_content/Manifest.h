@@ -1,5 +1,6 @@
 #pragma once
 // The content manifest: tools/content/*.txt, one file a line (see the head of core.txt).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ enum class PictureKind {
     Tile,      // floor tiles: a flat isometric tile
     Icon,      // map symbols and icons: a small clear mark
     Mark,      // arrows and pointers: a light shape of the picture's outline
+    Frame,     // a mark over a list row: a light border along its edges, clear inside
 };
 
 struct ManifestEntry {
@@ -43,6 +45,13 @@ struct ManifestEntry {
     // cells overlap): each glyph with its outline stands in columns 1 to N of its cell, the first
     // kept clear. 0: the glyphs are centred in their cells.
     int step = 0;
+    // top=N: the glyphs with their outline start at row N of their cells, for a sheet the screens
+    // draw higher than the line its digits must stay below. -1: centred in the cells.
+    int glyphTop = -1;
+    // colour=RRGGBB: the fill of a bar or a panel instead of one picked from its path, where the
+    // colour decides how the numbers written on it read.
+    bool colourGiven = false;
+    uint32_t colour = 0;
     PictureKind pictureKind = PictureKind::Panel;
     bool kindGiven = false;  // named on the line rather than taken from DefaultKind
     std::string words;       // UTF-8 words the picture carries in the game ('|' breaks a line)

@@ -265,9 +265,9 @@ uint32_t Scale(uint32_t rgb, double t)
 
 }  // namespace
 
-void PictureMaker::DrawPanel(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, bool opaque)
+void PictureMaker::DrawPanel(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, bool opaque, const uint32_t* fill)
 {
-    const uint32_t top = Hsv(hue, 0.35, 0.24), bottom = Hsv(hue, 0.45, 0.12);
+    const uint32_t top = fill ? *fill : Hsv(hue, 0.35, 0.24), bottom = fill ? Scale(*fill, 0.6) : Hsv(hue, 0.45, 0.12);
     const uint32_t border = Hsv(hue, 0.25, 0.85);
     const int minSide = std::min(w, h);
     const double radius = opaque ? 0.0 : std::min(8.0, minSide / 4.0);
@@ -301,12 +301,26 @@ void PictureMaker::FadeOutRight(Canvas& c, int x0, int y0, int w, int h)
     }
 }
 
-void PictureMaker::DrawBar(Canvas& c, int x0, int y0, int w, int h, uint32_t hue)
+void PictureMaker::DrawBar(Canvas& c, int x0, int y0, int w, int h, uint32_t fill, uint32_t shade)
 {
-    const uint32_t fill = Hsv(hue, 0.55, 0.85), shade = Hsv(hue, 0.6, 0.55);
     for (int py = 0; py < h; ++py) {
         const uint32_t rgb = h >= 4 && py == h - 1 ? shade : fill;
         for (int px = 0; px < w; ++px) Over(c.px[size_t(y0 + py) * c.w + x0 + px], rgb, 255);
+    }
+}
+
+// A light rounded border two pixels wide along the edges and nothing inside: it marks a row
+// without covering what the screen writes on it.
+void PictureMaker::DrawFrame(Canvas& c, int x0, int y0, int w, int h, uint32_t hue)
+{
+    const uint32_t line = Hsv(hue, 0.3, 1.0);
+    const double radius = std::min(6.0, std::min(w, h) / 4.0);
+    for (int py = 0; py < h; ++py) {
+        for (int px = 0; px < w; ++px) {
+            const double d = RoundRectDistance(px + 0.5, py + 0.5, w, h, radius);
+            const double cover = Coverage(d) * Clamp01(2.5 + d);
+            if (cover > 0) Over(c.px[size_t(y0 + py) * c.w + x0 + px], line, int(std::lround(255 * cover)));
+        }
     }
 }
 
@@ -523,10 +537,14 @@ void PictureMaker::DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, i
     const int largest = std::min(32, h * 3 / 5);
     switch (e.pictureKind) {
         case PictureKind::Panel:
-            DrawPanel(c, x0, y0, w, h, hue, e.opaque);
+            DrawPanel(c, x0, y0, w, h, hue, e.opaque, e.colourGiven ? &e.colour : nullptr);
             break;
         case PictureKind::Bar:
-            DrawBar(c, x0, y0, w, h, hue);
+            if (e.colourGiven) DrawBar(c, x0, y0, w, h, e.colour, Scale(e.colour, 0.65));
+            else DrawBar(c, x0, y0, w, h, Hsv(hue, 0.55, 0.85), Hsv(hue, 0.6, 0.55));
+            break;
+        case PictureKind::Frame:
+            DrawFrame(c, x0, y0, w, h, hue);
             break;
         case PictureKind::Overlay:
             DrawOverlay(c, x0, y0, w, h, hue);
@@ -593,7 +611,7 @@ void PictureMaker::DrawGlyphCells(Canvas& c, const ManifestEntry& e)
             bottom = std::max(bottom, m.offsetY + m.h);
             widest = std::max(widest, m.w);
         }
-        if (widest > 0 && widest + 2 <= span && bottom - top + 2 <= ch) {
+        if (widest > 0 && widest + 2 <= span && bottom - top + 2 <= ch - std::max(0, e.glyphTop)) {
             inkTop = top;
             inkHeight = bottom - top;
             break;
@@ -620,7 +638,9 @@ void PictureMaker::DrawGlyphCells(Canvas& c, const ManifestEntry& e)
             } else {
                 x = std::max(1 + in, (span - m.w) / 2 + in);
             }
-            y = (ch - inkHeight) / 2 - inkTop + m.offsetY;
+            // Centred in the cell, or with the digits' common ink box (its outline row above it)
+            // starting at the sheet's top row.
+            y = (e.glyphTop >= 0 ? e.glyphTop + 1 : (ch - inkHeight) / 2) - inkTop + m.offsetY;
             // Glyphs reaching past the digits (a dot's overshoot) are kept in the cell; taller ones
             // get their own smaller size below.
             if (m.w == 0 || m.w + 2 > cw || m.h + 2 > ch) {
