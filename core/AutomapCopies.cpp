@@ -25,9 +25,9 @@ namespace {
 constexpr const char* kFloorMaps = "the explored map of the floor";
 
 // Writes a map beside its target under a temporary name; true when all of it was written.
-bool WriteMapBeside(const char* target, const AutomapLines& grid, SafeFile& out)
+bool WriteMapBeside(const char* target, const AutomapLines& grid, SafeFile& out, FileKeeping keeping)
 {
-    if (!out.Open(target)) return false;
+    if (!out.Open(target, keeping)) return false;
     const bool written = WriteAutomapLines(out.file(), grid);
     return out.Close() && written;
 }
@@ -46,7 +46,8 @@ bool WriteBesideWorkingAutomap(int slot, int floor, SafeFile& out)
     }
     char target[64];
     WorkingAutomapPath(target, sizeof target, floor);
-    return WriteMapBeside(target, grid, out);
+    // Made again from the slot at every load: not worth a wait for the disk.
+    return WriteMapBeside(target, grid, out, REMADE_AT_LOAD);
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ int CGameSystem::SaveFloorMap(int slot, int floor)
     AutomapLines grid;
     ReadAutomapLines(source, grid);  // a floor never written is copied as a blank map
     SafeFile out;
-    return WriteMapBeside(target, grid, out) && out.Commit() ? 1 : 0;
+    return WriteMapBeside(target, grid, out, KEEP_ON_DISK) && out.Commit() ? 1 : 0;
 }
 
 void CGameSystem::LoadFloorMap(int slot, int floor)

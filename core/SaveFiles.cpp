@@ -61,8 +61,11 @@ void ResolveInterruptedSave(int slot)
     SlotSiblingFolder(fresh, sizeof fresh, slot, ".new");
     SlotSiblingFolder(old, sizeof old, slot, ".old");
     std::error_code ec;
-    // Stopped between the two renames: the old slot is complete, the new one has no header yet.
-    if (!fs::is_directory(folder, ec) && fs::is_directory(old, ec)) fs::rename(old, folder, ec);
+    // Stopped between the two renames: the old slot is complete, the new one may not be. Only a
+    // real folder at the old name was put aside by a save; a link there, to a folder anywhere,
+    // is a leftover like any other and never becomes the slot.
+    if (!fs::is_directory(folder, ec) && IsFolderAt(old)) RenameGameEntry(old, folder, true);
+    if (!IsFolderAt(old)) RemoveLeftover(old);
     if (!fs::is_directory(folder, ec)) return;
     // Anything else at the two names is a leftover too.
     RemoveLeftover(fresh);
@@ -74,16 +77,17 @@ void ResolveInterruptedSaves()
     for (int slot = 1; slot <= kSaveSlots; ++slot) ResolveInterruptedSave(slot);
 }
 
-bool SafeFile::Open(const char* finalPath)
+bool SafeFile::Open(const char* finalPath, FileKeeping keeping)
 {
     if (file_ != nullptr || temp_[0] != '\0') return false;  // one file per object
     snprintf(final_, sizeof final_, "%s", finalPath);
     snprintf(temp_, sizeof temp_, "%s.tmp", finalPath);
+    keeping_ = keeping;
     // Whatever stands at the temporary name is a write of ours cut off. It goes first, and the
     // new file is made where nothing stands, so a link put there is never written through.
     RemoveLeftover(temp_);
     file_ = CreateGameFile(temp_);
-    if (file_ == nullptr) Failed("cannot be made", errno);
+    if (file_ == nullptr) Failed(temp_, "cannot be made", errno);
     errno = 0;  // so that a failed write later names its own reason
     return file_ != nullptr;
 }
@@ -94,13 +98,13 @@ SafeFile::~SafeFile()
     if (!committed_ && temp_[0] != '\0') remove(temp_);
 }
 
-void SafeFile::Failed(const char* step, int error)
+void SafeFile::Failed(const char* subject, const char* step, int error)
 {
     if (reason_[0] != '\0') return;
     if (error != 0) {
-        snprintf(reason_, sizeof reason_, "%s %s (%s)", temp_, step, strerror(error));
+        snprintf(reason_, sizeof reason_, "%s %s (%s)", subject, step, strerror(error));
     } else {
-        snprintf(reason_, sizeof reason_, "%s %s", temp_, step);
+        snprintf(reason_, sizeof reason_, "%s %s", subject, step);
     }
 }
 
@@ -108,8 +112,17 @@ bool SafeFile::Close()
 {
     if (file_ == nullptr) return false;
     bool ok = fflush(file_) == 0 && ferror(file_) == 0;
-    ok = fclose(file_) == 0 && ok;
-    if (!ok) Failed("cannot be written", errno);
+    if (!ok) Failed(temp_, "cannot be written", errno);
+    // The bytes go to the disk before the rename can make them the file: a rename that lands
+    // first would leave an empty or cut file under the final name after a power cut.
+    if (ok && keeping_ == KEEP_ON_DISK && !SyncGameFile(fileno(file_), temp_)) {
+        Failed(temp_, "cannot be put on disk", errno);
+        ok = false;
+    }
+    if (fclose(file_) != 0 && ok) {
+        Failed(temp_, "cannot be written", errno);
+        ok = false;
+    }
     file_ = nullptr;
     closedOk_ = ok;
     return ok;
@@ -119,16 +132,24 @@ bool SafeFile::CanCommit()
 {
     if (!closedOk_ || committed_) return false;
     if (!IsFolderAt(final_)) return true;
-    Failed("cannot take the place of a folder", 0);
+    Failed(temp_, "cannot take the place of a folder", 0);
     return false;
 }
 
 bool SafeFile::Commit()
 {
     if (!closedOk_ || committed_) return false;
-    committed_ = rename(temp_, final_) == 0;
-    if (!committed_) Failed("cannot be renamed into place", errno);
-    return committed_;
+    committed_ = RenameGameEntry(temp_, final_, false);
+    if (!committed_) {
+        Failed(temp_, "cannot be renamed into place", errno);
+        return false;
+    }
+    if (keeping_ != KEEP_ON_DISK) return true;
+    char folder[96];
+    FolderOfPath(folder, sizeof folder, final_);
+    if (SyncGameFolder(folder)) return true;
+    Failed(folder, "cannot be put on disk", errno);
+    return false;
 }
 
 void SafeFile::TellFailure(const char* what) const
@@ -139,13 +160,23 @@ void SafeFile::TellFailure(const char* what) const
     Kit_ReportUnwritableFile(final_, why);
 }
 
-bool ReplaceFile(const char* path, const uint8_t* bytes, size_t size, const char* what)
+bool ReplaceFile(const char* path, const uint8_t* bytes, size_t size, const char* what, FileKeeping keeping)
 {
-    SafeFile out(path);
+    SafeFile out(path, keeping);
     const bool written = out.file() != nullptr && fwrite(bytes, 1, size, out.file()) == size;
     if (out.Close() && written && out.Commit()) return true;
     out.TellFailure(what);
     return false;
+}
+
+void FolderOfPath(char* out, size_t size, const char* path)
+{
+    const char* slash = strrchr(path, '/');
+    if (slash == nullptr) {
+        snprintf(out, size, ".");
+        return;
+    }
+    snprintf(out, size, "%.*s", int(slash - path), path);
 }
 
 namespace {
@@ -242,5 +273,5 @@ bool ReplaceGridFile(const char* path, const AutomapText& grid, const char* what
         for (int x = 0; x < kMapSize; ++x) lines.line[y][x] = static_cast<uint8_t>(grid.cell[y][x] & 0xFF);
     }
     EndLines(lines);
-    return ReplaceFile(path, &lines.line[0][0], sizeof lines.line, what);
+    return ReplaceFile(path, &lines.line[0][0], sizeof lines.line, what, REMADE_AT_LOAD);
 }

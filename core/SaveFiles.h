@@ -35,6 +35,15 @@ void SlotSiblingFolder(char* out, size_t size, int slot, const char* suffix);
 void ResolveInterruptedSave(int slot);
 void ResolveInterruptedSaves();
 
+// Whether a file must outlast a power cut once its write is done. What a player would lose
+// (the settings, the clear marks, a slot's files) is put on disk before its rename and its
+// folder after; the working maps in data/ are made again from a slot at every load, so they
+// skip it and play never waits on the disk.
+enum FileKeeping : int {
+    KEEP_ON_DISK,
+    REMADE_AT_LOAD,
+};
+
 // Writes one file under a temporary name beside its final one, so a failed write never
 // damages what is already there; Commit renames it into place. Anything at the temporary name
 // is removed first and the file made without following a link, so neither the temporary nor,
@@ -42,20 +51,23 @@ void ResolveInterruptedSaves();
 class SafeFile {
 public:
     SafeFile() = default;
-    explicit SafeFile(const char* finalPath) { Open(finalPath); }
+    explicit SafeFile(const char* finalPath, FileKeeping keeping = KEEP_ON_DISK) { Open(finalPath, keeping); }
     ~SafeFile();  // removes the temporary file unless it was committed
     SafeFile(const SafeFile&) = delete;
     SafeFile& operator=(const SafeFile&) = delete;
 
     // Creates the temporary file of finalPath; false when it cannot be created.
-    bool Open(const char* finalPath);
+    bool Open(const char* finalPath, FileKeeping keeping = KEEP_ON_DISK);
     FILE* file() const { return file_; }
-    // Closes the file; true when it opened and every write reached it.
+    // Closes the file; true when it opened and every write reached it (and the disk, when kept
+    // on disk).
     bool Close();
     // True when the file was written whole and nothing that a file cannot replace (a folder)
     // stands at its final name.
     bool CanCommit();
-    // Renames the written file into place; true when done.
+    // Renames the written file into place and, when kept on disk, puts the rename on disk; true
+    // when done. A folder that cannot be synced after the rename answers false with the new file
+    // in place: its bytes are on disk, only the name may not outlast a power cut.
     bool Commit();
     // Tells the player once, on the terminal, that what the file holds ("the settings") was not
     // saved, and why: the first step that failed. The old file is kept.
@@ -63,19 +75,24 @@ public:
 
 private:
     // Keeps why the first failing step failed, with errno's text when there is one.
-    void Failed(const char* step, int error);
+    void Failed(const char* subject, const char* step, int error);
 
     char final_[96] = {};
     char temp_[104] = {};
     char reason_[192] = {};
     FILE* file_ = nullptr;
+    FileKeeping keeping_ = KEEP_ON_DISK;
     bool closedOk_ = false;
     bool committed_ = false;
 };
 
 // Writes a whole file through a SafeFile: bytes under the temporary name, then renamed into
 // place. False, with the old file kept and the player told once why, when it cannot be done.
-bool ReplaceFile(const char* path, const uint8_t* bytes, size_t size, const char* what);
+bool ReplaceFile(const char* path, const uint8_t* bytes, size_t size, const char* what,
+                 FileKeeping keeping = KEEP_ON_DISK);
+
+// The folder a path names a file of ("save" of "save/sys.ngd", "." of a bare name) into out.
+void FolderOfPath(char* out, size_t size, const char* path);
 
 // The characters of a floor grid file (an automap, or the terrain and decoration files the
 // labyrinth reads): by row and column, -1 where a read met the end of the file.
@@ -92,8 +109,8 @@ enum GridFileRead : int {
 // Reads a grid file by counting bytes; a blank map of '.' when it cannot be opened.
 GridFileRead ReadAutomapFile(const char* path, AutomapText& grid);
 void BlankAutomap(AutomapText& grid);
-// Writes a whole grid file, 128 lines of 128 characters each followed by the bytes 13, 10,
-// through a SafeFile; false, with the old file kept and the player told once that what it holds
+// Writes a whole working grid file (made again at every load: not synced), 128 lines of 128
+// characters each followed by the bytes 13, 10, through a SafeFile; false, with the old file kept and the player told once that what it holds
 // was not saved, when it cannot be done.
 bool ReplaceGridFile(const char* path, const AutomapText& grid, const char* what);
 

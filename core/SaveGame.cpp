@@ -195,9 +195,8 @@ bool WriteNewFile(NewSlotFolder& folder, const char* name, Write write)
 {
     FILE* f = folder.CreateFile(name);
     if (f == nullptr) return false;
-    bool ok = write(f);
-    ok = fflush(f) == 0 && ferror(f) == 0 && ok;
-    return fclose(f) == 0 && ok;
+    const bool written = write(f);
+    return folder.CloseFile(f, name) && written;
 }
 
 // Every file of the slot into its new, empty folder, in the order of a save; the header last.
@@ -249,12 +248,15 @@ bool IsWrittenBySave(const std::string& name)
 }
 
 // What else a player keeps in the slot folder goes along into the new one. What stands at the
-// name of a file the save writes is replaced, and a write cut off is left behind.
+// name of a file the save writes is replaced, and a write of one of those files cut off under
+// its temporary name is left behind; any other name, ".tmp" ones too, is the player's.
 bool IsKeptBySave(const char* entry)
 {
     const std::string name = entry;
     if (IsWrittenBySave(name)) return false;
-    return !(name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0);
+    constexpr size_t kTempSuffix = 4;  // ".tmp"
+    const bool temporary = name.size() > kTempSuffix && name.compare(name.size() - kTempSuffix, kTempSuffix, ".tmp") == 0;
+    return !(temporary && IsWrittenBySave(name.substr(0, name.size() - kTempSuffix)));
 }
 
 // ---- reading
@@ -583,6 +585,7 @@ int CGameSystem::SaveGame(int slot)
     NewSlotFolder fresh(slot);
     const bool ok = fresh.Make() && WriteSlotFiles(*this, fresh) && fresh.CarryOver(folder, IsKeptBySave) &&
                     fresh.SwapIn();
+    if (!ok) fresh.TellFailure();
     return ok ? 1 : 0;
 }
 

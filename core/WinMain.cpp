@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "GameFiles.h"
 #include "Kit.h"
 #include "KitStatus.h"
 #include "battle/CBattleManager.h"
@@ -80,11 +81,17 @@ bool DispatchScene(CGameSystem& system)
     return true;
 }
 
+// The game's folder, the working folder, as the player would type it.
+std::string GameFolder()
+{
+    std::error_code ec;
+    return std::filesystem::current_path(ec).string();
+}
+
 // The trial picture is missing, or there and damaged (the picture loader has named it).
 void ReportUnusableContent()
 {
-    std::error_code ec;
-    const std::string folder = std::filesystem::current_path(ec).string();
+    const std::string folder = GameFolder();
     const std::string advice = "; run ./play.sh from the project folder, or make the content into this folder with "
                                "the content tool (gen_content tools/content " + folder + ")";
     if (Kit_WasReportedDamaged(ContentNames::kTrialPicture)) {
@@ -104,6 +111,15 @@ void WinMain_SetTestHooks(const WinMainTestHooks& hooks)
 
 int WinMain()
 {
+    // One game per folder: a second one would write the same slots, settings and maps. The
+    // folder is held before any file of it is read or written, and let go when WinMain returns
+    // or the process ends, however it ends.
+    GameFolderLock folderLock;
+    if (!folderLock.Take(".")) {
+        Kit_ReportStartupFailure("cannot start: another game is running in " + GameFolder() +
+                                 "; one folder holds one game at a time");
+        return 1;
+    }
     SetMainWindowText("Duskhollow体験版 rev.E+");
     ChangeWindowMode(1);
     SetGraphMode(800, 600, 32, 60);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <iconv.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,17 @@
 namespace {
 
 void (*g_openHook)(const char* path, const char* mode) = nullptr;
+int (*g_stepHook)(const char* step, const char* path, const char* to) = nullptr;
+
+// What the test's step hook answers for a step: 0 runs it, an errno value fails it with that
+// error, kKitTestSkipStep counts a sync done without doing it.
+int AskStepHook(const char* step, const char* path, const char* to)
+{
+    if (g_stepHook == nullptr) return 0;
+    const int answer = g_stepHook(step, path, to);
+    if (answer > 0) errno = answer;
+    return answer;
+}
 
 bool IsRegular(const char* path)
 {
@@ -95,9 +107,73 @@ bool IsWritableFolder(const char* path)
     return path != nullptr && ::stat(path, &st) == 0 && S_ISDIR(st.st_mode) && ::access(path, W_OK | X_OK) == 0;
 }
 
+void StartWritingGameFile(int fd)
+{
+    // Only a hint to the kernel: the sync that follows waits for the bytes whatever it did.
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+bool SyncGameFile(int fd, const char* gamePath)
+{
+    const int answer = AskStepHook("sync", gamePath, nullptr);
+    if (answer != 0) return answer == kKitTestSkipStep;
+    return ::fsync(fd) == 0;
+}
+
+bool SyncGameFolder(const char* path)
+{
+    const int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = SyncGameFile(fd, path);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return ok;
+}
+
+bool RenameGameEntry(const char* from, const char* to, bool noReplace)
+{
+    if (AskStepHook("rename", from, to) > 0) return false;
+    if (!noReplace) return ::rename(from, to) == 0;
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL) return false;
+    // A file system that knows no such rename: look first, then rename. One game holds the
+    // folder, so nothing of ours comes between the two.
+    struct stat st {};
+    if (::lstat(to, &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from, to) == 0;
+}
+
+GameFolderLock::~GameFolderLock()
+{
+    if (fd_ >= 0) ::close(fd_);  // closing the last descriptor lets go of the lock
+}
+
+bool GameFolderLock::Take(const char* path)
+{
+    if (fd_ >= 0) return true;
+    const int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        fd_ = fd;
+        return true;
+    }
+    const bool held = errno == EWOULDBLOCK;
+    ::close(fd);
+    return !held;
+}
+
 void KitTest_SetFileOpenHook(void (*hook)(const char* path, const char* mode))
 {
     g_openHook = hook;
+}
+
+void KitTest_SetFileStepHook(int (*hook)(const char* step, const char* path, const char* to))
+{
+    g_stepHook = hook;
 }
 
 namespace kit {

@@ -28,3 +28,35 @@ bool MakeGameLinkIn(int folder, const char* name, const char* target, const char
 
 // True when the folder exists and this process may create and remove entries in it.
 bool IsWritableFolder(const char* path);
+
+// Putting what the game wrote on disk, so that a save the player was told of outlasts a power
+// cut. gamePath names the file or folder from the game's folder, for the tests' step hook.
+// Starts writing a file's bytes to disk without waiting for them.
+void StartWritingGameFile(int fd);
+// Waits until the file open at fd, or the entries of the folder open at fd, are on disk; false,
+// errno set, when they cannot be put there.
+bool SyncGameFile(int fd, const char* gamePath);
+// The same for the folder at path (relative to the game's folder): the names made, renamed or
+// removed in it.
+bool SyncGameFolder(const char* path);
+// Renames from to to; with noReplace it fails (EEXIST) where anything already stands at to,
+// where a plain rename would put from in its place. False, errno set, when it is not done.
+bool RenameGameEntry(const char* from, const char* to, bool noReplace);
+
+// The game's folder held by this process alone while the object lives: a second game started
+// on the same folder would write the same slots, settings and maps. The system lets go of it
+// when the process ends, however it ends.
+class GameFolderLock {
+public:
+    GameFolderLock() = default;
+    ~GameFolderLock();
+    GameFolderLock(const GameFolderLock&) = delete;
+    GameFolderLock& operator=(const GameFolderLock&) = delete;
+    // Takes the folder at path (the working folder: "."); false when another process holds it.
+    // A folder that cannot be opened or locked at all (a file system without locks) counts as
+    // taken: there is no other game to tell of.
+    bool Take(const char* path);
+
+private:
+    int fd_ = -1;
+};

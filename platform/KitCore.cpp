@@ -277,6 +277,7 @@ void KitTest_Reset()
     rs.pcg.Seed(kDefaultSeed, kStream);
     ResetWindowState();
     KitTest_SetFileOpenHook(nullptr);
+    KitTest_SetFileStepHook(nullptr);
     ResetStatus();
     SetSimdLevel(99);
     KitTest_HoldDrawThreads(false);

@@ -33,6 +33,8 @@
 
 using savetest::BlankAutomapBytes;
 using savetest::Bytes;
+using savetest::FolderBytes;
+using savetest::ReadFolder;
 using savetest::ReadFileBytes;
 using savetest::SlotFile;
 using savetest::WriteFileBytes;
@@ -40,25 +42,6 @@ using savetest::WriteFileBytes;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Every entry of a folder by name: the bytes of a file, "<folder>" for anything else.
-using FolderBytes = std::map<std::string, Bytes>;
-
-FolderBytes ReadFolder(const std::string& folder)
-{
-    FolderBytes all;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file()) {
-            all[name] = ReadFileBytes(entry.path().string());
-        } else {
-            const char* mark = "<folder>";
-            all[name] = Bytes(mark, mark + strlen(mark));
-        }
-    }
-    return all;
-}
 
 // What the game holds of a slot in memory, for telling whether a load touched it.
 struct GameMemory {
@@ -186,16 +169,6 @@ void ExpectLoadedValuesInRange(const LongLivedObjects& o, const std::string& wha
 class SaveDamage : public savetest::SaveFixture {
 protected:
     CPartyRoster& roster() { return *objects.roster; }
-
-    // A new game with a little progress, saved into the slot with its header.
-    void SaveGameInto(int slot, int64_t money)
-    {
-        sys().LoadGame(0);
-        roster().Set64(Word::money, money);
-        ItemStock::count[1500] = 7;
-        objects.roster->records[5]->level = 33;
-        ASSERT_EQ(sys().SaveGame(slot), 1);
-    }
 };
 
 // ---- a folder where a file should be

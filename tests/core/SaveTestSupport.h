@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const Bytes& bytes);
+// Every entry of a folder by name: the bytes of a file, "<folder>" for anything else.
+using FolderBytes = std::map<std::string, Bytes>;
+FolderBytes ReadFolder(const std::string& folder);
+// Every entry below a folder by its path inside it: the bytes of a file, "<folder>" for a
+// folder, "<link>" and the target for a link, "<other>" for anything else.
+FolderBytes ReadTree(const std::string& folder);
 // Overwrites bytes of an existing file at an offset.
 void PatchFile(const std::string& path, long offset, const Bytes& bytes);
 std::string SlotFile(int slot, const char* name);
@@ -46,6 +53,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     CGameSystem& sys() { return *objects.system; }
+    // A new game with a little progress, saved into the slot with its header.
+    void SaveGameInto(int slot, int64_t money);
 
     coretest::ScopedGameDir dir;
     LongLivedObjects objects;
