@@ -398,6 +398,15 @@ TEST_F(GenContent, RefusesUnsafeOrBrokenManifests)
         {"img1/a.png 40 20 cells=2x1 glyphs=1|2 step=0", "a step of nothing"},
         {"img3/T/Digits.png 195 15 cells=15x1 step=7 glyphs=0|1|2|3|4|5|6|7|8|9|.|/|%|?|-",
          "a path listed twice with another step"},
+        {"img1/a.png 40 20 top=3", "a top on a picture without glyphs"},
+        {"img1/a.png 40 20 cells=2x1 glyphs=1|2 top=20", "a top below its cells"},
+        {"img1/a.png 40 20 cells=2x1 glyphs=1|2 top=-1", "a top that is no count of rows"},
+        {"img3/T/Digits.png 195 15 cells=15x1 top=2 glyphs=0|1|2|3|4|5|6|7|8|9|.|/|%|?|-",
+         "a path listed twice with another top"},
+        {"img1/a.png 40 20 kind=caption words=a colour=102030", "a colour on a caption"},
+        {"img1/a.png 40 20 kind=bar colour=10203", "a colour of five hex digits"},
+        {"img1/a.png 40 20 kind=bar colour=10203g", "a colour that is not hexadecimal"},
+        {"img1/T/Back.png 64 48 opaque colour=102030", "a path listed twice with another colour"},
     };
     for (const Case& c : cases) {
         TempDir bad;

@@ -124,6 +124,19 @@ TEST(Manifest, OptionalFieldsFollowTheSize)
     EXPECT_EQ(digits.step, 15);
     EXPECT_EQ(digits.glyphs.size(), 2u);
 
+    // Digits standing from row 10 of their cells; a bar and a panel of a chosen colour; a frame.
+    const ManifestEntry lowered = ParseOne("img3/T/l.png 480 44 cells=15x1 step=24 top=10 glyphs=0|1");
+    EXPECT_EQ(lowered.glyphTop, 10);
+    const ManifestEntry bar = ParseOne("img1/T/HPBar1.png 4 11 opaque colour=780C0c");
+    EXPECT_TRUE(bar.colourGiven);
+    EXPECT_EQ(bar.colour, 0x780C0Cu);
+    EXPECT_STREQ(KindName(bar.pictureKind), "bar");
+    const ManifestEntry base = ParseOne("img1/T/Base.png 152 40 opaque colour=14181E");
+    EXPECT_EQ(base.colour, 0x14181Eu);
+    EXPECT_STREQ(KindName(base.pictureKind), "panel");
+    const ManifestEntry frame = ParseOne("img1/T/Join.png 380 32 kind=frame words=a at=42,8,56,16,0,0,1");
+    EXPECT_STREQ(KindName(frame.pictureKind), "frame");
+
     const ManifestEntry plain = ParseOne("img1/T/c.png 10 20 cells=2x1");
     EXPECT_FALSE(plain.kindGiven);
     EXPECT_TRUE(plain.words.empty());
@@ -131,6 +144,8 @@ TEST(Manifest, OptionalFieldsFollowTheSize)
     EXPECT_EQ(plain.markW, 0);
     EXPECT_EQ(plain.areaW, 0);
     EXPECT_EQ(plain.step, 0);
+    EXPECT_EQ(plain.glyphTop, -1);
+    EXPECT_FALSE(plain.colourGiven);
     EXPECT_FALSE(plain.alignLeft);
     EXPECT_FALSE(plain.fadeRight);
     EXPECT_TRUE(plain.outlined);
