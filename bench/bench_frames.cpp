@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "Kit.h"
+#include "bench/BenchFolders.h"
 #include "KitTest.h"
 #include "battle/BattleScreen.h"
 #include "battle/CBattleManager.h"
@@ -53,13 +54,6 @@ double NowMs()
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-fs::path ProgramDir()
-{
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path() : self.parent_path();
 }
 
 int RunProgram(const std::vector<std::string>& args)

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "KitTest.h"
+#include "bench/BenchFolders.h"
 #include "core/CGameSystem.h"
 #include "core/LongLivedObjects.h"
 #include "party/CPartyRoster.h"
@@ -20,13 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path ProgramDir()
-{
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path() : self.parent_path();
-}
 
 // Every sync counted done at once: the baseline without the disk's waits.
 int SkipSyncs(const char* step, const char*, const char*)

@@ -147,27 +147,21 @@ bool NewSlotFolder::CopyFile(int from, int to, const char* name, const std::stri
     }
     FILE* target = CreateGameFileIn(to, name, path.c_str());
     if (target == nullptr) return Failed(fromPath, "cannot be copied", errno, true);
+    bool ok = true;
     char chunk[8192];
-    for (;;) {
-        const ssize_t got = ::read(source.get(), chunk, sizeof chunk);
-        if (got == 0) break;
+    for (ssize_t got = 0; ok && (got = ::read(source.get(), chunk, sizeof chunk)) != 0;) {
         if (got < 0) {
-            Failed(fromPath, "cannot be read", errno, true);
-            fclose(target);
-            return false;
-        }
-        if (fwrite(chunk, 1, size_t(got), target) != size_t(got)) {
-            Failed(fromPath, "cannot be copied", errno, true);
-            fclose(target);
-            return false;
+            ok = Failed(fromPath, "cannot be read", errno, true);
+        } else if (fwrite(chunk, 1, size_t(got), target) != size_t(got)) {
+            ok = Failed(fromPath, "cannot be copied", errno, true);
         }
     }
-    if (::fchmod(::fileno(target), st.st_mode & 07777) != 0) {
-        Failed(path, "cannot take the permissions of the file it copies", errno);
-        fclose(target);
-        return false;
+    if (ok && ::fchmod(::fileno(target), st.st_mode & 07777) != 0) {
+        ok = Failed(path, "cannot take the permissions of the file it copies", errno);
     }
-    return CloseForSync(target, path);
+    if (ok) return CloseForSync(target, path);
+    fclose(target);
+    return false;
 }
 
 bool NewSlotFolder::CopyLink(int from, int to, const char* name, const std::string& fromPath,
@@ -265,6 +259,11 @@ bool NewSlotFolder::Names(const char* path) const
     return ::lstat(path, &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == device_ && st.st_ino == inode_;
 }
 
+void NewSlotFolder::PutOldSlotBack(const char* folder, const char* old) const
+{
+    if (RenameGameEntry(folder, path_, true)) RenameGameEntry(old, folder, true);
+}
+
 bool NewSlotFolder::SwapIn()
 {
     if (fd_ < 0 || swapped_) return false;
@@ -295,14 +294,14 @@ bool NewSlotFolder::SwapIn()
     if (!Names(folder)) {
         // What took the new folder's name just before the rename is not this save: it goes back
         // to that name, and the old slot to its own.
-        if (RenameGameEntry(folder, path_, true)) RenameGameEntry(old, folder, true);
+        PutOldSlotBack(folder, old);
         return Failed(path_, "was taken away while the save ran", 0);
     }
     // The renames reach the disk before the game says the save is done and before the old slot
     // goes; a save that cannot be put there puts the old slot back, as the player is told.
     if (!SyncGameFolder(saves)) {
         const int error = errno;
-        if (RenameGameEntry(folder, path_, true)) RenameGameEntry(old, folder, true);
+        PutOldSlotBack(folder, old);
         return Failed(saves, "cannot be put on disk", error);
     }
     swapped_ = true;

@@ -52,6 +52,9 @@ private:
 
     // True when a folder stands at path and it is this one, not a link or another folder.
     bool Names(const char* path) const;
+    // Moves what stands at the slot's name back to the new folder's name and the old slot back
+    // to its own, neither over anything: a swap taken back.
+    void PutOldSlotBack(const char* folder, const char* old) const;
     // Keeps the first failure: what failed (a path), the step, and errno's text when error is
     // not 0; keptEntry when what failed is an entry the player keeps in the slot. Answers false.
     bool Failed(const std::string& subject, const char* step, int error, bool keptEntry = false);

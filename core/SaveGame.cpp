@@ -254,9 +254,7 @@ bool IsKeptBySave(const char* entry)
 {
     const std::string name = entry;
     if (IsWrittenBySave(name)) return false;
-    constexpr size_t kTempSuffix = 4;  // ".tmp"
-    const bool temporary = name.size() > kTempSuffix && name.compare(name.size() - kTempSuffix, kTempSuffix, ".tmp") == 0;
-    return !(temporary && IsWrittenBySave(name.substr(0, name.size() - kTempSuffix)));
+    return !(name.ends_with(".tmp") && IsWrittenBySave(name.substr(0, name.size() - 4)));
 }
 
 // ---- reading

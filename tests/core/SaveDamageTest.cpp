@@ -463,18 +463,8 @@ public:
     OutsideFolder(const OutsideFolder&) = delete;
     OutsideFolder& operator=(const OutsideFolder&) = delete;
     std::string operator/(const char* name) const { return path_ + "/" + name; }
-    // Every entry below the folder by its path inside it: the bytes of a file, "<other>" else.
-    FolderBytes Tree() const
-    {
-        FolderBytes all;
-        for (const auto& entry : fs::recursive_directory_iterator(path_)) {
-            const std::string name = fs::relative(entry.path(), path_).string();
-            const char* mark = "<other>";
-            all[name] =
-                entry.is_regular_file() ? ReadFileBytes(entry.path().string()) : Bytes(mark, mark + strlen(mark));
-        }
-        return all;
-    }
+    // Every entry below the folder by its path inside it.
+    FolderBytes Tree() const { return savetest::ReadTree(path_); }
 
 private:
     std::string path_;

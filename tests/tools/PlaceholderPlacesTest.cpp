@@ -76,6 +76,20 @@ struct InkBox {
     int left = -1, top = -1, right = -1, bottom = -1;
 };
 
+// Grows ink by the pixels of a picture or cell, w x h from its corner, that cover anything.
+void AddInk(InkBox& ink, int handle, int w, int h)
+{
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (AlphaOf(handle, x, y) == 0) continue;
+            ink.left = std::min(ink.left, x);
+            ink.top = std::min(ink.top, y);
+            ink.right = std::max(ink.right, x);
+            ink.bottom = std::max(ink.bottom, y);
+        }
+    }
+}
+
 struct DigitSheet {
     const char* path;
     int cellW, cellH, advance;
@@ -89,17 +103,7 @@ InkBox DigitInk(const DigitSheet& sheet, const std::string& digits = "0123456789
     int cells[15];
     if (LoadDivGraph(sheet.path, 15, 15, 1, sheet.cellW, sheet.cellH, cells) != 0) return {};
     InkBox ink{sheet.cellW, sheet.cellH, -1, -1};
-    for (char d : digits) {
-        for (int y = 0; y < sheet.cellH; ++y) {
-            for (int x = 0; x < sheet.cellW; ++x) {
-                if (AlphaOf(cells[d - '0'], x, y) == 0) continue;
-                ink.left = std::min(ink.left, x);
-                ink.top = std::min(ink.top, y);
-                ink.right = std::max(ink.right, x);
-                ink.bottom = std::max(ink.bottom, y);
-            }
-        }
-    }
+    for (char d : digits) AddInk(ink, cells[d - '0'], sheet.cellW, sheet.cellH);
     for (int cell : cells) DeleteGraph(cell);
     return ink;
 }
@@ -108,15 +112,7 @@ InkBox DigitInk(const DigitSheet& sheet, const std::string& digits = "0123456789
 InkBox PictureInk(int handle, int w, int h)
 {
     InkBox ink{w, h, -1, -1};
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (AlphaOf(handle, x, y) == 0) continue;
-            ink.left = std::min(ink.left, x);
-            ink.top = std::min(ink.top, y);
-            ink.right = std::max(ink.right, x);
-            ink.bottom = std::max(ink.bottom, y);
-        }
-    }
+    AddInk(ink, handle, w, h);
     return ink.right < 0 ? InkBox{} : ink;
 }
 

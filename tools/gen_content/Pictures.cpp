@@ -265,9 +265,10 @@ uint32_t Scale(uint32_t rgb, double t)
 
 }  // namespace
 
-void PictureMaker::DrawPanel(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, bool opaque, const uint32_t* fill)
+void PictureMaker::DrawPanel(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, bool opaque, const uint32_t* topFill)
 {
-    const uint32_t top = fill ? *fill : Hsv(hue, 0.35, 0.24), bottom = fill ? Scale(*fill, 0.6) : Hsv(hue, 0.45, 0.12);
+    const uint32_t top = topFill ? *topFill : Hsv(hue, 0.35, 0.24);
+    const uint32_t bottom = topFill ? Scale(*topFill, 0.6) : Hsv(hue, 0.45, 0.12);
     const uint32_t border = Hsv(hue, 0.25, 0.85);
     const int minSide = std::min(w, h);
     const double radius = opaque ? 0.0 : std::min(8.0, minSide / 4.0);
