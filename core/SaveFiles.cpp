@@ -38,12 +38,17 @@ FILE* OpenAtLeast(const char* path, long bytes)
     return f;
 }
 
-void RemoveLeftover(const char* path)
+bool RemoveLeftover(const char* path)
 {
-    // remove_all looks at the link, not through it: a link goes and what it points to stays,
-    // and the links inside a folder go the same way.
-    std::error_code ec;
-    fs::remove_all(path, ec);
+    char failedAt[256] = {};
+    if (RemoveGameEntry(path, failedAt, sizeof failedAt)) return true;
+    // Something the game cannot take away (a folder of another user's inside): what depends on
+    // the name being free fails on its own and says so, and this says why.
+    char why[384];
+    snprintf(why, sizeof why, "this leftover of an earlier write cannot be removed: %s (%s)", failedAt,
+             strerror(errno));
+    Kit_ReportUnwritableFile(path, why);
+    return false;
 }
 
 bool IsFolderAt(const char* path)

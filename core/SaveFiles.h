@@ -20,9 +20,9 @@ void SlotPath(char* out, size_t size, int slot, const char* name);
 // short for the fields read from it counts as missing.
 FILE* OpenAtLeast(const char* path, long bytes);
 
-// Removes whatever stands at path, a folder with all it holds; a link is removed, not what it
-// points to.
-void RemoveLeftover(const char* path);
+// Removes whatever stands at path, a folder with all it holds whatever the modes inside; a link
+// is removed, not what it points to. False, with the player told once why, when something stays.
+bool RemoveLeftover(const char* path);
 // True when a folder (not a link to one) stands at path: no file can be renamed over it.
 bool IsFolderAt(const char* path);
 

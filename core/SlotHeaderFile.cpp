@@ -34,6 +34,9 @@ void CGameSystem::WriteSlotHeader(FILE* file)
 int CGameSystem::ReadSlotUsedFlag(int slot)
 {
     if (slot < 1 || slot > kSaveSlots) return 0;
+    // The lists read what a load would load: a save cut off between its renames is settled
+    // first, or its old slot, whole at its side name, would read as empty.
+    ResolveInterruptedSave(slot);
     char path[64];
     SlotPath(path, sizeof path, slot, "SHD01.ngd");
     // The same rule as the shown header: a header too short for its fields is an empty slot.
@@ -49,6 +52,7 @@ void CGameSystem::ReadSlotHeader(int slot)
     SlotHeader& shown = town->SlotHeaderView;
     shown = SlotHeader{};
     if (slot < 1 || slot > kSaveSlots) return;
+    ResolveInterruptedSave(slot);
     char path[64];
     SlotPath(path, sizeof path, slot, "SHD01.ngd");
     // A missing or short header is an empty slot.

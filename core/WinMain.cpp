@@ -1,6 +1,8 @@
 // Start-up, the ten long-lived objects and the frame loop.
 #include "core/WinMain.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -115,10 +117,18 @@ int WinMain()
     // folder is held before any file of it is read or written, and let go when WinMain returns
     // or the process ends, however it ends.
     GameFolderLock folderLock;
-    if (!folderLock.Take(".")) {
+    const FolderHold hold = folderLock.Take(".");
+    const int lockError = errno;
+    if (hold == FOLDER_HELD_ELSEWHERE) {
         Kit_ReportStartupFailure("cannot start: another game is running in " + GameFolder() +
                                  "; one folder holds one game at a time");
         return 1;
+    }
+    if (hold == FOLDER_UNLOCKABLE) {
+        // A file system without locks: the game runs, but the player must know that nothing
+        // keeps a second game out of the folder.
+        Kit_Notice(GameFolder() + " cannot be locked (" + strerror(lockError) +
+                   "): nothing stops a second game started in this folder; run one at a time");
     }
     SetMainWindowText("Duskhollow体験版 rev.E+");
     ChangeWindowMode(1);

@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "GameFiles.h"
 #include "KitPrivate.h"
@@ -147,23 +149,112 @@ bool RenameGameEntry(const char* from, const char* to, bool noReplace)
     return ::rename(from, to) == 0;
 }
 
+namespace {
+
+// Why an entry stays, kept by the first failure of a removal.
+struct RemovalFailure {
+    std::string at;
+    int error = 0;
+};
+
+bool FailRemoval(RemovalFailure& failure, const std::string& at)
+{
+    if (failure.error == 0) {
+        failure.at = at;
+        failure.error = errno != 0 ? errno : EIO;
+    }
+    return false;
+}
+
+// The folder name in folder opened for listing and removing its entries, without following a
+// link; a folder that refuses this process (a mode without its read, write or search bit) is
+// given them first. -1 when it cannot be.
+int OpenToEmpty(int folder, const char* name, mode_t mode)
+{
+    constexpr mode_t kOwnerAll = S_IRWXU;
+    int fd = ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        if ((mode & kOwnerAll) != kOwnerAll && ::fchmod(fd, (mode & 07777) | kOwnerAll) != 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return -1;
+        }
+        return fd;
+    }
+    // Not even readable: its mode is changed by name, never through a link put there since.
+    if (errno != EACCES || ::fchmodat(folder, name, (mode & 07777) | kOwnerAll, AT_SYMLINK_NOFOLLOW) != 0) return -1;
+    return ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Removes the entry name of folder and, for a folder, all it holds; gamePath names it.
+bool RemoveEntryIn(int folder, const char* name, const std::string& gamePath, RemovalFailure& failure)
+{
+    struct stat st {};
+    if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT || FailRemoval(failure, gamePath);
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        return ::unlinkat(folder, name, 0) == 0 || errno == ENOENT || FailRemoval(failure, gamePath);
+    }
+    const int fd = OpenToEmpty(folder, name, st.st_mode);
+    if (fd < 0) return FailRemoval(failure, gamePath);
+    // The names are read first and removed after: a listing that is changed as it is read may
+    // skip entries.
+    std::vector<std::string> names;
+    const int listed = ::dup(fd);
+    DIR* listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (listing == nullptr) {
+        const int error = errno;
+        if (listed >= 0) ::close(listed);
+        ::close(fd);
+        errno = error;
+        return FailRemoval(failure, gamePath);
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0) names.emplace_back(entry->d_name);
+    }
+    ::closedir(listing);
+    bool emptied = true;
+    for (const std::string& inner : names) {
+        emptied = RemoveEntryIn(fd, inner.c_str(), gamePath + "/" + inner, failure) && emptied;
+    }
+    ::close(fd);
+    if (!emptied) return false;
+    return ::unlinkat(folder, name, AT_REMOVEDIR) == 0 || errno == ENOENT || FailRemoval(failure, gamePath);
+}
+
+}  // namespace
+
+bool RemoveGameEntry(const char* path, char* failedAt, size_t size)
+{
+    if (path == nullptr || *path == '\0') return true;
+    RemovalFailure failure;
+    errno = 0;
+    if (RemoveEntryIn(AT_FDCWD, path, path, failure)) return true;
+    if (failedAt != nullptr && size > 0) snprintf(failedAt, size, "%s", failure.at.c_str());
+    errno = failure.error;
+    return false;
+}
+
 GameFolderLock::~GameFolderLock()
 {
     if (fd_ >= 0) ::close(fd_);  // closing the last descriptor lets go of the lock
 }
 
-bool GameFolderLock::Take(const char* path)
+FolderHold GameFolderLock::Take(const char* path)
 {
-    if (fd_ >= 0) return true;
+    if (fd_ >= 0) return FOLDER_TAKEN;
     const int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return true;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    if (fd < 0) return FOLDER_UNLOCKABLE;
+    if (AskStepHook("lock", path, nullptr) <= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         fd_ = fd;
-        return true;
+        return FOLDER_TAKEN;
     }
-    const bool held = errno == EWOULDBLOCK;
+    const int error = errno;
     ::close(fd);
-    return !held;
+    errno = error;
+    return error == EWOULDBLOCK ? FOLDER_HELD_ELSEWHERE : FOLDER_UNLOCKABLE;
 }
 
 void KitTest_SetFileOpenHook(void (*hook)(const char* path, const char* mode))

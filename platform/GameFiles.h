@@ -42,6 +42,20 @@ bool SyncGameFolder(const char* path);
 // Renames from to to; with noReplace it fails (EEXIST) where anything already stands at to,
 // where a plain rename would put from in its place. False, errno set, when it is not done.
 bool RenameGameEntry(const char* from, const char* to, bool noReplace);
+// Removes whatever stands at path (relative to the game's folder), a folder with all it holds,
+// following no link: a link goes and what it points to stays as it was, its mode too. A folder
+// inside that this process may not list, write into or search is given that permission first,
+// as it is going anyway. True when nothing stands at path any more (or nothing stood there);
+// else false, errno set, with the first entry that stays named from the game's folder in
+// failedAt.
+bool RemoveGameEntry(const char* path, char* failedAt, size_t size);
+
+// What taking the game's folder found.
+enum FolderHold : int {
+    FOLDER_TAKEN,          // held by this process alone
+    FOLDER_HELD_ELSEWHERE,  // another process holds it: a second game
+    FOLDER_UNLOCKABLE,      // it cannot be locked at all (a file system without locks): no guard
+};
 
 // The game's folder held by this process alone while the object lives: a second game started
 // on the same folder would write the same slots, settings and maps. The system lets go of it
@@ -52,10 +66,9 @@ public:
     ~GameFolderLock();
     GameFolderLock(const GameFolderLock&) = delete;
     GameFolderLock& operator=(const GameFolderLock&) = delete;
-    // Takes the folder at path (the working folder: "."); false when another process holds it.
-    // A folder that cannot be opened or locked at all (a file system without locks) counts as
-    // taken: there is no other game to tell of.
-    bool Take(const char* path);
+    // Takes the folder at path (the working folder: "."). FOLDER_UNLOCKABLE leaves errno set to
+    // why. The step hook sees the attempt as ("lock", path) and can fail it with an errno value.
+    FolderHold Take(const char* path);
 
 private:
     int fd_ = -1;

@@ -61,9 +61,10 @@ void KitTest_HoldDrawThreads(bool hold);
 // each open, so a test can put something in the way of one file. nullptr removes it.
 void KitTest_SetFileOpenHook(void (*hook)(const char* path, const char* mode));
 // The steps that put the game's files on disk and in place: the hook runs before each sync
-// ("sync", the file or folder's path, nullptr) and rename ("rename", from, to). It answers 0 to
-// let the step run, an errno value to make it fail with that error, or kKitTestSkipStep to have
-// a sync count as done without waiting for the disk (a benchmark's baseline). nullptr removes it.
+// ("sync", the file or folder's path, nullptr), rename ("rename", from, to) and the lock of the
+// game's folder ("lock", its path, nullptr). It answers 0 to let the step run, an errno value
+// to make it fail with that error, or kKitTestSkipStep to have a sync count as done without
+// waiting for the disk (a benchmark's baseline). nullptr removes it.
 constexpr int kKitTestSkipStep = -1;
 void KitTest_SetFileStepHook(int (*hook)(const char* step, const char* path, const char* to));
 

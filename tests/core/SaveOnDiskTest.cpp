@@ -3,6 +3,7 @@
 // on a held folder, another game's slot between the two renames, a link at the old slot's name,
 // and the modes, ".tmp" names and failures of the entries a save carries over.
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,11 +30,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // The syncs and renames of the game's files in the order they ran, "sync PATH" and
-// "rename FROM TO"; a step whose line is `failing` fails with EIO, and `during`, when set, runs
-// once at the step whose line is `at` (before it), as another process would.
+// "rename FROM TO"; a step whose line is in `failing` fails with EIO, and `during`, when set,
+// runs once at the step whose line is `at` (before it), as another process would.
 struct FileSteps {
     static inline std::vector<std::string> log;
-    static inline std::string failing;
+    static inline std::set<std::string> failing;
     static inline std::string at;
     static inline std::function<void()> during;
 
@@ -45,7 +47,7 @@ struct FileSteps {
             at.clear();
             during();  // its own steps are logged too
         }
-        return line == failing ? EIO : 0;
+        return failing.count(line) != 0 ? EIO : 0;
     }
     FileSteps()
     {
@@ -155,7 +157,7 @@ TEST_F(SaveOnDisk, ASyncThatFailsFailsTheSaveKeepsTheSlotByteForByteAndIsTold)
         testing::internal::CaptureStderr();
         {
             const FileSteps steps;
-            FileSteps::failing = c.step;
+            FileSteps::failing = {c.step};
             EXPECT_EQ(sys().SaveGame(2), 0) << c.step;
         }
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "duskhollow: save/save2: the game cannot be saved: " +
@@ -175,7 +177,7 @@ TEST_F(SaveOnDisk, ASyncThatFailsFailsTheSaveKeepsTheSlotByteForByteAndIsTold)
     testing::internal::CaptureStderr();
     {
         const FileSteps steps;
-        FileSteps::failing = "sync save/sys.ngd.tmp";
+        FileSteps::failing = {"sync save/sys.ngd.tmp"};
         sys().WriteSettings();
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
@@ -223,6 +225,36 @@ TEST_F(SaveOnDisk, WhatTakesTheSlotsNameBetweenTheTwoRenamesIsNeverRemoved)
     EXPECT_EQ(roster().Get64(Word::money), 333);
 }
 
+// A swap whose second rename fails, and the rename that puts the old slot back too: the slot's
+// name is empty and the old slot stands whole at its side name. The title's and the save
+// house's lists read the slot as a load would, settled first: the old save, not an empty slot.
+TEST_F(SaveOnDisk, TheListsShowTheOldSlotWhenBothRenamesOfASwapFailed)
+{
+    const std::function<void(CGameSystem&)> readers[] = {
+        [](CGameSystem& s) { EXPECT_EQ(s.ReadSlotUsedFlag(1), 1); },
+        [this](CGameSystem& s) {
+            s.ReadSlotHeader(1);
+            EXPECT_EQ(objects.town->SlotHeaderView.used, 1);
+            EXPECT_EQ(objects.town->SlotHeaderView.money, 111);
+        },
+    };
+    for (const auto& read : readers) {
+        SaveGameInto(1, 111);
+        const savetest::FolderBytes oldSlot = savetest::ReadTree("save/save1");
+        roster().Set64(Word::money, 222);
+        {
+            const FileSteps steps;
+            FileSteps::failing = {"rename save/save1.new save/save1", "rename save/save1.old save/save1"};
+            ASSERT_EQ(sys().SaveGame(1), 0);
+        }
+        ASSERT_FALSE(fs::exists(fs::symlink_status("save/save1")));
+        ASSERT_EQ(savetest::ReadTree("save/save1.old"), oldSlot);
+        read(sys());
+        EXPECT_EQ(savetest::ReadTree("save/save1"), oldSlot);
+        EXPECT_FALSE(fs::exists(fs::symlink_status("save/save1.old")));
+    }
+}
+
 TEST_F(SaveOnDisk, ALinkAtTheOldSlotsNameNeverBecomesTheSlot)
 {
     const std::string outside = dir.path() + "-outside";
@@ -262,7 +294,7 @@ TEST(GameFolderHeld, ASecondStartEndsAtOnceTouchingNothingAndRunsOnceTheHolderIs
     ASSERT_GE(holder, 0);
     if (holder == 0) {
         GameFolderLock lock;
-        const char held = lock.Take(".") ? 'y' : 'n';
+        const char held = lock.Take(".") == FOLDER_TAKEN ? 'y' : 'n';
         if (write(ready[1], &held, 1) != 1) _exit(1);
         for (;;) pause();
     }
@@ -287,6 +319,32 @@ TEST(GameFolderHeld, ASecondStartEndsAtOnceTouchingNothingAndRunsOnceTheHolderIs
     EXPECT_EQ(coretest::RunGame(hooks), 0);
     EXPECT_FALSE(fs::exists(fs::symlink_status("save/save1.new")));
     EXPECT_EQ(coretest::RunGame(hooks), 0);
+    KitTest_Reset();
+}
+
+// A folder on a file system without locks: nothing can keep a second game out, so the game runs
+// and says so once, on the terminal.
+TEST(GameFolderHeld, AFolderThatCannotBeLockedRunsAndSaysSo)
+{
+    coretest::ScopedGameDir dir;
+    KitTest_Reset();
+    dir.WriteTrialPicture();
+    dir.MakeDirs("save/save1");
+    dir.MakeDirs("data");
+    KitTest_SetFileStepHook([](const char* step, const char* path, const char*) {
+        return strcmp(step, "lock") == 0 && strcmp(path, ".") == 0 ? ENOLCK : 0;
+    });
+    WinMainTestHooks hooks;
+    hooks.frameLimit = 2;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(coretest::RunGame(hooks), 0);
+    const std::string told = testing::internal::GetCapturedStderr();
+    KitTest_SetFileStepHook(nullptr);
+    const std::string line = "duskhollow: " + fs::current_path().string() +
+                             " cannot be locked (No locks available): nothing stops a second game started in this "
+                             "folder; run one at a time\n";
+    EXPECT_NE(told.find(line), std::string::npos) << told;
+    EXPECT_EQ(told.find(line), told.rfind(line)) << "told more than once: " << told;
     KitTest_Reset();
 }
 
@@ -318,6 +376,174 @@ TEST_F(SaveOnDisk, KeptFoldersKeepTheirModesAndOnlyTheSavesOwnTemporaryNamesAreL
             EXPECT_EQ(savetest::ReadFileBytes(savetest::SlotFile(1, n.name)), (savetest::Bytes{'m', 'i', 'n', 'e'}));
         }
     }
+}
+
+// The user id a root suite runs the player's saves as: root is refused nothing, so a folder's
+// mode would never stand in its way.
+constexpr uid_t kPlayerId = 65534;
+
+// Every entry at and below path (not through links) handed to the player's id when the suite
+// runs as root.
+void HandToPlayer(const std::string& path)
+{
+    if (geteuid() != 0) return;
+    ASSERT_EQ(lchown(path.c_str(), kPlayerId, kPlayerId), 0) << path;
+    if (!fs::is_directory(fs::symlink_status(path))) return;
+    for (const auto& entry : fs::recursive_directory_iterator(path)) {
+        ASSERT_EQ(lchown(entry.path().c_str(), kPlayerId, kPlayerId), 0) << entry.path();
+    }
+}
+
+// Every folder at and below path opened up for its owner again, so the test's folder can go.
+void OpenUpFolders(const std::string& path)
+{
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+    for (auto it = fs::recursive_directory_iterator(path, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (it->is_directory(ec) && !it->is_symlink(ec)) {
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        }
+    }
+}
+
+// Runs body in a child process as a player who is not root (the player's id when the suite runs
+// as root); body answers what it found wrong, "" when nothing, and that is the answer here.
+std::string RunAsPlayer(const std::function<std::string()>& body)
+{
+    int answer[2];
+    if (pipe(answer) != 0) return "no pipe";
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) return "no child";
+    if (child == 0) {
+        close(answer[0]);
+        std::string found;
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kPlayerId) != 0 || setuid(kPlayerId) != 0)) {
+            found = "root could not be left";
+        } else {
+            found = body();
+        }
+        for (size_t done = 0; done < found.size();) {
+            const ssize_t put = write(answer[1], found.data() + done, found.size() - done);
+            if (put <= 0) break;
+            done += size_t(put);
+        }
+        _exit(0);
+    }
+    close(answer[1]);
+    std::string found;
+    char chunk[512];
+    for (ssize_t got; (got = read(answer[0], chunk, sizeof chunk)) > 0;) found.append(chunk, size_t(got));
+    close(answer[0]);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        found += "the player's process ended abnormally";
+    }
+    return found;
+}
+
+// Read-only folders a player keeps in the slot come into every save with their modes, and the
+// old slot they leave at its side name goes whole: the slot saves again and again. A link kept
+// there to a folder outside is never followed: that folder's mode stays as it was.
+TEST_F(SaveOnDisk, ReadOnlyKeptFoldersNeverBlockTheSlot)
+{
+    SaveGameInto(1, 111);
+    const std::string outside = dir.path() + "-outside";
+    fs::create_directories(outside);
+    savetest::WriteFileBytes(outside + "/o.txt", {'o'});
+    const struct {
+        const char* path;  // in the slot
+        fs::perms mode;
+    } folders[] = {{"locked", fs::perms(0500)},
+                   {"shelf", fs::perms(0555)},
+                   {"shelf/inner", fs::perms(0555)},
+                   {"shelf/inner/deep", fs::perms(0555)}};
+    for (const auto& f : folders) {
+        fs::create_directories(savetest::SlotFile(1, f.path));
+        savetest::WriteFileBytes(savetest::SlotFile(1, f.path) + "/kept.txt", {'k', uint8_t(f.path[0])});
+    }
+    fs::create_directory_symlink(outside, savetest::SlotFile(1, "outside"));
+    HandToPlayer(".");
+    HandToPlayer(outside);
+    for (auto f = std::rbegin(folders); f != std::rend(folders); ++f) {
+        fs::permissions(savetest::SlotFile(1, f->path), f->mode);  // the innermost first
+    }
+    fs::permissions(outside, fs::perms(0555));
+    // What the player keeps, as it must stay.
+    savetest::FolderBytes kept;
+    for (const auto& [name, bytes] : savetest::ReadTree("save/save1")) {
+        const bool players = name.find('/') != std::string::npos || name == "locked" || name == "shelf" ||
+                             name == "outside";
+        if (players) kept[name] = bytes;
+    }
+    ASSERT_EQ(kept.size(), 4u + 4u + 1u);
+
+    const std::string found = RunAsPlayer([&] {
+        std::string wrong;
+        const auto check = [&wrong](bool ok, const std::string& what) {
+            if (!ok) wrong += what + "\n";
+        };
+        testing::internal::CaptureStderr();
+        for (int round = 1; round <= 3; ++round) {
+            const std::string save = "save " + std::to_string(round);
+            roster().Set64(Word::money, 1000 + round);
+            check(sys().SaveGame(1) == 1, save + " failed");
+            check(!fs::exists(fs::symlink_status("save/save1.new")), save + " left save/save1.new");
+            check(!fs::exists(fs::symlink_status("save/save1.old")), save + " left save/save1.old");
+            const savetest::FolderBytes slot = savetest::ReadTree("save/save1");
+            for (const auto& [name, bytes] : kept) {
+                const auto at = slot.find(name);
+                check(at != slot.end() && at->second == bytes, save + " lost or changed " + name);
+            }
+            for (const auto& f : folders) {
+                check(fs::symlink_status(savetest::SlotFile(1, f.path)).permissions() == f.mode,
+                      save + " changed the mode of " + f.path);
+            }
+        }
+        check(fs::status(outside).permissions() == fs::perms(0555), "the outside folder's mode changed");
+        check(sys().LoadGame(1) == 1 && roster().Get64(Word::money) == 1003, "the third save does not load");
+        const std::string told = testing::internal::GetCapturedStderr();
+        check(told.empty(), "told: " + told);
+        return wrong;
+    });
+    EXPECT_EQ(found, "");
+    OpenUpFolders(".");
+    OpenUpFolders(outside);
+    fs::remove_all(outside);
+}
+
+// A leftover the game cannot take away (a folder of another user's in it) is told once with
+// what stays and why; the save that needs its name fails and says so.
+TEST_F(SaveOnDisk, ALeftoverThatCannotBeRemovedIsToldOnce)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give the player a folder of another user's";
+    SaveGameInto(1, 111);
+    const savetest::FolderBytes slot = savetest::ReadTree("save/save1");
+    fs::create_directories("save/save1.old");
+    savetest::WriteFileBytes("save/save1.old/PEX01.ngd", {'x'});
+    HandToPlayer(".");
+    fs::create_directories("save/save1.old/theirs");  // root's
+    savetest::WriteFileBytes("save/save1.old/theirs/f", {'f'});
+
+    const std::string found = RunAsPlayer([&] {
+        std::string wrong;
+        testing::internal::CaptureStderr();
+        ResolveInterruptedSaves();
+        if (sys().ReadSlotUsedFlag(1) != 1) wrong += "the slot reads as empty\n";
+        roster().Set64(Word::money, 222);
+        if (sys().SaveGame(1) != 0) wrong += "the save answered success\n";
+        const std::string told = testing::internal::GetCapturedStderr();
+        const std::string expected =
+            "duskhollow: save/save1.old: this leftover of an earlier write cannot be removed: "
+            "save/save1.old/theirs/f (Permission denied)\n"
+            "duskhollow: save/save1: the game cannot be saved: save/save1 cannot be put aside (File exists)\n";
+        if (told != expected) wrong += "told:\n" + told;
+        if (fs::exists(fs::symlink_status("save/save1.old/PEX01.ngd"))) wrong += "what could go stayed\n";
+        if (savetest::ReadTree("save/save1") != slot) wrong += "the slot changed\n";
+        return wrong;
+    });
+    EXPECT_EQ(found, "");
 }
 
 TEST_F(SaveOnDisk, AKeptEntryThatCannotBeCopiedFailsTheSaveAndIsToldOnce)
