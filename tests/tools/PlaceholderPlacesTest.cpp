@@ -443,14 +443,17 @@ TEST_F(PlaceholderPlaces, CorridorStepsAndTheirBonusReadApart)
 // Panels that the screens draw at full strength and then write words and numbers on: seen through,
 // they show the borders or the words of what lies behind them (the status bands' edges through the
 // training labels, the party's panels beside a slot's figures, the title behind the slot's
-// plate, the member panels behind an achievement's reward line). Each hides what is behind it,
-// and the slot summary's rows reach from their label to past their number, right-aligned at 770
-// in the M digits, so no stray figure stands beside it.
+// plate, the member panels behind an achievement's reward line, the house's heading and menu
+// behind the achievement tiles). Each hides what is behind it, and the slot summary's rows reach
+// from their label to past their number, right-aligned at 770 in the M digits, so no stray figure
+// stands beside it; a tile holds its number, up to three M digits from 30 pixels left of its
+// centre.
 TEST_F(PlaceholderPlaces, PanelsUnderWordsHideWhatIsBehindThem)
 {
     InFolder inContent(content);
     const int numberRight = 770 + DigitInk(kSheetM).right + 1;
     ASSERT_GT(numberRight, 770);
+    const int tileNumberRight = 72 - 30 + 2 * 15 + DigitInk(kSheetM).right + 1;
     struct Case {
         const char* path;
         int x;      // where the screen draws it
@@ -468,6 +471,10 @@ TEST_F(PlaceholderPlaces, PanelsUnderWordsHideWhatIsBehindThem)
         {"img1/Town/Pc56_Other04.png", 470, 0},
         {"img1/Town/Pc56_Other05.png", 470, 0},
         {"img1/Town/Scl_Other4.png", 0, 800},
+        {"img1/Town/Scl_Other1.png", 72 - 24, tileNumberRight},
+        {"img1/Town/Scl_Other2.png", 72 - 24, tileNumberRight},
+        {"img1/Town/Scl_Other3.png", 72 - 24, tileNumberRight},
+        {"img1/Town/Scl_Other6.png", 323, 0},
     };
     for (const Case& c : cases) {
         int w = 0, h = 0;
