@@ -444,7 +444,8 @@ TEST_F(PlaceholderPlaces, CorridorStepsAndTheirBonusReadApart)
 // they show the borders or the words of what lies behind them (the status bands' edges through the
 // training labels, the party's panels beside a slot's figures, the title behind the slot's
 // plate, the member panels behind an achievement's reward line, the house's heading and menu
-// behind the achievement tiles, the shop's menu behind its lists). Each hides what is behind it,
+// behind the achievement tiles, the shop's menu behind its lists, the portrait behind a training
+// or level-up panel). Each hides what is behind it,
 // and the slot summary's rows reach from their label to past their number, right-aligned at 770
 // in the M digits, so no stray figure stands beside it; a tile holds its number, up to three M
 // digits from 30 pixels left of its centre. The list panels drawn at alpha 200 are opaque too, so
@@ -489,6 +490,14 @@ TEST_F(PlaceholderPlaces, PanelsUnderWordsHideWhatIsBehindThem)
         {"img3/Town/Pc56_Other18.png", 0, 0},
         {"img3/Event/EventGraph19.png", 0, 0},
         {"img3/Event/EventGraph22.png", 0, 0},
+        {"img1/Town/Lib_ST2.png", 0, 0},
+        {"img1/Town/Lib_ST3.png", 0, 0},
+        {"img1/Town/Lib_ST6.png", 556, 0},
+        {"img1/Town/Lib_ST8.png", 0, 0},
+        {"img1/Town/Lib_ST10.png", 0, 0},
+        {"img1/Town/Lib_ST11.png", 0, 0},
+        {"img1/Town/Lib_ST14.png", -1, 0},
+        {"img1/Town/Shrine_Lv4.png", 0, 0},
     };
     for (const Case& c : cases) {
         int w = 0, h = 0;
