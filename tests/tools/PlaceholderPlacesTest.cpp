@@ -445,13 +445,14 @@ TEST_F(PlaceholderPlaces, CorridorStepsAndTheirBonusReadApart)
 // training labels, the party's panels beside a slot's figures, the title behind the slot's
 // plate, the member panels behind an achievement's reward line, the house's heading and menu
 // behind the achievement tiles, the shop's menu behind its lists, the portrait behind a training
-// or level-up panel). Each hides what is behind it,
-// and the slot summary's rows reach from their label to past their number, right-aligned at 770
-// in the M digits, so no stray figure stands beside it; a tile holds its number, up to three M
-// digits from 30 pixels left of its centre. The list panels drawn at alpha 200 are opaque too, so
-// only the screen's own blend lets the menu under them through. The shop's list panel is drawn
-// after the price and money bands it reaches over (from its row 300 down in the sell list, 310 in
-// the buy list): it is clear from there, and those figures stay bright.
+// or level-up panel, a scene's portraits behind its line of dialogue, the party behind a battle's
+// ailment plates). Each hides what is behind it, and the slot summary's rows reach from their
+// label to past their number, right-aligned at 770 in the M digits, so no stray figure stands
+// beside it; a tile holds its number, up to three M digits from 30 pixels left of its centre. The
+// list panels drawn at alpha 200 are opaque too, so only the screen's own blend lets the menu
+// under them through. The shop's list panel is drawn after the price and money bands it reaches
+// over (from its row 300 down in the sell list, 310 in the buy list): it is clear from there, and
+// those figures stay bright.
 TEST_F(PlaceholderPlaces, PanelsUnderWordsHideWhatIsBehindThem)
 {
     InFolder inContent(content);
@@ -498,6 +499,9 @@ TEST_F(PlaceholderPlaces, PanelsUnderWordsHideWhatIsBehindThem)
         {"img1/Town/Lib_ST11.png", 0, 0},
         {"img1/Town/Lib_ST14.png", -1, 0},
         {"img1/Town/Shrine_Lv4.png", 0, 0},
+        {"img1/Event/SerifBase.png", 3, 0},
+        {"img1/Event/Join2.png", 400 - 300, 0},
+        {"img1/Battle/BuffMsg.png", 620, 0},
     };
     for (const Case& c : cases) {
         int w = 0, h = 0;
