@@ -443,18 +443,27 @@ TEST_F(PlaceholderPlaces, CorridorStepsAndTheirBonusReadApart)
 // Panels that the screens draw at full strength and then write words and numbers on: seen through,
 // they show the borders or the words of what lies behind them (the status bands' edges through the
 // training labels, the party's panels beside a slot's figures, the title behind the slot's
-// plate, the member panels behind an achievement's reward line). Each hides what is behind it,
-// and the slot summary's rows reach from their label to past their number, right-aligned at 770
-// in the M digits, so no stray figure stands beside it.
+// plate, the member panels behind an achievement's reward line, the house's heading and menu
+// behind the achievement tiles, the shop's menu behind its lists, the portrait behind a training
+// or level-up panel, a scene's portraits behind its line of dialogue, the party behind a battle's
+// ailment plates). Each hides what is behind it, and the slot summary's rows reach from their
+// label to past their number, right-aligned at 770 in the M digits, so no stray figure stands
+// beside it; a tile holds its number, up to three M digits from 30 pixels left of its centre. The
+// list panels drawn at alpha 200 are opaque too, so only the screen's own blend lets the menu
+// under them through. The shop's list panel is drawn after the price and money bands it reaches
+// over (from its row 300 down in the sell list, 310 in the buy list): it is clear from there, and
+// those figures stay bright.
 TEST_F(PlaceholderPlaces, PanelsUnderWordsHideWhatIsBehindThem)
 {
     InFolder inContent(content);
     const int numberRight = 770 + DigitInk(kSheetM).right + 1;
     ASSERT_GT(numberRight, 770);
+    const int tileNumberRight = 72 - 30 + 2 * 15 + DigitInk(kSheetM).right + 1;
     struct Case {
         const char* path;
         int x;      // where the screen draws it
         int right;  // the furthest column written on it
+        int clearFrom = 0;  // rows from here down lie over figures drawn before it, and are clear
     };
     const Case cases[] = {
         {"img1/Party/StatusLV.png", 537, 0},
@@ -468,16 +477,43 @@ TEST_F(PlaceholderPlaces, PanelsUnderWordsHideWhatIsBehindThem)
         {"img1/Town/Pc56_Other04.png", 470, 0},
         {"img1/Town/Pc56_Other05.png", 470, 0},
         {"img1/Town/Scl_Other4.png", 0, 800},
+        {"img1/Town/Scl_Other1.png", 72 - 24, tileNumberRight},
+        {"img1/Town/Scl_Other2.png", 72 - 24, tileNumberRight},
+        {"img1/Town/Scl_Other3.png", 72 - 24, tileNumberRight},
+        {"img1/Town/Scl_Other6.png", 323, 0},
+        {"img1/Town/Shop_Other1.png", 144, 0},
+        {"img1/Town/Shop_Other2.png", 0, 0, 300},
+        {"img1/Town/Shop_Other3.png", 0, 800},
+        {"img1/Town/Shop_Other5.png", 401, 0},
+        {"img1/Town/Shop_Other6.png", 0, 0},
+        {"img1/Town/Shop_Other7.png", 62, 0},
+        {"img3/Town/Pc56_Other15.png", 0, 0},
+        {"img3/Town/Pc56_Other18.png", 0, 0},
+        {"img3/Event/EventGraph19.png", 0, 0},
+        {"img3/Event/EventGraph22.png", 0, 0},
+        {"img1/Town/Lib_ST2.png", 0, 0},
+        {"img1/Town/Lib_ST3.png", 0, 0},
+        {"img1/Town/Lib_ST6.png", 556, 0},
+        {"img1/Town/Lib_ST8.png", 0, 0},
+        {"img1/Town/Lib_ST10.png", 0, 0},
+        {"img1/Town/Lib_ST11.png", 0, 0},
+        {"img1/Town/Lib_ST14.png", -1, 0},
+        {"img1/Town/Shrine_Lv4.png", 0, 0},
+        {"img1/Event/SerifBase.png", 3, 0},
+        {"img1/Event/Join2.png", 400 - 300, 0},
+        {"img1/Battle/BuffMsg.png", 620, 0},
     };
     for (const Case& c : cases) {
         int w = 0, h = 0;
         const int panel = LoadSized(c.path, w, h);
         ASSERT_NE(panel, -1) << c.path;
+        const int solidRows = c.clearFrom > 0 ? std::min(c.clearFrom, h) : h;
         int seeThrough = 0;
-        for (int y = 0; y < h; ++y) {
+        for (int y = 0; y < solidRows; ++y) {
             for (int x = 0; x < w; ++x) seeThrough += AlphaOf(panel, x, y) != 255;
         }
         EXPECT_EQ(seeThrough, 0) << c.path << " lets what is behind it show through";
+        EXPECT_EQ(OpaquePixelsIn(panel, 0, solidRows, w, h), 0) << c.path << " dims the figures drawn under its foot";
         EXPECT_GE(c.x + w, c.right) << c.path << " ends before the number written on it";
         DeleteGraph(panel);
     }
