@@ -726,4 +726,42 @@ TEST_F(PlaceholderPlaces, ActorPanelFiguresReadAtTheGlowsPeak)
     }
 }
 
+
+// The achievement grids write each tile's number over the lower half of its tile, centred at
+// (x, y), from (x - 30, y) in the M digits or, while hidden, from (x - 20, y) in the S digits:
+// darkened to black at strength 128 while hidden and 180 while shown, white at full strength once
+// earned. Under each, the tile keeps the number 48 levels apart from it on average.
+TEST_F(PlaceholderPlaces, AchievementNumbersStandApartFromTheirTiles)
+{
+    InFolder inContent(content);
+    struct Case {
+        const char* tile;
+        DigitSheet sheet;
+        int alpha;   // the number's strength
+        bool white;  // else darkened to black
+    };
+    const Case cases[] = {
+        {"img1/Town/Scl_Other1.png", kSheetS, 128, false},
+        {"img1/Town/Scl_Other2.png", kSheetM, 180, false},
+        {"img1/Town/Scl_Other3.png", kSheetM, 255, true},
+    };
+    for (const Case& c : cases) {
+        const InkBox digits = DigitInk(c.sheet);
+        ASSERT_GE(digits.top, 0) << c.tile;
+        int w = 0, h = 0;
+        const int tile = LoadSized(c.tile, w, h);
+        ASSERT_NE(tile, -1) << c.tile;
+        // The tile's inside, within its border, from the digits' first row of ink down.
+        long sum = 0, n = 0;
+        for (int y = h / 2 + digits.top; y < h - 2; ++y) {
+            for (int x = 2; x < w - 2; ++x, ++n) sum += Luminance(KitTest_GetPixel(tile, x, y));
+        }
+        DeleteGraph(tile);
+        ASSERT_GT(n, 0) << c.tile;
+        const long under = sum / n;
+        const long apart = c.white ? (255 - under) * c.alpha / 255 : under * c.alpha / 255;
+        EXPECT_GE(apart, 48) << c.tile << ": the number does not stand out from its tile (" << under << ")";
+    }
+}
+
 }  // namespace
