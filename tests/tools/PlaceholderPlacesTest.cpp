@@ -98,6 +98,7 @@ struct DigitSheet {
 constexpr DigitSheet kSheetL = {"img3/System/NumberL.png", 32, 44, 24};
 constexpr DigitSheet kSheetM = {"img3/System/NumberM.png", 23, 30, 15};
 constexpr DigitSheet kSheetS = {"img3/System/NumberS.png", 15, 18, 9};
+constexpr DigitSheet kSheetSS = {"img3/System/NumberSS.png", 13, 15, 7};
 
 InkBox DigitInk(const DigitSheet& sheet, const std::string& digits = "0123456789")
 {
@@ -922,6 +923,54 @@ TEST_F(PlaceholderPlaces, PartyListHighlightGlowsWithoutASecondFrame)
         }
     }
     DeleteGraph(highlight);
+}
+
+
+// A member's battle panel at (x, y): the action gauge's base at (x + 2, y + 43), its bar drawn
+// black at (x + 4, y + 44) and filled about (x + 4 + g / 2, y + 48) at g / 100 across, g the
+// gauge in hundredths (the enemy plate's HP and gauge bars likewise from x + 6); below it the HP
+// value in the S digits from y + 53 and the slash and the maximum in the SS digits from y + 48,
+// from x + 71 on. The bar keeps within its base at any fill, and the maximum's light ink (a
+// small maximum such as 73 stands under the base) keeps a clear row below the base.
+TEST_F(PlaceholderPlaces, MemberPanelMaximumStandsClearOfTheGaugeAbove)
+{
+    InFolder inContent(content);
+    int baseW = 0, baseH = 0, barW = 0, barH = 0, hpW = 0, hpH = 0;
+    const int base = LoadSized("img1/Battle/CharaActBase.png", baseW, baseH);
+    const int bar = LoadSized("img1/Battle/ActBar.png", barW, barH);
+    const int hpBar = LoadSized("img1/Battle/HPBar.png", hpW, hpH);
+    ASSERT_NE(base, -1);
+    ASSERT_NE(bar, -1);
+    ASSERT_NE(hpBar, -1);
+    const InkBox baseInk = PictureInk(base, baseW, baseH);
+    DeleteGraph(base);
+    DeleteGraph(bar);
+    DeleteGraph(hpBar);
+    // The bars are drawn from a fixed left end at any fill only when the fill's centre moves by
+    // half their width at full: 100 across; 8 down, their top 4 rows above the centre.
+    for (auto [w, h, what] : {std::tuple<int, int, const char*>{barW, barH, "the gauge bar"}, {hpW, hpH, "the HP bar"}}) {
+        EXPECT_EQ(w, 100) << what << " runs out of its left end as it fills";
+        EXPECT_EQ(h, 8) << what << " stands off its black copy";
+    }
+    // Counted from the panel's corner.
+    EXPECT_LE(2 + baseInk.left, 4) << "the bar starts left of its base";
+    EXPECT_GE(2 + baseInk.right, 4 + barW - 1) << "the bar at full runs past its base";
+    EXPECT_LE(43 + baseInk.top, 44) << "the bar rises above its base";
+    EXPECT_GE(43 + baseInk.bottom, 44 + barH - 1) << "the bar hangs below its base";
+    // The first row of the maximum's light ink, the slash's or a digit's (their dark outline may
+    // lie against the base).
+    int cells[15];
+    ASSERT_EQ(LoadDivGraph(kSheetSS.path, 15, 15, 1, kSheetSS.cellW, kSheetSS.cellH, cells), 0);
+    int lightTop = kSheetSS.cellH;
+    for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
+        for (int y = 0; y < kSheetSS.cellH; ++y) {
+            if (LightPixelsIn(cells[k], 0, y, kSheetSS.cellW, y + 1) > 0) lightTop = std::min(lightTop, y);
+        }
+    }
+    for (int cell : cells) DeleteGraph(cell);
+    ASSERT_LT(lightTop, kSheetSS.cellH) << "the SS digits show no ink";
+    const int maximumTop = 48 + lightTop;
+    EXPECT_GE(maximumTop, 43 + baseInk.bottom + 2) << "the maximum touches the gauge's base above it";
 }
 
 }  // namespace
