@@ -967,6 +967,7 @@ TEST_F(PlaceholderPlaces, MemberPanelMaximumStandsClearOfTheGaugeAbove)
             if (LightPixelsIn(cells[k], 0, y, kSheetSS.cellW, y + 1) > 0) lightTop = std::min(lightTop, y);
         }
     }
+    EXPECT_GE(OpaquePixelsIn(cells[11], 0, 0, kSheetSS.cellW, kSheetSS.cellH), 4) << "the slash before the maximum is blank";
     for (int cell : cells) DeleteGraph(cell);
     ASSERT_LT(lightTop, kSheetSS.cellH) << "the SS digits show no ink";
     const int maximumTop = 48 + lightTop;

@@ -655,7 +655,7 @@ void PictureMaker::DrawGlyphCells(Canvas& c, const ManifestEntry& e)
         }
         if (m.w == 0) {
             const int top = std::max(0, e.glyphTop);
-            if (!FitText(cp932, cw - 2, ch - top - 2, ch, m)) continue;
+            if (!FitText(cp932, cw - 2, ch - top, ch, m)) continue;
             x = (cw - m.w) / 2;
             y = top + 1 + (ch - top - 2 - m.h) / 2;
         }
