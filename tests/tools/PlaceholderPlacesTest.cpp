@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -97,6 +98,7 @@ struct DigitSheet {
 constexpr DigitSheet kSheetL = {"img3/System/NumberL.png", 32, 44, 24};
 constexpr DigitSheet kSheetM = {"img3/System/NumberM.png", 23, 30, 15};
 constexpr DigitSheet kSheetS = {"img3/System/NumberS.png", 15, 18, 9};
+constexpr DigitSheet kSheetSS = {"img3/System/NumberSS.png", 13, 15, 7};
 
 InkBox DigitInk(const DigitSheet& sheet, const std::string& digits = "0123456789")
 {
@@ -726,7 +728,6 @@ TEST_F(PlaceholderPlaces, ActorPanelFiguresReadAtTheGlowsPeak)
     }
 }
 
-
 // The achievement grids write each tile's number over the lower half of its tile, centred at
 // (x, y), from (x - 30, y) in the M digits or, while hidden, from (x - 20, y) in the S digits:
 // darkened to black at strength 128 while hidden and 180 while shown, white at full strength once
@@ -762,6 +763,287 @@ TEST_F(PlaceholderPlaces, AchievementNumbersStandApartFromTheirTiles)
         const long apart = c.white ? (255 - under) * c.alpha / 255 : under * c.alpha / 255;
         EXPECT_GE(apart, 48) << c.tile << ": the number does not stand out from its tile (" << under << ")";
     }
+}
+
+// Plates drawn near the window's edge or beside another panel: what each shows (its pixels that
+// cover anything) ends at the window's right edge or foot, or before the neighbouring panel's
+// edge, so no border is lost and no plate runs under the next panel's words.
+TEST_F(PlaceholderPlaces, PlatesKeepWithinTheWindowAndTheirPanel)
+{
+    struct Case {
+        const char* path;
+        const char* where;
+        int x, y;           // where the screen draws it
+        int right, bottom;  // the first column and row it must leave clear
+    };
+    const Case cases[] = {
+        // The battle's right-hand front enemy (centre x 650, y 380) has its plate at (cx - 48,
+        // cy + 24), above the front row's strip from y 487.
+        {"img1/Battle/EnemyActBase.png", "the right-hand enemy's plate", 602, 404, 800, 487},
+        // The compendium's list rows from (24, 300 + 22 d), d = -11..11, and the highlighted
+        // one over its row, left of the detail panel drawn from x 323.
+        {"img1/System/ChoiceBar_L5.png", "a compendium row", 24, 300 + 22 * 11, 323, 600},
+        {"img1/System/ChoiceBar_L4.png", "the compendium's highlighted row", 24, 300, 323, 600},
+    };
+    InFolder inContent(content);
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        const int handle = LoadSized(c.path, w, h);
+        ASSERT_NE(handle, -1) << c.path;
+        const InkBox ink = PictureInk(handle, w, h);
+        DeleteGraph(handle);
+        ASSERT_GE(ink.right, 0) << c.path << " is blank";
+        EXPECT_LE(c.x + ink.right + 1, c.right) << c.path << " as " << c.where << " runs past x " << c.right;
+        EXPECT_LE(c.y + ink.bottom + 1, c.bottom) << c.path << " as " << c.where << " runs past y " << c.bottom;
+    }
+}
+
+// The screen pixels a drawing changes within a box: the box is filled with a colour no picture
+// uses first, so every pixel a picture covers at all counts, its dark outline included.
+template <typename Draw>
+std::vector<bool> CoveredPixels(const ScreenBox& box, Draw draw)
+{
+    ClsDrawScreen();
+    const uint32_t key = GetColor(255, 0, 255);
+    DrawBox(box.x0, box.y0, box.x1, box.y1, key, 1);
+    draw();
+    std::vector<bool> covered(size_t(box.x1 - box.x0) * (box.y1 - box.y0));
+    for (int y = box.y0; y < box.y1; ++y) {
+        for (int x = box.x0; x < box.x1; ++x) {
+            covered[size_t(y - box.y0) * (box.x1 - box.x0) + (x - box.x0)] =
+                (KitTest_GetPixel(DX_SCREEN_BACK, x, y) & 0xFFFFFFu) != (key & 0xFFFFFFu);
+        }
+    }
+    return covered;
+}
+
+// The level-up heading: the Lv mark at (160 + 24 d, 140) before the target level, d being the
+// digits of the level now, and while a lower target is possible the decrease arrow, the triangle
+// at 0.4 across and 0.3 down turned half round, centred on (175 + 24 d - (f mod 30) / 10, 142).
+// At every step of its nudge the arrow leaves the mark's words, and a pixel round them, clear.
+TEST_F(PlaceholderPlaces, LevelUpDecreaseArrowLeavesTheLvMarkClear)
+{
+    InFolder inContent(content);
+    partytest::World world(false);
+    CGameSystem& s = *world.system;
+    const int mark = LoadGraph("img1/Party/MiniLv.png");
+    ASSERT_NE(mark, -1);
+    ASSERT_GT(s.triangle, 0);
+    for (int d = 1; d <= 5; ++d) {
+        const ScreenBox box = {140 + 24 * d, 120, 220 + 24 * d, 170};
+        const int bw = box.x1 - box.x0;
+        const std::vector<bool> words = CoveredPixels(box, [&] { DrawGraph(160 + 24 * d, 140, mark, 1); });
+        ASSERT_TRUE(std::find(words.begin(), words.end(), true) != words.end()) << "the Lv mark is blank";
+        for (int nudge = 0; nudge <= 2; ++nudge) {
+            const std::vector<bool> arrow = CoveredPixels(
+                box, [&] { s.DrawSpriteScaledRotated(175 + 24 * d - nudge, 142, 0.4, 0.3, 3.1415922, s.triangle, 0); });
+            int touching = 0;
+            for (size_t i = 0; i < arrow.size(); ++i) {
+                if (!arrow[i]) continue;
+                const int x = int(i % bw), y = int(i / bw);
+                bool near = false;
+                for (int dy = -1; dy <= 1 && !near; ++dy) {
+                    for (int dx = -1; dx <= 1 && !near; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        near = nx >= 0 && ny >= 0 && nx < bw && ny < box.y1 - box.y0 && words[size_t(ny) * bw + nx];
+                    }
+                }
+                touching += near;
+            }
+            EXPECT_EQ(touching, 0) << d << "-digit level, arrow nudged " << nudge << " left: it covers or touches the Lv mark";
+        }
+    }
+    DeleteGraph(mark);
+}
+
+
+// Linear light of a screen pixel, 0..1, for a contrast ratio as the eye sees it.
+double LinearLight(uint32_t p)
+{
+    auto channel = [](uint32_t c) { return std::pow(((c & 0xFF) / 255.0 + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(p >> 16) + 0.7152 * channel(p >> 8) + 0.0722 * channel(p);
+}
+
+// The contrast of what a drawing writes against what stands round it on the screen now: the
+// screen's light where `ink` is set, against the light of the pixels 3 to 5 pixels away from any
+// ink (past the words' outline), within the rows `top` .. `bottom`. 0 when either is empty.
+double ContrastAt(const std::vector<bool>& ink, int top, int bottom)
+{
+    double inkLight = 0, aroundLight = 0;
+    int inkCount = 0, aroundCount = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            const double light = LinearLight(KitTest_GetPixel(DX_SCREEN_BACK, x, y));
+            if (ink[size_t(y) * 800 + x]) {
+                inkLight += light;
+                ++inkCount;
+                continue;
+            }
+            int nearest = 99;
+            for (int dy = -5; dy <= 5; ++dy) {
+                for (int dx = -5; dx <= 5; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx >= 0 && ny >= 0 && nx < 800 && ny < 600 && ink[size_t(ny) * 800 + nx])
+                        nearest = std::min(nearest, std::max(std::abs(dx), std::abs(dy)));
+                }
+            }
+            if (nearest < 3 || nearest > 5) continue;
+            aroundLight += light;
+            ++aroundCount;
+        }
+    }
+    if (inkCount == 0 || aroundCount == 0) return 0;
+    const double a = inkLight / inkCount, b = aroundLight / aroundCount;
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The result screen's counters (battles won, the EXP, money and drop bonuses): each caption's
+// picture at (0, 266 + 30 k), its figure in the M digits right-aligned at 740 six rows higher,
+// the bonuses followed by the S sheet's percent cell at (758, 269 + 30 k), all drawn at half
+// brightness while the figure is 0, over the floor's tint. Lit or greyed, on the brightest
+// floors' tints, the words and the figures read against what is round them.
+TEST_F(PlaceholderPlaces, ResultCountersReadOnTheFloorsTint)
+{
+    InFolder inContent(content);
+    partytest::World world(false);
+    std::unique_ptr<CBattleManager> battle = MakeBattleIn(world);
+    CGameSystem& s = *world.system;
+    s.sceneTimer = 120;
+    battle->victoryState = 0;
+    const char* captions[4] = {"img1/Battle/Result08.png", "img1/Battle/Result09.png", "img1/Battle/Result10.png",
+                               "img1/Battle/Result11.png"};
+    struct Tint {
+        int r, g, b;
+    };
+    for (const Tint& tint : {Tint{120, 216, 102}, Tint{220, 220, 110}, Tint{0, 200, 140}}) {
+        for (int figure : {0, 25}) {
+            world.labyrinth->FloorTint[0] = tint.r;
+            world.labyrinth->FloorTint[1] = tint.g;
+            world.labyrinth->FloorTint[2] = tint.b;
+            world.labyrinth->TallyBattlesWon = figure;
+            battle->expBonusPercent = battle->moneyBonusPercent = battle->dropBonusPercent = figure;
+            for (int k = 0; k < 4; ++k) {
+                // The light ink of the caption's words, and of the figure drawn alone.
+                std::vector<bool> words(800 * 600), digits(800 * 600);
+                int w = 0, h = 0;
+                const int caption = LoadSized(captions[k], w, h);
+                ASSERT_NE(caption, -1) << captions[k];
+                for (int y = 0; y < h; ++y) {
+                    for (int x = 0; x < w && x < 800; ++x) {
+                        if (IsLight(KitTest_GetPixel(caption, x, y))) words[size_t(266 + 30 * k + y) * 800 + x] = true;
+                    }
+                }
+                DeleteGraph(caption);
+                ClsDrawScreen();
+                s.DrawNumber(figure, 740, 260 + 30 * k, DIGITS_M, 1);
+                if (k > 0) DrawGraph(758, 269 + 30 * k, s.numberS[12], 1);
+                for (int y = 250 + 30 * k; y < 300 + 30 * k; ++y) {
+                    for (int x = 600; x < 800; ++x) {
+                        if (IsLight(KitTest_GetPixel(DX_SCREEN_BACK, x, y) | 0xFF000000u)) digits[size_t(y) * 800 + x] = true;
+                    }
+                }
+                ClsDrawScreen();
+                DrawResultScreen(*battle);
+                SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+                SetDrawBright(255, 255, 255);
+                const double wordsContrast = ContrastAt(words, 266 + 30 * k, 266 + 30 * k + h);
+                // The figure's top rows stand above its row's picture, whose top the screen fixes:
+                // measured from that top down.
+                const double digitsContrast = ContrastAt(digits, 266 + 30 * k, 300 + 30 * k);
+                EXPECT_GE(wordsContrast, 3.0) << captions[k] << " figure " << figure << " tint " << tint.r << "," << tint.g
+                                              << "," << tint.b << ": the words do not stand out";
+                EXPECT_GE(digitsContrast, 3.0) << captions[k] << " figure " << figure << " tint " << tint.r << ","
+                                               << tint.g << "," << tint.b << ": the figure does not stand out";
+            }
+        }
+    }
+}
+
+// The party house's highlighted entry (380 x 32 at (20 + 384 c, 300 + 33 r)) is added over the
+// entry, then added again at 240 - 4 f growing about the entry's centre, 0.0014 f across and
+// 0.01 f down, f the frame of the second: the glow spreads past the entry and fades. Going from
+// outside the entry into it, the light never drops and rises again: no second frame stands
+// round the row.
+TEST_F(PlaceholderPlaces, PartyListHighlightGlowsWithoutASecondFrame)
+{
+    InFolder inContent(content);
+    partytest::World world(false);
+    CGameSystem& s = *world.system;
+    const int highlight = LoadGraph("img1/Party/PBaseHalfSel.png");
+    ASSERT_NE(highlight, -1);
+    for (int f : {5, 10, 20, 30, 45}) {
+        ClsDrawScreen();
+        SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
+        s.DrawSpriteScaledRotated(210, 316, 1.0, 1.0, 0.0, highlight, 1);
+        SetDrawBlendMode(DX_BLENDMODE_ADD, 240 - 4 * f);
+        s.DrawSpriteScaledRotated(210, 316, 1 + 0.0014 * f, 1 + 0.01 * f, 0.0, highlight, 1);
+        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+        // Down the middle column from above the row to its middle, and along the middle row
+        // from left of the row to a third of its length.
+        struct Path {
+            const char* what;
+            int x0, y0, dx, dy, steps;
+        };
+        for (const Path& p : {Path{"from above", 210, 280, 0, 1, 36}, Path{"from the left", 0, 316, 1, 0, 140}}) {
+            int peak = 0, drops = 0;
+            for (int i = 0; i <= p.steps; ++i) {
+                const int light = Luminance(KitTest_GetPixel(DX_SCREEN_BACK, p.x0 + p.dx * i, p.y0 + p.dy * i));
+                if (light + 8 < peak) ++drops;
+                peak = std::max(peak, light);
+            }
+            EXPECT_EQ(drops, 0) << "frame " << f << ", " << p.what << ": the light falls after an edge and rises again";
+        }
+    }
+    DeleteGraph(highlight);
+}
+
+
+// A member's battle panel at (x, y): the action gauge's base at (x + 2, y + 43), its bar drawn
+// black at (x + 4, y + 44) and filled about (x + 4 + g / 2, y + 48) at g / 100 across, g the
+// gauge in hundredths (the enemy plate's HP and gauge bars likewise from x + 6); below it the HP
+// value in the S digits from y + 53 and the slash and the maximum in the SS digits from y + 48,
+// from x + 71 on. The bar keeps within its base at any fill, and the maximum's light ink (a
+// small maximum such as 73 stands under the base) keeps a clear row below the base.
+TEST_F(PlaceholderPlaces, MemberPanelMaximumStandsClearOfTheGaugeAbove)
+{
+    InFolder inContent(content);
+    int baseW = 0, baseH = 0, barW = 0, barH = 0, hpW = 0, hpH = 0;
+    const int base = LoadSized("img1/Battle/CharaActBase.png", baseW, baseH);
+    const int bar = LoadSized("img1/Battle/ActBar.png", barW, barH);
+    const int hpBar = LoadSized("img1/Battle/HPBar.png", hpW, hpH);
+    ASSERT_NE(base, -1);
+    ASSERT_NE(bar, -1);
+    ASSERT_NE(hpBar, -1);
+    const InkBox baseInk = PictureInk(base, baseW, baseH);
+    DeleteGraph(base);
+    DeleteGraph(bar);
+    DeleteGraph(hpBar);
+    // The bars are drawn from a fixed left end at any fill only when the fill's centre moves by
+    // half their width at full: 100 across; 8 down, their top 4 rows above the centre.
+    for (auto [w, h, what] : {std::tuple<int, int, const char*>{barW, barH, "the gauge bar"}, {hpW, hpH, "the HP bar"}}) {
+        EXPECT_EQ(w, 100) << what << " runs out of its left end as it fills";
+        EXPECT_EQ(h, 8) << what << " stands off its black copy";
+    }
+    // Counted from the panel's corner.
+    EXPECT_LE(2 + baseInk.left, 4) << "the bar starts left of its base";
+    EXPECT_GE(2 + baseInk.right, 4 + barW - 1) << "the bar at full runs past its base";
+    EXPECT_LE(43 + baseInk.top, 44) << "the bar rises above its base";
+    EXPECT_GE(43 + baseInk.bottom, 44 + barH - 1) << "the bar hangs below its base";
+    // The first row of the maximum's light ink, the slash's or a digit's (their dark outline may
+    // lie against the base).
+    int cells[15];
+    ASSERT_EQ(LoadDivGraph(kSheetSS.path, 15, 15, 1, kSheetSS.cellW, kSheetSS.cellH, cells), 0);
+    int lightTop = kSheetSS.cellH;
+    for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
+        for (int y = 0; y < kSheetSS.cellH; ++y) {
+            if (LightPixelsIn(cells[k], 0, y, kSheetSS.cellW, y + 1) > 0) lightTop = std::min(lightTop, y);
+        }
+    }
+    EXPECT_GE(OpaquePixelsIn(cells[11], 0, 0, kSheetSS.cellW, kSheetSS.cellH), 4) << "the slash before the maximum is blank";
+    for (int cell : cells) DeleteGraph(cell);
+    ASSERT_LT(lightTop, kSheetSS.cellH) << "the SS digits show no ink";
+    const int maximumTop = 48 + lightTop;
+    EXPECT_GE(maximumTop, 43 + baseInk.bottom + 2) << "the maximum touches the gauge's base above it";
 }
 
 }  // namespace

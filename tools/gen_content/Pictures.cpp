@@ -648,12 +648,16 @@ void PictureMaker::DrawGlyphCells(Canvas& c, const ManifestEntry& e)
                 m.w = 0;
             } else {
                 y = std::clamp(y, 1, ch - m.h - 1);
+                // With a top row given, a glyph taller than the digits (the slash) that would
+                // rise above it is drawn smaller below it like the rest.
+                if (e.glyphTop >= 0 && y - 1 < e.glyphTop) m.w = 0;
             }
         }
         if (m.w == 0) {
-            if (!FitText(cp932, cw - 2, ch - 2, ch, m)) continue;
+            const int top = std::max(0, e.glyphTop);
+            if (!FitText(cp932, cw - 2, ch - top, ch, m)) continue;
             x = (cw - m.w) / 2;
-            y = (ch - m.h) / 2;
+            y = top + 1 + (ch - top - 2 - m.h) / 2;
         }
         DrawLabel(c, m, x0 + x, y0 + y, 0xFFFFFFu, 0x000000u);
     }
