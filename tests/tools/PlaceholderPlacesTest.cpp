@@ -448,7 +448,8 @@ TEST_F(PlaceholderPlaces, CorridorStepsAndTheirBonusReadApart)
 // plate, the member panels behind an achievement's reward line, the house's heading and menu
 // behind the achievement tiles, the shop's menu behind its lists, the portrait behind a training
 // or level-up panel, a scene's portraits behind its line of dialogue, the party behind a battle's
-// ailment plates). Each hides what is behind it, and the slot summary's rows reach from their
+// ailment plates, the ends of the compendium's list rows that run under its detail panel from x
+// 323). Each hides what is behind it, and the slot summary's rows reach from their
 // label to past their number, right-aligned at 770 in the M digits, so no stray figure stands
 // beside it; a tile holds its number, up to three M digits from 30 pixels left of its centre. The
 // list panels drawn at alpha 200 are opaque too, so only the screen's own blend lets the menu
@@ -482,7 +483,7 @@ TEST_F(PlaceholderPlaces, PanelsUnderWordsHideWhatIsBehindThem)
         {"img1/Town/Scl_Other1.png", 72 - 24, tileNumberRight},
         {"img1/Town/Scl_Other2.png", 72 - 24, tileNumberRight},
         {"img1/Town/Scl_Other3.png", 72 - 24, tileNumberRight},
-        {"img1/Town/Scl_Other6.png", 323, 0},
+        {"img1/Town/Scl_Other6.png", 323, 0},  // drawn after the list's rows, 340 wide from x 24
         {"img1/Town/Shop_Other1.png", 144, 0},
         {"img1/Town/Shop_Other2.png", 0, 0, 300},
         {"img1/Town/Shop_Other3.png", 0, 800},
@@ -771,24 +772,28 @@ TEST_F(PlaceholderPlaces, AchievementNumbersStandApartFromTheirTiles)
 TEST_F(PlaceholderPlaces, PlatesKeepWithinTheWindowAndTheirPanel)
 {
     struct Case {
-        const char* path;
-        const char* where;
+        std::string path;
+        std::string where;
         int x, y;           // where the screen draws it
         int right, bottom;  // the first column and row it must leave clear
     };
-    const Case cases[] = {
-        // The battle's right-hand front enemy (centre x 650, y 380) has its plate at (cx - 48,
-        // cy + 24), above the front row's strip from y 487.
-        {"img1/Battle/EnemyActBase.png", "the right-hand enemy's plate", 602, 404, 800, 487},
-        // The compendium's list rows from (24, 300 + 22 d), d = -11..11, and the highlighted
-        // one over its row, left of the detail panel drawn from x 323.
-        {"img1/System/ChoiceBar_L5.png", "a compendium row", 24, 300 + 22 * 11, 323, 600},
-        {"img1/System/ChoiceBar_L4.png", "the compendium's highlighted row", 24, 300, 323, 600},
-    };
+    std::vector<Case> cases;
+    // Each enemy's plate at (cx - 48, cy + 24) of its slot's centre; the front row's stand above
+    // the party's strip from y 487.
+    for (int slot = kFirstEnemySlot; slot < kBattleSlots; ++slot) {
+        const int cx = EnemySlotCentreX(slot), cy = EnemySlotCentreY(slot);
+        cases.push_back({"img1/Battle/EnemyActBase.png", "enemy slot " + std::to_string(slot) + "'s plate", cx - 48,
+                         cy + 24, 800, 487});
+    }
+    // The camp's skill page: the rows of its right-hand column from (414, 164 + 21 r), r < 20, in
+    // the three colours of its kinds of skill.
+    for (const char* bar : {"img1/System/ChoiceBar_L.png", "img1/System/ChoiceBar_L4.png", "img1/System/ChoiceBar_L6.png"}) {
+        cases.push_back({bar, "a skill row of the camp's right-hand column", 414, 164 + 21 * 19, 800, 600});
+    }
     InFolder inContent(content);
     for (const Case& c : cases) {
         int w = 0, h = 0;
-        const int handle = LoadSized(c.path, w, h);
+        const int handle = LoadSized(c.path.c_str(), w, h);
         ASSERT_NE(handle, -1) << c.path;
         const InkBox ink = PictureInk(handle, w, h);
         DeleteGraph(handle);
