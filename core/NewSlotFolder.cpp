@@ -1,6 +1,5 @@
 #include "core/NewSlotFolder.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -202,23 +201,12 @@ bool NewSlotFolder::CopyFolder(int from, int to, const char* name, const std::st
 bool NewSlotFolder::CopyEntries(int from, int to, const std::string& fromPath, const std::string& toPath,
                                 bool (*kept)(const char*))
 {
-    const int own = ::dup(from);  // the listing closes its own descriptor
-    DIR* listing = own >= 0 ? ::fdopendir(own) : nullptr;
-    if (listing == nullptr) {
-        const int error = errno;
-        if (own >= 0) ::close(own);
-        return Failed(fromPath, "cannot be listed", error, kept == nullptr);
-    }
+    // The names are read first: the listing holds no descriptor while the entries are copied.
+    std::vector<std::string> names;
+    if (!ListGameFolder(from, names)) return Failed(fromPath, "cannot be listed", errno, kept == nullptr);
     bool ok = true;
-    while (ok) {
-        errno = 0;
-        const dirent* entry = ::readdir(listing);
-        if (entry == nullptr) {
-            if (errno != 0) ok = Failed(fromPath, "cannot be listed", errno, kept == nullptr);
-            break;
-        }
-        const char* name = entry->d_name;
-        if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) continue;
+    for (const std::string& entry : names) {
+        const char* name = entry.c_str();
         if (kept != nullptr && !kept(name)) continue;
         const std::string source = fromPath + "/" + name;
         struct stat st {};
@@ -234,8 +222,8 @@ bool NewSlotFolder::CopyEntries(int from, int to, const std::string& fromPath, c
         } else if (S_ISDIR(st.st_mode)) {
             ok = CopyFolder(from, to, name, source, path);
         }
+        if (!ok) break;
     }
-    ::closedir(listing);
     return ok;
 }
 

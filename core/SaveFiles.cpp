@@ -38,17 +38,16 @@ FILE* OpenAtLeast(const char* path, long bytes)
     return f;
 }
 
-bool RemoveLeftover(const char* path)
+void RemoveLeftover(const char* path)
 {
     char failedAt[256] = {};
-    if (RemoveGameEntry(path, failedAt, sizeof failedAt)) return true;
+    if (RemoveGameEntry(path, failedAt, sizeof failedAt)) return;
     // Something the game cannot take away (a folder of another user's inside): what depends on
     // the name being free fails on its own and says so, and this says why.
     char why[384];
     snprintf(why, sizeof why, "this leftover of an earlier write cannot be removed: %s (%s)", failedAt,
              strerror(errno));
     Kit_ReportUnwritableFile(path, why);
-    return false;
 }
 
 bool IsFolderAt(const char* path)

@@ -21,8 +21,8 @@ void SlotPath(char* out, size_t size, int slot, const char* name);
 FILE* OpenAtLeast(const char* path, long bytes);
 
 // Removes whatever stands at path, a folder with all it holds whatever the modes inside; a link
-// is removed, not what it points to. False, with the player told once why, when something stays.
-bool RemoveLeftover(const char* path);
+// is removed, not what it points to. What stays is told to the player once, with why.
+void RemoveLeftover(const char* path);
 // True when a folder (not a link to one) stands at path: no file can be renamed over it.
 bool IsFolderAt(const char* path);
 

@@ -103,6 +103,33 @@ bool MakeGameLinkIn(int folder, const char* name, const char* target, const char
     return ::symlinkat(target, folder, name) == 0;
 }
 
+bool ListGameFolder(int folder, std::vector<std::string>& names)
+{
+    names.clear();
+    const int own = ::dup(folder);  // the listing closes its own descriptor
+    DIR* listing = own >= 0 ? ::fdopendir(own) : nullptr;
+    if (listing == nullptr) {
+        const int error = errno;
+        if (own >= 0) ::close(own);
+        errno = error;
+        return false;
+    }
+    ::rewinddir(listing);  // a duplicate shares its position with the descriptor it copies
+    int error = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(listing);
+        if (entry == nullptr) {
+            error = errno;
+            break;
+        }
+        if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0) names.emplace_back(entry->d_name);
+    }
+    ::closedir(listing);
+    errno = error;
+    return error == 0;
+}
+
 bool IsWritableFolder(const char* path)
 {
     struct stat st {};
@@ -202,19 +229,11 @@ bool RemoveEntryIn(int folder, const char* name, const std::string& gamePath, Re
     // The names are read first and removed after: a listing that is changed as it is read may
     // skip entries.
     std::vector<std::string> names;
-    const int listed = ::dup(fd);
-    DIR* listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (listing == nullptr) {
-        const int error = errno;
-        if (listed >= 0) ::close(listed);
+    if (!ListGameFolder(fd, names)) {
+        FailRemoval(failure, gamePath);
         ::close(fd);
-        errno = error;
-        return FailRemoval(failure, gamePath);
+        return false;
     }
-    while (const dirent* entry = ::readdir(listing)) {
-        if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0) names.emplace_back(entry->d_name);
-    }
-    ::closedir(listing);
     bool emptied = true;
     for (const std::string& inner : names) {
         emptied = RemoveEntryIn(fd, inner.c_str(), gamePath + "/" + inner, failure) && emptied;

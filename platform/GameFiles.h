@@ -4,6 +4,8 @@
 #include <fcntl.h>  // AT_FDCWD, for the calls relative to a folder
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // fopen with the C runtime's modes, except that anything at the path that is not a regular
 // file (a folder, a device, a pipe) counts as missing: nullptr, as for a file that is not there.
@@ -25,6 +27,10 @@ int OpenGameFolder(int folder, const char* name);
 int MakeGameFolderIn(int folder, const char* name, const char* gamePath);
 // A new link to target made where nothing stands; false when it cannot be.
 bool MakeGameLinkIn(int folder, const char* name, const char* target, const char* gamePath);
+
+// The names of the entries of the folder open at folder, "." and ".." left out, into names (the
+// descriptor stays open and where it was). False, errno set, when it cannot be listed whole.
+bool ListGameFolder(int folder, std::vector<std::string>& names);
 
 // True when the folder exists and this process may create and remove entries in it.
 bool IsWritableFolder(const char* path);
