@@ -281,4 +281,5 @@ void KitTest_Reset()
     ResetStatus();
     SetSimdLevel(99);
     KitTest_HoldDrawThreads(false);
+    KitTest_SetDrawHook(nullptr);
 }

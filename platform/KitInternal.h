@@ -23,6 +23,10 @@ struct Surface {
     // The draw queue's count (DrawsQueued()) after the last queued draw that reads the pixels:
     // whatever writes them waits for the queue only while that draw may be undone.
     uint64_t queuedReads = 0;
+    // The game path a picture was loaded from and its cell in a sheet (-1: the whole picture);
+    // empty for off-screens. Only the tests ask.
+    std::string source;
+    int cell = -1;
     Surface() = default;
     Surface(int w_, int h_, bool alpha, uint32_t fill) : w(w_), h(h_), hasAlpha(alpha), px(size_t(w_) * h_, fill) {}
     uint32_t& at(int x, int y) { return px[size_t(y) * w + x]; }

@@ -70,3 +70,37 @@ void KitTest_SetFileStepHook(int (*hook)(const char* step, const char* path, con
 
 // Releases every handle and restores the initial draw state, as between two test cases.
 void KitTest_Reset();
+
+// Draw hook: while set, every draw onto the back screen (the clear, pictures, boxes, lines and
+// text) calls it twice, before and after, with the draw queue flushed each time, so the screen
+// read through KitTest_ScreenPixels is what lies under the draw and then what it left. The
+// legibility check watches a frame this way.
+struct KitTest_Glyph {
+    int x, y, w, h;              // the glyph's bitmap on the screen (it may reach past its edges)
+    const uint8_t* coverage;     // w x h: glyph and outline together, 0..255
+    const uint8_t* bodyShare;    // w x h: how much of that coverage is the glyph's own colour
+};
+struct KitTest_DrawInfo {
+    const char* op = "";       // the kit operation's name
+    int handle = -1;           // the picture drawn, or the font of a text
+    int trans = 0;
+    // Pictures: where the picture's corners (0,0), (w,0), (w,h), (0,h) land on the screen.
+    double corners[4][2] = {};
+    // Boxes and lines: their corners or ends as given.
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    // Text: the string as drawn (Shift-JIS), its colour and every glyph that has pixels, on the
+    // screen or off it.
+    const char* text = nullptr;
+    uint32_t colour = 0;
+    const KitTest_Glyph* glyphs = nullptr;
+    int glyphCount = 0;
+    // The draw state the draw is made under.
+    int blendMode = 0, blendStrength = 255, brightR = 255, brightG = 255, brightB = 255;
+};
+using KitTest_DrawHookFn = void (*)(const KitTest_DrawInfo& info, bool after);
+void KitTest_SetDrawHook(KitTest_DrawHookFn hook);
+// The back screen's pixels (0xFFRRGGBB, 800 x 600, row by row), every queued draw done.
+const uint32_t* KitTest_ScreenPixels();
+// The game path a picture was loaded from and its cell in a sheet (-1: a whole picture); false for
+// off-screens, made pictures and unknown handles.
+bool KitTest_PictureSource(int handle, std::string& gamePath, int& cell);

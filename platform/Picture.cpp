@@ -7,6 +7,7 @@
 
 #include "Kit.h"
 #include "Bands.h"
+#include "DrawHook.h"
 #include "KitPrivate.h"
 #include "KitStatus.h"
 #include "KitTest.h"
@@ -70,6 +71,7 @@ int ClsDrawScreen()
 {
     Record("ClsDrawScreen()");
     if (!DrawingOn()) return 0;
+    ShapeDrawHook hook("ClsDrawScreen", 0, 0, kScreenW, kScreenH, 0);
     // Queued like a draw: the drawing threads clear their bands while the game goes on.
     ScreenSettled().MarkStale();
     Surface& screen = BackScreenKeepingMap();
@@ -134,7 +136,9 @@ int LoadGraph(const char* path, int notUse3D)
 {
     Record("LoadGraph(%s, %d)", Quote(path).c_str(), notUse3D);
     auto s = LoadPicture(path);
-    return s ? AddSurface(std::move(s)) : -1;
+    if (!s) return -1;
+    s->source = path;
+    return AddSurface(std::move(s));
 }
 
 int LoadDivGraph(const char* path, int allNum, int xNum, int yNum, int w, int h, int* handles, int notUse3D)
@@ -169,6 +173,8 @@ int LoadDivGraph(const char* path, int allNum, int xNum, int yNum, int w, int h,
                 cell->at(x, y) = sheet->at(int(sx), int(sy));
             }
         }
+        cell->source = path;
+        cell->cell = k;
         handles[k] = AddSurface(std::move(cell));
     }
     return 0;
@@ -241,4 +247,13 @@ int KitTest_MakePicture(int w, int h, uint32_t argb)
         return -1;
     }
     return AddSurface(std::make_shared<Surface>(w, h, true, argb));
+}
+
+bool KitTest_PictureSource(int handle, std::string& gamePath, int& cell)
+{
+    const Surface* s = GetSurface(handle);
+    if (s == nullptr || s->source.empty()) return false;
+    gamePath = s->source;
+    cell = s->cell;
+    return true;
 }

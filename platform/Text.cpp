@@ -18,6 +18,7 @@
 #include "KitInternal.h"
 #include "Settled.h"
 #include "KitStatus.h"
+#include "DrawHook.h"
 #include "TextSoundTest.h"
 
 namespace {
@@ -317,6 +318,29 @@ void DrawGlyphRows(uint32_t* px, int w, int h, const Glyph& g, int x0, int y0, i
     }
 }
 
+// Every glyph of a text with pixels, on the screen or off it, for the tests' draw hook.
+std::vector<KitTest_Glyph> HookGlyphs(Font& font, int x, int y, const std::vector<uint32_t>& codes)
+{
+    std::vector<KitTest_Glyph> glyphs;
+    int64_t penX = int64_t(x) + font.edge;
+    int64_t baseline = int64_t(y) + font.edge + font.ascent;
+    const int pitch = font.lineHeight + 2 * font.edge;
+    constexpr int64_t kFar = 1 << 28;  // glyphs this far out are no text anyone sees
+    for (uint32_t code : codes) {
+        if (code == '\n') {
+            penX = int64_t(x) + font.edge;
+            baseline += pitch;
+            continue;
+        }
+        const Glyph& g = GlyphOf(font, code);
+        const int64_t gx = penX + g.left, gy = baseline - g.top;
+        if (g.w > 0 && gx > -kFar && gx < kFar && gy > -kFar && gy < kFar)
+            glyphs.push_back({int(gx), int(gy), g.w, g.h, g.coverage.data(), g.bodyShare.data()});
+        penX += g.advance;
+    }
+    return glyphs;
+}
+
 // The glyphs are laid out here and drawn by the draw queue, like pictures: a font's glyphs stay
 // where they are until the fonts are released, which waits for the queue first.
 void DrawCodes(Font& font, int x, int y, uint32_t colour, const std::vector<uint32_t>& codes)
@@ -412,7 +436,24 @@ int DrawFormatStringToHandle(int x, int y, unsigned int colour, int font, const 
     Font* f = FindFont(font);
     if (!f || !fmt) return -1;
     if (!kit::DrawingOn()) return 0;
-    DrawCodes(*f, x, y, colour & 0xFFFFFFu, DecodeCp932(text));
+    const std::vector<uint32_t>& codes = DecodeCp932(text);
+    if (!kit::DrawHooked()) {
+        DrawCodes(*f, x, y, colour & 0xFFFFFFu, codes);
+        return 0;
+    }
+    const std::vector<KitTest_Glyph> glyphs = HookGlyphs(*f, x, y, codes);
+    KitTest_DrawInfo info;
+    info.op = "DrawFormatStringToHandle";
+    info.handle = font;
+    info.x1 = x;
+    info.y1 = y;
+    info.text = text;
+    info.colour = colour & 0xFFFFFFu;
+    info.glyphs = glyphs.data();
+    info.glyphCount = int(glyphs.size());
+    kit::CallDrawHook(info, false);
+    DrawCodes(*f, x, y, colour & 0xFFFFFFu, codes);
+    kit::CallDrawHook(info, true);
     return 0;
 }
 

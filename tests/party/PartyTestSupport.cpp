@@ -12,6 +12,7 @@
 
 #include "Kit.h"
 #include "tests/tools/ContentTestHelpers.h"
+#include "tools/gen_content/Pictures.h"
 
 namespace partytest {
 
@@ -286,7 +287,7 @@ namespace {
 bool IsMedia(const std::filesystem::path& file)
 {
     const std::string ext = file.extension().string();
-    return ext == ".png" || ext == ".wav" || ext == ".ogg";
+    return ext == ".png" || ext == ".wav" || ext == ".ogg" || file.filename() == kWordsIndexFile;
 }
 
 // Where a process's copy comes from: the pictures and sounds of one generator run, and the other

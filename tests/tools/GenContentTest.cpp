@@ -9,6 +9,7 @@
 #include "Kit.h"
 #include "KitTest.h"
 #include "core/ContentNames.h"
+#include "tools/gen_content/Pictures.h"
 
 using content_test::Cp932ToUtf8;
 using content_test::GeneratorPath;
@@ -110,7 +111,7 @@ TEST_F(GenContent, TwoRunsWriteIdenticalFiles)
     std::map<std::string, std::vector<uint8_t>> others;
     for (const auto& [name, bytes] : a) {
         const std::string ext = fs::path(name).extension().string();
-        if (ext != ".png" && ext != ".wav" && ext != ".ogg") others[name] = bytes;
+        if (ext != ".png" && ext != ".wav" && ext != ".ogg" && name != kWordsIndexFile) others[name] = bytes;
     }
     EXPECT_FALSE(others.empty());
     EXPECT_TRUE(FilesUnder(dir.path() / "c") == others);

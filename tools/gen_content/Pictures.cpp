@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "Charset.h"
@@ -151,13 +152,23 @@ bool PictureMaker::FitText(const std::string& cp932, int maxW, int maxH, int lar
 }
 
 // White text with a one-pixel dark outline, ink box's top-left at (x, y); `ink` tints the fill.
-void PictureMaker::DrawLabel(Canvas& c, const TextMask& m, int x, int y, uint32_t ink, uint32_t outline,
-                             bool outlined)
+void PictureMaker::DrawLabel(Canvas& c, const std::string& cp932, const TextMask& m, int x, int y, uint32_t ink,
+                             uint32_t outline, bool outlined)
 {
     auto cov = [&m](int mx, int my) -> int {
         if (mx < 0 || my < 0 || mx >= m.w || my >= m.h) return 0;
         return m.coverage[size_t(my) * m.w + mx];
     };
+    // The glyphs' own pixels (coverage of half or more), four to a hex digit, row after row.
+    std::string glyphs;
+    for (int my = 0; my < m.h; ++my) {
+        for (int mx = 0; mx < m.w; mx += 4) {
+            int nibble = 0;
+            for (int k = 0; k < 4; ++k) nibble = nibble << 1 | (cov(mx + k, my) >= 128 ? 1 : 0);
+            glyphs += "0123456789ABCDEF"[nibble];
+        }
+    }
+    c.labels.push_back({x, y, m.w, m.h, ink, outlined, cp932, glyphs});
     for (int pass = outlined ? 0 : 1; pass < 2; ++pass) {
         for (int my = -1; my <= m.h; ++my) {
             for (int mx = -1; mx <= m.w; ++mx) {
@@ -212,7 +223,7 @@ void PictureMaker::DrawWords(Canvas& c, const std::string& utf8, int bx, int by,
             if (m.w == 0) continue;
             // Lines sit on a common baseline so mixed glyph heights stay level.
             const int y = by + lineH * i + (lineH - size) / 2 + m.offsetY - std::max(0, (size - lineH) / 2);
-            DrawLabel(c, m, style.left ? bx + edge / 2 : bx + (bw - m.w) / 2, std::clamp(y, by, by + bh - m.h), ink,
+            DrawLabel(c, cp[i], m, style.left ? bx + edge / 2 : bx + (bw - m.w) / 2, std::clamp(y, by, by + bh - m.h), ink,
                       0x000000u, style.outlined);
         }
         return;
@@ -659,7 +670,7 @@ void PictureMaker::DrawGlyphCells(Canvas& c, const ManifestEntry& e)
             x = (cw - m.w) / 2;
             y = top + 1 + (ch - top - 2 - m.h) / 2;
         }
-        DrawLabel(c, m, x0 + x, y0 + y, 0xFFFFFFu, 0x000000u);
+        DrawLabel(c, cp932, m, x0 + x, y0 + y, 0xFFFFFFu, 0x000000u);
     }
 }
 
@@ -704,6 +715,18 @@ bool PictureMaker::Make(const ManifestEntry& e, const std::string& outPath, std:
     if (!Save(c, outPath)) {
         error = "cannot write " + outPath;
         return false;
+    }
+    if (!c.labels.empty()) {
+        char line[160];
+        std::snprintf(line, sizeof line, " %d %d %d %d\n", c.w, c.h, e.cellsX, e.cellsY);
+        wordsIndex_ += "P " + e.path + line;
+        for (const Label& l : c.labels) {
+            std::string utf8;
+            if (!Cp932ToUtf8(l.cp932, utf8)) continue;
+            std::snprintf(line, sizeof line, "L %d %d %d %d %06X %d ", l.x, l.y, l.w, l.h, unsigned(l.ink & 0xFFFFFFu),
+                          l.outlined ? 1 : 0);
+            wordsIndex_ += line + l.glyphs + " " + utf8 + "\n";
+        }
     }
     return true;
 }

@@ -7,6 +7,9 @@
 
 #include "Manifest.h"
 
+// The words index the picture run writes beside the pictures (PictureMaker::WordsIndex).
+constexpr const char* kWordsIndexFile = "placeholder-words.txt";
+
 // 32-bit hash of a text; colours, tones and stream serials are derived from paths with it, so
 // the same path always gives the same file.
 uint32_t ContentHash(const std::string& text);
@@ -25,12 +28,28 @@ public:
     void Stop();
     // Draws the entry's picture and writes it as PNG to outPath (UTF-8).
     bool Make(const ManifestEntry& entry, const std::string& outPath, std::string& error);
+    // Where every picture made so far carries its words, for the tests that judge how they read:
+    // a line "P path width height cellsX cellsY" for each picture with words, then a line
+    // "L x y w h RRGGBB outlined glyphs text" for each of its labels (x, y, w, h: the glyphs' box
+    // in the picture, without the outline; outlined: 1 when a one-pixel dark outline rings them;
+    // glyphs: which pixels of the box are the glyphs' own, row by row, four to a hex digit, the
+    // first the highest bit).
+    const std::string& WordsIndex() const { return wordsIndex_; }
 
 private:
+    // One label written on a picture: the glyphs' box, their colour, the text (Shift-JIS).
+    struct Label {
+        int x, y, w, h;
+        uint32_t ink;
+        bool outlined;
+        std::string cp932;
+        std::string glyphs;  // which pixels of the box are the glyphs' own, four to a hex digit
+    };
     struct Canvas {
         int w = 0;
         int h = 0;
         std::vector<uint32_t> px;  // 0xAARRGGBB
+        std::vector<Label> labels;
     };
     struct TextMask {
         int w = 0;
@@ -45,7 +64,8 @@ private:
     bool FitText(const std::string& cp932, int maxW, int maxH, int largest, TextMask& mask);
     static WordStyle StyleOf(const ManifestEntry& e) { return WordStyle{e.alignLeft, e.outlined}; }
 
-    void DrawLabel(Canvas& c, const TextMask& m, int x, int y, uint32_t ink, uint32_t outline, bool outlined = true);
+    void DrawLabel(Canvas& c, const std::string& cp932, const TextMask& m, int x, int y, uint32_t ink, uint32_t outline,
+                   bool outlined = true);
     void DrawWords(Canvas& c, const std::string& utf8, int bx, int by, int bw, int bh, int largest, uint32_t ink,
                    WordStyle style = {});
     void DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, int w, int h, const std::string& key,
@@ -68,4 +88,5 @@ private:
 
     std::map<int, int> fonts_;
     std::map<std::string, TextMask> masks_;
+    std::string wordsIndex_;
 };

@@ -100,7 +100,12 @@ int main(int argc, char** argv)
         }
         totalBytes += fs::file_size(target, ec);
     }
-    if (started) pictures.Stop();
+    if (started) {
+        pictures.Stop();
+        std::ofstream words(outDir / kWordsIndexFile, std::ios::trunc);
+        words << pictures.WordsIndex();
+        if (!words) return Fail("cannot write " + (outDir / kWordsIndexFile).string());
+    }
     if (!WriteFirstRunFiles(outDir.string(), error)) return Fail(error);
     if (!WriteFloorMaps(outDir.string(), error)) return Fail(error);
 

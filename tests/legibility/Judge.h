@@ -1,0 +1,86 @@
+// Judges every word of a watched frame as a player reads it: crossed by a line drawn before it,
+// faint against what lies under it, covered by what is drawn after it, or cut by the window's
+// edge; and gathers the findings of a run, one row per cause, with a crop of each.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/legibility/WordWatch.h"
+
+namespace legibility {
+
+enum FindingKind { CROSSED, FAINT, COVERED, CUT };
+const char* KindName(FindingKind kind);
+
+// The thresholds. Contrast is the ratio of relative luminances (L1 + 0.05) / (L2 + 0.05).
+constexpr double kReadableContrast = 3.0;  // large text
+constexpr double kDimmedContrast = 2.0;    // words a screen dims on purpose
+constexpr double kLineContrast = 1.6;      // a line against the rows above and below it
+constexpr double kCoveredShare = 0.10;     // of the body's pixels changed by a later draw
+constexpr int kChangedBy = 48;             // a channel moved this far: the pixel was changed
+
+double Luminance(uint32_t rgb);
+double Contrast(double la, double lb);
+
+struct Finding {
+    std::string screen;
+    FindingKind kind = CROSSED;
+    std::string word;      // as drawn
+    std::string wordKey;   // with each run of digits as '#'
+    std::string pictures;  // what made it: the draws involved, most pixels first
+    std::string picturesKey;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the ink's box
+    double measure = 0;  // faint: the contrast; covered: the share; crossed: the line's length
+    std::string detail;
+    std::vector<uint32_t> crop;  // the finished frame around the box
+    int cropX = 0, cropY = 0, cropW = 0, cropH = 0;
+    int times = 1;  // frames it was found in
+};
+
+// Which words of `now` stand still since `before` (same word, place, colour and blend, and the
+// same ink at the end of both frames); the frame is settled when the words are the same and at
+// most a tenth of them move. `steady` gets one flag per word of `now`.
+bool Settled(const Frame& before, const Frame& now, std::vector<bool>& steady);
+
+// Judges the steady words of a frame; appends its findings. Returns the words judged.
+int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::string& screen,
+               std::vector<Finding>& findings);
+
+// The findings of a run, one row per cause (screen, kind, word, pictures).
+class FindingsLog {
+public:
+    void Add(std::vector<Finding>&& found);
+    void CountFrame(const std::string& screen, int words);
+    const std::vector<Finding>& Rows() const { return rows_; }
+    int Frames() const { return frames_; }
+    int Words() const { return words_; }
+    int Screens() const { return int(screens_.size()); }
+    // Writes folder/findings.tsv and a crop picture of each row; false when it cannot.
+    bool Write(const std::string& folder) const;
+
+private:
+    std::vector<Finding> rows_;
+    std::map<std::string, size_t> byCause_;
+    std::map<std::string, int> screens_;
+    int frames_ = 0;
+    int words_ = 0;
+};
+
+// A finding the screens' own drawing makes, which no placeholder can mend: it is expected.
+struct Explained {
+    const char* run;      // which run finds it ("early", "late", "story")
+    const char* screen;   // the screen's name starts with this
+    FindingKind kind;
+    const char* word;     // the word's key ('#' for digits), "*" any
+    const char* picture;  // a part of the pictures involved, "" any
+    const char* reason;
+};
+bool Matches(const Explained& row, const Finding& f);
+
+// The findings no row explains, and the rows of `run` that explain nothing: the test's verdict.
+void CheckAgainst(const FindingsLog& log, const Explained* table, int rows, const char* run,
+                  std::vector<std::string>& unexplained, std::vector<std::string>& stale);
+
+}  // namespace legibility

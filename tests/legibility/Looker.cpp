@@ -1,0 +1,75 @@
+#include "tests/legibility/Looker.h"
+
+#include "Kit.h"
+#include "KitTest.h"
+
+namespace legibility {
+
+namespace {
+
+// Frames drawn before the watch: the screen copies and blurs some scenes keep catch up.
+constexpr int kWarmFrames = 4;
+
+}  // namespace
+
+Looker::Looker(const std::string& contentFolder) : index_(ReadWordsIndex(contentFolder)) {}
+
+Looker::~Looker()
+{
+    if (Watching()) StopWatching();
+}
+
+void Looker::Begin(const std::string& screen, int frames)
+{
+    screen_ = screen;
+    left_ = frames;
+    warm_ = kWarmFrames;
+    havePrevious_ = false;
+    state_ = WARMING;
+    looks += 1;
+}
+
+void Looker::BeforeScene()
+{
+    if (state_ == IDLE) return;
+    if (state_ == WARMING && warm_-- <= 0) {
+        state_ = WATCHING;
+        StartWatching(&index_);
+    }
+    // The frame began with drawing off: its clear is made now.
+    KitTest_SetDrawing(true);
+    ClsDrawScreen();
+}
+
+void Looker::AfterFrame()
+{
+    if (state_ != WATCHING) return;
+    Frame frame;
+    if (TakeFrame(frame)) {
+        std::vector<bool> steady;
+        if (havePrevious_ && Settled(previous_, frame, steady)) {
+            std::vector<Finding> found;
+            const int words = JudgeFrame(frame, steady, screen_, found);
+            log.CountFrame(screen_, words);
+            log.Add(std::move(found));
+            settled += 1;
+            if (!shots.empty()) {
+                std::string name = screen_;
+                for (char& c : name) c = c == '/' || c == ' ' ? '-' : c;
+                KitTest_SavePng(DX_SCREEN_BACK, (shots + "/" + name + ".png").c_str());
+            }
+            StopWatching();
+            state_ = IDLE;
+            return;
+        }
+        previous_ = std::move(frame);
+        havePrevious_ = true;
+    }
+    if (--left_ <= 0) {
+        unsettled.push_back(screen_);
+        StopWatching();
+        state_ = IDLE;
+    }
+}
+
+}  // namespace legibility

@@ -1,0 +1,49 @@
+// Looks at the screen as a player would, from inside a headless run of the frame loop: draws a
+// few frames so that whatever keeps a copy of the screen has one, then watches frame after frame
+// until two in a row show the same words standing still (no fade, no screen change under way),
+// and judges every word of the second.
+#pragma once
+#include <string>
+
+#include "tests/legibility/Judge.h"
+#include "tests/legibility/WordWatch.h"
+
+namespace legibility {
+
+class Looker {
+public:
+    // The content folder's words index is read once.
+    explicit Looker(const std::string& contentFolder);
+    ~Looker();
+    Looker(const Looker&) = delete;
+    Looker& operator=(const Looker&) = delete;
+
+    // Looks at the screen named `screen` from the next frame on, for at most `frames` frames.
+    void Begin(const std::string& screen, int frames = 120);
+    bool Busy() const { return state_ != IDLE; }
+    // Whether the frame about to run is drawn (runs that draw only what they look at).
+    bool Drawing() const { return state_ != IDLE; }
+    // The frame loop's hooks call these: BeforeScene just before the scene, AfterFrame after it.
+    // BeforeScene clears the screen itself when it turns drawing on.
+    void BeforeScene();
+    void AfterFrame();
+
+    // Where each judged frame is kept as <screen>.png ('/' as '-'); empty: not kept.
+    std::string shots;
+    FindingsLog log;
+    int looks = 0;
+    int settled = 0;
+    std::vector<std::string> unsettled;  // the screens whose looks never settled
+
+private:
+    enum State { IDLE, WARMING, WATCHING };
+    WordsIndex index_;
+    State state_ = IDLE;
+    std::string screen_;
+    int left_ = 0;
+    int warm_ = 0;
+    bool havePrevious_ = false;
+    Frame previous_;
+};
+
+}  // namespace legibility

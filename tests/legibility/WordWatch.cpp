@@ -1,0 +1,509 @@
+#include "tests/legibility/WordWatch.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "Kit.h"
+#include "KitTest.h"
+#include "tests/core/CoreTestSupport.h"
+#include "tools/gen_content/Pictures.h"
+
+namespace legibility {
+
+namespace {
+
+std::string Lower(std::string s)
+{
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// A label's glyphs and their outline as masks over its box grown by one pixel on each side.
+struct LabelMask {
+    const PictureLabel* label = nullptr;
+    int x0 = 0, y0 = 0, w = 0, h = 0;  // the grown box, in the picture
+    std::vector<uint8_t> body, outline;
+};
+
+struct PictureInfo {
+    std::string path;  // UTF-8, as listed (with #cell for a cell of a sheet)
+    bool digits = false;
+    int cellX = 0, cellY = 0;  // the cell's corner in the sheet
+    std::vector<LabelMask> labels;
+};
+
+struct Watch {
+    bool on = false;
+    bool inFrame = false;
+    const WordsIndex* index = nullptr;
+    std::vector<uint32_t> shadow;  // the screen as the last watched draw left it
+    Frame frame;
+    std::vector<Word> pending;      // the words of the draw under way
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the rows and columns it may change
+    std::unordered_map<int, std::unique_ptr<PictureInfo>> pictures;  // by handle; null: no words
+};
+
+Watch& W()
+{
+    static Watch watch;
+    return watch;
+}
+
+bool HexBit(const std::string& hex, int w, int x, int y)
+{
+    const int perRow = (w + 3) / 4;
+    const size_t at = size_t(y) * perRow + x / 4;
+    if (at >= hex.size()) return false;
+    const char c = hex[at];
+    const int v = c >= 'A' ? c - 'A' + 10 : c - '0';
+    return (v >> (3 - x % 4)) & 1;
+}
+
+LabelMask MaskOf(const PictureLabel& l)
+{
+    LabelMask m;
+    m.label = &l;
+    m.x0 = l.x - 1;
+    m.y0 = l.y - 1;
+    m.w = l.w + 2;
+    m.h = l.h + 2;
+    m.body.assign(size_t(m.w) * m.h, 0);
+    m.outline.assign(size_t(m.w) * m.h, 0);
+    for (int y = 0; y < l.h; ++y) {
+        for (int x = 0; x < l.w; ++x) {
+            if (HexBit(l.glyphs, l.w, x, y)) m.body[size_t(y + 1) * m.w + x + 1] = 255;
+        }
+    }
+    if (!l.outlined) return m;
+    for (int y = 0; y < m.h; ++y) {
+        for (int x = 0; x < m.w; ++x) {
+            if (m.body[size_t(y) * m.w + x]) continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy) {
+                for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    near = nx >= 0 && ny >= 0 && nx < m.w && ny < m.h && m.body[size_t(ny) * m.w + nx];
+                }
+            }
+            if (near) m.outline[size_t(y) * m.w + x] = 255;
+        }
+    }
+    return m;
+}
+
+const PictureInfo* InfoOf(int handle)
+{
+    Watch& w = W();
+    auto found = w.pictures.find(handle);
+    if (found != w.pictures.end()) return found->second.get();
+    std::unique_ptr<PictureInfo> info;
+    std::string path;
+    int cell = -1;
+    if (w.index != nullptr && KitTest_PictureSource(handle, path, cell)) {
+        const std::string utf8 = coretest::ToUtf8(path.c_str());
+        auto entry = w.index->find(Lower(utf8));
+        if (entry != w.index->end()) {
+            const PictureWords& pw = entry->second;
+            int cw = pw.w, ch = pw.h;
+            GetGraphSize(handle, &cw, &ch);
+            info = std::make_unique<PictureInfo>();
+            info->path = utf8 + (cell >= 0 ? "#" + std::to_string(cell) : "");
+            info->digits = utf8.find("/Number") != std::string::npos;
+            const int across = std::max(1, pw.w / std::max(1, cw));
+            if (cell >= 0) {
+                info->cellX = (cell % across) * cw;
+                info->cellY = (cell / across) * ch;
+            }
+            for (const PictureLabel& l : pw.labels) {
+                if (l.x + l.w <= info->cellX || l.x >= info->cellX + cw || l.y + l.h <= info->cellY ||
+                    l.y >= info->cellY + ch)
+                    continue;
+                info->labels.push_back(MaskOf(l));
+            }
+            if (info->labels.empty()) info.reset();
+        }
+    }
+    const PictureInfo* raw = info.get();
+    w.pictures[handle] = std::move(info);
+    return raw;
+}
+
+void ClipBox(int& x0, int& y0, int& x1, int& y1)
+{
+    x0 = std::clamp(x0, 0, kScreenW);
+    x1 = std::clamp(x1, 0, kScreenW);
+    y0 = std::clamp(y0, 0, kScreenH);
+    y1 = std::clamp(y1, 0, kScreenH);
+}
+
+int FloorInt(double v)
+{
+    if (!(v > -1e8)) return -100000000;
+    if (!(v < 1e8)) return 100000000;
+    return int(std::floor(v));
+}
+
+// The rows and columns a draw may change.
+void DrawBounds(const KitTest_DrawInfo& info, int& x0, int& y0, int& x1, int& y1)
+{
+    const std::string op = info.op;
+    if (op == "DrawFormatStringToHandle") {
+        x0 = y0 = 1 << 30;
+        x1 = y1 = -(1 << 30);
+        for (int i = 0; i < info.glyphCount; ++i) {
+            const KitTest_Glyph& g = info.glyphs[i];
+            x0 = std::min(x0, g.x), y0 = std::min(y0, g.y);
+            x1 = std::max(x1, g.x + g.w), y1 = std::max(y1, g.y + g.h);
+        }
+    } else if (op == "DrawBox" || op == "DrawLine" || op == "ClsDrawScreen") {
+        x0 = std::min(info.x1, info.x2) - 1, x1 = std::max(info.x1, info.x2) + 1;
+        y0 = std::min(info.y1, info.y2) - 1, y1 = std::max(info.y1, info.y2) + 1;
+    } else {
+        double a = 1e18, b = 1e18, c = -1e18, d = -1e18;
+        for (const auto& p : info.corners) {
+            a = std::min(a, p[0]), b = std::min(b, p[1]);
+            c = std::max(c, p[0]), d = std::max(d, p[1]);
+        }
+        x0 = FloorInt(a) - 1, y0 = FloorInt(b) - 1, x1 = FloorInt(c) + 2, y1 = FloorInt(d) + 2;
+    }
+    ClipBox(x0, y0, x1, y1);
+}
+
+// The back crop of a word: its ink box grown by the margin, from the screen as it stands.
+void TakeBack(Word& word, const std::vector<uint32_t>& screen, const std::vector<int>& owner)
+{
+    int x0 = word.x0 - Word::kMargin, y0 = word.y0 - Word::kMargin;
+    int x1 = word.x1 + Word::kMargin, y1 = word.y1 + Word::kMargin;
+    ClipBox(x0, y0, x1, y1);
+    word.bx0 = x0, word.by0 = y0, word.bw = std::max(0, x1 - x0), word.bh = std::max(0, y1 - y0);
+    const size_t n = size_t(word.bw) * word.bh;
+    word.back.assign(n, 0);
+    word.backBy.assign(n, -1);
+    word.backKnown.assign(n, 1);
+    for (int y = 0; y < word.bh; ++y) {
+        for (int x = 0; x < word.bw; ++x) {
+            const size_t at = size_t(word.by0 + y) * kScreenW + word.bx0 + x;
+            word.back[size_t(y) * word.bw + x] = screen[at] & 0xFFFFFFu;
+            word.backBy[size_t(y) * word.bw + x] = owner[at];
+        }
+    }
+}
+
+void CopyState(Word& word, const KitTest_DrawInfo& info)
+{
+    word.blendMode = info.blendMode;
+    word.blendStrength = info.blendStrength;
+    word.brightR = info.brightR;
+    word.brightG = info.brightG;
+    word.brightB = info.brightB;
+}
+
+// The word of a text draw, its ink from the glyphs' own coverage.
+void TextWord(const KitTest_DrawInfo& info, int drawIndex)
+{
+    Watch& w = W();
+    if (info.glyphCount == 0 || info.text == nullptr) return;
+    Word word;
+    word.kind = WORD_TEXT;
+    word.text = coretest::ToUtf8(info.text);
+    word.firstDraw = word.lastDraw = drawIndex;
+    word.colour = info.colour;
+    word.x = info.x1;
+    word.y = info.y1;
+    CopyState(word, info);
+    word.x0 = word.y0 = 1 << 30;
+    word.x1 = word.y1 = -(1 << 30);
+    std::unordered_map<int, std::pair<int, int>> ink;  // index -> body, outline
+    for (int i = 0; i < info.glyphCount; ++i) {
+        const KitTest_Glyph& g = info.glyphs[i];
+        for (int y = 0; y < g.h; ++y) {
+            for (int x = 0; x < g.w; ++x) {
+                const int c = g.coverage[size_t(y) * g.w + x];
+                if (c == 0) continue;
+                const int sx = g.x + x, sy = g.y + y;
+                word.x0 = std::min(word.x0, sx), word.y0 = std::min(word.y0, sy);
+                word.x1 = std::max(word.x1, sx + 1), word.y1 = std::max(word.y1, sy + 1);
+                if (sx < 0 || sy < 0 || sx >= kScreenW || sy >= kScreenH) continue;
+                const int body = (c * g.bodyShare[size_t(y) * g.w + x] + 127) / 255;
+                auto& slot = ink[sy * kScreenW + sx];
+                slot.first = std::max(slot.first, body);
+                slot.second = std::max(slot.second, c - body);
+            }
+        }
+    }
+    if (ink.empty()) return;
+    for (const auto& [index, bo] : ink) {
+        word.ink.push_back({index, uint8_t(bo.first), uint8_t(bo.second), w.shadow[index] & 0xFFFFFFu, 0,
+                            w.frame.owner[index]});
+    }
+    std::sort(word.ink.begin(), word.ink.end(), [](const InkPixel& a, const InkPixel& b) { return a.index < b.index; });
+    TakeBack(word, w.shadow, w.frame.owner);
+    w.pending.push_back(std::move(word));
+}
+
+// The words a picture draw carries: each label mapped onto the screen through the draw's corners.
+void PictureWordsOf(const KitTest_DrawInfo& info, int drawIndex)
+{
+    Watch& w = W();
+    const PictureInfo* pic = InfoOf(info.handle);
+    if (pic == nullptr) return;
+    int pw = 0, ph = 0;
+    GetGraphSize(info.handle, &pw, &ph);
+    if (pw <= 0 || ph <= 0) return;
+    // Screen = c0 + ex * u / pw + ey * v / ph; its inverse for the pixels' centres.
+    const double cx = info.corners[0][0], cy = info.corners[0][1];
+    const double ex = info.corners[1][0] - cx, ey = info.corners[1][1] - cy;
+    const double fx = info.corners[3][0] - cx, fy = info.corners[3][1] - cy;
+    const double det = ex * fy - ey * fx;
+    if (!(std::fabs(det) > 1e-9)) return;
+    for (const LabelMask& m : pic->labels) {
+        Word word;
+        word.kind = pic->digits ? WORD_DIGITS : WORD_CAPTION;
+        word.text = m.label->text;
+        word.picture = pic->path;
+        word.firstDraw = word.lastDraw = drawIndex;
+        word.colour = m.label->ink;
+        word.x = FloorInt(cx);
+        word.y = FloorInt(cy);
+        CopyState(word, info);
+        // The grown box's corners on the screen.
+        const double u0 = m.x0 - pic->cellX, v0 = m.y0 - pic->cellY;
+        double a = 1e18, b = 1e18, c = -1e18, d = -1e18;
+        for (int k = 0; k < 4; ++k) {
+            const double u = u0 + (k == 1 || k == 2 ? m.w : 0), v = v0 + (k >= 2 ? m.h : 0);
+            const double sx = cx + ex * u / pw + fx * v / ph, sy = cy + ey * u / pw + fy * v / ph;
+            a = std::min(a, sx), b = std::min(b, sy), c = std::max(c, sx), d = std::max(d, sy);
+        }
+        word.x0 = FloorInt(a + 0.5), word.y0 = FloorInt(b + 0.5);
+        word.x1 = std::max(word.x0 + 1, FloorInt(c + 0.5)), word.y1 = std::max(word.y0 + 1, FloorInt(d + 0.5));
+        int x0 = word.x0, y0 = word.y0, x1 = word.x1, y1 = word.y1;
+        ClipBox(x0, y0, x1, y1);
+        for (int sy = y0; sy < y1; ++sy) {
+            for (int sx = x0; sx < x1; ++sx) {
+                const double px = sx + 0.5 - cx, py = sy + 0.5 - cy;
+                const double u = (px * fy - py * fx) / det * pw, v = (ex * py - ey * px) / det * ph;
+                const int mx = FloorInt(u) + pic->cellX - m.x0, my = FloorInt(v) + pic->cellY - m.y0;
+                if (mx < 0 || my < 0 || mx >= m.w || my >= m.h) continue;
+                const uint8_t body = m.body[size_t(my) * m.w + mx], outline = m.outline[size_t(my) * m.w + mx];
+                if (body == 0 && outline == 0) continue;
+                const int index = sy * kScreenW + sx;
+                word.ink.push_back({index, body, outline, w.shadow[index] & 0xFFFFFFu, 0, w.frame.owner[index]});
+            }
+        }
+        if (word.ink.empty()) continue;
+        // Digits stand on a clear cell: what lies around them is the screen; a caption's ground is
+        // its picture, known once the picture is drawn.
+        TakeBack(word, w.shadow, w.frame.owner);
+        w.pending.push_back(std::move(word));
+    }
+}
+
+void Hook(const KitTest_DrawInfo& info, bool after)
+{
+    Watch& w = W();
+    if (!w.on) return;
+    const bool clear = std::strcmp(info.op, "ClsDrawScreen") == 0;
+    if (clear && !after) return;
+    if (clear) {
+        const uint32_t* px = KitTest_ScreenPixels();
+        w.shadow.assign(px, px + size_t(kScreenW) * kScreenH);
+        w.frame = Frame();
+        w.frame.owner.assign(size_t(kScreenW) * kScreenH, 0);
+        w.frame.draws.push_back({"ClsDrawScreen", "", 0, 0});
+        w.inFrame = true;
+        return;
+    }
+    if (!w.inFrame) return;
+    if (!after) {
+        const int drawIndex = int(w.frame.draws.size());
+        DrawRecord record;
+        record.op = info.op;
+        if (info.handle >= 0 && std::strcmp(info.op, "DrawFormatStringToHandle") != 0) {
+            std::string path;
+            int cell = -1;
+            if (KitTest_PictureSource(info.handle, path, cell))
+                record.picture = coretest::ToUtf8(path.c_str()) + (cell >= 0 ? "#" + std::to_string(cell) : "");
+            else
+                record.picture = "(screen copy)";
+            record.x = FloorInt(info.corners[0][0]);
+            record.y = FloorInt(info.corners[0][1]);
+        } else {
+            record.x = info.x1;
+            record.y = info.y1;
+        }
+        w.frame.draws.push_back(std::move(record));
+        DrawBounds(info, w.x0, w.y0, w.x1, w.y1);
+        w.pending.clear();
+        if (std::strcmp(info.op, "DrawFormatStringToHandle") == 0) TextWord(info, drawIndex);
+        else if (info.handle >= 0) PictureWordsOf(info, drawIndex);
+        return;
+    }
+    const int drawIndex = int(w.frame.draws.size()) - 1;
+    const uint32_t* px = KitTest_ScreenPixels();
+    const int n = w.x1 - w.x0;
+    for (int y = w.y0; y < w.y1 && n > 0; ++y) {
+        const size_t row = size_t(y) * kScreenW + w.x0;
+        if (std::memcmp(&px[row], &w.shadow[row], size_t(n) * 4) == 0) continue;
+        for (int x = 0; x < n; ++x) {
+            if (px[row + x] == w.shadow[row + x]) continue;
+            w.shadow[row + x] = px[row + x];
+            w.frame.owner[row + x] = drawIndex;
+        }
+    }
+    for (Word& word : w.pending) {
+        for (InkPixel& p : word.ink) p.drawn = w.shadow[p.index] & 0xFFFFFFu;
+        if (word.kind == WORD_CAPTION) {
+            // The picture's own ground around the words, the words' pixels left unknown.
+            TakeBack(word, w.shadow, w.frame.owner);
+            for (const InkPixel& p : word.ink) {
+                const int x = p.index % kScreenW - word.bx0, y = p.index / kScreenW - word.by0;
+                if (x >= 0 && y >= 0 && x < word.bw && y < word.bh) word.backKnown[size_t(y) * word.bw + x] = 0;
+            }
+        }
+        w.frame.words.push_back(std::move(word));
+    }
+    w.pending.clear();
+}
+
+std::string SheetOf(const std::string& picture)
+{
+    return picture.substr(0, picture.find('#'));
+}
+
+// Digits drawn one after another from one sheet along a row are one number.
+bool Continues(const Word& a, const Word& b)
+{
+    return a.kind == WORD_DIGITS && b.kind == WORD_DIGITS && b.firstDraw == a.lastDraw + 1 &&
+           SheetOf(a.picture) == SheetOf(b.picture) && std::abs(a.y0 - b.y0) <= 1 && b.x0 < a.x1 + 40 &&
+           b.x1 > a.x0 - 40 && a.blendMode == b.blendMode && a.blendStrength == b.blendStrength &&
+           a.brightR == b.brightR && a.brightG == b.brightG && a.brightB == b.brightB;
+}
+
+void Merge(Word& a, const Word& b)
+{
+    // Right-aligned numbers are drawn from their last digit.
+    a.text = b.x0 < a.x0 ? b.text + a.text : a.text + b.text;
+    a.lastDraw = b.lastDraw;
+    a.ink.insert(a.ink.end(), b.ink.begin(), b.ink.end());
+    const int x0 = std::min(a.bx0, b.bx0), y0 = std::min(a.by0, b.by0);
+    const int x1 = std::max(a.bx0 + a.bw, b.bx0 + b.bw), y1 = std::max(a.by0 + a.bh, b.by0 + b.bh);
+    std::vector<uint32_t> back(size_t(x1 - x0) * (y1 - y0), 0);
+    std::vector<int> by(back.size(), -1);
+    std::vector<uint8_t> known(back.size(), 0);
+    // The earlier digit's crop holds what lay there before the number; the later one's only
+    // adds what the earlier did not reach.
+    for (const Word* part : {static_cast<const Word*>(&a), &b}) {
+        for (int y = 0; y < part->bh; ++y) {
+            for (int x = 0; x < part->bw; ++x) {
+                const size_t from = size_t(y) * part->bw + x;
+                const size_t to = size_t(part->by0 + y - y0) * (x1 - x0) + part->bx0 + x - x0;
+                if (known[to] || !part->backKnown[from]) continue;
+                back[to] = part->back[from];
+                by[to] = part->backBy[from];
+                known[to] = 1;
+            }
+        }
+    }
+    a.bx0 = x0, a.by0 = y0, a.bw = x1 - x0, a.bh = y1 - y0;
+    a.back = std::move(back);
+    a.backBy = std::move(by);
+    a.backKnown = std::move(known);
+    a.x0 = std::min(a.x0, b.x0), a.y0 = std::min(a.y0, b.y0);
+    a.x1 = std::max(a.x1, b.x1), a.y1 = std::max(a.y1, b.y1);
+    a.x = std::min(a.x, b.x);
+}
+
+}  // namespace
+
+WordsIndex ReadWordsIndex(const std::string& contentFolder)
+{
+    WordsIndex index;
+    std::ifstream in(contentFolder + "/" + kWordsIndexFile);
+    std::string line;
+    PictureWords* current = nullptr;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string tag;
+        fields >> tag;
+        if (tag == "P") {
+            std::string path;
+            PictureWords pw;
+            fields >> path >> pw.w >> pw.h >> pw.cellsX >> pw.cellsY;
+            current = &index[Lower(path)];
+            *current = pw;
+        } else if (tag == "L" && current != nullptr) {
+            PictureLabel l;
+            std::string ink;
+            int outlined = 0;
+            fields >> l.x >> l.y >> l.w >> l.h >> ink >> outlined >> l.glyphs;
+            l.ink = uint32_t(std::stoul(ink, nullptr, 16));
+            l.outlined = outlined != 0;
+            std::getline(fields, l.text);
+            if (!l.text.empty() && l.text[0] == ' ') l.text.erase(0, 1);
+            current->labels.push_back(l);
+        }
+    }
+    return index;
+}
+
+void StartWatching(const WordsIndex* index)
+{
+    Watch& w = W();
+    w.on = true;
+    w.inFrame = false;
+    w.index = index;
+    w.pictures.clear();
+    w.pending.clear();
+    KitTest_SetDrawHook(Hook);
+}
+
+void StopWatching()
+{
+    Watch& w = W();
+    KitTest_SetDrawHook(nullptr);
+    w.on = false;
+    w.inFrame = false;
+    w.pictures.clear();
+    w.frame = Frame();
+    w.shadow.clear();
+    w.shadow.shrink_to_fit();
+}
+
+bool Watching()
+{
+    return W().on;
+}
+
+bool TakeFrame(Frame& out)
+{
+    Watch& w = W();
+    if (!w.on || !w.inFrame) return false;
+    const uint32_t* px = KitTest_ScreenPixels();
+    w.frame.screen.assign(px, px + size_t(kScreenW) * kScreenH);
+    for (uint32_t& p : w.frame.screen) p &= 0xFFFFFFu;
+    std::vector<Word> words;
+    for (Word& word : w.frame.words) {
+        if (!words.empty() && Continues(words.back(), word)) Merge(words.back(), word);
+        else words.push_back(std::move(word));
+    }
+    for (Word& word : words) {
+        word.final.resize(word.ink.size());
+        word.finalBy.resize(word.ink.size());
+        for (size_t i = 0; i < word.ink.size(); ++i) {
+            word.final[i] = w.frame.screen[word.ink[i].index];
+            word.finalBy[i] = w.frame.owner[word.ink[i].index];
+        }
+    }
+    w.frame.words = std::move(words);
+    out = std::move(w.frame);
+    w.frame = Frame();
+    w.inFrame = false;
+    return true;
+}
+
+}  // namespace legibility

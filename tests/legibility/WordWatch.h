@@ -1,0 +1,91 @@
+// Watches a frame draw by draw through the kit's draw hook and keeps every word it draws: the
+// text strings, the digits of the number sheets and the words written on placeholder pictures,
+// each with the pixels of its ink, what lay under them when it was drawn, what it left and what
+// stood there when the frame was done, and which draw last wrote each of those pixels.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace legibility {
+
+constexpr int kScreenW = 800;
+constexpr int kScreenH = 600;
+
+// The words a generated picture carries (the generator's placeholder-words.txt).
+struct PictureLabel {
+    int x, y, w, h;  // the glyphs' box in the picture, without their outline
+    uint32_t ink;    // 0xRRGGBB
+    bool outlined;
+    std::string glyphs;  // the glyphs' own pixels of the box, row by row, four to a hex digit
+    std::string text;    // UTF-8
+};
+struct PictureWords {
+    int w = 0, h = 0, cellsX = 1, cellsY = 1;
+    std::vector<PictureLabel> labels;
+};
+// Keyed by the picture's path, lower case, '/' separated.
+using WordsIndex = std::map<std::string, PictureWords>;
+// Reads the index from a content folder; empty when it is missing.
+WordsIndex ReadWordsIndex(const std::string& contentFolder);
+
+enum WordKind { WORD_TEXT, WORD_DIGITS, WORD_CAPTION };
+
+// One pixel of a word's ink on the screen: how much of it is the word's own colour (body) and
+// how much its dark outline, 0..255 each.
+struct InkPixel {
+    int index;  // y * kScreenW + x
+    uint8_t body, outline;
+    uint32_t under;  // the screen there before the word was drawn (0xRRGGBB)
+    uint32_t drawn;  // just after
+    int underBy;     // the draw that last wrote it before the word
+};
+
+struct Word {
+    WordKind kind = WORD_TEXT;
+    std::string text;     // UTF-8
+    std::string picture;  // the picture carrying it (digits: the sheet), else empty
+    int firstDraw = 0, lastDraw = 0;
+    uint32_t colour = 0xFFFFFF;  // text: its colour; pictures: their ink's
+    int blendMode = 0, blendStrength = 255, brightR = 255, brightG = 255, brightB = 255;
+    int x = 0, y = 0;  // where it was drawn (text: the call's point; pictures: their first corner)
+    // The ink's box, body and outline, on the screen or past its edges: [x0, x1) x [y0, y1).
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::vector<InkPixel> ink;  // the pixels of the ink that lie on the screen
+    // What lay around and under the ink: the box of the ink grown by kMargin, clipped to the
+    // screen, as it stood before the word (pictures' words: as the picture left it, the ink's own
+    // pixels unknown).
+    static constexpr int kMargin = 4;
+    int bx0 = 0, by0 = 0, bw = 0, bh = 0;
+    std::vector<uint32_t> back;
+    std::vector<int> backBy;        // the draw that made each (-1 unknown)
+    std::vector<uint8_t> backKnown;
+    // At the end of the frame.
+    std::vector<uint32_t> final;  // per ink pixel
+    std::vector<int> finalBy;     // per ink pixel
+};
+
+// One draw of the frame, told for the findings: the operation and the picture.
+struct DrawRecord {
+    std::string op;
+    std::string picture;  // UTF-8 path (cell as #k), or empty
+    int x = 0, y = 0;     // first corner, or the point given
+};
+
+struct Frame {
+    std::vector<DrawRecord> draws;
+    std::vector<Word> words;
+    std::vector<uint32_t> screen;  // the finished frame, 0xRRGGBB
+    std::vector<int> owner;        // the draw that last wrote each pixel
+};
+
+// Watches the frames drawn from the next clear of the screen on, until Stop. One watch at a
+// time: the kit has one hook.
+void StartWatching(const WordsIndex* index);
+void StopWatching();
+bool Watching();
+// The frame drawn since the last clear, finished: true when there was one.
+bool TakeFrame(Frame& out);
+
+}  // namespace legibility
