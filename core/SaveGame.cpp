@@ -1,10 +1,12 @@
 // Saving a game into a slot, loading it back with the repairs of older saves, and setting up
 // a new game.
+#include <cerrno>
 #include <cstring>
 #include <iterator>
 #include <string>
 
 #include "GameFiles.h"
+#include "KitStatus.h"
 #include "core/CGameSystem.h"
 #include "core/NewSlotFolder.h"
 #include "core/SaveFiles.h"
@@ -255,6 +257,17 @@ bool IsKeptBySave(const char* entry)
     const std::string name = entry;
     if (IsWrittenBySave(name)) return false;
     return !(name.ends_with(".tmp") && IsWrittenBySave(name.substr(0, name.size() - 4)));
+}
+
+// True when the game may write into the slot folder; else false, with the player told once why,
+// as for any other save that fails.
+bool CanSaveInto(const char* folder)
+{
+    if (IsWritableFolder(folder)) return true;
+    const std::string why = std::string("the game cannot be saved: ") + folder + " cannot be written into (" +
+                            strerror(errno) + ")";
+    Kit_ReportUnwritableFile(folder, why.c_str());
+    return false;
 }
 
 // ---- reading
@@ -577,7 +590,7 @@ int CGameSystem::SaveGame(int slot)
     SlotFolder(folder, sizeof folder, slot);
     // The slot folders belong to the installation: a slot without one (or one the player made
     // read-only) is not saved into.
-    if (!IsWritableFolder(folder)) return 0;
+    if (!CanSaveInto(folder)) return 0;
     // The header goes into the new folder with the rest, so the slot's summary and its game are
     // always of one save; a save that fails anywhere leaves the old slot as it was.
     NewSlotFolder fresh(slot);

@@ -133,7 +133,12 @@ bool ListGameFolder(int folder, std::vector<std::string>& names)
 bool IsWritableFolder(const char* path)
 {
     struct stat st {};
-    return path != nullptr && ::stat(path, &st) == 0 && S_ISDIR(st.st_mode) && ::access(path, W_OK | X_OK) == 0;
+    if (path == nullptr || ::stat(path, &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return ::access(path, W_OK | X_OK) == 0;
 }
 
 void StartWritingGameFile(int fd)

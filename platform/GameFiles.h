@@ -32,7 +32,8 @@ bool MakeGameLinkIn(int folder, const char* name, const char* target, const char
 // descriptor stays open and where it was). False, errno set, when it cannot be listed whole.
 bool ListGameFolder(int folder, std::vector<std::string>& names);
 
-// True when the folder exists and this process may create and remove entries in it.
+// True when the folder exists and this process may create and remove entries in it; else
+// false, errno set to why.
 bool IsWritableFolder(const char* path);
 
 // Putting what the game wrote on disk, so that a save the player was told of outlasts a power

@@ -546,6 +546,50 @@ TEST_F(SaveOnDisk, ALeftoverThatCannotBeRemovedIsToldOnce)
     EXPECT_EQ(found, "");
 }
 
+// A slot folder the game may not write into (one the player made read-only, or none at all) is
+// not saved into: every save of it fails, the slot stays as it was, and the terminal names why
+// once however often the player tries.
+TEST_F(SaveOnDisk, ASlotFolderThatCannotBeWrittenIntoIsToldOnce)
+{
+    SaveGameInto(1, 111);
+    const savetest::FolderBytes slot = savetest::ReadTree("save/save1");
+    fs::remove_all("save/save4");
+    HandToPlayer(".");
+    fs::permissions("save/save1", fs::perms(0555));
+    const struct {
+        int slot;
+        const char* told;
+    } cases[] = {
+        {1,
+         "duskhollow: save/save1: the game cannot be saved: save/save1 cannot be written into (Permission "
+         "denied)\n"},
+        {4,
+         "duskhollow: save/save4: the game cannot be saved: save/save4 cannot be written into (No such file or "
+         "directory)\n"},
+    };
+
+    const std::string found = RunAsPlayer([&] {
+        std::string wrong;
+        for (const auto& c : cases) {
+            const std::string what = "slot " + std::to_string(c.slot) + ": ";
+            testing::internal::CaptureStderr();
+            for (int round = 1; round <= 3; ++round) {
+                roster().Set64(Word::money, 1000 + round);
+                const std::string save = "save " + std::to_string(round);
+                if (sys().SaveGame(c.slot) != 0) wrong += what + save + " answered success\n";
+            }
+            const std::string told = testing::internal::GetCapturedStderr();
+            if (told != c.told) wrong += what + "told:\n" + told;
+        }
+        if (savetest::ReadTree("save/save1") != slot) wrong += "the read-only slot changed\n";
+        if (fs::symlink_status("save/save1").permissions() != fs::perms(0555)) wrong += "the slot's mode changed\n";
+        if (fs::exists(fs::symlink_status("save/save4"))) wrong += "the missing slot folder was made\n";
+        return wrong;
+    });
+    EXPECT_EQ(found, "");
+    OpenUpFolders(".");
+}
+
 TEST_F(SaveOnDisk, AKeptEntryThatCannotBeCopiedFailsTheSaveAndIsToldOnce)
 {
     SaveWithKeptEntries(1, 111);
