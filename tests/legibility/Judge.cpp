@@ -55,12 +55,12 @@ std::string DigitsAsHash(const std::string& s)
     return out;
 }
 
-std::string NameOfDraw(const Frame& frame, int draw, const std::unordered_map<int, const Word*>& wordOfDraw)
+std::string NameOfDraw(const Frame& frame, int draw, const std::unordered_map<int, const DrawnWord*>& wordOfDraw)
 {
     if (draw < 0 || draw >= int(frame.draws.size())) return "(unknown)";
     const DrawRecord& d = frame.draws[size_t(draw)];
     auto w = wordOfDraw.find(draw);
-    if (d.op == "DrawFormatStringToHandle") return w != wordOfDraw.end() ? "text "" + w->second->text + """ : "text";
+    if (d.op == "DrawFormatStringToHandle") return w != wordOfDraw.end() ? "text \"" + w->second->text + "\"" : "text";
     if (d.op == "DrawBox") return "box";
     if (d.op == "DrawLine") return "line";
     if (d.op == "ClsDrawScreen") return "clear";
@@ -74,7 +74,7 @@ std::string WithoutCell(const std::string& name)
 }
 
 // The draws that made the given pixels, most pixels first, at most two.
-void Involved(const Frame& frame, const std::vector<int>& draws, const std::unordered_map<int, const Word*>& wordOfDraw,
+void Involved(const Frame& frame, const std::vector<int>& draws, const std::unordered_map<int, const DrawnWord*>& wordOfDraw,
               std::string& names, std::string& key)
 {
     std::map<int, int> count;
@@ -91,7 +91,7 @@ void Involved(const Frame& frame, const std::vector<int>& draws, const std::unor
 }
 
 // Is the word dimmed on purpose: drawn darker or fainter than it is, or greyed?
-bool Dimmed(const Word& w)
+bool Dimmed(const DrawnWord& w)
 {
     if (std::min({w.brightR, w.brightG, w.brightB}) < 230) return true;
     if (w.blendMode == DX_BLENDMODE_ALPHA && w.blendStrength < 230) return true;
@@ -104,7 +104,7 @@ struct BodyBox {
     int count = 0;
 };
 
-BodyBox BodyOf(const Word& w)
+BodyBox BodyOf(const DrawnWord& w)
 {
     BodyBox b;
     for (const InkPixel& p : w.ink) {
@@ -124,7 +124,7 @@ struct Ground {
     double captionLum = 0;
 };
 
-Ground GroundOf(const Word& w)
+Ground GroundOf(const DrawnWord& w)
 {
     Ground g;
     if (w.kind != WORD_CAPTION) return g;
@@ -144,7 +144,7 @@ double GroundLum(const Ground& g, const InkPixel& p)
 
 // The contrast of the ink against its ground: the better of the body's and the outline's (the
 // outline is there to carry the glyphs over a ground as light as they are).
-double InkContrast(const Word& w, const Ground& g)
+double InkContrast(const DrawnWord& w, const Ground& g)
 {
     std::vector<double> body, outline;
     for (int pass = 0; pass < 2 && body.empty(); ++pass) {
@@ -171,7 +171,7 @@ struct Line {
     std::vector<int> draws;
 };
 
-Line LongestLine(const Word& w, const BodyBox& b, bool across)
+Line LongestLine(const DrawnWord& w, const BodyBox& b, bool across)
 {
     Line best;
     best.across = across;
@@ -281,8 +281,8 @@ bool Settled(const Frame& before, const Frame& now, std::vector<bool>& steady)
     if (before.words.size() != now.words.size()) return false;
     int moving = 0;
     for (size_t i = 0; i < now.words.size(); ++i) {
-        const Word& a = before.words[i];
-        const Word& b = now.words[i];
+        const DrawnWord& a = before.words[i];
+        const DrawnWord& b = now.words[i];
         const bool same = a.kind == b.kind && a.text == b.text && a.picture == b.picture && a.x0 == b.x0 &&
                           a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1 && a.colour == b.colour &&
                           a.blendMode == b.blendMode && a.blendStrength == b.blendStrength && a.brightR == b.brightR &&
@@ -297,13 +297,13 @@ bool Settled(const Frame& before, const Frame& now, std::vector<bool>& steady)
 int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::string& screen,
                std::vector<Finding>& findings)
 {
-    std::unordered_map<int, const Word*> wordOfDraw;
-    for (const Word& w : frame.words) {
+    std::unordered_map<int, const DrawnWord*> wordOfDraw;
+    for (const DrawnWord& w : frame.words) {
         for (int d = w.firstDraw; d <= w.lastDraw; ++d) wordOfDraw.emplace(d, &w);
     }
     int judged = 0;
     for (size_t i = 0; i < frame.words.size(); ++i) {
-        const Word& w = frame.words[i];
+        const DrawnWord& w = frame.words[i];
         if (i < steady.size() && !steady[i]) continue;
         const BodyBox body = BodyOf(w);
         if (body.count == 0) continue;
@@ -457,13 +457,13 @@ void CheckAgainst(const FindingsLog& log, const Explained* table, int rows, cons
         if (!explained) {
             char box[64];
             std::snprintf(box, sizeof box, " at %d,%d..%d,%d", f.x0, f.y0, f.x1, f.y1);
-            unexplained.push_back(f.screen + ": " + KindName(f.kind) + " "" + f.word + "" by " + f.pictures + box + " (" +
+            unexplained.push_back(f.screen + ": " + KindName(f.kind) + " \"" + f.word + "\" by " + f.pictures + box + " (" +
                                   f.detail + ")");
         }
     }
     for (int i = 0; i < rows; ++i) {
         if (std::string(table[i].run) == run && !used[size_t(i)])
-            stale.push_back(std::string(table[i].screen) + ": " + KindName(table[i].kind) + " "" + table[i].word + """);
+            stale.push_back(std::string(table[i].screen) + ": " + KindName(table[i].kind) + " \"" + table[i].word + "\"");
     }
 }
 

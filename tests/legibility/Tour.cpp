@@ -41,8 +41,10 @@ struct Player {
         townrun::TurnOffScreenEffect(system);
         KitTest_SeedRand(seed);
     }
-    static void BeforeScene(CGameSystem& /*system*/, int /*frame*/)
+    static void BeforeScene(CGameSystem& system, int /*frame*/)
     {
+        // The frame rate in the corner is what the game runs at, not what an unpaced run measures.
+        system.measuredFps = 60;
         KitTest_SetDrawing(looker->Drawing());
         looker->BeforeScene();
     }

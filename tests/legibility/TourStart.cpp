@@ -2,12 +2,45 @@
 // gives the game a late game's state.
 #include "core/CGameSystem.h"
 #include "core/CTitleScene.h"
+#include "events/CEventManager.h"
+#include "party/CPartyRoster.h"
+#include "tables/CItemDatabase.h"
+#include "tables/CRosterRecord.h"
 #include "tests/legibility/TourParts.h"
 #include "tests/legibility/TourSteps.h"
 
 namespace legibility {
 
-void AddStartPart(Tour& t, bool /*late*/)
+void LateGame(CGameSystem& s)
+{
+    CPartyRoster& roster = *s.roster;
+    for (int c = 1; c <= 40; ++c) {
+        roster.words[Word::recruitedFlags + c] = 1;
+        CRosterRecord& r = *roster.GetRecord(c);
+        r.level = 20000 + 997 * c;
+        r.battleCount = 4000 + 37 * c;
+        r.RecomputeStats(1);
+    }
+    for (int slot = 0; slot < kFormationSlots; ++slot) roster.words[Word::PartyFormation + slot] = slot + 1;
+    roster.Set64(Word::money, 4321987);
+    roster.Set64(Word::totalExp, 987654321987LL);
+    roster.Set64(Word::totalBattleMoney, 123456789LL);
+    roster.words[Word::battlesWon] = 123456;
+    roster.words[Word::deepestFloor] = 37;
+    roster.words[Word::corridorLevel] = 24;
+    for (int a = 0; a < kAchievements; ++a) roster.words[Word::achievementStates + a] = a % 4 == 3 ? 0 : a % 4 == 2 ? 1 : 2;
+    for (int e = 101; e <= 541; ++e) roster.words[Word::DefeatCounts + e] = e % 7 == 0 ? 999 : e % 50 + 1;
+    for (int id = 1; id < kItemIds; ++id) {
+        if (!ItemStock::IsValidId(id) || id % 3 != 0) continue;
+        ItemStock::count[id] = 20 + id % 150;
+        ItemStock::obtained[id] = 1;
+    }
+    // The corridor gate stands in the square.
+    s.events->eventFlags[4725] = 2;
+    roster.RefreshPortraits();
+}
+
+void AddStartPart(Tour& t, bool late)
 {
     t.Until("the splash", [](const CGameSystem& s) { return s.sceneState == SCENE_TITLE && s.sceneTimer > 90; });
     t.Part("title").Look("splash").Part("");
@@ -18,19 +51,8 @@ void AddStartPart(Tour& t, bool /*late*/)
     t.Press(kDecide);
     t.Until("the square", InSquare, 1200);
     t.Wait(30);
-    t.Look("square");
-}
-
-void AddTownPart(Tour& t, bool /*late*/)
-{
-    t.Part("town");
-    for (int place = 1; place <= 7; ++place) {
-        EnterPlace(t, place);
-        t.Wait(30);
-        t.Look("place " + std::to_string(place));
-        LeaveToSquare(t);
-    }
-    t.Part("");
+    t.Part("title").Look("square").Part("");
+    if (late) t.Change(LateGame);
 }
 
 }  // namespace legibility

@@ -43,7 +43,7 @@ struct Watch {
     const WordsIndex* index = nullptr;
     std::vector<uint32_t> shadow;  // the screen as the last watched draw left it
     Frame frame;
-    std::vector<Word> pending;      // the words of the draw under way
+    std::vector<DrawnWord> pending;      // the words of the draw under way
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the rows and columns it may change
     std::unordered_map<int, std::unique_ptr<PictureInfo>> pictures;  // by handle; null: no words
 };
@@ -175,10 +175,10 @@ void DrawBounds(const KitTest_DrawInfo& info, int& x0, int& y0, int& x1, int& y1
 }
 
 // The back crop of a word: its ink box grown by the margin, from the screen as it stands.
-void TakeBack(Word& word, const std::vector<uint32_t>& screen, const std::vector<int>& owner)
+void TakeBack(DrawnWord& word, const std::vector<uint32_t>& screen, const std::vector<int>& owner)
 {
-    int x0 = word.x0 - Word::kMargin, y0 = word.y0 - Word::kMargin;
-    int x1 = word.x1 + Word::kMargin, y1 = word.y1 + Word::kMargin;
+    int x0 = word.x0 - DrawnWord::kMargin, y0 = word.y0 - DrawnWord::kMargin;
+    int x1 = word.x1 + DrawnWord::kMargin, y1 = word.y1 + DrawnWord::kMargin;
     ClipBox(x0, y0, x1, y1);
     word.bx0 = x0, word.by0 = y0, word.bw = std::max(0, x1 - x0), word.bh = std::max(0, y1 - y0);
     const size_t n = size_t(word.bw) * word.bh;
@@ -194,7 +194,7 @@ void TakeBack(Word& word, const std::vector<uint32_t>& screen, const std::vector
     }
 }
 
-void CopyState(Word& word, const KitTest_DrawInfo& info)
+void CopyState(DrawnWord& word, const KitTest_DrawInfo& info)
 {
     word.blendMode = info.blendMode;
     word.blendStrength = info.blendStrength;
@@ -208,7 +208,7 @@ void TextWord(const KitTest_DrawInfo& info, int drawIndex)
 {
     Watch& w = W();
     if (info.glyphCount == 0 || info.text == nullptr) return;
-    Word word;
+    DrawnWord word;
     word.kind = WORD_TEXT;
     word.text = coretest::ToUtf8(info.text);
     word.firstDraw = word.lastDraw = drawIndex;
@@ -262,7 +262,7 @@ void PictureWordsOf(const KitTest_DrawInfo& info, int drawIndex)
     const double det = ex * fy - ey * fx;
     if (!(std::fabs(det) > 1e-9)) return;
     for (const LabelMask& m : pic->labels) {
-        Word word;
+        DrawnWord word;
         word.kind = pic->digits ? WORD_DIGITS : WORD_CAPTION;
         word.text = m.label->text;
         word.picture = pic->path;
@@ -355,7 +355,7 @@ void Hook(const KitTest_DrawInfo& info, bool after)
             w.frame.owner[row + x] = drawIndex;
         }
     }
-    for (Word& word : w.pending) {
+    for (DrawnWord& word : w.pending) {
         for (InkPixel& p : word.ink) p.drawn = w.shadow[p.index] & 0xFFFFFFu;
         if (word.kind == WORD_CAPTION) {
             // The picture's own ground around the words, the words' pixels left unknown.
@@ -376,7 +376,7 @@ std::string SheetOf(const std::string& picture)
 }
 
 // Digits drawn one after another from one sheet along a row are one number.
-bool Continues(const Word& a, const Word& b)
+bool Continues(const DrawnWord& a, const DrawnWord& b)
 {
     return a.kind == WORD_DIGITS && b.kind == WORD_DIGITS && b.firstDraw == a.lastDraw + 1 &&
            SheetOf(a.picture) == SheetOf(b.picture) && std::abs(a.y0 - b.y0) <= 1 && b.x0 < a.x1 + 40 &&
@@ -384,7 +384,7 @@ bool Continues(const Word& a, const Word& b)
            a.brightR == b.brightR && a.brightG == b.brightG && a.brightB == b.brightB;
 }
 
-void Merge(Word& a, const Word& b)
+void Merge(DrawnWord& a, const DrawnWord& b)
 {
     // Right-aligned numbers are drawn from their last digit.
     a.text = b.x0 < a.x0 ? b.text + a.text : a.text + b.text;
@@ -397,7 +397,7 @@ void Merge(Word& a, const Word& b)
     std::vector<uint8_t> known(back.size(), 0);
     // The earlier digit's crop holds what lay there before the number; the later one's only
     // adds what the earlier did not reach.
-    for (const Word* part : {static_cast<const Word*>(&a), &b}) {
+    for (const DrawnWord* part : {static_cast<const DrawnWord*>(&a), &b}) {
         for (int y = 0; y < part->bh; ++y) {
             for (int x = 0; x < part->bw; ++x) {
                 const size_t from = size_t(y) * part->bw + x;
@@ -486,12 +486,12 @@ bool TakeFrame(Frame& out)
     const uint32_t* px = KitTest_ScreenPixels();
     w.frame.screen.assign(px, px + size_t(kScreenW) * kScreenH);
     for (uint32_t& p : w.frame.screen) p &= 0xFFFFFFu;
-    std::vector<Word> words;
-    for (Word& word : w.frame.words) {
+    std::vector<DrawnWord> words;
+    for (DrawnWord& word : w.frame.words) {
         if (!words.empty() && Continues(words.back(), word)) Merge(words.back(), word);
         else words.push_back(std::move(word));
     }
-    for (Word& word : words) {
+    for (DrawnWord& word : words) {
         word.final.resize(word.ink.size());
         word.finalBy.resize(word.ink.size());
         for (size_t i = 0; i < word.ink.size(); ++i) {

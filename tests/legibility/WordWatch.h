@@ -42,7 +42,7 @@ struct InkPixel {
     int underBy;     // the draw that last wrote it before the word
 };
 
-struct Word {
+struct DrawnWord {
     WordKind kind = WORD_TEXT;
     std::string text;     // UTF-8
     std::string picture;  // the picture carrying it (digits: the sheet), else empty
@@ -75,7 +75,7 @@ struct DrawRecord {
 
 struct Frame {
     std::vector<DrawRecord> draws;
-    std::vector<Word> words;
+    std::vector<DrawnWord> words;
     std::vector<uint32_t> screen;  // the finished frame, 0xRRGGBB
     std::vector<int> owner;        // the draw that last wrote each pixel
 };
