@@ -235,6 +235,28 @@ Line LongestLine(const DrawnWord& w, const BodyBox& b, bool across)
     return best;
 }
 
+bool Hidden(const DrawnWord& w, const std::vector<int>& veils)
+{
+    int veil = -1;
+    for (int v : veils) {
+        if (v > w.lastDraw) {
+            veil = v;
+            break;
+        }
+    }
+    int body = 0, changed = 0, veiled = 0;
+    for (size_t k = 0; k < w.ink.size(); ++k) {
+        if (w.ink[k].body < 128) continue;
+        body += 1;
+        const int by = w.finalBy[k];
+        if (by >= w.firstDraw && by <= w.lastDraw) continue;
+        if (ChannelDistance(w.final[k], w.ink[k].drawn) < kChangedBy) continue;
+        changed += 1;
+        veiled += veil >= 0 && by >= veil ? 1 : 0;
+    }
+    return body > 0 && (changed >= kHiddenShare * body || veiled >= kVeiledShare * body);
+}
+
 void Crop(const Frame& frame, Finding& f)
 {
     f.cropX = std::max(0, f.x0 - 24);
@@ -275,6 +297,41 @@ double Contrast(double la, double lb)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+namespace {
+
+bool SameWord(const DrawnWord& a, const DrawnWord& b)
+{
+    return a.kind == b.kind && a.text == b.text && a.picture == b.picture && a.x0 == b.x0 && a.y0 == b.y0 &&
+           a.x1 == b.x1 && a.y1 == b.y1 && a.colour == b.colour && a.blendMode == b.blendMode &&
+           a.blendStrength == b.blendStrength && a.brightR == b.brightR && a.brightG == b.brightG &&
+           a.brightB == b.brightB;
+}
+
+std::string Told(const DrawnWord& w)
+{
+    char at[96];
+    std::snprintf(at, sizeof at, " at %d,%d blend %d/%d bright %d", w.x0, w.y0, w.blendMode, w.blendStrength, w.brightR);
+    return "\"" + w.text + "\"" + at;
+}
+
+}  // namespace
+
+std::string Unsettled(const Frame& before, const Frame& now)
+{
+    if (before.words.size() != now.words.size())
+        return std::to_string(before.words.size()) + " words, then " + std::to_string(now.words.size());
+    int moving = 0;
+    std::string first;
+    for (size_t i = 0; i < now.words.size(); ++i) {
+        if (!SameWord(before.words[i], now.words[i])) return Told(before.words[i]) + " became " + Told(now.words[i]);
+        if (before.words[i].final != now.words[i].final) {
+            if (first.empty()) first = Told(now.words[i]);
+            moving += 1;
+        }
+    }
+    return std::to_string(moving) + " of " + std::to_string(now.words.size()) + " words change, first " + first;
+}
+
 bool Settled(const Frame& before, const Frame& now, std::vector<bool>& steady)
 {
     steady.assign(now.words.size(), false);
@@ -283,15 +340,11 @@ bool Settled(const Frame& before, const Frame& now, std::vector<bool>& steady)
     for (size_t i = 0; i < now.words.size(); ++i) {
         const DrawnWord& a = before.words[i];
         const DrawnWord& b = now.words[i];
-        const bool same = a.kind == b.kind && a.text == b.text && a.picture == b.picture && a.x0 == b.x0 &&
-                          a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1 && a.colour == b.colour &&
-                          a.blendMode == b.blendMode && a.blendStrength == b.blendStrength && a.brightR == b.brightR &&
-                          a.brightG == b.brightG && a.brightB == b.brightB;
-        if (!same) return false;
+        if (!SameWord(a, b)) return false;
         steady[i] = a.final == b.final && a.ink.size() == b.ink.size();
         moving += steady[i] ? 0 : 1;
     }
-    return moving * 10 <= int(now.words.size());
+    return moving * 4 <= int(now.words.size());
 }
 
 int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::string& screen,
@@ -301,12 +354,17 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
     for (const DrawnWord& w : frame.words) {
         for (int d = w.firstDraw; d <= w.lastDraw; ++d) wordOfDraw.emplace(d, &w);
     }
+    std::vector<int> veils;
+    for (size_t d = 1; d < frame.draws.size(); ++d) {
+        if (frame.draws[d].changed >= kVeilArea * kScreenW * kScreenH) veils.push_back(int(d));
+    }
     int judged = 0;
     for (size_t i = 0; i < frame.words.size(); ++i) {
         const DrawnWord& w = frame.words[i];
         if (i < steady.size() && !steady[i]) continue;
         const BodyBox body = BodyOf(w);
         if (body.count == 0) continue;
+        if (Hidden(w, veils)) continue;
         judged += 1;
         Finding base;
         base.screen = screen;

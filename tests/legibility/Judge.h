@@ -20,6 +20,12 @@ constexpr double kDimmedContrast = 2.0;    // words a screen dims on purpose
 constexpr double kLineContrast = 1.6;      // a line against the rows above and below it
 constexpr double kCoveredShare = 0.10;     // of the body's pixels changed by a later draw
 constexpr int kChangedBy = 48;             // a channel moved this far: the pixel was changed
+// A word is behind what is drawn over it, on purpose, and not read: when nine tenths of its
+// body are changed, or half of it by a veil (a draw that changes two fifths of the window or
+// more: a darkening, a window's frame) and what comes after it.
+constexpr double kHiddenShare = 0.90;
+constexpr double kVeiledShare = 0.50;
+constexpr double kVeilArea = 0.40;
 
 double Luminance(uint32_t rgb);
 double Contrast(double la, double lb);
@@ -41,10 +47,13 @@ struct Finding {
 
 // Which words of `now` stand still since `before` (same word, place, colour and blend, and the
 // same ink at the end of both frames); the frame is settled when the words are the same and at
-// most a tenth of them move. `steady` gets one flag per word of `now`.
+// most a quarter of them move (a pulsing mark over a few rows, not a fade). `steady` gets one flag per word of `now`.
 bool Settled(const Frame& before, const Frame& now, std::vector<bool>& steady);
+// What keeps two frames from being settled, for a look that never settles.
+std::string Unsettled(const Frame& before, const Frame& now);
 
-// Judges the steady words of a frame; appends its findings. Returns the words judged.
+// Judges the steady words of a frame that are not behind what is drawn over them; appends its
+// findings. Returns the words judged.
 int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::string& screen,
                std::vector<Finding>& findings);
 

@@ -62,11 +62,13 @@ void Looker::AfterFrame()
             state_ = IDLE;
             return;
         }
-        previous_ = std::move(frame);
-        havePrevious_ = true;
+        if (left_ > 1) {
+            previous_ = std::move(frame);
+            havePrevious_ = true;
+        }
     }
     if (--left_ <= 0) {
-        unsettled.push_back(screen_);
+        unsettled.push_back(screen_ + " (" + (havePrevious_ ? Unsettled(previous_, frame) : "no frame") + ")");
         StopWatching();
         state_ = IDLE;
     }

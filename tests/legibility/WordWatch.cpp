@@ -346,6 +346,7 @@ void Hook(const KitTest_DrawInfo& info, bool after)
     const int drawIndex = int(w.frame.draws.size()) - 1;
     const uint32_t* px = KitTest_ScreenPixels();
     const int n = w.x1 - w.x0;
+    int changed = 0;
     for (int y = w.y0; y < w.y1 && n > 0; ++y) {
         const size_t row = size_t(y) * kScreenW + w.x0;
         if (std::memcmp(&px[row], &w.shadow[row], size_t(n) * 4) == 0) continue;
@@ -353,8 +354,10 @@ void Hook(const KitTest_DrawInfo& info, bool after)
             if (px[row + x] == w.shadow[row + x]) continue;
             w.shadow[row + x] = px[row + x];
             w.frame.owner[row + x] = drawIndex;
+            changed += 1;
         }
     }
+    w.frame.draws[size_t(drawIndex)].changed = changed;
     for (DrawnWord& word : w.pending) {
         for (InkPixel& p : word.ink) p.drawn = w.shadow[p.index] & 0xFFFFFFu;
         if (word.kind == WORD_CAPTION) {

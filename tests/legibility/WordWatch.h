@@ -71,6 +71,7 @@ struct DrawRecord {
     std::string op;
     std::string picture;  // UTF-8 path (cell as #k), or empty
     int x = 0, y = 0;     // first corner, or the point given
+    int changed = 0;      // pixels it changed
 };
 
 struct Frame {
