@@ -10,7 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Kit.h"
 #include "KitTest.h"
@@ -18,6 +21,9 @@
 #include "tests/events/story/StoryRunSupport.h"
 #include "tests/game/StoryRoute.h"
 #include "tests/game/StoryRunDriver.h"
+#include "tests/legibility/Judge.h"
+#include "tests/legibility/Looker.h"
+#include "tests/legibility/SceneKey.h"
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
 
@@ -62,14 +68,42 @@ int ResumeAfterSave(const std::string& resume, const fs::path& game)
 
 struct StoryRun {
     static inline uint32_t seed = kDefaultStorySeed;
+    // The legibility check looks once at each scene the run passes (it draws only those frames
+    // and the few before them); what it finds is judged after the run.
+    static inline legibility::Looker* looker = nullptr;
+    static inline std::set<std::string> looked;
     static void AfterStartUp(CGameSystem& system)
     {
         // The glow is the slowest thing a frame draws; the run draws only the frames it keeps.
         system.screenEffect = 0;
         KitTest_SeedRand(seed);
     }
-    static void BeforeScene(CGameSystem& system, int frame) { wholestory::Player::BeforeScene(system, frame); }
-    static bool AfterFrame(CGameSystem& system, int frame) { return wholestory::Player::AfterFrame(system, frame); }
+    static void BeforeScene(CGameSystem& system, int frame)
+    {
+        wholestory::Player::BeforeScene(system, frame);
+        if (looker == nullptr || !looker->Drawing()) return;
+        // The frame rate in the corner is what the game runs at, not what an unpaced run measures.
+        system.measuredFps = 60;
+        looker->BeforeScene();
+    }
+    static bool AfterFrame(CGameSystem& system, int frame)
+    {
+        if (looker != nullptr && looker->Busy()) {
+            looker->AfterFrame();
+        } else if (looker != nullptr) {
+            const std::string key = legibility::SceneKey(system);
+            if (looked.insert(key).second) looker->Begin("story/" + key, kStoryLookFrames);
+        }
+        return wholestory::Player::AfterFrame(system, frame);
+    }
+    // A scene that does not stand still this long is passed by: the route moves on through it.
+    static constexpr int kStoryLookFrames = 30;
+};
+
+// Findings of the whole-story run that the screens' own drawing makes and no placeholder can
+// mend.
+constexpr legibility::Explained kStoryExplained[] = {
+    {"none", "", legibility::CUT, "", "", "placeholder row"},
 };
 
 TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
@@ -100,6 +134,13 @@ TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
         ASSERT_GT(ResumeAfterSave(resume, temp.path()), 0) << "no saved step to go on from: " << resume;
     }
 
+    legibility::Looker looker(temp.path().string());
+    const fs::path findings = fs::absolute("legibility/story");
+    fs::create_directories(findings / "shots");
+    looker.shots = (findings / "shots").string();
+    StoryRun::looker = &looker;
+    StoryRun::looked.clear();
+
     WinMainTestHooks hooks;
     hooks.afterStartUp = StoryRun::AfterStartUp;
     hooks.beforeScene = StoryRun::BeforeScene;
@@ -113,6 +154,7 @@ TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
     const int result = WinMain();
     alarm(0);
     WinMain_SetTestHooks({});
+    StoryRun::looker = nullptr;
     KitTest_Reset();
 
     const std::string keep = EnvText("DUSK_STORY_KEEP");
@@ -133,6 +175,16 @@ TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
     EXPECT_EQ(settings[7], 1) << "the story's clear mark";
     EXPECT_EQ(settings[9], 1) << "the clear mark of the four pillars";
     EXPECT_EQ(Player::shotsWritten, Player::shotsTaken);
+
+    // Every word of the scenes it looked at reads.
+    ASSERT_TRUE(looker.log.Write(findings.string()));
+    std::printf("legibility story: %d looks, %d settled, %d screens, %d frames, %d words judged, %zu findings (%s)\n",
+                looker.looks, looker.settled, looker.log.Screens(), looker.log.Frames(), looker.log.Words(),
+                looker.log.Rows().size(), (findings / "findings.tsv").c_str());
+    std::vector<std::string> unexplained, stale;
+    legibility::CheckAgainst(looker.log, kStoryExplained, int(std::size(kStoryExplained)), "story", unexplained, stale);
+    for (const std::string& u : unexplained) ADD_FAILURE() << "unexplained finding: " << u;
+    for (const std::string& st : stale) ADD_FAILURE() << "explained finding no longer found: " << st;
 }
 
 }  // namespace

@@ -254,7 +254,7 @@ bool Hidden(const DrawnWord& w, const std::vector<int>& veils)
         changed += 1;
         veiled += veil >= 0 && by >= veil ? 1 : 0;
     }
-    return body > 0 && (changed >= kHiddenShare * body || veiled >= kVeiledShare * body);
+    return body > 0 && (changed >= kHiddenShare * body || veiled > 0);
 }
 
 void Crop(const Frame& frame, Finding& f)

@@ -21,10 +21,10 @@ constexpr double kLineContrast = 1.6;      // a line against the rows above and 
 constexpr double kCoveredShare = 0.10;     // of the body's pixels changed by a later draw
 constexpr int kChangedBy = 48;             // a channel moved this far: the pixel was changed
 // A word is behind what is drawn over it, on purpose, and not read: when nine tenths of its
-// body are changed, or half of it by a veil (a draw that changes two fifths of the window or
-// more: a darkening, a window's frame) and what comes after it.
+// body are changed, or any of it by a veil (a draw that changes two fifths of the window or
+// more: a darkening, a window over the screen) or what comes after a veil: a layer drawn over
+// the screen puts what lies under it out of the way.
 constexpr double kHiddenShare = 0.90;
-constexpr double kVeiledShare = 0.50;
 constexpr double kVeilArea = 0.40;
 
 double Luminance(uint32_t rgb);

@@ -27,9 +27,29 @@ using legibility::FAINT;
 
 constexpr uint32_t kTourSeed = 20261216;
 
-// Findings the screens' own drawing makes and no placeholder can mend.
+// Findings the screens' own drawing makes and no placeholder can mend. Screens are named by
+// their start; a word's digits stand as '#'.
 constexpr legibility::Explained kExplained[] = {
-    {"none", "", CUT, "", "", "placeholder row"},
+    // The party's panels, on every screen that shows them.
+    {"early", "", CROSSED, "名#", "img1/System/CharaBase3.png",
+     "a member's name is right-aligned to its panel's edge by the plain font's width and drawn in the outlined font, which is wider: its last glyph reaches the edge"},
+    {"late", "", CROSSED, "名#", "img1/System/CharaBase3.png",
+     "a member's name is right-aligned to its panel's edge by the plain font's width and drawn in the outlined font, which is wider: its last glyph reaches the edge"},
+    {"early", "", CROSSED, "#", "img1/Party/TPBar.png", "the member panel writes the TP figure across its own thin TP gauge"},
+    {"late", "", CROSSED, "#", "img1/Party/TPBar.png", "the member panel writes the TP figure across its own thin TP gauge"},
+    {"late", "town/level-up house/unification", FAINT, "#", "img1/Party/TPBar.png",
+     "the member panel writes the TP figure across its own thin TP gauge"},
+    // The town.
+    {"late", "town/square/", CUT, "特殊アイテム：特殊アイテム#", "",
+     "the reward box lists every reward of what was earned at once, a row each: a late game's many run past the window's foot"},
+    {"early", "town/level-up house/special items", COVERED, "？？？？？？？？", "box",
+     "an item not found yet is veiled on purpose by a box drawn over its row"},
+    {"late", "town/level-up house/special items", COVERED, "？？？？？？？？", "box",
+     "an item not found yet is veiled on purpose by a box drawn over its row"},
+    {"late", "town/party house/party change list", COVERED, "Lv", "img1/Party/PBaseHalfSel.png",
+     "the chosen entry's glow is drawn over its level mark on purpose"},
+    {"late", "town/save house/", COVERED, "スロット#", "box",
+     "the chosen slot's column is lit by a glow added over it, its name with it, on purpose"},
 };
 
 void RunAndJudge(bool late)

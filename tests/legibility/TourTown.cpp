@@ -55,12 +55,12 @@ void Opening(CGameSystem& s)
     for (int c = 1; c < 100; ++c) {
         if (!roster.IsRecruited(c)) continue;
         CRosterRecord& r = *roster.GetRecord(c);
-        // Levels to come down from, experience to go up with.
+        // Levels to come down from, experience for three more.
         if (r.level < 5) {
             r.level = 5;
             r.RecomputeStats(1);
         }
-        r.exp = 900000000000LL;
+        r.exp = CPartyRoster::GetExpForLevels(r.level, 3, r.expRate);
     }
 }
 

@@ -303,6 +303,31 @@ void PictureWordsOf(const KitTest_DrawInfo& info, int drawIndex)
     }
 }
 
+// A word drawn again where the same word stands (a list draws its highlighted row twice, a
+// number is drawn over itself) stands on what lay under the first: its own copy is no ground.
+void GroundOfRedrawn(DrawnWord& word, const std::vector<DrawnWord>& earlier)
+{
+    for (auto e = earlier.rbegin(); e != earlier.rend(); ++e) {
+        if (e->kind != word.kind || e->text != word.text || e->picture != word.picture || e->x0 != word.x0 ||
+            e->y0 != word.y0 || e->x1 != word.x1 || e->y1 != word.y1)
+            continue;
+        std::unordered_map<int, const InkPixel*> first;
+        for (const InkPixel& p : e->ink) first[p.index] = &p;
+        for (InkPixel& p : word.ink) {
+            auto found = first.find(p.index);
+            if (found == first.end()) continue;
+            p.under = found->second->under;
+            p.underBy = found->second->underBy;
+        }
+        if (word.kind != WORD_CAPTION && e->bw == word.bw && e->bh == word.bh) {
+            word.back = e->back;
+            word.backBy = e->backBy;
+            word.backKnown = e->backKnown;
+        }
+        return;
+    }
+}
+
 void Hook(const KitTest_DrawInfo& info, bool after)
 {
     Watch& w = W();
@@ -368,6 +393,7 @@ void Hook(const KitTest_DrawInfo& info, bool after)
                 if (x >= 0 && y >= 0 && x < word.bw && y < word.bh) word.backKnown[size_t(y) * word.bw + x] = 0;
             }
         }
+        GroundOfRedrawn(word, w.frame.words);
         w.frame.words.push_back(std::move(word));
     }
     w.pending.clear();

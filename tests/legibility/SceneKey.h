@@ -1,0 +1,41 @@
+// The scene a frame of a long run shows, as the legibility check samples it: the scene and what
+// part of it is on screen (a town place and its state, a floor, a battle's phase, an event, a
+// camp screen). A run looks once at each scene it passes.
+#pragma once
+#include <string>
+
+#include "battle/CBattleManager.h"
+#include "core/CGameSystem.h"
+#include "core/CTitleScene.h"
+#include "events/CEvent.h"
+#include "events/CEventManager.h"
+#include "labyrinth/CLabyrinth.h"
+#include "party/CCampMenu.h"
+#include "town/CTown.h"
+
+namespace legibility {
+
+inline std::string SceneKey(const CGameSystem& s)
+{
+    const auto n = [](int v) { return std::to_string(v); };
+    switch (s.sceneState) {
+    case SCENE_TITLE: return "title/state " + n(s.title->titleState);
+    case SCENE_TOWN: {
+        const CTown& t = *s.town;
+        const int states[] = {t.squareState, t.LevelUpState, t.TrainingState, t.PartyHouseState, t.ShopState,
+                              t.RecordsState, t.GateState, t.SaveHouseState, t.CorridorGateState};
+        const int state = t.facility >= 0 && t.facility <= 8 ? states[t.facility] : -1;
+        return "town/place " + n(t.facility) + "/state " + n(state);
+    }
+    case SCENE_LABYRINTH: return "labyrinth/floor " + n(s.labyrinth->Floor) + "/state " + n(s.labyrinth->LabyrinthState);
+    case SCENE_BATTLE: return "battle/floor " + n(s.labyrinth->Floor) + "/phase " + n(s.battle->phase);
+    case SCENE_EVENT: {
+        const CEvent* e = s.events->runningEvent;
+        return e == nullptr ? "event/none" : "event " + n(e->Number);
+    }
+    case SCENE_CAMP_MENU: return "camp/screen " + n(s.campMenu->screen);
+    default: return "scene " + n(s.sceneState);
+    }
+}
+
+}  // namespace legibility
