@@ -199,7 +199,7 @@ TEST(GameContent, TitleWalkLoadsAreInTheManifest)
         {"img1/Title/08.png", PictureKind::Panel, true},      {"img1/Title/09.png", PictureKind::Panel, true},
         {"img1/Title/10.png", PictureKind::Panel, false},     {"img1/Town/AcsCircleL.png", PictureKind::Effect, false},
         {"img1/Town/Pc56_Other01.png", PictureKind::Panel, true}, {"img1/Town/Pc56_Other07.png", PictureKind::Panel, true},
-        {"img1/Town/Pc56_Other12.png", PictureKind::Panel, true}, {"img1/Title/Load14.png", PictureKind::Panel, true},
+        {"img1/Town/Pc56_Other12.png", PictureKind::Bar, true}, {"img1/Title/Load14.png", PictureKind::Panel, true},
     };
     const std::map<std::string, Listed> listed = ReadListedFiles();
     for (const Expected& e : expected) {
