@@ -197,7 +197,8 @@ void TakeBack(DrawnWord& word, const std::vector<uint32_t>& screen, const std::v
 void CopyState(DrawnWord& word, const KitTest_DrawInfo& info)
 {
     word.blendMode = info.blendMode;
-    word.blendStrength = info.blendStrength;
+    // Without blending the strength does nothing (the screens set it to 0 or 255 as it comes).
+    word.blendStrength = info.blendMode == DX_BLENDMODE_NOBLEND ? 255 : info.blendStrength;
     word.brightR = info.brightR;
     word.brightG = info.brightG;
     word.brightB = info.brightB;
