@@ -318,14 +318,15 @@ void DrawGlyphRows(uint32_t* px, int w, int h, const Glyph& g, int x0, int y0, i
     }
 }
 
-// Every glyph of a text with pixels, on the screen or off it, for the tests' draw hook.
-std::vector<KitTest_Glyph> HookGlyphs(Font& font, int x, int y, const std::vector<uint32_t>& codes)
+// Walks the pen over a text: f(glyph, x, y) for each glyph with pixels, its bitmap's top-left at
+// (x, y) wherever that falls. Positions in 64 bits: the pen may run far past the int range from a
+// start near its limit.
+template <typename F>
+void LayOut(Font& font, int x, int y, const std::vector<uint32_t>& codes, const F& f)
 {
-    std::vector<KitTest_Glyph> glyphs;
     int64_t penX = int64_t(x) + font.edge;
     int64_t baseline = int64_t(y) + font.edge + font.ascent;
     const int pitch = font.lineHeight + 2 * font.edge;
-    constexpr int64_t kFar = 1 << 28;  // glyphs this far out are no text anyone sees
     for (uint32_t code : codes) {
         if (code == '\n') {
             penX = int64_t(x) + font.edge;
@@ -333,11 +334,20 @@ std::vector<KitTest_Glyph> HookGlyphs(Font& font, int x, int y, const std::vecto
             continue;
         }
         const Glyph& g = GlyphOf(font, code);
-        const int64_t gx = penX + g.left, gy = baseline - g.top;
-        if (g.w > 0 && gx > -kFar && gx < kFar && gy > -kFar && gy < kFar)
-            glyphs.push_back({int(gx), int(gy), g.w, g.h, g.coverage.data(), g.bodyShare.data()});
+        if (g.w > 0) f(g, penX + g.left, baseline - g.top);
         penX += g.advance;
     }
+}
+
+// Every glyph of a text with pixels, on the screen or off it, for the tests' draw hook.
+std::vector<KitTest_Glyph> HookGlyphs(Font& font, int x, int y, const std::vector<uint32_t>& codes)
+{
+    std::vector<KitTest_Glyph> glyphs;
+    constexpr int64_t kFar = 1 << 28;  // glyphs this far out are no text anyone sees
+    LayOut(font, x, y, codes, [&glyphs](const Glyph& g, int64_t gx, int64_t gy) {
+        if (gx > -kFar && gx < kFar && gy > -kFar && gy < kFar)
+            glyphs.push_back({int(gx), int(gy), g.w, g.h, g.coverage.data(), g.bodyShare.data()});
+    });
     return glyphs;
 }
 
@@ -352,29 +362,17 @@ void DrawCodes(Font& font, int x, int y, uint32_t colour, const std::vector<uint
     kit::ScreenSettled().MarkStale();
     kit::Surface& screen = kit::BackScreenKeepingMap();
     const int w = screen.w, h = screen.h;
-    // Positions in 64 bits: the pen may run far past the int range from a start near its limit.
-    int64_t penX = int64_t(x) + font.edge;
-    int64_t baseline = int64_t(y) + font.edge + font.ascent;
-    const int pitch = font.lineHeight + 2 * font.edge;
     std::vector<Placed> placed;
     int rowLo = h, rowHi = 0;
     long long pixels = 0;
-    for (uint32_t code : codes) {
-        if (code == '\n') {
-            penX = int64_t(x) + font.edge;
-            baseline += pitch;
-            continue;
-        }
-        const Glyph& g = GlyphOf(font, code);
-        const int64_t gx = penX + g.left, gy = baseline - g.top;
-        if (g.w > 0 && gx < w && gy < h && gx + g.w > 0 && gy + g.h > 0) {
+    LayOut(font, x, y, codes, [&](const Glyph& g, int64_t gx, int64_t gy) {
+        if (gx < w && gy < h && gx + g.w > 0 && gy + g.h > 0) {
             placed.push_back({&g, int(gx), int(gy)});
             rowLo = std::min<int>(rowLo, int(std::max<int64_t>(gy, 0)));
             rowHi = std::max<int>(rowHi, int(std::min<int64_t>(gy + g.h, h)));
             pixels += (long long)g.w * g.h;
         }
-        penX += g.advance;
-    }
+    });
     if (placed.empty()) return;
     auto rows = [placed = std::move(placed), shades = ShadeTable(colour), plain = PlainDrawing(),
                  st = kit::State(), px = screen.px.data(), w, h](int ya, int yb) {

@@ -6,19 +6,21 @@
 #include "Kit.h"
 #include "core/CGameSystem.h"
 #include "core/CTitleScene.h"
+#include "tests/core/CoreTestSupport.h"
 #include "tests/legibility/Tour.h"
+#include "tests/party/PartyTestSupport.h"
+#include "tests/town/TownRunSupport.h"
 #include "town/CTown.h"
 
 namespace legibility {
 
-constexpr int kUp = PAD_INPUT_UP;
-constexpr int kDown = PAD_INPUT_DOWN;
-constexpr int kLeft = PAD_INPUT_LEFT;
-constexpr int kRight = PAD_INPUT_RIGHT;
-constexpr int kDecide = PAD_INPUT_1;
-constexpr int kCancel = PAD_INPUT_2;
-constexpr int kButton4 = PAD_INPUT_4;
-constexpr int kButton5 = PAD_INPUT_5;
+using coretest::kCancel;
+using coretest::kDecide;
+using coretest::kDown;
+using coretest::kLeft;
+using coretest::kRight;
+using coretest::kUp;
+using partytest::kButton4;
 
 // The square taking input.
 inline bool InSquare(const CGameSystem& s)
@@ -29,19 +31,7 @@ inline bool InSquare(const CGameSystem& s)
 // A place at its menu, where cancel leaves.
 inline bool PlaceTakesInput(const CGameSystem& s)
 {
-    if (s.sceneState != SCENE_TOWN) return false;
-    const CTown& town = *s.town;
-    switch (town.facility) {
-    case PLACE_LEVEL_UP_HOUSE: return town.LevelUpState == 1;
-    case PLACE_TRAINING_HOUSE: return town.TrainingState == 1;
-    case PLACE_PARTY_HOUSE: return town.PartyHouseState == 1;
-    case PLACE_SHOP: return town.ShopState == 1;
-    case PLACE_RECORDS_HOUSE: return town.RecordsState == 1;
-    case PLACE_LABYRINTH_GATE: return town.GateState == 1;
-    case PLACE_SAVE_HOUSE: return town.SaveHouseState == 1;
-    case PLACE_CORRIDOR_GATE: return town.CorridorGateState == 1;
-    default: return false;
-    }
+    return s.sceneState == SCENE_TOWN && townrun::PlaceTakesInput(*s.town);
 }
 
 // From the square into place `place` (1..8), at its menu.

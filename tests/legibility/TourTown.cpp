@@ -2,6 +2,7 @@
 // that open later in the story (the shop's crafting, the save house's exchanges) are opened
 // first, and every character is given experience enough to level, so each screen has its words.
 #include <algorithm>
+#include <iterator>
 
 #include "events/CEventManager.h"
 #include "party/CPartyRoster.h"
@@ -64,82 +65,51 @@ void Opening(CGameSystem& s)
     }
 }
 
-void LevelUpHouse(Tour& t)
+// A page a place's menu row opens, and the page decide opens from it (none: -1).
+struct Page {
+    int row, state;
+    const char* name;
+    int deeper;
+    const char* deeperName;
+};
+
+// Into a place, a look at its menu and at each page, and back to the square.
+void VisitPages(Tour& t, int place, const std::string& placeName, Field cursor, Field state, const Page* pages,
+                int count)
 {
-    const Field cursor = [](const CGameSystem& s) { return s.town->LevelUpMenuCursor; };
-    const Field state = [](const CGameSystem& s) { return s.town->LevelUpState; };
-    EnterPlace(t, PLACE_LEVEL_UP_HOUSE);
-    t.Wait(30).Look("level-up house/menu");
-    OpenRow(t, "the level-up list", cursor, 0, state, 10);
-    t.Look("level-up house/level-up list");
-    DecideTo(t, "the level-up heading", state, 11);
-    t.Look("level-up house/level-up heading");
-    CancelTo(t, state);
-    OpenRow(t, "the bonus list", cursor, 2, state, 30);
-    t.Look("level-up house/bonus list");
-    DecideTo(t, "the bonus allocation", state, 31);
-    t.Look("level-up house/bonus allocation");
-    CancelTo(t, state);
-    OpenRow(t, "the special items", cursor, 3, state, 40);
-    t.Look("level-up house/special items");
-    CancelTo(t, state);
-    OpenRow(t, "the level-down list", cursor, 4, state, 50);
-    t.Look("level-up house/level-down list");
-    DecideTo(t, "the level-down heading", state, 51);
-    t.Look("level-up house/level-down heading");
-    CancelTo(t, state);
-    OpenRow(t, "the unification", cursor, 5, state, 60);
-    t.Look("level-up house/unification");
-    CancelTo(t, state);
+    EnterPlace(t, place);
+    t.Wait(30).Look(placeName + "/menu");
+    for (int k = 0; k < count; ++k) {
+        const Page& p = pages[k];
+        OpenRow(t, p.name, cursor, p.row, state, p.state);
+        t.Look(placeName + "/" + p.name);
+        if (p.deeper >= 0) {
+            DecideTo(t, p.deeperName, state, p.deeper);
+            t.Look(placeName + "/" + p.deeperName);
+        }
+        CancelTo(t, state);
+    }
     LeaveToSquare(t);
 }
 
-void TrainingHouse(Tour& t)
-{
-    const Field cursor = [](const CGameSystem& s) { return s.town->TrainingMenuCursor; };
-    const Field state = [](const CGameSystem& s) { return s.town->TrainingState; };
-    EnterPlace(t, PLACE_TRAINING_HOUSE);
-    t.Wait(30).Look("training house/menu");
-    OpenRow(t, "the training list", cursor, 0, state, training::TS_STAT_LIST);
-    t.Look("training house/training list");
-    DecideTo(t, "the stat rows", state, training::TS_STAT_ROWS);
-    t.Look("training house/stat rows");
-    CancelTo(t, state);
-    OpenRow(t, "the reset list", cursor, 1, state, training::TS_RESET_LIST);
-    t.Look("training house/reset list");
-    DecideTo(t, "the reset heading", state, training::TS_RESET_PREVIEW);
-    t.Look("training house/reset heading");
-    CancelTo(t, state);
-    OpenRow(t, "the subclass list", cursor, 2, state, training::TS_SUBCLASS_LIST);
-    t.Look("training house/subclass list");
-    DecideTo(t, "the subclass choices", state, training::TS_SUBCLASS_CHOICES);
-    t.Look("training house/subclass choices");
-    CancelTo(t, state);
-    LeaveToSquare(t);
-}
-
-void PartyHouse(Tour& t)
-{
-    const Field cursor = [](const CGameSystem& s) { return s.town->PartyHouseCursor; };
-    const Field state = [](const CGameSystem& s) { return s.town->PartyHouseState; };
-    EnterPlace(t, PLACE_PARTY_HOUSE);
-    t.Wait(30).Look("party house/menu");
-    OpenRow(t, "the formation", cursor, 0, state, 10);
-    t.Look("party house/formation");
-    DecideTo(t, "the party change list", state, 11);
-    t.Look("party house/party change list");
-    CancelTo(t, state);
-    OpenRow(t, "the removal choice", cursor, 1, state, 20);
-    t.Look("party house/removal choice");
-    CancelTo(t, state);
-    OpenRow(t, "the favourites to call", cursor, 2, state, 30);
-    t.Look("party house/call favourite");
-    CancelTo(t, state);
-    OpenRow(t, "the favourites to register", cursor, 3, state, 40);
-    t.Look("party house/register favourite");
-    CancelTo(t, state);
-    LeaveToSquare(t);
-}
+constexpr Page kLevelUpPages[] = {
+    {0, 10, "level-up list", 11, "level-up heading"},
+    {2, 30, "bonus list", 31, "bonus allocation"},
+    {3, 40, "special items", -1, nullptr},
+    {4, 50, "level-down list", 51, "level-down heading"},
+    {5, 60, "unification", -1, nullptr},
+};
+constexpr Page kTrainingPages[] = {
+    {0, training::TS_STAT_LIST, "training list", training::TS_STAT_ROWS, "stat rows"},
+    {1, training::TS_RESET_LIST, "reset list", training::TS_RESET_PREVIEW, "reset heading"},
+    {2, training::TS_SUBCLASS_LIST, "subclass list", training::TS_SUBCLASS_CHOICES, "subclass choices"},
+};
+constexpr Page kPartyHousePages[] = {
+    {0, 10, "formation", 11, "party change list"},
+    {1, 20, "removal choice", -1, nullptr},
+    {2, 30, "call favourite", -1, nullptr},
+    {3, 40, "register favourite", -1, nullptr},
+};
 
 void Shop(Tour& t, bool late)
 {
@@ -257,9 +227,13 @@ void AddTownPart(Tour& t, bool late)
         t.Wait(20).Look("square/reward box");
         t.PressUntil("the square", kDecide, InSquare, 12, 40);
     }
-    LevelUpHouse(t);
-    TrainingHouse(t);
-    PartyHouse(t);
+    VisitPages(t, PLACE_LEVEL_UP_HOUSE, "level-up house", [](const CGameSystem& s) { return s.town->LevelUpMenuCursor; },
+               [](const CGameSystem& s) { return s.town->LevelUpState; }, kLevelUpPages, int(std::size(kLevelUpPages)));
+    VisitPages(t, PLACE_TRAINING_HOUSE, "training house", [](const CGameSystem& s) { return s.town->TrainingMenuCursor; },
+               [](const CGameSystem& s) { return s.town->TrainingState; }, kTrainingPages, int(std::size(kTrainingPages)));
+    VisitPages(t, PLACE_PARTY_HOUSE, "party house", [](const CGameSystem& s) { return s.town->PartyHouseCursor; },
+               [](const CGameSystem& s) { return s.town->PartyHouseState; }, kPartyHousePages,
+               int(std::size(kPartyHousePages)));
     Shop(t, late);
     RecordsHouse(t, late);
     LabyrinthGate(t);

@@ -13,6 +13,7 @@
 #include "events/CEventManager.h"
 #include "events/EventClasses.h"
 #include "tests/events/story/StoryRunSupport.h"
+#include "town/CTown.h"
 
 namespace townrun {
 
@@ -68,6 +69,22 @@ inline void PressTowardsNewGame(const CGameSystem& system, Joypad& pad)
     if (system.title->titleState == 0) pad.Press(PAD_INPUT_1);
     else if (system.title->titleState == 1 && system.sceneTimer >= 60) {
         pad.Press(system.title->menuCursor == 0 ? PAD_INPUT_1 : PAD_INPUT_UP);
+    }
+}
+
+// A place at its menu, where cancel leaves.
+inline bool PlaceTakesInput(const CTown& town)
+{
+    switch (town.facility) {
+    case PLACE_LEVEL_UP_HOUSE: return town.LevelUpState == 1;
+    case PLACE_TRAINING_HOUSE: return town.TrainingState == 1;
+    case PLACE_PARTY_HOUSE: return town.PartyHouseState == 1;
+    case PLACE_SHOP: return town.ShopState == 1;
+    case PLACE_RECORDS_HOUSE: return town.RecordsState == 1;
+    case PLACE_LABYRINTH_GATE: return town.GateState == 1;
+    case PLACE_SAVE_HOUSE: return town.SaveHouseState == 1;
+    case PLACE_CORRIDOR_GATE: return town.CorridorGateState == 1;
+    default: return town.placeState == 1;
     }
 }
 

@@ -29,20 +29,6 @@
 
 namespace {
 
-// A place at its menu, where cancel leaves.
-bool TakesInput(const CTown& town)
-{
-    switch (town.facility) {
-    case PLACE_TRAINING_HOUSE: return town.TrainingState == 1;
-    case PLACE_SHOP: return town.ShopState == 1;
-    case PLACE_PARTY_HOUSE: return town.PartyHouseState == 1;
-    case PLACE_RECORDS_HOUSE: return town.RecordsState == 1;
-    case PLACE_SAVE_HOUSE: return town.SaveHouseState == 1;
-    case PLACE_LEVEL_UP_HOUSE: return town.LevelUpState == 1;
-    default: return town.placeState == 1;
-    }
-}
-
 // One scripted press inside a place, made once the place is in `state`; a named screenshot
 // is taken first, once the screen has settled.
 struct Errand {
@@ -171,7 +157,7 @@ struct SquareRun {
             if (town.facility == 0 && town.squareState == 1) {
                 Press(town.squareCursor == row ? PAD_INPUT_1 : PAD_INPUT_DOWN);
             } else if (town.facility == row + 1 && RunErrand(system, frame)) {
-            } else if (town.facility == row + 1 && TakesInput(town)) {
+            } else if (town.facility == row + 1 && townrun::PlaceTakesInput(town)) {
                 Press(PAD_INPUT_2);
                 if (pad.bits != 0) {
                     Mark("place " + std::to_string(row + 1), frame);
