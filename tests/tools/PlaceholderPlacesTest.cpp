@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -480,9 +482,9 @@ TEST_F(PlaceholderPlaces, PanelsUnderWordsHideWhatIsBehindThem)
         {"img1/Town/Pc56_Other04.png", 470, 0},
         {"img1/Town/Pc56_Other05.png", 470, 0},
         {"img1/Town/Scl_Other4.png", 0, 800},
-        {"img1/Town/Scl_Other1.png", 72 - 24, tileNumberRight},
-        {"img1/Town/Scl_Other2.png", 72 - 24, tileNumberRight},
-        {"img1/Town/Scl_Other3.png", 72 - 24, tileNumberRight},
+        {"img1/Town/Scl_Other1.png", 72 - 32, tileNumberRight},
+        {"img1/Town/Scl_Other2.png", 72 - 32, tileNumberRight},
+        {"img1/Town/Scl_Other3.png", 72 - 32, tileNumberRight},
         {"img1/Town/Scl_Other6.png", 323, 0},  // drawn after the list's rows, 340 wide from x 24
         {"img1/Town/Shop_Other1.png", 144, 0},
         {"img1/Town/Shop_Other2.png", 0, 0, 300},
@@ -1049,6 +1051,361 @@ TEST_F(PlaceholderPlaces, MemberPanelMaximumStandsClearOfTheGaugeAbove)
     ASSERT_LT(lightTop, kSheetSS.cellH) << "the SS digits show no ink";
     const int maximumTop = 48 + lightTop;
     EXPECT_GE(maximumTop, 43 + baseInk.bottom + 2) << "the maximum touches the gauge's base above it";
+}
+
+// A picture drawn where a screen draws it, at full strength.
+struct Placed {
+    const char* path;
+    int x, y;
+};
+
+constexpr uint32_t kGround = 0x808080;  // a mid grey: a plate's edge shows against it either way
+
+// The screen the pictures leave, drawn in turn over the grey ground: 800 x 600 pixels.
+std::vector<uint32_t> DrawnPictures(const std::vector<Placed>& pictures)
+{
+    ClsDrawScreen();
+    DrawBox(0, 0, 800, 600, kGround, 1);
+    for (const Placed& p : pictures) {
+        const int handle = LoadGraph(p.path);
+        EXPECT_NE(handle, -1) << p.path;
+        DrawGraph(p.x, p.y, handle, 1);
+        DeleteGraph(handle);
+    }
+    std::vector<uint32_t> screen(800 * 600);
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) screen[size_t(y) * 800 + x] = KitTest_GetPixel(DX_SCREEN_BACK, x, y) & 0xFFFFFFu;
+    }
+    return screen;
+}
+
+// The pixels of a picture that pass a test, where the screen draws it.
+template <typename Test>
+std::vector<bool> PicturePixels(const Placed& p, Test test)
+{
+    std::vector<bool> ink(800 * 600);
+    int w = 0, h = 0;
+    const int handle = LoadSized(p.path, w, h);
+    if (handle == -1) return ink;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int sx = p.x + x, sy = p.y + y;
+            if (sx >= 0 && sy >= 0 && sx < 800 && sy < 600 && test(KitTest_GetPixel(handle, x, y)))
+                ink[size_t(sy) * 800 + sx] = true;
+        }
+    }
+    DeleteGraph(handle);
+    return ink;
+}
+
+// Words a screen writes over plates (a name, a line, a figure, a plate's own caption) and the
+// plates drawn under them: in every column of the words, from the row above their ink to the row
+// below it, the plates keep one shade (no edge or rim of a plate crosses the words), and words
+// meant to stand on a plate have it under every pixel of their ink. A plate's own caption is
+// drawn with it: there only the plate two pixels or more away from anything light in the picture
+// (the caption's ink, its faint edges and its outline) counts. Rows above `fromRow` are not
+// looked at: the screen draws no picture there for the words to stand on.
+TEST_F(PlaceholderPlaces, WordsOnPlatesStandClearOfTheirEdges)
+{
+    InFolder inContent(content);
+    const int font = CreateFontToHandle("メイリオ", 16, 7, 3, -1, -1, 0, -1);
+    ASSERT_GT(font, 0);
+    int m[15], sm[15];
+    ASSERT_EQ(LoadDivGraph(kSheetM.path, 15, 15, 1, kSheetM.cellW, kSheetM.cellH, m), 0);
+    ASSERT_EQ(LoadDivGraph(kSheetS.path, 15, 15, 1, kSheetS.cellW, kSheetS.cellH, sm), 0);
+    struct Words {
+        std::string what;
+        std::function<std::vector<bool>()> ink;
+        bool onPlate;
+        int fromRow;
+        std::optional<Placed> own;  // the plate whose own words they are
+    };
+    const ScreenBox whole = {0, 0, 800, 600};
+    // A line in the 16-pixel font from (x, y).
+    auto line = [&](const char* words, int x, int y, bool onPlate) {
+        auto ink = [=, &whole] {
+            return CoveredPixels(whole, [&] { DrawFormatStringToHandle(x, y, GetColor(255, 255, 255), font, "%s", words); });
+        };
+        return Words{words, ink, onPlate, 0, std::nullopt};
+    };
+    // A result counter's figure in the M digits right-aligned at (740, y), and a bonus's percent
+    // sign at (758, y + 9); and a counter's caption, on its picture at (0, y).
+    auto figure = [&](const char* what, int value, int y, bool percent) {
+        auto ink = [=, &whole, &m, &sm] {
+            return CoveredPixels(whole, [&] {
+                DrawRightAligned(m, value, 740, y, kSheetM.advance);
+                if (percent) DrawGraph(758, y + 9, sm[12], 1);
+            });
+        };
+        return Words{what, ink, true, 266, std::nullopt};
+    };
+    auto caption = [](const char* what, const char* path, int y) {
+        return Words{what, [=] { return PicturePixels({path, 0, y}, IsLight); }, true, 266, Placed{path, 0, y}};
+    };
+    struct Case {
+        const char* screen;
+        std::vector<Placed> plates;
+        std::vector<Words> words;
+    };
+    const Case cases[] = {
+        // An action's banner: the backing at (-8, 34), the actor's plate at (10, 60) with the
+        // actor's name from (40, 49), the skill's plate at (10, 88) with its name from (50, 77).
+        {"the action banner",
+         {{"img1/Battle/Other00.png", -8, 34}, {"img1/Battle/Other02.png", 10, 60}, {"img1/Battle/Other01.png", 10, 88}},
+         {line("敵101", 40, 49, true), line("名04", 40, 49, true), line("攻撃", 50, 77, true),
+          line("魔法攻撃", 50, 77, true)}},
+        // A member leaving the party: the same plates at (0, 410) and (0, 440) under the lines
+        // from (24, 398) and (24, 428), over the dimmed floor.
+        {"a member leaving",
+         {{"img1/Battle/Other01.png", 0, 410}, {"img1/Battle/Other02.png", 0, 440}},
+         {line("名02のTPが０になりました！", 24, 398, false), line("名02がパーティから離脱します！", 24, 428, false)}},
+        // The result screen's counters: row k's picture at (0, 266 + 30 k) with its caption, its
+        // figure right-aligned at 740 six rows higher, the bonuses' percent sign at
+        // (758, 269 + 30 k). Nothing is drawn under the first figure above 266.
+        {"the result counters",
+         {{"img1/Battle/Result08.png", 0, 266}, {"img1/Battle/Result09.png", 0, 296},
+          {"img1/Battle/Result10.png", 0, 326}, {"img1/Battle/Result11.png", 0, 356}},
+         {caption("連続勝利", "img1/Battle/Result08.png", 266), figure("the battles won", 1234, 260, false),
+          caption("EXPボーナス", "img1/Battle/Result09.png", 296), figure("the EXP bonus", 250, 290, true),
+          caption("ゴールドボーナス", "img1/Battle/Result10.png", 326), figure("the money bonus", 250, 320, true),
+          caption("ドロップボーナス", "img1/Battle/Result11.png", 356), figure("the drop bonus", 250, 350, true)}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint32_t> plates = DrawnPictures(c.plates);
+        auto light = [&](int x, int y) { return Luminance(plates[size_t(y) * 800 + x]); };
+        for (const Words& w : c.words) {
+            const std::vector<bool> ink = w.ink();
+            InkBox box{800, 600, -1, -1};
+            int bare = 0;
+            for (int y = 0; y < 600; ++y) {
+                for (int x = 0; x < 800; ++x) {
+                    if (!ink[size_t(y) * 800 + x]) continue;
+                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+                    bare += w.onPlate && y >= w.fromRow && plates[size_t(y) * 800 + x] == kGround;
+                }
+            }
+            ASSERT_GE(box.right, 0) << c.screen << ", " << w.what << ": no ink";
+            // Where a caption's own pixels lie.
+            std::vector<bool> mask(800 * 600);
+            const std::vector<bool> own =
+                w.own ? PicturePixels(*w.own, [](uint32_t p) { return (p >> 24) != 0 && Luminance(p) >= 96; })
+                      : std::vector<bool>(800 * 600);
+            for (int y = std::max(box.top - 3, 2); y <= std::min(box.bottom + 3, 597); ++y) {
+                for (int x = std::max(box.left - 2, 2); x <= std::min(box.right + 2, 797); ++x) {
+                    if (!own[size_t(y) * 800 + x]) continue;
+                    for (int dy = -2; dy <= 2; ++dy) {
+                        for (int dx = -2; dx <= 2; ++dx) mask[size_t(y + dy) * 800 + x + dx] = true;
+                    }
+                }
+            }
+            int crossed = 0;
+            for (int x = box.left; x <= box.right; ++x) {
+                bool edge = false;
+                for (int y = std::max({w.fromRow, box.top - 1, 0}); y < std::min(box.bottom + 1, 599) && !edge; ++y) {
+                    if (mask[size_t(y) * 800 + x] || mask[size_t(y + 1) * 800 + x]) continue;
+                    edge = std::abs(light(x, y + 1) - light(x, y)) > 12;
+                }
+                crossed += edge;
+            }
+            EXPECT_EQ(crossed, 0) << c.screen << ", " << w.what << ": a plate's edge crosses " << crossed
+                                  << " of its columns (rows " << box.top << ".." << box.bottom << ")";
+            EXPECT_EQ(bare, 0) << c.screen << ", " << w.what << ": " << bare << " pixels stand off the plate";
+        }
+    }
+    for (int k = 0; k < 15; ++k) {
+        DeleteGraph(m[k]);
+        DeleteGraph(sm[k]);
+    }
+}
+
+// The light ink of a sheet's digits, their outline left out: the box counted from a cell's corner.
+InkBox DigitBody(const DigitSheet& sheet)
+{
+    int cells[15];
+    if (LoadDivGraph(sheet.path, 15, 15, 1, sheet.cellW, sheet.cellH, cells) != 0) return {};
+    InkBox body{sheet.cellW, sheet.cellH, -1, -1};
+    for (int d = 0; d < 10; ++d) {
+        for (int y = 0; y < sheet.cellH; ++y) {
+            for (int x = 0; x < sheet.cellW; ++x) {
+                if (!IsLight(KitTest_GetPixel(cells[d], x, y))) continue;
+                body = {std::min(body.left, x), std::min(body.top, y), std::max(body.right, x), std::max(body.bottom, y)};
+            }
+        }
+    }
+    for (int cell : cells) DeleteGraph(cell);
+    return body;
+}
+
+// The achievement grids (the records house's two, the square's before a reward box) draw their
+// tiles centred at (x, y) = (72 + 54 j, top + 53 i), row by row from the left, each followed by
+// its new tag at (x + 4, y - 30) and its number left-aligned from (x - 30, y) in the M digits or,
+// while hidden, from (x - 20, y) in the S digits: so the next tile covers a tile's right end and
+// the next row its foot. A number of up to three digits stands on what shows of its own tile,
+// clear of the tile's rims; the tile's mark stands where neither its number, its tag nor the next
+// tile is; the tag's word stands off the tile's top rim, off the number above and before the next
+// tile. Under the grids' tints the tile keeps its number readable: the number darkened to black at
+// strength 128 while hidden and 180 once revealed, white at full strength once earned, its
+// digits' light against the tile's round them 3:1 at least, or 2:1 where the grid dims them
+// on purpose (hidden, or the extra grid's last rows in the records house).
+TEST_F(PlaceholderPlaces, AchievementNumbersStandOnTheirOwnTiles)
+{
+    InFolder inContent(content);
+    struct State {
+        const char* what;
+        const char* tile;
+        DigitSheet sheet;
+        int from;     // the number's first cell, from the tile's centre
+        int alpha;    // the number's strength
+        bool white;   // else darkened to black
+        bool hidden;  // dimmed on purpose
+    };
+    const State states[] = {
+        {"hidden", "img1/Town/Scl_Other1.png", kSheetS, -20, 128, false, true},
+        {"revealed", "img1/Town/Scl_Other2.png", kSheetM, -30, 180, false, false},
+        {"earned", "img1/Town/Scl_Other3.png", kSheetM, -30, 255, true, false},
+    };
+    const int x = 400, y = 300;  // a tile's centre
+    // The tag's light ink, from the tag's corner.
+    int tagW = 0, tagH = 0;
+    const int tag = LoadSized("img1/Town/Scl_Other5.png", tagW, tagH);
+    ASSERT_NE(tag, -1);
+    InkBox tagInk{tagW, tagH, -1, -1};
+    for (int ty = 0; ty < tagH; ++ty) {
+        for (int tx = 0; tx < tagW; ++tx) {
+            if (IsLight(KitTest_GetPixel(tag, tx, ty)))
+                tagInk = {std::min(tagInk.left, tx), std::min(tagInk.top, ty), std::max(tagInk.right, tx), std::max(tagInk.bottom, ty)};
+        }
+    }
+    DeleteGraph(tag);
+    ASSERT_GE(tagInk.right, 0) << "the new tag shows no word";
+    const ScreenBox tagBox = {x + 4 + tagInk.left, y - 30 + tagInk.top, x + 4 + tagInk.right + 1, y - 30 + tagInk.bottom + 1};
+    const InkBox aboveInk = DigitInk(kSheetM);  // the number of the tile above, 53 rows higher
+
+    for (const State& st : states) {
+        // Where the tile covers the screen about its centre.
+        const int tile = LoadGraph(st.tile);
+        ASSERT_NE(tile, -1) << st.tile;
+        const std::vector<bool> covered = CoveredPixels({0, 0, 800, 600}, [&] { DrawRotaGraph(x, y, 1.0, 0.0, tile, 1); });
+        InkBox t{800, 600, -1, -1};
+        for (int py = 0; py < 600; ++py) {
+            for (int px = 0; px < 800; ++px) {
+                if (covered[size_t(py) * 800 + px]) t = {std::min(t.left, px), std::min(t.top, py), std::max(t.right, px), std::max(t.bottom, py)};
+            }
+        }
+        ASSERT_GE(t.right, 0) << st.tile;
+        const int nextLeft = t.left + 54, nextTop = t.top + 53;  // the next tile's, the row below's
+
+        const InkBox ink = DigitInk(st.sheet), body = DigitBody(st.sheet);
+        ASSERT_GE(body.right, 0) << st.what;
+        const int adv = st.sheet.advance;
+        const ScreenBox number = {x + st.from + ink.left, y + ink.top, x + st.from + 2 * adv + ink.right + 1, y + ink.bottom + 1};
+        const ScreenBox light = {x + st.from + body.left, y + body.top, x + st.from + 2 * adv + body.right + 1, y + body.bottom + 1};
+        EXPECT_GE(number.x0, t.left + 2) << st.what << ": the number starts on its tile's left rim or outside it";
+        EXPECT_GE(number.y0, t.top + 2) << st.what;
+        EXPECT_LE(number.x1, std::min(t.right + 1, nextLeft)) << st.what << ": the number runs past its tile or under the next";
+        EXPECT_LE(number.y1, std::min(t.bottom + 1, nextTop)) << st.what << ": the number runs past its tile or under the row below";
+        EXPECT_LE(light.x1, std::min(t.right - 1, nextLeft)) << st.what << ": the digits stand on a rim";
+        EXPECT_LE(light.y1, std::min(t.bottom - 1, nextTop)) << st.what << ": the digits stand on a rim";
+
+        // The tile's mark: its pixels inside the rims that stand apart from the rest of their row (the
+        // tile is opaque: the screen shows it as drawn above).
+        const ScreenBox aroundNumber = {number.x0 - 1, number.y0 - 1, number.x1 + 1, number.y1 + 1};
+        int markPixels = 0, misplaced = 0;
+        for (int py = t.top + 2; py <= t.bottom - 2; ++py) {
+            std::vector<int> row;
+            for (int px = t.left + 2; px <= t.right - 2; ++px) row.push_back(Luminance(KitTest_GetPixel(DX_SCREEN_BACK, px, py)));
+            std::vector<int> sorted = row;
+            std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+            const int fill = sorted[sorted.size() / 2];
+            for (size_t k = 0; k < row.size(); ++k) {
+                if (std::abs(row[k] - fill) <= 40) continue;
+                const int px = t.left + 2 + int(k);
+                ++markPixels;
+                misplaced += aroundNumber.Holds(px, py) || tagBox.Holds(px, py) || px >= nextLeft || py >= nextTop;
+            }
+        }
+        DeleteGraph(tile);
+        EXPECT_GE(markPixels, 20) << st.what << ": the tile shows no mark";
+        EXPECT_EQ(misplaced, 0) << st.what << ": " << misplaced << " pixels of the mark lie under the number, the tag or a neighbour";
+
+        // The tag's word, over this tile.
+        EXPECT_LE(tagBox.x1, nextLeft) << st.what << ": the next tile covers the tag's word";
+        EXPECT_TRUE(tagBox.y0 >= t.top + 2 || tagBox.y1 <= t.top) << st.what << ": the tile's top rim crosses the tag's word";
+        EXPECT_GT(tagBox.y0, y - 53 + aboveInk.bottom) << st.what << ": the tag's word stands on the number above";
+    }
+
+    // Readability under the tints.
+    struct Tint {
+        const char* where;
+        int r, g, b;
+        bool dimmed;  // the grid dims these rows on purpose
+    };
+    const Tint tints[] = {
+        {"the main grid", 255, 255, 255, false},
+        {"the records house's main grid from 94", 128, 128, 255, false},
+        {"the extra grid", 255, 160, 255, false},
+        {"the records house's extra grid from 45", 128, 64, 200, true},
+    };
+    for (const State& st : states) {
+        int cells[15];
+        ASSERT_EQ(LoadDivGraph(st.sheet.path, 15, 15, 1, st.sheet.cellW, st.sheet.cellH, cells), 0);
+        const int tile = LoadGraph(st.tile);
+        int w = 0, h = 0;
+        GetGraphSize(tile, &w, &h);
+        auto drawNumber = [&] {  // 104, the last of the main grid
+            DrawGraph(x + st.from, y, cells[1], 1);
+            DrawGraph(x + st.from + st.sheet.advance, y, cells[0], 1);
+            DrawGraph(x + st.from + 2 * st.sheet.advance, y, cells[4], 1);
+        };
+        // The digits' light ink and all their ink, drawn alone.
+        ClsDrawScreen();
+        drawNumber();
+        std::vector<bool> body(800 * 600);
+        for (int py = y; py < y + st.sheet.cellH; ++py) {
+            for (int px = x - 40; px < x + 40; ++px) body[size_t(py) * 800 + px] = IsLight(KitTest_GetPixel(DX_SCREEN_BACK, px, py) | 0xFF000000u);
+        }
+        const std::vector<bool> ink = CoveredPixels({0, 0, 800, 600}, drawNumber);
+        for (const Tint& tint : tints) {
+            ClsDrawScreen();
+            SetDrawBright(tint.r, tint.g, tint.b);
+            DrawRotaGraph(x, y, 1.0, 0.0, tile, 1);
+            SetDrawBright(255, 255, 255);
+            SetDrawBlendMode(DX_BLENDMODE_ALPHA, st.alpha);
+            if (!st.white) SetDrawBright(0, 0, 0);
+            drawNumber();
+            SetDrawBright(255, 255, 255);
+            SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+            // The digits' light, and the tile's within its rims in the number's rows, 2 pixels or more
+            // from its ink.
+            double digits = 0, around = 0;
+            int nd = 0, na = 0;
+            for (int py = y; py < y + st.sheet.cellH && py < y + h / 2 - 2; ++py) {
+                for (int px = x - w / 2 + 2; px < x + w / 2 - 2; ++px) {
+                    const double l = LinearLight(KitTest_GetPixel(DX_SCREEN_BACK, px, py));
+                    if (body[size_t(py) * 800 + px]) {
+                        digits += l;
+                        ++nd;
+                        continue;
+                    }
+                    bool near = false;
+                    for (int dy = -2; dy <= 2 && !near; ++dy) {
+                        for (int dx = -2; dx <= 2 && !near; ++dx) near = ink[size_t(py + dy) * 800 + px + dx];
+                    }
+                    if (near) continue;
+                    around += l;
+                    ++na;
+                }
+            }
+            ASSERT_GT(nd, 0) << st.what;
+            ASSERT_GT(na, 0) << st.what;
+            const double a = digits / nd, b = around / na;
+            const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+            const double least = st.hidden || (tint.dimmed && !st.white) ? 2.0 : 3.0;
+            EXPECT_GE(contrast, least) << st.what << " number on " << tint.where << ": " << contrast << ":1";
+        }
+        DeleteGraph(tile);
+        for (int cell : cells) DeleteGraph(cell);
+    }
 }
 
 }  // namespace

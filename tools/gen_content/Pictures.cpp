@@ -274,13 +274,23 @@ uint32_t Scale(uint32_t rgb, double t)
     return Mix(0x000000u, rgb, Clamp01(t));
 }
 
+// Luminance of a colour, 0..255.
+int Luma(uint32_t rgb)
+{
+    return int((299 * ((rgb >> 16) & 0xFF) + 587 * ((rgb >> 8) & 0xFF) + 114 * (rgb & 0xFF)) / 1000);
+}
+
 }  // namespace
 
 void PictureMaker::DrawPanel(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, bool opaque, const uint32_t* topFill)
 {
+    // A light plate is one the screens write dark numbers on, low on it as often as not: it keeps
+    // its colour down to its foot, and its rim is darker than it, so that tiles laid over each
+    // other's ends still part.
+    const bool light = topFill && Luma(*topFill) >= 160;
     const uint32_t top = topFill ? *topFill : Hsv(hue, 0.35, 0.24);
-    const uint32_t bottom = topFill ? Scale(*topFill, 0.6) : Hsv(hue, 0.45, 0.12);
-    const uint32_t border = Hsv(hue, 0.25, 0.85);
+    const uint32_t bottom = topFill ? (light ? *topFill : Scale(*topFill, 0.6)) : Hsv(hue, 0.45, 0.12);
+    const uint32_t border = light ? Scale(*topFill, 0.45) : Hsv(hue, 0.25, 0.85);
     const int minSide = std::min(w, h);
     const double radius = opaque ? 0.0 : std::min(8.0, minSide / 4.0);
     const double bw = minSide >= 12 ? 1.5 : 1.0;  // border width

@@ -70,7 +70,8 @@ private:
                    WordStyle style = {});
     void DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, int w, int h, const std::string& key,
                   const std::string& words);
-    // topFill: the plate's colour at its top (it darkens downwards); by default one of its hue.
+    // topFill: the plate's colour at its top (it darkens downwards unless it is light, when its rim is
+    // dark); by default one of its hue.
     void DrawPanel(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, bool opaque,
                    const uint32_t* topFill = nullptr);
     void FadeOutRight(Canvas& c, int x0, int y0, int w, int h);
