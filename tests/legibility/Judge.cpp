@@ -9,6 +9,7 @@
 
 #include "Kit.h"
 #include "KitTest.h"
+#include "tests/core/CoreTestSupport.h"
 
 namespace legibility {
 
@@ -86,7 +87,8 @@ void Involved(const Frame& frame, const std::vector<int>& draws, const std::unor
     for (size_t i = 0; i < order.size() && i < 2; ++i) {
         const std::string name = NameOfDraw(frame, order[i].first, wordOfDraw);
         names += (i ? ", " : "") + name;
-        key += (i ? ", " : "") + DigitsAsHash(WithoutCell(name));
+        // A text's figures change from game to game, a picture's name and its digits do not.
+        key += (i ? ", " : "") + (name.rfind("text", 0) == 0 ? DigitsAsHash(name) : WithoutCell(name));
     }
 }
 
@@ -495,10 +497,12 @@ bool FindingsLog::Write(const std::string& folder) const
 
 bool Matches(const Explained& row, const Finding& f)
 {
+    // The table is written in the game's own strings (Shift-JIS); findings are told in UTF-8.
     if (row.kind != f.kind) return false;
-    if (f.screen.compare(0, std::string(row.screen).size(), row.screen) != 0) return false;
-    if (std::string(row.word) != "*" && f.wordKey != row.word) return false;
-    return f.picturesKey.find(row.picture) != std::string::npos;
+    const std::string screen = coretest::ToUtf8(row.screen);
+    if (f.screen.compare(0, screen.size(), screen) != 0) return false;
+    if (std::string(row.word) != "*" && f.wordKey != coretest::ToUtf8(row.word)) return false;
+    return f.picturesKey.find(coretest::ToUtf8(row.picture)) != std::string::npos;
 }
 
 void CheckAgainst(const FindingsLog& log, const Explained* table, int rows, const char* run,
@@ -521,7 +525,8 @@ void CheckAgainst(const FindingsLog& log, const Explained* table, int rows, cons
     }
     for (int i = 0; i < rows; ++i) {
         if (std::string(table[i].run) == run && !used[size_t(i)])
-            stale.push_back(std::string(table[i].screen) + ": " + KindName(table[i].kind) + " \"" + table[i].word + "\"");
+            stale.push_back(coretest::ToUtf8(table[i].screen) + ": " + KindName(table[i].kind) + " \"" +
+                            coretest::ToUtf8(table[i].word) + "\" by " + coretest::ToUtf8(table[i].picture));
     }
 }
 
