@@ -6,6 +6,8 @@
 #include "Kit.h"
 #include "core/CGameSystem.h"
 #include "core/CTitleScene.h"
+#include "labyrinth/CLabyrinth.h"
+#include "party/CCampMenu.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/legibility/Tour.h"
 #include "tests/party/PartyTestSupport.h"
@@ -49,6 +51,64 @@ inline void EnterPlace(Tour& t, int place)
 inline void LeaveToSquare(Tour& t)
 {
     t.PressUntil("the square", kCancel, InSquare, 12, 40);
+}
+
+// The labyrinth's party standing and taking input (no event, no camp, no battle under way).
+inline bool Walking(const CGameSystem& s)
+{
+    return s.sceneState == SCENE_LABYRINTH && s.labyrinth->LabyrinthState == 1;
+}
+
+// The camp menu's top at rest, taking input.
+inline bool CampTop(const CGameSystem& s)
+{
+    return s.sceneState == SCENE_CAMP_MENU && s.campMenu->screen == CAMP_TOP && s.campMenu->topState == TOP_CHOOSING;
+}
+
+// From the square or the labyrinth's walk: cancel opens the camp menu.
+inline void OpenCamp(Tour& t)
+{
+    t.PressUntil("the camp menu", kCancel, [](const CGameSystem& s) { return s.sceneState == SCENE_CAMP_MENU; }, 3, 40);
+    t.Until("the camp menu's top", CampTop);
+}
+
+// The camp menu's top entries, by their cursor.
+enum CampTopEntry : int {
+    kCampStatusEntry = 0,
+    kCampEquipmentEntry = 1,
+    kCampItemsEntry = 2,
+    kCampEscapeEntry = 3,
+    kCampFormationEntry = 4,
+    kCampSkillsEntry = 5,
+    kCampRestEntry = 6,
+    kCampOptionsEntry = 7,
+};
+
+// The camp top's cursor onto `entry` (0..3 the upper row, 4..7 the lower): up and down change
+// the row, right walks along it.
+inline void CampCursorTo(Tour& t, int entry)
+{
+    t.PressUntil("the camp's row of entry " + std::to_string(entry), kDown,
+                 [entry](const CGameSystem& s) { return s.campMenu->topCursor / 4 == entry / 4; }, 2);
+    t.PressUntil("the camp's entry " + std::to_string(entry), kRight,
+                 [entry](const CGameSystem& s) { return s.campMenu->topCursor == entry; }, 4);
+}
+
+// From the camp top into `entry`'s screen.
+inline void OpenCampEntry(Tour& t, int entry)
+{
+    t.Until("the camp menu's top", CampTop);
+    CampCursorTo(t, entry);
+    t.Press(kDecide);
+    t.Until("camp screen " + std::to_string(entry + 1),
+            [entry](const CGameSystem& s) { return s.campMenu->screen == entry + 1; });
+}
+
+// From anywhere in the camp menu opened in the town back to the square, through whatever
+// announcement the arrival brings.
+inline void CampToSquare(Tour& t)
+{
+    t.PressUntil("the square", kCancel, InSquare, 16, 40);
 }
 
 }  // namespace legibility
