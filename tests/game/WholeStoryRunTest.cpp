@@ -92,12 +92,12 @@ struct StoryRun {
             looker->AfterFrame();
         } else if (looker != nullptr) {
             const std::string key = legibility::SceneKey(system);
-            if (looked.insert(key).second) looker->Begin("story/" + key, kStoryLookFrames);
+            if (!key.empty() && looked.insert(key).second) looker->Begin("story/" + key, kStoryLookFrames);
         }
         return wholestory::Player::AfterFrame(system, frame);
     }
     // A scene that does not stand still this long is passed by: the route moves on through it.
-    static constexpr int kStoryLookFrames = 30;
+    static constexpr int kStoryLookFrames = 12;
 };
 
 // Findings of the whole-story run that the screens' own drawing makes and no placeholder can

@@ -237,6 +237,20 @@ Line LongestLine(const DrawnWord& w, const BodyBox& b, bool across)
     return best;
 }
 
+// The same word is drawn again at the same place later in the frame (a chosen panel drawn over
+// the list, and its words with it): only the last is read.
+bool Superseded(const Frame& frame, size_t i)
+{
+    const DrawnWord& w = frame.words[i];
+    for (size_t j = i + 1; j < frame.words.size(); ++j) {
+        const DrawnWord& v = frame.words[j];
+        if (v.kind == w.kind && v.text == w.text && v.picture == w.picture && v.x0 == w.x0 && v.y0 == w.y0 &&
+            v.x1 == w.x1 && v.y1 == w.y1)
+            return true;
+    }
+    return false;
+}
+
 bool Hidden(const DrawnWord& w, const std::vector<int>& veils)
 {
     int veil = -1;
@@ -309,6 +323,20 @@ bool SameWord(const DrawnWord& a, const DrawnWord& b)
            a.brightB == b.brightB;
 }
 
+// The word's own colour stands as it stood: a backdrop turning under it may change the edges of
+// its glyphs, a fade or something drawn over it changes the glyphs themselves.
+bool SameInk(const DrawnWord& a, const DrawnWord& b)
+{
+    if (a.ink.size() != b.ink.size() || a.final.size() != b.final.size()) return false;
+    int body = 0, changed = 0;
+    for (size_t k = 0; k < a.ink.size(); ++k) {
+        if (a.ink[k].body < 200) continue;
+        body += 1;
+        changed += ChannelDistance(a.final[k], b.final[k]) >= kChangedBy ? 1 : 0;
+    }
+    return changed * 10 <= body;
+}
+
 std::string Told(const DrawnWord& w)
 {
     char at[96];
@@ -326,7 +354,7 @@ std::string Unsettled(const Frame& before, const Frame& now)
     std::string first;
     for (size_t i = 0; i < now.words.size(); ++i) {
         if (!SameWord(before.words[i], now.words[i])) return Told(before.words[i]) + " became " + Told(now.words[i]);
-        if (before.words[i].final != now.words[i].final) {
+        if (!SameInk(before.words[i], now.words[i])) {
             if (first.empty()) first = Told(now.words[i]);
             moving += 1;
         }
@@ -343,7 +371,7 @@ bool Settled(const Frame& before, const Frame& now, std::vector<bool>& steady)
         const DrawnWord& a = before.words[i];
         const DrawnWord& b = now.words[i];
         if (!SameWord(a, b)) return false;
-        steady[i] = a.final == b.final && a.ink.size() == b.ink.size();
+        steady[i] = SameInk(a, b);
         moving += steady[i] ? 0 : 1;
     }
     return moving * 4 <= int(now.words.size());
@@ -366,7 +394,7 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
         if (i < steady.size() && !steady[i]) continue;
         const BodyBox body = BodyOf(w);
         if (body.count == 0) continue;
-        if (Hidden(w, veils)) continue;
+        if (Hidden(w, veils) || Superseded(frame, i)) continue;
         judged += 1;
         Finding base;
         base.screen = screen;
@@ -407,7 +435,8 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
                 continue;
             if (ChannelDistance(w.final[k], p.drawn) >= kChangedBy) coverers.push_back(by);
         }
-        if (bodyPixels > 0 && coverers.size() >= kCoveredShare * bodyPixels && !coverers.empty()) {
+        const int covered = int(coverers.size());
+        if (covered > 0 && (covered >= kCoveredShare * bodyPixels || covered >= kCoveredGlyph)) {
             char detail[96];
             std::snprintf(detail, sizeof detail, "%d of %d body pixels changed", int(coverers.size()), bodyPixels);
             add(COVERED, double(coverers.size()) / bodyPixels, coverers, detail);

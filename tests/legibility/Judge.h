@@ -19,6 +19,7 @@ constexpr double kReadableContrast = 3.0;  // large text
 constexpr double kDimmedContrast = 2.0;    // words a screen dims on purpose
 constexpr double kLineContrast = 1.6;      // a line against the rows above and below it
 constexpr double kCoveredShare = 0.10;     // of the body's pixels changed by a later draw
+constexpr int kCoveredGlyph = 40;          // or as many as a glyph of the small font holds
 constexpr int kChangedBy = 48;             // a channel moved this far: the pixel was changed
 // A word is behind what is drawn over it, on purpose, and not read: when nine tenths of its
 // body are changed, or any of it by a veil (a draw that changes two fifths of the window or
@@ -46,7 +47,7 @@ struct Finding {
 };
 
 // Which words of `now` stand still since `before` (same word, place, colour and blend, and the
-// same ink at the end of both frames); the frame is settled when the words are the same and at
+// glyphs' own colour at the end of both frames within a small change); the frame is settled when the words are the same and at
 // most a quarter of them move (a pulsing mark over a few rows, not a fade). `steady` gets one flag per word of `now`.
 bool Settled(const Frame& before, const Frame& now, std::vector<bool>& steady);
 // What keeps two frames from being settled, for a look that never settles.

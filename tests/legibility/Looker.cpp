@@ -1,5 +1,7 @@
 #include "tests/legibility/Looker.h"
 
+#include <utility>
+
 #include "Kit.h"
 #include "KitTest.h"
 
@@ -44,7 +46,7 @@ void Looker::BeforeScene()
 void Looker::AfterFrame()
 {
     if (state_ != WATCHING) return;
-    Frame frame;
+    Frame& frame = current_;
     if (TakeFrame(frame)) {
         std::vector<bool> steady;
         if (havePrevious_ && Settled(previous_, frame, steady)) {
@@ -63,7 +65,7 @@ void Looker::AfterFrame()
             return;
         }
         if (left_ > 1) {
-            previous_ = std::move(frame);
+            std::swap(previous_, current_);
             havePrevious_ = true;
         }
     }

@@ -43,7 +43,7 @@ private:
     int left_ = 0;
     int warm_ = 0;
     bool havePrevious_ = false;
-    Frame previous_;
+    Frame previous_, current_;  // kept from look to look: their buffers are large
 };
 
 }  // namespace legibility

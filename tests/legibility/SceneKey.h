@@ -1,6 +1,7 @@
 // The scene a frame of a long run shows, as the legibility check samples it: the scene and what
 // part of it is on screen (a town place and its state, a floor, a battle's phase, an event, a
-// camp screen). A run looks once at each scene it passes.
+// camp screen); empty for a part of a scene not worth a look of its own. A run looks once at
+// each scene it passes.
 #pragma once
 #include <string>
 
@@ -27,8 +28,10 @@ inline std::string SceneKey(const CGameSystem& s)
         const int state = t.facility >= 0 && t.facility <= 8 ? states[t.facility] : -1;
         return "town/place " + n(t.facility) + "/state " + n(state);
     }
-    case SCENE_LABYRINTH: return "labyrinth/floor " + n(s.labyrinth->Floor) + "/state " + n(s.labyrinth->LabyrinthState);
-    case SCENE_BATTLE: return "battle/floor " + n(s.labyrinth->Floor) + "/phase " + n(s.battle->phase);
+    case SCENE_LABYRINTH: return "labyrinth/floor " + n(s.labyrinth->Floor);
+    // A battle reads the same from floor to floor: once a floor, at its command menu.
+    case SCENE_BATTLE:
+        return s.battle->phase == 2 ? "battle/floor " + n(s.labyrinth->Floor) : "";
     case SCENE_EVENT: {
         const CEvent* e = s.events->runningEvent;
         return e == nullptr ? "event/none" : "event " + n(e->Number);

@@ -42,6 +42,7 @@ struct Watch {
     bool inFrame = false;
     const WordsIndex* index = nullptr;
     std::vector<uint32_t> shadow;  // the screen as the last watched draw left it
+    std::vector<int> owner;        // the draw that last wrote each pixel of it
     Frame frame;
     std::vector<DrawnWord> pending;      // the words of the draw under way
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the rows and columns it may change
@@ -240,10 +241,10 @@ void TextWord(const KitTest_DrawInfo& info, int drawIndex)
     if (ink.empty()) return;
     for (const auto& [index, bo] : ink) {
         word.ink.push_back({index, uint8_t(bo.first), uint8_t(bo.second), w.shadow[index] & 0xFFFFFFu, 0,
-                            w.frame.owner[index]});
+                            w.owner[index]});
     }
     std::sort(word.ink.begin(), word.ink.end(), [](const InkPixel& a, const InkPixel& b) { return a.index < b.index; });
-    TakeBack(word, w.shadow, w.frame.owner);
+    TakeBack(word, w.shadow, w.owner);
     w.pending.push_back(std::move(word));
 }
 
@@ -293,13 +294,13 @@ void PictureWordsOf(const KitTest_DrawInfo& info, int drawIndex)
                 const uint8_t body = m.body[size_t(my) * m.w + mx], outline = m.outline[size_t(my) * m.w + mx];
                 if (body == 0 && outline == 0) continue;
                 const int index = sy * kScreenW + sx;
-                word.ink.push_back({index, body, outline, w.shadow[index] & 0xFFFFFFu, 0, w.frame.owner[index]});
+                word.ink.push_back({index, body, outline, w.shadow[index] & 0xFFFFFFu, 0, w.owner[index]});
             }
         }
         if (word.ink.empty()) continue;
         // Digits stand on a clear cell: what lies around them is the screen; a caption's ground is
         // its picture, known once the picture is drawn.
-        TakeBack(word, w.shadow, w.frame.owner);
+        TakeBack(word, w.shadow, w.owner);
         w.pending.push_back(std::move(word));
     }
 }
@@ -336,10 +337,12 @@ void Hook(const KitTest_DrawInfo& info, bool after)
     const bool clear = std::strcmp(info.op, "ClsDrawScreen") == 0;
     if (clear && !after) return;
     if (clear) {
+        // The buffers are kept from frame to frame: a watched run draws many.
         const uint32_t* px = KitTest_ScreenPixels();
         w.shadow.assign(px, px + size_t(kScreenW) * kScreenH);
-        w.frame = Frame();
-        w.frame.owner.assign(size_t(kScreenW) * kScreenH, 0);
+        w.frame.draws.clear();
+        w.frame.words.clear();
+        w.owner.assign(size_t(kScreenW) * kScreenH, 0);
         w.frame.draws.push_back({"ClsDrawScreen", "", 0, 0});
         w.inFrame = true;
         return;
@@ -379,7 +382,7 @@ void Hook(const KitTest_DrawInfo& info, bool after)
         for (int x = 0; x < n; ++x) {
             if (px[row + x] == w.shadow[row + x]) continue;
             w.shadow[row + x] = px[row + x];
-            w.frame.owner[row + x] = drawIndex;
+            w.owner[row + x] = drawIndex;
             changed += 1;
         }
     }
@@ -388,7 +391,7 @@ void Hook(const KitTest_DrawInfo& info, bool after)
         for (InkPixel& p : word.ink) p.drawn = w.shadow[p.index] & 0xFFFFFFu;
         if (word.kind == WORD_CAPTION) {
             // The picture's own ground around the words, the words' pixels left unknown.
-            TakeBack(word, w.shadow, w.frame.owner);
+            TakeBack(word, w.shadow, w.owner);
             for (const InkPixel& p : word.ink) {
                 const int x = p.index % kScreenW - word.bx0, y = p.index / kScreenW - word.by0;
                 if (x >= 0 && y >= 0 && x < word.bw && y < word.bh) word.backKnown[size_t(y) * word.bw + x] = 0;
@@ -500,8 +503,8 @@ void StopWatching()
     w.inFrame = false;
     w.pictures.clear();
     w.frame = Frame();
-    w.shadow.clear();
-    w.shadow.shrink_to_fit();
+    w.shadow = std::vector<uint32_t>();
+    w.owner = std::vector<int>();
 }
 
 bool Watching()
@@ -514,8 +517,8 @@ bool TakeFrame(Frame& out)
     Watch& w = W();
     if (!w.on || !w.inFrame) return false;
     const uint32_t* px = KitTest_ScreenPixels();
-    w.frame.screen.assign(px, px + size_t(kScreenW) * kScreenH);
-    for (uint32_t& p : w.frame.screen) p &= 0xFFFFFFu;
+    out.screen.resize(size_t(kScreenW) * kScreenH);
+    for (size_t i = 0; i < out.screen.size(); ++i) out.screen[i] = px[i] & 0xFFFFFFu;
     std::vector<DrawnWord> words;
     for (DrawnWord& word : w.frame.words) {
         if (!words.empty() && Continues(words.back(), word)) Merge(words.back(), word);
@@ -525,13 +528,14 @@ bool TakeFrame(Frame& out)
         word.final.resize(word.ink.size());
         word.finalBy.resize(word.ink.size());
         for (size_t i = 0; i < word.ink.size(); ++i) {
-            word.final[i] = w.frame.screen[word.ink[i].index];
-            word.finalBy[i] = w.frame.owner[word.ink[i].index];
+            word.final[i] = out.screen[word.ink[i].index];
+            word.finalBy[i] = w.owner[word.ink[i].index];
         }
     }
-    w.frame.words = std::move(words);
-    out = std::move(w.frame);
-    w.frame = Frame();
+    out.words = std::move(words);
+    out.draws.swap(w.frame.draws);
+    w.frame.draws.clear();
+    w.frame.words.clear();
     w.inFrame = false;
     return true;
 }

@@ -78,7 +78,6 @@ struct Frame {
     std::vector<DrawRecord> draws;
     std::vector<DrawnWord> words;
     std::vector<uint32_t> screen;  // the finished frame, 0xRRGGBB
-    std::vector<int> owner;        // the draw that last wrote each pixel
 };
 
 // Watches the frames drawn from the next clear of the screen on, until Stop. One watch at a
@@ -86,7 +85,8 @@ struct Frame {
 void StartWatching(const WordsIndex* index);
 void StopWatching();
 bool Watching();
-// The frame drawn since the last clear, finished: true when there was one.
+// The frame drawn since the last clear, finished: true when there was one. `out`'s buffers are
+// reused.
 bool TakeFrame(Frame& out);
 
 }  // namespace legibility
