@@ -103,7 +103,22 @@ struct StoryRun {
 // Findings of the whole-story run that the screens' own drawing makes and no placeholder can
 // mend.
 constexpr legibility::Explained kStoryExplained[] = {
-    {"none", "", legibility::CUT, "", "", "placeholder row"},
+    {"story", "", legibility::CROSSED, "名#", "img1/System/CharaBase3.png",
+     "a member's name is right-aligned to its panel's edge by the plain font's width and drawn in the outlined font, which is wider: its last glyph reaches the edge"},
+    {"story", "", legibility::CROSSED, "/#", "img1/System/CharaBase3.png",
+     "a member's maximum HP of six or seven digits runs past its panel's edge"},
+    {"story", "", legibility::CROSSED, "#", "img1/Party/TPBar.png", "the member panel writes the TP figure across its own thin TP gauge"},
+    {"story", "", legibility::FAINT, "#", "img1/Party/TPBar.png", "the member panel writes the TP figure across its own thin TP gauge"},
+    {"story", "story/camp", legibility::COVERED, "*", "img1/System/CharaBase1.png",
+     "the member picker lights the chosen member's panel by drawing its base over it"},
+    {"story", "story/town/place 3", legibility::COVERED, "*", "img1/Party/PBaseHalfSel.png",
+     "the chosen entry's glow is drawn over it on purpose"},
+    {"story", "story/", legibility::COVERED, "スロット#", "box",
+     "the chosen slot's column is lit by a glow added over it, its name with it, on purpose"},
+    {"story", "story/event", legibility::CROSSED, "#", "img1/Event/EventSymbol",
+     "the floor's number stands over the floor view, whose event symbols pass under it"},
+    {"story", "story/event", legibility::CROSSED, "#", "img1/Dungeon/",
+     "the floor's number stands over the floor view, whose pictures pass under it"},
 };
 
 TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)

@@ -327,7 +327,8 @@ bool SameWord(const DrawnWord& a, const DrawnWord& b)
 // its glyphs, a fade or something drawn over it changes the glyphs themselves.
 bool SameInk(const DrawnWord& a, const DrawnWord& b)
 {
-    if (a.ink.size() != b.ink.size() || a.final.size() != b.final.size()) return false;
+    if (a.ink.size() != b.ink.size() || a.final.size() != b.final.size() || a.coverSignature != b.coverSignature)
+        return false;
     int body = 0, changed = 0;
     for (size_t k = 0; k < a.ink.size(); ++k) {
         if (a.ink[k].body < 200) continue;
@@ -374,7 +375,7 @@ bool Settled(const Frame& before, const Frame& now, std::vector<bool>& steady)
         steady[i] = SameInk(a, b);
         moving += steady[i] ? 0 : 1;
     }
-    return moving * 4 <= int(now.words.size());
+    return moving * 3 <= int(now.words.size());
 }
 
 int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::string& screen,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 
@@ -365,6 +366,9 @@ void Hook(const KitTest_DrawInfo& info, bool after)
             record.x = info.x1;
             record.y = info.y1;
         }
+        record.blendMode = info.blendMode;
+        record.blendStrength = info.blendMode == DX_BLENDMODE_NOBLEND ? 255 : info.blendStrength;
+        record.bright = info.brightR << 16 | info.brightG << 8 | info.brightB;
         w.frame.draws.push_back(std::move(record));
         DrawBounds(info, w.x0, w.y0, w.x1, w.y1);
         w.pending.clear();
@@ -527,9 +531,19 @@ bool TakeFrame(Frame& out)
     for (DrawnWord& word : words) {
         word.final.resize(word.ink.size());
         word.finalBy.resize(word.ink.size());
+        std::set<int> by;
         for (size_t i = 0; i < word.ink.size(); ++i) {
             word.final[i] = out.screen[word.ink[i].index];
             word.finalBy[i] = w.owner[word.ink[i].index];
+            by.insert(word.finalBy[i]);
+        }
+        word.coverSignature = 1469598103934665603ULL;
+        for (int d : by) {
+            const DrawRecord& r = w.frame.draws[size_t(d)];
+            const std::string told = r.op + "|" + r.picture + "|" + std::to_string(r.x) + "," + std::to_string(r.y) + "|" +
+                                     std::to_string(r.blendMode) + "/" + std::to_string(r.blendStrength) + "/" +
+                                     std::to_string(r.bright);
+            for (unsigned char c : told) word.coverSignature = (word.coverSignature ^ c) * 1099511628211ULL;
         }
     }
     out.words = std::move(words);

@@ -64,6 +64,9 @@ struct DrawnWord {
     // At the end of the frame.
     std::vector<uint32_t> final;  // per ink pixel
     std::vector<int> finalBy;     // per ink pixel
+    // What the draws that last wrote the ink were (kind, picture, place, blend): a fade or a flash
+    // over the word changes it from frame to frame, though the ink may change but little.
+    uint64_t coverSignature = 0;
 };
 
 // One draw of the frame, told for the findings: the operation and the picture.
@@ -71,6 +74,7 @@ struct DrawRecord {
     std::string op;
     std::string picture;  // UTF-8 path (cell as #k), or empty
     int x = 0, y = 0;     // first corner, or the point given
+    int blendMode = 0, blendStrength = 255, bright = 0xFFFFFF;
     int changed = 0;      // pixels it changed
 };
 
