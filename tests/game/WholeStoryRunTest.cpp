@@ -107,6 +107,8 @@ constexpr legibility::Explained kStoryExplained[] = {
      "a member's name is right-aligned to its panel's edge by the plain font's width and drawn in the outlined font, which is wider: its last glyph reaches the edge"},
     {"story", "", legibility::CROSSED, "/#", "img1/System/CharaBase3.png",
      "a member's maximum HP of six or seven digits runs past its panel's edge"},
+    {"story", "", legibility::COVERED, "/#", "img1/System/CharaBase1.png",
+     "a member's maximum HP of seven digits runs past its panel's edge, under the next panel"},
     {"story", "", legibility::CROSSED, "#", "img1/Party/TPBar.png", "the member panel writes the TP figure across its own thin TP gauge"},
     {"story", "", legibility::FAINT, "#", "img1/Party/TPBar.png", "the member panel writes the TP figure across its own thin TP gauge"},
     {"story", "story/camp", legibility::COVERED, "*", "img1/System/CharaBase1.png",

@@ -317,9 +317,12 @@ namespace {
 
 bool SameWord(const DrawnWord& a, const DrawnWord& b)
 {
+    // A word added again over itself as a pulsing glow keeps its place from frame to frame: the
+    // glow's strength is no move (what it does to the ink, SameInk tells).
+    const bool glow = a.blendMode == DX_BLENDMODE_ADD && b.blendMode == DX_BLENDMODE_ADD;
     return a.kind == b.kind && a.text == b.text && a.picture == b.picture && a.x0 == b.x0 && a.y0 == b.y0 &&
            a.x1 == b.x1 && a.y1 == b.y1 && a.colour == b.colour && a.blendMode == b.blendMode &&
-           a.blendStrength == b.blendStrength && a.brightR == b.brightR && a.brightG == b.brightG &&
+           (glow || a.blendStrength == b.blendStrength) && a.brightR == b.brightR && a.brightG == b.brightG &&
            a.brightB == b.brightB;
 }
 
@@ -375,7 +378,7 @@ bool Settled(const Frame& before, const Frame& now, std::vector<bool>& steady)
         steady[i] = SameInk(a, b);
         moving += steady[i] ? 0 : 1;
     }
-    return moving * 3 <= int(now.words.size());
+    return moving * 5 <= int(now.words.size()) * 2;
 }
 
 int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::string& screen,

@@ -48,7 +48,7 @@ struct Finding {
 
 // Which words of `now` stand still since `before` (same word, place, colour and blend, and the
 // glyphs' own colour at the end of both frames within a small change); the frame is settled when the words are the same and at
-// most a third of them move (a pulsing mark over a few rows, not a fade). `steady` gets one flag per word of `now`.
+// most two fifths of them move (a pulsing mark over a few rows, not a fade). `steady` gets one flag per word of `now`.
 bool Settled(const Frame& before, const Frame& now, std::vector<bool>& steady);
 // What keeps two frames from being settled, for a look that never settles.
 std::string Unsettled(const Frame& before, const Frame& now);

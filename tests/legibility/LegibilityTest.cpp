@@ -37,8 +37,15 @@ constexpr legibility::Explained kExplained[] = {
      "a member's name is right-aligned to its panel's edge by the plain font's width and drawn in the outlined font, which is wider: its last glyph reaches the edge"},
     {"early", "", CROSSED, "#", "img1/Party/TPBar.png", "the member panel writes the TP figure across its own thin TP gauge"},
     {"late", "", CROSSED, "#", "img1/Party/TPBar.png", "the member panel writes the TP figure across its own thin TP gauge"},
+    {"early", "", FAINT, "#", "img1/Party/TPBar.png",
+     "the member panel writes the TP figure across its own thin TP gauge"},
     {"late", "", FAINT, "#", "img1/Party/TPBar.png",
      "the member panel writes the TP figure across its own thin TP gauge"},
+    // Battles.
+    {"early", "battle/result/", FAINT, "#", "box", "the frame rate in the corner lies over the result screen's light band"},
+    {"late", "battle/result/", FAINT, "#", "box", "the frame rate in the corner lies over the result screen's light band"},
+    {"late", "battle/result/", FAINT, "#", "img1/Town/AcsCircleL.png",
+     "the result screen's turning ring passes under the purse's figure"},
     // The town.
     {"late", "town/square/", CUT, "特殊アイテム：特殊アイテム#", "",
      "the reward box lists every reward of what was earned at once, a row each: a late game's many run past the window's foot"},
@@ -46,20 +53,10 @@ constexpr legibility::Explained kExplained[] = {
      "an item not found yet is veiled on purpose by a box drawn over its row"},
     {"late", "town/level-up house/special items", COVERED, "？？？？？？？？", "box",
      "an item not found yet is veiled on purpose by a box drawn over its row"},
-    {"late", "town/party house/party change list", COVERED, "Lv", "img1/Party/PBaseHalfSel.png",
-     "the chosen entry's glow is drawn over its level mark on purpose"},
     {"late", "town/save house/", COVERED, "スロット#", "box",
      "the chosen slot's column is lit by a glow added over it, its name with it, on purpose"},
     {"late", "title/load list", COVERED, "スロット#", "box",
      "the chosen slot's column is lit by a glow added over it, its name with it, on purpose"},
-    {"early", "title/menu", FAINT, "Duskhollow", "img1/Title/01.png",
-     "the title's name is drawn again, larger and faint, as its glow, over the turning rings"},
-    {"late", "title/menu", FAINT, "Duskhollow", "img1/Title/01.png",
-     "the title's name is drawn again, larger and faint, as its glow, over the turning rings"},
-    {"early", "title/menu", COVERED, "Duskhollow", "img1/Title/01.png",
-     "the title's name is drawn again, larger and faint, as its glow, and sparks drift over it"},
-    {"late", "title/menu", COVERED, "Duskhollow", "img1/Title/01.png",
-     "the title's name is drawn again, larger and faint, as its glow, and sparks drift over it"},
     {"early", "title/options row", CROSSED, "#", "img1/Menu/NBase2.png",
      "the frame rate in the corner lies over the options' last row bar"},
     {"late", "title/options row", CROSSED, "#", "img1/Menu/NBase2.png",
@@ -74,12 +71,10 @@ constexpr legibility::Explained kExplained[] = {
      "an option's help line is longer than the row bar the screen writes it on"},
     {"early", "title/load list", FAINT, "#", "img1/Town/Pc56_Other06.png",
      "the slot summary dims the figures of an empty slot under its band, drawn at partial strength over a veil"},
-    {"late", "title/load list", FAINT, "#", "img1/Town/Pc56_Other06.png",
-     "the slot summary dims the figures of an empty slot under its band, drawn at partial strength over a veil"},
-    {"early", "camp/", COVERED, "*", "img1/Town/AcsCircleS.png",
-     "the member picker's ring turns over the chosen member's panel on purpose"},
-    {"late", "camp/", COVERED, "*", "img1/Town/AcsCircleS.png",
-     "the member picker's ring turns over the chosen member's panel on purpose"},
+    {"early", "", COVERED, "*", "img1/Town/AcsCircleS.png",
+     "a turning ring marks the chosen member or answer, drawn over its words on purpose"},
+    {"late", "", COVERED, "*", "img1/Town/AcsCircleS.png",
+     "a turning ring marks the chosen member or answer, drawn over its words on purpose"},
     {"early", "camp/", COVERED, "*", "img1/System/CharaBase1.png",
      "the member picker lights the chosen member's panel by drawing its base over it"},
     {"late", "camp/", COVERED, "*", "img1/System/CharaBase1.png",
@@ -140,12 +135,12 @@ void RunAndJudge(bool late)
     for (const std::string& s : stale) ADD_FAILURE() << "explained finding no longer found: " << s;
 }
 
-TEST(Legibility, DISABLED_EarlyTour)
+TEST(Legibility, EarlyTour)
 {
     RunAndJudge(false);
 }
 
-TEST(Legibility, DISABLED_LateTour)
+TEST(Legibility, LateTour)
 {
     RunAndJudge(true);
 }

@@ -39,11 +39,6 @@ struct Kept {
     std::array<int32_t, kSkillSlots> skillLevels{};
 };
 
-bool Walking(const CGameSystem& s)
-{
-    return s.sceneState == SCENE_LABYRINTH && s.labyrinth->LabyrinthState == 1;
-}
-
 bool InBattle(const CGameSystem& s)
 {
     return s.sceneState == SCENE_BATTLE;

@@ -540,9 +540,9 @@ bool TakeFrame(Frame& out)
         word.coverSignature = 1469598103934665603ULL;
         for (int d : by) {
             const DrawRecord& r = w.frame.draws[size_t(d)];
-            const std::string told = r.op + "|" + r.picture + "|" + std::to_string(r.x) + "," + std::to_string(r.y) + "|" +
-                                     std::to_string(r.blendMode) + "/" + std::to_string(r.blendStrength) + "/" +
-                                     std::to_string(r.bright);
+            // Not where it stands: sparks and dust drifting over a word do not fade it.
+            const std::string told = r.op + "|" + r.picture + "|" + std::to_string(r.blendMode) + "/" +
+                                     std::to_string(r.blendStrength) + "/" + std::to_string(r.bright);
             for (unsigned char c : told) word.coverSignature = (word.coverSignature ^ c) * 1099511628211ULL;
         }
     }
