@@ -72,6 +72,9 @@ struct StoryRun {
     // and the few before them); what it finds is judged after the run.
     static inline legibility::Looker* looker = nullptr;
     static inline std::set<std::string> looked;
+    static inline std::string lastKey;
+    static inline int framesOnKey = 0;
+    static constexpr int kStoryWaitFrames = 30;
     static void AfterStartUp(CGameSystem& system)
     {
         // The glow is the slowest thing a frame draws; the run draws only the frames it keeps.
@@ -91,8 +94,12 @@ struct StoryRun {
         if (looker != nullptr && looker->Busy()) {
             looker->AfterFrame();
         } else if (looker != nullptr) {
+            // A scene is looked at once it has stood a while: its fade-in is over by then.
             const std::string key = legibility::SceneKey(system);
-            if (!key.empty() && looked.insert(key).second) looker->Begin("story/" + key, kStoryLookFrames);
+            framesOnKey = key == lastKey ? framesOnKey + 1 : 0;
+            lastKey = key;
+            if (!key.empty() && framesOnKey >= kStoryWaitFrames && looked.insert(key).second)
+                looker->Begin("story/" + key, kStoryLookFrames);
         }
         return wholestory::Player::AfterFrame(system, frame);
     }
@@ -157,6 +164,8 @@ TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
     looker.shots = (findings / "shots").string();
     StoryRun::looker = &looker;
     StoryRun::looked.clear();
+    StoryRun::lastKey.clear();
+    StoryRun::framesOnKey = 0;
 
     WinMainTestHooks hooks;
     hooks.afterStartUp = StoryRun::AfterStartUp;

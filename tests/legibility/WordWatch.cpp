@@ -540,6 +540,8 @@ bool TakeFrame(Frame& out)
         word.coverSignature = 1469598103934665603ULL;
         for (int d : by) {
             const DrawRecord& r = w.frame.draws[size_t(d)];
+            // A light added over the word pulses as it likes; a fade darkens or veils.
+            if (r.blendMode == DX_BLENDMODE_ADD) continue;
             // Not where it stands: sparks and dust drifting over a word do not fade it.
             const std::string told = r.op + "|" + r.picture + "|" + std::to_string(r.blendMode) + "/" +
                                      std::to_string(r.blendStrength) + "/" + std::to_string(r.bright);

@@ -64,8 +64,9 @@ struct DrawnWord {
     // At the end of the frame.
     std::vector<uint32_t> final;  // per ink pixel
     std::vector<int> finalBy;     // per ink pixel
-    // What the draws that last wrote the ink were (kind, picture, blend): a fade or a flash over
-    // the word changes it from frame to frame, though the ink may change but little.
+    // What the draws that last wrote the ink were (kind, picture, blend; lights added over it
+    // aside): a fade or a flash over the word changes it from frame to frame, though the ink may
+    // change but little.
     uint64_t coverSignature = 0;
 };
 
