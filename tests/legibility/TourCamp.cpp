@@ -103,12 +103,8 @@ void CampSkillLearning(Tour& t)
 // Escape and rest have nothing to do in the town: each says so.
 void CampRefusals(Tour& t)
 {
-    OpenCampEntry(t, kCampEscapeEntry);
-    t.Wait(15).Look("escape refused");
-    t.PressUntil("the camp menu's top", kDecide, CampTop, 3, 16);
-    OpenCampEntry(t, kCampRestEntry);
-    t.Wait(15).Look("rest refused");
-    t.PressUntil("the camp menu's top", kDecide, CampTop, 3, 16);
+    LookAtCampAnswer(t, kCampEscapeEntry, "escape refused", kDecide);
+    LookAtCampAnswer(t, kCampRestEntry, "rest refused", kDecide);
 }
 
 void CampOptionRows(Tour& t)

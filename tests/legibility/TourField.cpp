@@ -143,12 +143,8 @@ void FieldFloorOne(Tour& t)
     // The camp as the labyrinth opens it: rest asks, skill learning refuses.
     OpenCamp(t);
     t.Wait(10).Look("camp");
-    OpenCampEntry(t, kCampRestEntry);
-    t.Wait(10).Look("camp rest question");
-    t.PressUntil("the camp menu's top", kCancel, CampTop, 3, 16);
-    OpenCampEntry(t, kCampSkillsEntry);
-    t.Wait(15).Look("camp skills refused");
-    t.PressUntil("the camp menu's top", kDecide, CampTop, 3, 16);
+    LookAtCampAnswer(t, kCampRestEntry, "camp rest question", kCancel, 10);
+    LookAtCampAnswer(t, kCampSkillsEntry, "camp skills refused", kDecide);
     t.PressUntil("the walk", kCancel, Walking, 4, 40);
     EscapeHome(t, true);
 }

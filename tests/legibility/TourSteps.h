@@ -104,6 +104,15 @@ inline void OpenCampEntry(Tour& t, int entry)
             [entry](const CGameSystem& s) { return s.campMenu->screen == entry + 1; });
 }
 
+// A camp entry that only answers (a refusal, a question): opened, looked at, and left with `key`
+// back to the camp menu's top.
+inline void LookAtCampAnswer(Tour& t, int entry, const std::string& screen, int key, int wait = 15)
+{
+    OpenCampEntry(t, entry);
+    t.Wait(wait).Look(screen);
+    t.PressUntil("the camp menu's top", key, CampTop, 3, 16);
+}
+
 // From anywhere in the camp menu opened in the town back to the square, through whatever
 // announcement the arrival brings.
 inline void CampToSquare(Tour& t)

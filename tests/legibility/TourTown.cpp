@@ -65,6 +65,14 @@ void Opening(CGameSystem& s)
     }
 }
 
+// A menu row's page: opened, looked at once it stands, and left for the menu.
+void LookAtRow(Tour& t, const std::string& page, Field cursor, int row, Field state, int target, int wait = 30)
+{
+    OpenRow(t, "the " + page, cursor, row, state, target);
+    t.Wait(wait).Look(page);
+    CancelTo(t, state);
+}
+
 // A page a place's menu row opens, and the page decide opens from it (none: -1).
 struct Page {
     int row, state;
@@ -160,12 +168,8 @@ void RecordsHouse(Tour& t, bool late)
         t.Wait(20).Look("records house/compendium, fourth entry");
         CancelTo(t, state);
     }
-    OpenRow(t, "the achievement grid", cursor, 1, state, 20);
-    t.Wait(60).Look("records house/achievement grid");
-    CancelTo(t, state);
-    OpenRow(t, "the extra achievement grid", cursor, 2, state, 30);
-    t.Wait(60).Look("records house/extra achievement grid");
-    CancelTo(t, state);
+    LookAtRow(t, "records house/achievement grid", cursor, 1, state, 20, 60);
+    LookAtRow(t, "records house/extra achievement grid", cursor, 2, state, 30, 60);
     LeaveToSquare(t);
 }
 
@@ -197,15 +201,9 @@ void SaveHouse(Tour& t, bool late)
     }
     if (late) t.Wait(20).Look("save house/save list, full");
     CancelTo(t, state);
-    OpenRow(t, "the load list", cursor, 1, state, 20);
-    t.Wait(30).Look("save house/load list");
-    CancelTo(t, state);
-    OpenRow(t, "the jewel exchange", cursor, 2, state, 30);
-    t.Wait(30).Look("save house/jewel exchange");
-    CancelTo(t, state);
-    OpenRow(t, "the awakening exchange", cursor, 3, state, 40);
-    t.Wait(30).Look("save house/awakening exchange");
-    CancelTo(t, state);
+    LookAtRow(t, "save house/load list", cursor, 1, state, 20);
+    LookAtRow(t, "save house/jewel exchange", cursor, 2, state, 30);
+    LookAtRow(t, "save house/awakening exchange", cursor, 3, state, 40);
     LeaveToSquare(t);
 }
 
