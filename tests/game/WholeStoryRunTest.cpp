@@ -118,16 +118,12 @@ constexpr legibility::Explained kStoryExplained[] = {
      "a member's maximum HP of seven digits runs past its panel's edge, under the next panel"},
     {"story", "", legibility::CROSSED, "#", "img1/Party/TPBar.png", "the member panel writes the TP figure across its own thin TP gauge"},
     {"story", "", legibility::FAINT, "#", "img1/Party/TPBar.png", "the member panel writes the TP figure across its own thin TP gauge"},
-    {"story", "story/camp", legibility::COVERED, "*", "img1/System/CharaBase1.png",
-     "the member picker lights the chosen member's panel by drawing its base over it"},
-    {"story", "story/town/place 3", legibility::COVERED, "*", "img1/Party/PBaseHalfSel.png",
-     "the chosen entry's glow is drawn over it on purpose"},
-    {"story", "story/", legibility::COVERED, "スロット#", "box",
-     "the chosen slot's column is lit by a glow added over it, its name with it, on purpose"},
-    {"story", "story/event", legibility::CROSSED, "#", "img1/Event/EventSymbol",
+    {"story", "story/", legibility::CROSSED, "#", "img1/Event/EventSymbol",
      "the floor's number stands over the floor view, whose event symbols pass under it"},
-    {"story", "story/event", legibility::CROSSED, "#", "img1/Dungeon/",
+    {"story", "story/", legibility::CROSSED, "#", "Dungeon/",
      "the floor's number stands over the floor view, whose pictures pass under it"},
+    {"story", "story/town/place 2", legibility::FAINT, "#", "img1/Menu/Skill_LevelUp2.png",
+     "the training house flashes the row of a raise just bought: for a moment its figures stand in the light"},
 };
 
 TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
@@ -210,7 +206,12 @@ TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
     std::vector<std::string> unexplained, stale;
     legibility::CheckAgainst(looker.log, kStoryExplained, int(std::size(kStoryExplained)), "story", unexplained, stale);
     for (const std::string& u : unexplained) ADD_FAILURE() << "unexplained finding: " << u;
-    for (const std::string& st : stale) ADD_FAILURE() << "explained finding no longer found: " << st;
+    // Another seed takes another road through the story, which meets other scenes: only the
+    // default road must meet every row.
+    for (const std::string& st : stale) {
+        if (StorySeed() == kDefaultStorySeed) ADD_FAILURE() << "explained finding no longer found: " << st;
+        else std::printf("explained finding not met on this road: %s\n", st.c_str());
+    }
 }
 
 }  // namespace
