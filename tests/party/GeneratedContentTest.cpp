@@ -10,6 +10,7 @@
 
 #include "tests/party/PartyTestSupport.h"
 #include "tests/tools/ContentTestHelpers.h"
+#include "tools/gen_content/Pictures.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ TEST(GeneratedContent, WhatTheGameWritesIsTheProcessOwnCopy)
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(content)) {
         if (!e.is_regular_file()) continue;
         const std::string ext = e.path().extension().string();
-        const bool media = ext == ".png" || ext == ".wav" || ext == ".ogg";
+        // The pictures' words index comes with them and the game never writes it.
+        const bool media = ext == ".png" || ext == ".wav" || ext == ".ogg" || e.path().filename() == kWordsIndexFile;
         if (media) {
             EXPECT_GE(fs::hard_link_count(e.path()), 2u) << e.path();
             shared += 1;
