@@ -1362,7 +1362,7 @@ int DrawGraph(int x, int y, int handle, int trans)
     Sampling sm{};
     if (!Prepare(handle, trans, sm)) return -1;
     const double w = sm.src->w, h = sm.src->h;
-    PictureDrawHook hook("DrawGraph", handle, trans, {{double(x), double(y)}, {x + w, double(y)}, {x + w, y + h}, {double(x), y + h}});
+    DrawHookScope hook("DrawGraph", handle, trans, {{double(x), double(y)}, {x + w, double(y)}, {x + w, y + h}, {double(x), y + h}});
     if (!DrawsNothing()) Blit(*sm.src, sm.useAlpha, x, y, false);
     return 0;
 }
@@ -1373,7 +1373,7 @@ int DrawTurnGraph(int x, int y, int handle, int trans)
     Sampling sm{};
     if (!Prepare(handle, trans, sm)) return -1;
     const double w = sm.src->w, h = sm.src->h;
-    PictureDrawHook hook("DrawTurnGraph", handle, trans, {{x + w, double(y)}, {double(x), double(y)}, {double(x), y + h}, {x + w, y + h}});
+    DrawHookScope hook("DrawTurnGraph", handle, trans, {{x + w, double(y)}, {double(x), double(y)}, {double(x), y + h}, {x + w, y + h}});
     if (!DrawsNothing()) Blit(*sm.src, sm.useAlpha, x, y, true);
     return 0;
 }
@@ -1383,7 +1383,7 @@ int DrawExtendGraph(int x1, int y1, int x2, int y2, int handle, int trans)
     Record("DrawExtendGraph(%d, %d, %d, %d, %d, %d)", x1, y1, x2, y2, handle, trans);
     Sampling sm{};
     if (!Prepare(handle, trans, sm)) return -1;
-    PictureDrawHook hook("DrawExtendGraph", handle, trans,
+    DrawHookScope hook("DrawExtendGraph", handle, trans,
                          {{double(x1), double(y1)}, {double(x2), double(y1)}, {double(x2), double(y2)}, {double(x1), double(y2)}});
     if (DrawsNothing()) return 0;
     if (int64_t(x2) - x1 == sm.src->w && int64_t(y2) - y1 == sm.src->h) {
@@ -1409,7 +1409,7 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
     scale = std::clamp(scale, -kMaxScale, kMaxScale);
     const double hw = sm.src->w / 2.0, hh = sm.src->h / 2.0;
     if (angle == 0.0 && scale == 1.0 && !turn && hw == std::floor(hw) && hh == std::floor(hh)) {
-        PictureDrawHook hook("DrawRotaGraph", handle, trans,
+        DrawHookScope hook("DrawRotaGraph", handle, trans,
                              {{x - hw, y - hh}, {x + hw, y - hh}, {x + hw, y + hh}, {x - hw, y + hh}});
         Blit(*sm.src, sm.useAlpha, int(int64_t(x) - int64_t(hw)), int(int64_t(y) - int64_t(hh)), false);
         return 0;
@@ -1426,7 +1426,7 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
         corners[i][0] = c[i].x;
         corners[i][1] = c[i].y;
     }
-    PictureDrawHook hook("DrawRotaGraph", handle, trans, corners);
+    DrawHookScope hook("DrawRotaGraph", handle, trans, corners);
     FillPicture(sm, c);
     return 0;
 }
@@ -1438,7 +1438,7 @@ int DrawModiGraph(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     if (!Prepare(handle, trans, sm)) return -1;
     if (DrawsNothing()) return 0;
     const double w = sm.src->w, h = sm.src->h;
-    PictureDrawHook hook("DrawModiGraph", handle, trans,
+    DrawHookScope hook("DrawModiGraph", handle, trans,
                          {{double(x1), double(y1)}, {double(x2), double(y2)}, {double(x3), double(y3)}, {double(x4), double(y4)}});
     const Point p1{double(x1), double(y1)}, p2{double(x2), double(y2)};
     const Point p3{double(x3), double(y3)}, p4{double(x4), double(y4)};
@@ -1457,7 +1457,7 @@ int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int fill)
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     if (x1 == x2 || y1 == y2 || DrawsNothing()) return 0;
-    ShapeDrawHook hook("DrawBox", x1, y1, x2, y2, colour);
+    DrawHookScope hook("DrawBox", x1, y1, x2, y2, colour);
     const int W = BackScreen().w, H = BackScreen().h;
     auto cx = [W](int64_t v) { return int(std::clamp<int64_t>(v, 0, W)); };
     auto cy = [H](int64_t v) { return int(std::clamp<int64_t>(v, 0, H)); };
@@ -1484,7 +1484,7 @@ int DrawLine(int x1, int y1, int x2, int y2, unsigned int colour, int thickness)
 {
     Record("DrawLine(%d, %d, %d, %d, %u, %d)", x1, y1, x2, y2, colour, thickness);
     if (DrawsNothing()) return 0;
-    ShapeDrawHook hook("DrawLine", x1, y1, x2, y2, colour);
+    DrawHookScope hook("DrawLine", x1, y1, x2, y2, colour);
     Surface& dst = BackScreen();
     const int64_t dx = int64_t(x2) - x1, dy = int64_t(y2) - y1;
     const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;

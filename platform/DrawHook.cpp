@@ -32,7 +32,7 @@ void CallDrawHook(KitTest_DrawInfo& info, bool after)
     g_hook(info, after);
 }
 
-PictureDrawHook::PictureDrawHook(const char* op, int handle, int trans, const double (&corners)[4][2])
+DrawHookScope::DrawHookScope(const char* op, int handle, int trans, const double (&corners)[4][2])
     : on_(DrawHooked())
 {
     if (!on_) return;
@@ -46,12 +46,7 @@ PictureDrawHook::PictureDrawHook(const char* op, int handle, int trans, const do
     CallDrawHook(info_, false);
 }
 
-PictureDrawHook::~PictureDrawHook()
-{
-    if (on_) CallDrawHook(info_, true);
-}
-
-ShapeDrawHook::ShapeDrawHook(const char* op, int x1, int y1, int x2, int y2, uint32_t colour) : on_(DrawHooked())
+DrawHookScope::DrawHookScope(const char* op, int x1, int y1, int x2, int y2, uint32_t colour) : on_(DrawHooked())
 {
     if (!on_) return;
     info_.op = op;
@@ -63,7 +58,7 @@ ShapeDrawHook::ShapeDrawHook(const char* op, int x1, int y1, int x2, int y2, uin
     CallDrawHook(info_, false);
 }
 
-ShapeDrawHook::~ShapeDrawHook()
+DrawHookScope::~DrawHookScope()
 {
     if (on_) CallDrawHook(info_, true);
 }

@@ -8,26 +8,15 @@ bool DrawHooked();
 // Flushes the queue, fills in the draw state and calls the hook.
 void CallDrawHook(KitTest_DrawInfo& info, bool after);
 
-// Calls the hook before a picture draw and again when it goes out of scope.
-class PictureDrawHook {
+// Calls the hook before a draw and again when it goes out of scope: a picture by the screen
+// points its corners land on, a box, a line or the clear by its two corners.
+class DrawHookScope {
 public:
-    PictureDrawHook(const char* op, int handle, int trans, const double (&corners)[4][2]);
-    ~PictureDrawHook();
-    PictureDrawHook(const PictureDrawHook&) = delete;
-    PictureDrawHook& operator=(const PictureDrawHook&) = delete;
-
-private:
-    bool on_;
-    KitTest_DrawInfo info_;
-};
-
-// The same for a box, a line or the clear.
-class ShapeDrawHook {
-public:
-    ShapeDrawHook(const char* op, int x1, int y1, int x2, int y2, uint32_t colour);
-    ~ShapeDrawHook();
-    ShapeDrawHook(const ShapeDrawHook&) = delete;
-    ShapeDrawHook& operator=(const ShapeDrawHook&) = delete;
+    DrawHookScope(const char* op, int handle, int trans, const double (&corners)[4][2]);
+    DrawHookScope(const char* op, int x1, int y1, int x2, int y2, uint32_t colour);
+    ~DrawHookScope();
+    DrawHookScope(const DrawHookScope&) = delete;
+    DrawHookScope& operator=(const DrawHookScope&) = delete;
 
 private:
     bool on_;

@@ -71,7 +71,7 @@ int ClsDrawScreen()
 {
     Record("ClsDrawScreen()");
     if (!DrawingOn()) return 0;
-    ShapeDrawHook hook("ClsDrawScreen", 0, 0, kScreenW, kScreenH, 0);
+    DrawHookScope hook("ClsDrawScreen", 0, 0, kScreenW, kScreenH, 0);
     // Queued like a draw: the drawing threads clear their bands while the game goes on.
     ScreenSettled().MarkStale();
     Surface& screen = BackScreenKeepingMap();

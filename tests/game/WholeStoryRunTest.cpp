@@ -84,10 +84,7 @@ struct StoryRun {
     static void BeforeScene(CGameSystem& system, int frame)
     {
         wholestory::Player::BeforeScene(system, frame);
-        if (looker == nullptr || !looker->Drawing()) return;
-        // The frame rate in the corner is what the game runs at, not what an unpaced run measures.
-        system.measuredFps = 60;
-        looker->BeforeScene();
+        if (looker != nullptr) looker->BeforeScene(system);
     }
     static bool AfterFrame(CGameSystem& system, int frame)
     {

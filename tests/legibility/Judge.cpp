@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <unordered_map>
 
 #include "Kit.h"
@@ -173,7 +174,7 @@ struct Line {
     std::vector<int> draws;
 };
 
-Line LongestLine(const DrawnWord& w, const BodyBox& b, bool across)
+Line LongestLine(const DrawnWord& w, const std::vector<double>& backLum, const BodyBox& b, bool across)
 {
     Line best;
     best.across = across;
@@ -181,7 +182,7 @@ Line LongestLine(const DrawnWord& w, const BodyBox& b, bool across)
         const int cx = x - w.bx0, cy = y - w.by0;
         return cx >= 0 && cy >= 0 && cx < w.bw && cy < w.bh && w.backKnown[size_t(cy) * w.bw + cx];
     };
-    auto lum = [&w](int x, int y) { return Luminance(w.back[size_t(y - w.by0) * w.bw + (x - w.bx0)]); };
+    auto lum = [&w, &backLum](int x, int y) { return backLum[size_t(y - w.by0) * w.bw + (x - w.bx0)]; };
     // Rows (or columns) of the line; along: the other axis.
     const int lo = across ? b.y0 : b.x0, hi = across ? b.y1 : b.x1;
     const int alo = across ? b.x0 : b.y0, ahi = across ? b.x1 : b.y1;
@@ -465,8 +466,10 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
         }
 
         // Crossed: a line of the ground runs through the body's rows or columns, half its length.
+        std::vector<double> backLum(w.back.size());
+        for (size_t k = 0; k < w.back.size(); ++k) backLum[k] = Luminance(w.back[k]);
         for (bool across : {true, false}) {
-            const Line line = LongestLine(w, body, across);
+            const Line line = LongestLine(w, backLum, body, across);
             const int span = across ? body.x1 - body.x0 : body.y1 - body.y0;
             if (line.length >= std::max(4, (span + 1) / 2)) {
                 char detail[96];
@@ -538,6 +541,20 @@ bool Matches(const Explained& row, const Finding& f)
     return f.picturesKey.find(coretest::ToUtf8(row.picture)) != std::string::npos;
 }
 
+namespace {
+
+bool HoldsFor(const Explained& row, const char* run)
+{
+    std::istringstream runs(row.runs);
+    std::string name;
+    while (runs >> name) {
+        if (name == run) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void CheckAgainst(const FindingsLog& log, const Explained* table, int rows, const char* run,
                   std::vector<std::string>& unexplained, std::vector<std::string>& stale)
 {
@@ -545,7 +562,7 @@ void CheckAgainst(const FindingsLog& log, const Explained* table, int rows, cons
     for (const Finding& f : log.Rows()) {
         bool explained = false;
         for (int i = 0; i < rows; ++i) {
-            if (std::string(table[i].run) != run || !Matches(table[i], f)) continue;
+            if (!HoldsFor(table[i], run) || !Matches(table[i], f)) continue;
             used[size_t(i)] = true;
             explained = true;
         }
@@ -557,7 +574,7 @@ void CheckAgainst(const FindingsLog& log, const Explained* table, int rows, cons
         }
     }
     for (int i = 0; i < rows; ++i) {
-        if (std::string(table[i].run) == run && !used[size_t(i)])
+        if (HoldsFor(table[i], run) && !used[size_t(i)])
             stale.push_back(coretest::ToUtf8(table[i].screen) + ": " + KindName(table[i].kind) + " \"" +
                             coretest::ToUtf8(table[i].word) + "\" by " + coretest::ToUtf8(table[i].picture));
     }

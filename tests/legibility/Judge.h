@@ -80,7 +80,7 @@ private:
 
 // A finding the screens' own drawing makes, which no placeholder can mend: it is expected.
 struct Explained {
-    const char* run;      // which run finds it ("early", "late", "story")
+    const char* runs;     // the runs that find it, by name ("early late", "story")
     const char* screen;   // the screen's name starts with this
     FindingKind kind;
     const char* word;     // the word's key ('#' for digits), "*" any

@@ -4,6 +4,7 @@
 
 #include "Kit.h"
 #include "KitTest.h"
+#include "core/CGameSystem.h"
 
 namespace legibility {
 
@@ -31,9 +32,10 @@ void Looker::Begin(const std::string& screen, int frames)
     looks += 1;
 }
 
-void Looker::BeforeScene()
+void Looker::BeforeScene(CGameSystem& system)
 {
     if (state_ == IDLE) return;
+    system.measuredFps = 60;
     if (state_ == WARMING && warm_-- <= 0) {
         state_ = WATCHING;
         StartWatching(&index_);

@@ -8,6 +8,8 @@
 #include "tests/legibility/Judge.h"
 #include "tests/legibility/WordWatch.h"
 
+class CGameSystem;
+
 namespace legibility {
 
 class Looker {
@@ -24,8 +26,9 @@ public:
     // Whether the frame about to run is drawn (runs that draw only what they look at).
     bool Drawing() const { return state_ != IDLE; }
     // The frame loop's hooks call these: BeforeScene just before the scene, AfterFrame after it.
-    // BeforeScene clears the screen itself when it turns drawing on.
-    void BeforeScene();
+    // BeforeScene clears the screen itself when it turns drawing on, and shows the frame rate the
+    // game runs at, not what an unpaced run measures.
+    void BeforeScene(CGameSystem& system);
     void AfterFrame();
 
     // Where each judged frame is kept as <screen>.png ('/' as '-'); empty: not kept.

@@ -43,10 +43,8 @@ struct Player {
     }
     static void BeforeScene(CGameSystem& system, int /*frame*/)
     {
-        // The frame rate in the corner is what the game runs at, not what an unpaced run measures.
-        system.measuredFps = 60;
         KitTest_SetDrawing(looker->Drawing());
-        looker->BeforeScene();
+        looker->BeforeScene(system);
     }
     static bool AfterFrame(CGameSystem& system, int /*frame*/)
     {
@@ -113,59 +111,64 @@ struct Player {
 
 }  // namespace
 
+Tour& Tour::Add(Move m)
+{
+    if (!skipping) moves.push_back(std::move(m));
+    return *this;
+}
+
+std::string Tour::Told(const std::string& what) const
+{
+    return part.empty() ? what : part + ": " + what;
+}
+
+namespace {
+
+Move MoveOf(Move::Kind kind, int frames = 0)
+{
+    Move m;
+    m.kind = kind;
+    m.frames = frames;
+    return m;
+}
+
+}  // namespace
+
 Tour& Tour::Press(int key, int times, int gap)
 {
-    if (skipping) return *this;
     for (int i = 0; i < times; ++i) {
-        Move m;
-        m.kind = Move::PRESS;
+        Move m = MoveOf(Move::PRESS, gap);
         m.key = key;
-        m.frames = gap;
-        moves.push_back(m);
+        Add(std::move(m));
     }
     return *this;
 }
 
 Tour& Tour::Until(const std::string& what, GameTest test, int frames)
 {
-    if (skipping) return *this;
-    Move m;
-    m.kind = Move::UNTIL;
-    m.name = (part.empty() ? "" : part + ": ") + what;
+    Move m = MoveOf(Move::UNTIL, frames);
+    m.name = Told(what);
     m.test = std::move(test);
-    m.frames = frames;
-    moves.push_back(std::move(m));
-    return *this;
+    return Add(std::move(m));
 }
 
 Tour& Tour::Wait(int frames)
 {
-    if (skipping) return *this;
-    Move m;
-    m.kind = Move::WAIT;
-    m.frames = frames;
-    moves.push_back(m);
-    return *this;
+    return Add(MoveOf(Move::WAIT, frames));
 }
 
 Tour& Tour::Look(const std::string& screen)
 {
-    if (skipping) return *this;
-    Move m;
-    m.kind = Move::LOOK;
+    Move m = MoveOf(Move::LOOK);
     m.name = part.empty() ? screen : part + "/" + screen;
-    moves.push_back(std::move(m));
-    return *this;
+    return Add(std::move(m));
 }
 
 Tour& Tour::Change(GameChange change)
 {
-    if (skipping) return *this;
-    Move m;
-    m.kind = Move::CHANGE;
+    Move m = MoveOf(Move::CHANGE);
     m.change = std::move(change);
-    moves.push_back(std::move(m));
-    return *this;
+    return Add(std::move(m));
 }
 
 Tour& Tour::Part(const std::string& name)
@@ -177,16 +180,12 @@ Tour& Tour::Part(const std::string& name)
 
 Tour& Tour::PressUntil(const std::string& what, int key, GameTest test, int times, int gap)
 {
-    if (skipping) return *this;
-    Move m;
-    m.kind = Move::PRESS_UNTIL;
-    m.name = (part.empty() ? "" : part + ": ") + what;
+    Move m = MoveOf(Move::PRESS_UNTIL, gap);
     m.key = key;
-    m.test = std::move(test);
     m.times = times;
-    m.frames = gap;
-    moves.push_back(std::move(m));
-    return *this;
+    m.name = Told(what);
+    m.test = std::move(test);
+    return Add(std::move(m));
 }
 
 std::string RunTour(const std::string& content, const Tour& tour, Looker& looker, uint32_t seed)

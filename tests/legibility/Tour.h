@@ -46,6 +46,12 @@ public:
     std::vector<Move> moves;
     std::string part;
     bool skipping = false;
+
+private:
+    // Adds the move unless its part is left out.
+    Tour& Add(Move m);
+    // What a wait is for, told with its part.
+    std::string Told(const std::string& what) const;
 };
 
 // Runs the tour through WinMain in the content folder (stand-in town stories, a fixed seed),

@@ -35,6 +35,7 @@ struct PictureInfo {
     std::string path;  // UTF-8, as listed (with #cell for a cell of a sheet)
     bool digits = false;
     int cellX = 0, cellY = 0;  // the cell's corner in the sheet
+    int w = 0, h = 0;          // the picture's (or the cell's) size
     std::vector<LabelMask> labels;
 };
 
@@ -48,6 +49,7 @@ struct Watch {
     std::vector<DrawnWord> pending;      // the words of the draw under way
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the rows and columns it may change
     std::unordered_map<int, std::unique_ptr<PictureInfo>> pictures;  // by handle; null: no words
+    std::unordered_map<int, std::string> names;                     // by handle, as findings tell them
 };
 
 Watch& W()
@@ -114,6 +116,8 @@ const PictureInfo* InfoOf(int handle)
             int cw = pw.w, ch = pw.h;
             GetGraphSize(handle, &cw, &ch);
             info = std::make_unique<PictureInfo>();
+            info->w = cw;
+            info->h = ch;
             info->path = utf8 + (cell >= 0 ? "#" + std::to_string(cell) : "");
             info->digits = utf8.find("/Number") != std::string::npos;
             const int across = std::max(1, pw.w / std::max(1, cw));
@@ -133,6 +137,19 @@ const PictureInfo* InfoOf(int handle)
     const PictureInfo* raw = info.get();
     w.pictures[handle] = std::move(info);
     return raw;
+}
+
+// A picture's path (UTF-8, #cell for a cell of a sheet), worked out once a handle: a watched
+// frame draws hundreds.
+const std::string& NameOf(int handle)
+{
+    auto found = W().names.find(handle);
+    if (found != W().names.end()) return found->second;
+    std::string path, name = "(screen copy)";
+    int cell = -1;
+    if (KitTest_PictureSource(handle, path, cell))
+        name = coretest::ToUtf8(path.c_str()) + (cell >= 0 ? "#" + std::to_string(cell) : "");
+    return W().names[handle] = name;
 }
 
 void ClipBox(int& x0, int& y0, int& x1, int& y1)
@@ -255,8 +272,7 @@ void PictureWordsOf(const KitTest_DrawInfo& info, int drawIndex)
     Watch& w = W();
     const PictureInfo* pic = InfoOf(info.handle);
     if (pic == nullptr) return;
-    int pw = 0, ph = 0;
-    GetGraphSize(info.handle, &pw, &ph);
+    const int pw = pic->w, ph = pic->h;
     if (pw <= 0 || ph <= 0) return;
     // Screen = c0 + ex * u / pw + ey * v / ph; its inverse for the pixels' centres.
     const double cx = info.corners[0][0], cy = info.corners[0][1];
@@ -300,8 +316,8 @@ void PictureWordsOf(const KitTest_DrawInfo& info, int drawIndex)
         }
         if (word.ink.empty()) continue;
         // Digits stand on a clear cell: what lies around them is the screen; a caption's ground is
-        // its picture, known once the picture is drawn.
-        TakeBack(word, w.shadow, w.owner);
+        // its picture, known once the picture is drawn (the hook's second call takes it).
+        if (word.kind == WORD_DIGITS) TakeBack(word, w.shadow, w.owner);
         w.pending.push_back(std::move(word));
     }
 }
@@ -354,12 +370,7 @@ void Hook(const KitTest_DrawInfo& info, bool after)
         DrawRecord record;
         record.op = info.op;
         if (info.handle >= 0 && std::strcmp(info.op, "DrawFormatStringToHandle") != 0) {
-            std::string path;
-            int cell = -1;
-            if (KitTest_PictureSource(info.handle, path, cell))
-                record.picture = coretest::ToUtf8(path.c_str()) + (cell >= 0 ? "#" + std::to_string(cell) : "");
-            else
-                record.picture = "(screen copy)";
+            record.picture = NameOf(info.handle);
             record.x = FloorInt(info.corners[0][0]);
             record.y = FloorInt(info.corners[0][1]);
         } else {
@@ -495,6 +506,7 @@ void StartWatching(const WordsIndex* index)
     w.inFrame = false;
     w.index = index;
     w.pictures.clear();
+    w.names.clear();
     w.pending.clear();
     KitTest_SetDrawHook(Hook);
 }
@@ -506,6 +518,7 @@ void StopWatching()
     w.on = false;
     w.inFrame = false;
     w.pictures.clear();
+    w.names.clear();
     w.frame = Frame();
     w.shadow = std::vector<uint32_t>();
     w.owner = std::vector<int>();
