@@ -107,20 +107,18 @@ struct StoryRun {
 // Findings of the whole-story run that the screens' own drawing makes and no placeholder can
 // mend.
 constexpr legibility::Explained kStoryExplained[] = {
-    {"story", "", legibility::CROSSED, "名#", "img1/System/CharaBase3.png",
-     "a member's name is right-aligned to its panel's edge by the plain font's width and drawn in the outlined font, which is wider: its last glyph reaches the edge"},
-    {"story", "", legibility::CROSSED, "/#", "img1/System/CharaBase3.png",
-     "a member's maximum HP of six or seven digits runs past its panel's edge"},
-    {"story", "", legibility::COVERED, "/#", "img1/System/CharaBase1.png",
+    {"story", "story/labyrinth/floor 21", legibility::CROSSED, "/#", "img1/System/CharaBase3.png",
+     "a member's maximum HP of seven digits runs past its panel's edge"},
+    {"story", "story/labyrinth/floor 21", legibility::COVERED, "/#", "img1/System/CharaBase1.png",
      "a member's maximum HP of seven digits runs past its panel's edge, under the next panel"},
-    {"story", "", legibility::CROSSED, "#", "img1/Party/TPBar.png", "the member panel writes the TP figure across its own thin TP gauge"},
-    {"story", "", legibility::FAINT, "#", "img1/Party/TPBar.png", "the member panel writes the TP figure across its own thin TP gauge"},
-    {"story", "story/", legibility::CROSSED, "#", "img1/Event/EventSymbol",
-     "the floor's number stands over the floor view, whose event symbols pass under it"},
-    {"story", "story/", legibility::CROSSED, "#", "Dungeon/",
-     "the floor's number stands over the floor view, whose pictures pass under it"},
-    {"story", "story/town/place 2", legibility::FAINT, "#", "img1/Menu/Skill_LevelUp2.png",
-     "the training house flashes the row of a raise just bought: for a moment its figures stand in the light"},
+    {"story", "story/labyrinth/floor 47", legibility::CROSSED, "/#", "img1/System/CharaBase3.png",
+     "a member's maximum HP of seven digits runs past its panel's edge"},
+    {"story", "story/labyrinth/floor 47", legibility::COVERED, "/#", "img1/System/CharaBase1.png",
+     "a member's maximum HP of seven digits runs past its panel's edge, under the next panel"},
+    {"story", "story/labyrinth/floor 48", legibility::CROSSED, "/#", "img1/System/CharaBase3.png",
+     "a member's maximum HP of seven digits runs past its panel's edge"},
+    {"story", "story/labyrinth/floor 48", legibility::COVERED, "/#", "img1/System/CharaBase1.png",
+     "a member's maximum HP of seven digits runs past its panel's edge, under the next panel"},
 };
 
 TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)

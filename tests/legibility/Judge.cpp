@@ -57,12 +57,16 @@ std::string DigitsAsHash(const std::string& s)
     return out;
 }
 
-std::string NameOfDraw(const Frame& frame, int draw, const std::unordered_map<int, const DrawnWord*>& wordOfDraw)
+// The words each draw made (a picture carries several).
+using WordsOfDraw = std::unordered_map<int, std::vector<const DrawnWord*>>;
+
+std::string NameOfDraw(const Frame& frame, int draw, const WordsOfDraw& wordOfDraw)
 {
     if (draw < 0 || draw >= int(frame.draws.size())) return "(unknown)";
     const DrawRecord& d = frame.draws[size_t(draw)];
     auto w = wordOfDraw.find(draw);
-    if (d.op == "DrawFormatStringToHandle") return w != wordOfDraw.end() ? "text \"" + w->second->text + "\"" : "text";
+    if (d.op == "DrawFormatStringToHandle")
+        return w != wordOfDraw.end() && !w->second.empty() ? "text \"" + w->second[0]->text + "\"" : "text";
     if (d.op == "DrawBox") return "box";
     if (d.op == "DrawLine") return "line";
     if (d.op == "ClsDrawScreen") return "clear";
@@ -76,7 +80,7 @@ std::string WithoutCell(const std::string& name)
 }
 
 // The draws that made the given pixels, most pixels first, at most two.
-void Involved(const Frame& frame, const std::vector<int>& draws, const std::unordered_map<int, const DrawnWord*>& wordOfDraw,
+void Involved(const Frame& frame, const std::vector<int>& draws, const WordsOfDraw& wordOfDraw,
               std::string& names, std::string& key)
 {
     std::map<int, int> count;
@@ -96,7 +100,8 @@ void Involved(const Frame& frame, const std::vector<int>& draws, const std::unor
 // Is the word dimmed on purpose: drawn darker or fainter than it is, or greyed?
 bool Dimmed(const DrawnWord& w)
 {
-    if (std::min({w.brightR, w.brightG, w.brightB}) < 230) return true;
+    // A tint picks a figure out to be read; only a draw darker in every channel dims it.
+    if (std::max({w.brightR, w.brightG, w.brightB}) < 230) return true;
     if (w.blendMode == DX_BLENDMODE_ALPHA && w.blendStrength < 230) return true;
     const int r = (w.colour >> 16) & 0xFF, g = (w.colour >> 8) & 0xFF, b = w.colour & 0xFF;
     return w.kind == WORD_TEXT && std::max({r, g, b}) <= 170 && std::max({r, g, b}) - std::min({r, g, b}) <= 24;
@@ -164,79 +169,302 @@ double InkContrast(const DrawnWord& w, const Ground& g)
     return std::max(Median(body), outlineContrast);
 }
 
-// A line through the body's rows (or columns): the longest run of pixels of the ground that
-// differ sharply, the same way, from the pixels just beyond the line on both sides.
-struct Line {
-    int length = 0;
-    int at = 0;
-    int thickness = 0;
-    bool across = true;  // a row (else a column)
+// Is the screen pixel `index` one of the word's inked pixels? (Its ink is kept in index order.)
+bool InInk(const DrawnWord& w, int index)
+{
+    auto at = std::lower_bound(w.ink.begin(), w.ink.end(), index,
+                               [](const InkPixel& p, int i) { return p.index < i; });
+    return at != w.ink.end() && at->index == index;
+}
+
+bool SameWordAt(const DrawnWord& a, const DrawnWord& b)
+{
+    return a.text == b.text && a.x0 == b.x0 && a.y0 == b.y0;
+}
+
+// A thin edge through a word, of any shape, under the word or drawn over it: judged on what the
+// player sees around and over the glyphs, with the ground under them where the word's own ink
+// shows (an edge passing behind a glyph runs on), the strokes of other words left out (a glyph is
+// no edge). A pixel is on an edge when a run across it, thin (up to 3 pixels, or two fifths of
+// the glyphs' height) and even in itself, differs by kLineContrast the same way from the pixels
+// on both sides of the run, along the rows or the columns. A glyph pixel lying on or beside an
+// edge, standing under kTakenContrast against it, is taken by the edge: it joins it. The edges
+// are followed as 8-connected pieces inside the body's box, across gaps of a few pixels where a
+// stroke hides them; one crosses the word when it runs across half its width or height.
+struct Crossing {
+    int extent = 0;  // columns (across) or rows it runs over
+    int span = 0;    // the body's width or height
+    bool across = true;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // its box
+    int taken = 0;                       // glyph pixels it took
     std::vector<int> draws;
 };
 
-Line LongestLine(const DrawnWord& w, const std::vector<double>& backLum, const BodyBox& b, bool across)
-{
-    Line best;
-    best.across = across;
-    auto known = [&w](int x, int y) {
-        const int cx = x - w.bx0, cy = y - w.by0;
-        return cx >= 0 && cy >= 0 && cx < w.bw && cy < w.bh && w.backKnown[size_t(cy) * w.bw + cx];
-    };
-    auto lum = [&w, &backLum](int x, int y) { return backLum[size_t(y - w.by0) * w.bw + (x - w.bx0)]; };
-    // Rows (or columns) of the line; along: the other axis.
-    const int lo = across ? b.y0 : b.x0, hi = across ? b.y1 : b.x1;
-    const int alo = across ? b.x0 : b.y0, ahi = across ? b.x1 : b.y1;
-    for (int r = lo; r < hi; ++r) {
-        for (int t = 1; t <= 3 && r + t <= hi; ++t) {
-            int run = 0, bestRun = 0;
-            std::vector<int> draws, bestDraws;
-            for (int a = alo; a < ahi; ++a) {
-                auto at = [&](int k) { return across ? std::pair<int, int>{a, k} : std::pair<int, int>{k, a}; };
-                const auto [bx, by] = at(r - 1);
-                const auto [ax, ay] = at(r + t);
-                bool line = known(bx, by) && known(ax, ay);
-                double sum = 0, lmin = 1, lmax = 0;
-                for (int k = r; k < r + t && line; ++k) {
-                    const auto [x, y] = at(k);
-                    if (!known(x, y)) {
-                        line = false;
-                        break;
-                    }
-                    const double l = lum(x, y);
-                    sum += l;
-                    lmin = std::min(lmin, l);
-                    lmax = std::max(lmax, l);
-                }
-                if (line) {
-                    const double mid = sum / t, above = lum(bx, by), below = lum(ax, ay);
-                    const bool even = Contrast(lmax, lmin) < 1.25;
-                    const bool lighter = mid > above && mid > below, darker = mid < above && mid < below;
-                    line = even && (lighter || darker) && Contrast(mid, above) >= kLineContrast &&
-                           Contrast(mid, below) >= kLineContrast;
-                }
-                if (line) {
-                    run += 1;
-                    const auto [x, y] = at(r);
-                    draws.push_back(w.backBy[size_t(y - w.by0) * w.bw + (x - w.bx0)]);
-                    if (run > bestRun) {
-                        bestRun = run;
-                        bestDraws = draws;
-                    }
-                } else {
-                    run = 0;
-                    draws.clear();
+class EdgeFinder {
+public:
+    static constexpr int kBehindStroke = 5;
+    EdgeFinder(const Frame& frame, const DrawnWord& w, const BodyBox& b,
+               const WordsOfDraw& wordOfDraw)
+        : frame_(frame), w_(w), b_(b), wordOfDraw_(wordOfDraw)
+    {
+        // The body's box and four pixels around it (the sides of its runs), on the screen
+        // and inside the crop of the word's ground.
+        x0_ = std::max({b.x0 - 4, 0, w.bx0}), y0_ = std::max({b.y0 - 4, 0, w.by0});
+        x1_ = std::min({b.x1 + 4, kScreenW, w.bx0 + w.bw}), y1_ = std::min({b.y1 + 4, kScreenH, w.by0 + w.bh});
+        rw_ = std::max(0, x1_ - x0_), rh_ = std::max(0, y1_ - y0_);
+        const size_t n = size_t(rw_) * rh_;
+        lum_.assign(n, 0);
+        known_.assign(n, 0);
+        by_.assign(n, -1);
+        glyphLum_.assign(n, -1);
+        std::vector<int> ownInk(n, -1);
+        for (size_t k = 0; k < w.ink.size(); ++k) {
+            const int x = w.ink[k].index % kScreenW - x0_, y = w.ink[k].index / kScreenW - y0_;
+            if (x >= 0 && y >= 0 && x < rw_ && y < rh_) ownInk[size_t(y) * rw_ + x] = int(k);
+        }
+
+        // A caption written on a clear picture stands on the screen, as a text does: under its
+        // glyphs lies what was there before the picture. On a plate of its own picture, what lies
+        // under them is not known.
+        bool clearCaption = false;
+        if (w.kind == WORD_CAPTION) {
+            int own = 0, around = 0;
+            for (int y = b.y0; y < b.y1; ++y) {
+                for (int x = b.x0; x < b.x1; ++x) {
+                    const size_t local = size_t(y - y0_) * rw_ + (x - x0_);
+                    const size_t back = size_t(y - w.by0) * w.bw + (x - w.bx0);
+                    if (ownInk[local] >= 0 || !w.backKnown[back]) continue;
+                    around += 1;
+                    own += Own(w.backBy[back]) ? 1 : 0;
                 }
             }
-            if (bestRun > best.length) {
-                best.length = bestRun;
-                best.at = r;
-                best.thickness = t;
-                best.draws = bestDraws;
+            clearCaption = own * 2 < around;
+        }
+        for (int y = 0; y < rh_; ++y) {
+            for (int x = 0; x < rw_; ++x) {
+                const size_t at = size_t(y) * rw_ + x;
+                const int index = (y0_ + y) * kScreenW + x0_ + x;
+                const int k = ownInk[at];
+                const int finalBy = frame.owner.empty() ? -1 : frame.owner[size_t(index)];
+                uint32_t rgb = frame.screen[size_t(index)];
+                int by = finalBy;
+                bool known = true;
+                // A veil or a light laid over the glyphs leaves them the word's own: its strokes seen
+                // through a gauge or lit by a glow are no edge.
+                const bool glyphAsDrawn =
+                    k >= 0 && (ChannelDistance(rgb, w.ink[size_t(k)].drawn) < kChangedBy || Blended(finalBy));
+                if (Own(finalBy) || glyphAsDrawn) {
+                    if (k >= 0 && w.ink[size_t(k)].body >= 128) glyphLum_[at] = Luminance(rgb);
+                    if (w.kind != WORD_CAPTION) {
+                        // The word's own draw shows here: the edge is judged on what lies behind it.
+                        const size_t back = size_t(y0_ + y - w.by0) * w.bw + (x0_ + x - w.bx0);
+                        known = w.backKnown[back] != 0;
+                        rgb = w.back[back];
+                        by = w.backBy[back];
+                    } else if (clearCaption && k >= 0) {
+                        rgb = w.ink[size_t(k)].under;
+                        by = w.ink[size_t(k)].underBy;
+                    } else {
+                        // A caption's picture is its ground, but for the soft rim of its glyphs,
+                        // which is no edge.
+                        known = !NearInk(ownInk, x, y);
+                    }
+                }
+                // Light or a veil laid over the word keeps the soft rim of its glyphs, and of any
+                // shadow drawn under them, which is no edge.
+                if (known && by == finalBy && Blended(by) && NearInk(ownInk, x, y)) known = false;
+                // A figure's digits carry a soft rim past the glyphs the sheet tells of, and are drawn
+                // again over earlier copies of themselves: right beside them nothing is judged.
+                if (known && w.kind == WORD_DIGITS && k < 0 && NearInk(ownInk, x, y)) known = false;
+                // A number's digits are drawn one by one: what lay under a later digit may be an
+                // earlier one, which is the word, not its ground.
+                if (known && by >= 0 && Own(by)) known = false;
+                if (known && by >= 0) {
+                    auto others = wordOfDraw.find(by);
+                    if (others != wordOfDraw.end()) {
+                        for (const DrawnWord* other : others->second) {
+                            if (!SameWordAt(*other, w) && InInk(*other, index)) known = false;
+                        }
+                    }
+                }
+                known_[at] = known;
+                lum_[at] = Luminance(rgb);
+                by_[at] = by;
             }
         }
     }
-    return best;
-}
+
+    // The edge that runs furthest across (or down) the word.
+    Crossing Widest() const
+    {
+        const int bw = b_.x1 - b_.x0, bh = b_.y1 - b_.y0;
+        // Thin is up to 3 pixels, or two fifths of the glyphs' height: an outline drawn scaled up
+        // runs through large words as a line does through small ones.
+        const int thickest = std::max(3, bh * 2 / 5);
+        std::vector<uint8_t> onEdge(size_t(rw_) * rh_, 0);
+        for (int x = 0; x < rw_; ++x) MarkRuns(true, x, thickest, onEdge);
+        for (int y = 0; y < rh_; ++y) MarkRuns(false, y, thickest, onEdge);
+        std::vector<uint8_t> edge(size_t(bw) * bh, 0);  // 1 edge, 2 taken glyph pixel
+        for (int y = 0; y < bh; ++y) {
+            for (int x = 0; x < bw; ++x) edge[size_t(y) * bw + x] = onEdge[Local(b_.x0 + x, b_.y0 + y)];
+        }
+        for (int y = 0; y < bh; ++y) {
+            for (int x = 0; x < bw; ++x) {
+                const double g = glyphLum_[Local(b_.x0 + x, b_.y0 + y)];
+                if (g < 0 || edge[size_t(y) * bw + x]) continue;
+                for (int dy = -1; dy <= 1 && !edge[size_t(y) * bw + x]; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= bw || ny >= bh || edge[size_t(ny) * bw + nx] != 1) continue;
+                        if (Contrast(g, lum_[Local(b_.x0 + nx, b_.y0 + ny)]) < kTakenContrast) {
+                            edge[size_t(y) * bw + x] = 2;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        Crossing best;
+        std::vector<uint8_t> seen(edge.size(), 0);
+        std::vector<int> stack;
+        for (size_t start = 0; start < edge.size(); ++start) {
+            if (!edge[start] || seen[start]) continue;
+            Crossing c;
+            c.x0 = c.y0 = 1 << 30;
+            c.x1 = c.y1 = -(1 << 30);
+            int edgePixels = 0;
+            stack.assign(1, int(start));
+            seen[start] = 1;
+            while (!stack.empty()) {
+                const int at = stack.back();
+                stack.pop_back();
+                const int x = at % bw, y = at / bw;
+                c.x0 = std::min(c.x0, x), c.y0 = std::min(c.y0, y);
+                c.x1 = std::max(c.x1, x + 1), c.y1 = std::max(c.y1, y + 1);
+                if (edge[size_t(at)] == 1) {
+                    edgePixels += 1;
+                    c.draws.push_back(by_[Local(b_.x0 + x, b_.y0 + y)]);
+                } else {
+                    c.taken += 1;
+                }
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= bw || ny >= bh) continue;
+                        const size_t next = size_t(ny) * bw + nx;
+                        if (!edge[next] || seen[next]) continue;
+                        seen[next] = 1;
+                        stack.push_back(int(next));
+                    }
+                }
+                // An edge passing behind a glyph's stroke and its rim runs on beyond it: a gap of up
+                // to kBehindStroke pixels along a row or a column does not break it.
+                for (const auto& [dx, dy] : {std::pair<int, int>{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    for (int k = 1; k <= kBehindStroke + 1; ++k) {
+                        const int nx = x + dx * k, ny = y + dy * k;
+                        if (nx < 0 || ny < 0 || nx >= bw || ny >= bh) break;
+                        const size_t next = size_t(ny) * bw + nx;
+                        if (edge[next]) {
+                            if (k > 1 && !seen[next]) {
+                                seen[next] = 1;
+                                stack.push_back(int(next));
+                            }
+                            break;
+                        }
+
+                    }
+                }
+            }
+            if (edgePixels == 0) continue;
+            // Measured against the half of the body it must cross, along the way it runs furthest.
+            const double acrossShare = double(c.x1 - c.x0) / bw, downShare = double(c.y1 - c.y0) / bh;
+            c.across = acrossShare >= downShare;
+            c.extent = c.across ? c.x1 - c.x0 : c.y1 - c.y0;
+            c.span = c.across ? bw : bh;
+            const auto share = [](const Crossing& k) { return k.span ? double(k.extent) / k.span : 0; };
+            if (best.span == 0 || share(c) > share(best)) best = std::move(c);
+        }
+        best.x0 += b_.x0, best.x1 += b_.x0, best.y0 += b_.y0, best.y1 += b_.y0;
+        return best;
+    }
+
+private:
+    bool Own(int draw) const
+    {
+        if (draw >= w_.firstDraw && draw <= w_.lastDraw) return true;
+        // The same word drawn again over itself (a glow, a second pass) is the word too.
+        auto others = wordOfDraw_.find(draw);
+        if (others == wordOfDraw_.end()) return false;
+        for (const DrawnWord* other : others->second) {
+            if (SameWordAt(*other, w_)) return true;
+        }
+        return false;
+    }
+    // A draw laid over the word with a blend: a light, a veil, a gauge seen through.
+    bool Blended(int draw) const
+    {
+        return draw > w_.lastDraw && draw < int(frame_.draws.size()) &&
+               frame_.draws[size_t(draw)].blendMode != DX_BLENDMODE_NOBLEND;
+    }
+    size_t Local(int x, int y) const { return size_t(y - y0_) * rw_ + (x - x0_); }
+    bool NearInk(const std::vector<int>& ownInk, int x, int y) const
+    {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx >= 0 && ny >= 0 && nx < rw_ && ny < rh_ && ownInk[size_t(ny) * rw_ + nx] >= 0) return true;
+            }
+        }
+        return false;
+    }
+
+    // Marks the runs of one line of the region (a column when `down`, else a row) that stand
+    // apart from both their sides: even in themselves, at most `thickest` pixels, and lighter or
+    // darker than the pixels beyond both ends by kLineContrast. A soft rim pixel between a run
+    // and its side is stepped over.
+    void MarkRuns(bool down, int line, int thickest, std::vector<uint8_t>& onEdge) const
+    {
+        const int n = down ? rh_ : rw_;
+        auto at = [&](int k) { return down ? Local(x0_ + line, y0_ + k) : Local(x0_ + k, y0_ + line); };
+        auto known = [&](int k) { return k >= 0 && k < n && known_[at(k)]; };
+        // The side of a run beyond `k` (then `k2`), or -1 when it is not known.
+        auto side = [&](int k, int k2, double mid) {
+            if (!known(k)) return -1.0;
+            const double l = lum_[at(k)];
+            if (Contrast(mid, l) >= kLineContrast || !known(k2)) return l;
+            const double l2 = lum_[at(k2)];
+            const bool between = (l - mid) * (l2 - l) > 0;
+            return between && Contrast(mid, l2) >= kLineContrast ? l2 : l;
+        };
+        for (int s = 0; s < n; ++s) {
+            double sum = 0, lmin = 1, lmax = 0;
+            for (int e = s; e < n && e - s < thickest && known(e); ++e) {
+                const double l = lum_[at(e)];
+                sum += l;
+                lmin = std::min(lmin, l);
+                lmax = std::max(lmax, l);
+                if (Contrast(lmax, lmin) >= 1.25) break;
+                const double mid = sum / (e - s + 1);
+                const double before = side(s - 1, s - 2, mid), after = side(e + 1, e + 2, mid);
+                if (before < 0 || after < 0) continue;
+                const bool lighter = mid > before && mid > after, darker = mid < before && mid < after;
+                if ((lighter || darker) && Contrast(mid, before) >= kLineContrast && Contrast(mid, after) >= kLineContrast) {
+                    for (int k = s; k <= e; ++k) onEdge[at(k)] = 1;
+                }
+            }
+        }
+    }
+
+    const Frame& frame_;
+    const DrawnWord& w_;
+    const BodyBox& b_;
+    const WordsOfDraw& wordOfDraw_;
+    int x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0, rw_ = 0, rh_ = 0;
+    std::vector<double> lum_;
+    std::vector<uint8_t> known_;
+    std::vector<int> by_;
+    std::vector<double> glyphLum_;  // the word's own glyph showing there (-1: none)
+};
 
 // The same word is drawn again at the same place later in the frame (a chosen panel drawn over
 // the list, and its words with it): only the last is read.
@@ -385,9 +613,9 @@ bool Settled(const Frame& before, const Frame& now, std::vector<bool>& steady)
 int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::string& screen,
                std::vector<Finding>& findings)
 {
-    std::unordered_map<int, const DrawnWord*> wordOfDraw;
+    WordsOfDraw wordOfDraw;
     for (const DrawnWord& w : frame.words) {
-        for (int d = w.firstDraw; d <= w.lastDraw; ++d) wordOfDraw.emplace(d, &w);
+        for (int d = w.firstDraw; d <= w.lastDraw; ++d) wordOfDraw[d].push_back(&w);
     }
     std::vector<int> veils;
     for (size_t d = 1; d < frame.draws.size(); ++d) {
@@ -434,9 +662,10 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
             const int by = w.finalBy[k];
             if (by >= w.firstDraw && by <= w.lastDraw) continue;
             // The same word drawn again over itself (a glow, a second pass) hides nothing.
-            auto other = wordOfDraw.find(by);
-            if (other != wordOfDraw.end() && other->second->text == w.text && other->second->x0 == w.x0 &&
-                other->second->y0 == w.y0)
+            auto others = wordOfDraw.find(by);
+            if (others != wordOfDraw.end() &&
+                std::any_of(others->second.begin(), others->second.end(),
+                            [&w](const DrawnWord* other) { return SameWordAt(*other, w); }))
                 continue;
             if (ChannelDistance(w.final[k], p.drawn) >= kChangedBy) coverers.push_back(by);
         }
@@ -465,19 +694,14 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
             add(FAINT, contrast, under, detail);
         }
 
-        // Crossed: a line of the ground runs through the body's rows or columns, half its length.
-        std::vector<double> backLum(w.back.size());
-        for (size_t k = 0; k < w.back.size(); ++k) backLum[k] = Luminance(w.back[k]);
-        for (bool across : {true, false}) {
-            const Line line = LongestLine(w, backLum, body, across);
-            const int span = across ? body.x1 - body.x0 : body.y1 - body.y0;
-            if (line.length >= std::max(4, (span + 1) / 2)) {
-                char detail[96];
-                std::snprintf(detail, sizeof detail, "%s %d, %d px thick, %d of %d px long", across ? "row" : "column",
-                              line.at, line.thickness, line.length, span);
-                add(CROSSED, line.length, line.draws, detail);
-                break;
-            }
+        // Crossed: a thin edge, under the word or over it, runs across half its width or height.
+        const Crossing crossing = EdgeFinder(frame, w, body, wordOfDraw).Widest();
+        if (crossing.span > 0 && crossing.extent >= std::max(4, (crossing.span + 1) / 2)) {
+            char detail[128];
+            std::snprintf(detail, sizeof detail, "an edge %d of %d px %s, in %d,%d..%d,%d%s", crossing.extent,
+                          crossing.span, crossing.across ? "across" : "down", crossing.x0, crossing.y0, crossing.x1,
+                          crossing.y1, crossing.taken > 0 ? ", taking glyph pixels" : "");
+            add(CROSSED, crossing.extent, crossing.draws, detail);
         }
     }
     return judged;

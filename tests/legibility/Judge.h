@@ -1,4 +1,4 @@
-// Judges every word of a watched frame as a player reads it: crossed by a line drawn before it,
+// Judges every word of a watched frame as a player reads it: crossed by a thin edge under or over it,
 // faint against what lies under it, covered by what is drawn after it, or cut by the window's
 // edge; and gathers the findings of a run, one row per cause, with a crop of each.
 #pragma once
@@ -17,7 +17,8 @@ const char* KindName(FindingKind kind);
 // The thresholds. Contrast is the ratio of relative luminances (L1 + 0.05) / (L2 + 0.05).
 constexpr double kReadableContrast = 3.0;  // large text
 constexpr double kDimmedContrast = 2.0;    // words a screen dims on purpose
-constexpr double kLineContrast = 1.6;      // a line against the rows above and below it
+constexpr double kLineContrast = 1.6;      // a line against the pixels on both sides of it
+constexpr double kTakenContrast = 1.5;     // a glyph's pixel this close to an edge is taken by it
 constexpr double kCoveredShare = 0.10;     // of the body's pixels changed by a later draw
 constexpr int kCoveredGlyph = 40;          // or as many as a glyph of the small font holds
 constexpr int kChangedBy = 48;             // a channel moved this far: the pixel was changed

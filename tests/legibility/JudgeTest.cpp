@@ -62,53 +62,93 @@ protected:
     int judged = 0;
 };
 
-// A light line through the word's rows crosses it; the same line clear above it does not, nor
-// one too short to run half the word.
-TEST_F(LegibilityJudge, ALineThroughTheRowsCrossesTheWord)
+// A thin line through the word's rows crosses it, whether the word is written over it or it is
+// drawn over the word, and whatever its shape: straight, slanting or bent, as a picture's outline
+// runs, and as thick as two fifths of the glyphs' height. The same line clear above the ink does
+// not, nor a stub shorter than half the word, nor a band as thick as a plate.
+TEST_F(LegibilityJudge, ALineThroughTheWordCrossesIt)
 {
-    struct Case {
-        int lineY, x0, x1;
-        const char* kinds;
+    struct Point {
+        int x, y;
     };
+    struct Case {
+        const char* what;
+        std::vector<Point> line;  // the line's points, joined in turn
+        bool over;                // drawn after the word
+        const char* kinds;
+        int band = 0;  // instead of the line: a band this many rows thick from row 104
+    };
+    // The text is written from (100, 100): its body spans columns 101 to 147 and a dozen rows from 102.
     const Case cases[] = {
-        {108, 90, 200, "crossed"},  // through the glyphs (text from y 100, about 18 rows)
-        {94, 90, 200, ""},          // above the ink
-        {108, 100, 118, ""},        // a stub, less than half the word long
+        {"straight, under", {{90, 108}, {200, 108}}, false, "crossed"},
+        {"straight, over", {{90, 108}, {200, 108}}, true, "crossed"},
+        {"above the ink, under", {{90, 94}, {200, 94}}, false, ""},
+        {"above the ink, over", {{90, 94}, {200, 94}}, true, ""},
+        {"a stub, under", {{100, 108}, {118, 108}}, false, ""},
+        {"a stub, over", {{100, 108}, {118, 108}}, true, ""},
+        {"slanting, under", {{90, 103}, {170, 114}}, false, "crossed"},
+        {"bent, under", {{90, 104}, {112, 111}, {130, 113}, {148, 111}, {170, 104}}, false, "crossed"},
+        {"bent, over", {{90, 104}, {112, 111}, {130, 113}, {148, 111}, {170, 104}}, true, "crossed"},
+        {"an outline down the last glyph, under", {{146, 96}, {142, 106}, {145, 122}}, false, "crossed"},
+        // Thin is up to two fifths of the body's height: 4 rows here.
+        {"a band 4 rows thick, under", {}, false, "crossed", 4},
+        {"a band 5 rows thick, under", {}, false, "", 5},
     };
     for (const Case& c : cases) {
+        const auto line = [&] {
+            if (c.band > 0) DrawBox(90, 104, 200, 104 + c.band, GetColor(90, 90, 90), 1);
+            for (size_t i = 1; i < c.line.size(); ++i)
+                DrawLine(c.line[i - 1].x, c.line[i - 1].y, c.line[i].x, c.line[i].y, GetColor(200, 200, 200));
+        };
         const auto found = Judge([&] {
-            DrawLine(c.x0, c.lineY, c.x1, c.lineY, GetColor(200, 200, 200));
+            if (!c.over) line();
             Text(100, 100, GetColor(255, 255, 255));
+            if (c.over) line();
         });
-        EXPECT_EQ(Kinds(found), c.kinds) << "line at " << c.lineY << " from " << c.x0 << " to " << c.x1;
-        EXPECT_EQ(judged, 1);
+        EXPECT_EQ(Kinds(found), c.kinds) << c.what << (found.empty() ? "" : ": " + found[0].detail);
+        EXPECT_EQ(judged, 1) << c.what;
     }
 }
 
 // Words on a dark ground: readable from 3:1, or from 2:1 where the screen dims them on purpose
-// (greyed, or drawn darker); the dark outline carries no word over a ground as dark as itself.
+// (greyed, drawn darker in every channel or at partial strength); a figure tinted in a colour is
+// picked out to be read, not dimmed. The dark outline carries no word over a ground as dark as
+// itself.
 TEST_F(LegibilityJudge, FaintBelowThreeToOneOrTwoToOneWhenDimmed)
 {
     struct Case {
-        int r, g, b;  // the text's colour
-        int bright;   // the draw's brightness
+        int r, g, b;            // the text's colour
+        int brightR, brightG, brightB;  // the draw's brightness
+        int alpha;              // the draw's strength
         const char* kinds;
     };
     // The ground is grey 40 (luminance 0.021). Green 110 reads at 2.3:1, green 140 at 3.4:1; greyed
     // words: grey 90 at 2.1:1, grey 60 at 1.3:1; at half brightness, 200 becomes 100 (2.5:1) and
-    // 150 becomes 75 (1.7:1).
+    // 150 becomes 75 (1.7:1); at half strength over the ground, 200 becomes 120 (3.4:1) and 120
+    // becomes 80 (1.8:1). White tinted blue, (0, 70, 255), reads at 2.3:1: a tint is not dimming.
     const Case cases[] = {
-        {0, 110, 0, 255, "faint"}, {0, 140, 0, 255, ""},     {90, 90, 90, 255, ""},
-        {60, 60, 60, 255, "faint"}, {200, 200, 200, 128, ""}, {150, 150, 150, 128, "faint"},
+        {0, 110, 0, 255, 255, 255, 255, "faint"},
+        {0, 140, 0, 255, 255, 255, 255, ""},
+        {90, 90, 90, 255, 255, 255, 255, ""},
+        {60, 60, 60, 255, 255, 255, 255, "faint"},
+        {200, 200, 200, 128, 128, 128, 255, ""},
+        {150, 150, 150, 128, 128, 128, 255, "faint"},
+        {255, 255, 255, 0, 70, 255, 255, "faint"},
+        {255, 255, 255, 100, 100, 100, 255, ""},
+        {200, 200, 200, 255, 255, 255, 128, ""},
+        {120, 120, 120, 255, 255, 255, 128, "faint"},
     };
     for (const Case& c : cases) {
         const auto found = Judge([&] {
             DrawBox(0, 0, 800, 600, GetColor(40, 40, 40), 1);
-            SetDrawBright(c.bright, c.bright, c.bright);
+            SetDrawBright(c.brightR, c.brightG, c.brightB);
+            if (c.alpha < 255) SetDrawBlendMode(DX_BLENDMODE_ALPHA, c.alpha);
             Text(100, 100, GetColor(c.r, c.g, c.b));
+            SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
             SetDrawBright(255, 255, 255);
         });
-        EXPECT_EQ(Kinds(found), c.kinds) << c.r << "," << c.g << "," << c.b << " at brightness " << c.bright;
+        EXPECT_EQ(Kinds(found), c.kinds) << c.r << "," << c.g << "," << c.b << " at brightness " << c.brightR << ","
+                                         << c.brightG << "," << c.brightB << ", strength " << c.alpha;
     }
 }
 

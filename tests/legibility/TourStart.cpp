@@ -19,6 +19,10 @@ void LateGame(CGameSystem& s)
         CRosterRecord& r = *roster.GetRecord(c);
         r.level = 20000 + 997 * c;
         r.battleCount = 4000 + 37 * c;
+        // A point of bonus a level, most of it spent on defence (which no panel shows): the
+        // allocation's rows hold five digits and the stock four.
+        r.extraRaises[2] = 17400;
+        r.raisePoints = r.level - 1 - r.extraRaises[2];
         r.RecomputeStats(1);
     }
     for (int slot = 0; slot < kFormationSlots; ++slot) roster.words[Word::PartyFormation + slot] = slot + 1;

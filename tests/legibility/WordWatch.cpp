@@ -438,6 +438,8 @@ void Merge(DrawnWord& a, const DrawnWord& b)
     a.text = b.x0 < a.x0 ? b.text + a.text : a.text + b.text;
     a.lastDraw = b.lastDraw;
     a.ink.insert(a.ink.end(), b.ink.begin(), b.ink.end());
+    // Kept in index order, as a word's ink is looked up by its pixels.
+    std::stable_sort(a.ink.begin(), a.ink.end(), [](const InkPixel& p, const InkPixel& q) { return p.index < q.index; });
     const int x0 = std::min(a.bx0, b.bx0), y0 = std::min(a.by0, b.by0);
     const int x1 = std::max(a.bx0 + a.bw, b.bx0 + b.bw), y1 = std::max(a.by0 + a.bh, b.by0 + b.bh);
     std::vector<uint32_t> back(size_t(x1 - x0) * (y1 - y0), 0);
@@ -536,6 +538,7 @@ bool TakeFrame(Frame& out)
     const uint32_t* px = KitTest_ScreenPixels();
     out.screen.resize(size_t(kScreenW) * kScreenH);
     for (size_t i = 0; i < out.screen.size(); ++i) out.screen[i] = px[i] & 0xFFFFFFu;
+    out.owner = w.owner;
     std::vector<DrawnWord> words;
     for (DrawnWord& word : w.frame.words) {
         if (!words.empty() && Continues(words.back(), word)) Merge(words.back(), word);

@@ -83,6 +83,7 @@ struct Frame {
     std::vector<DrawRecord> draws;
     std::vector<DrawnWord> words;
     std::vector<uint32_t> screen;  // the finished frame, 0xRRGGBB
+    std::vector<int> owner;        // the draw that last wrote each of its pixels
 };
 
 // Watches the frames drawn from the next clear of the screen on, until Stop. One watch at a

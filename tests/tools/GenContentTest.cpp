@@ -34,6 +34,8 @@ std::string SmallManifest()
     text +=
         "img1/T/Back.png 64 48 opaque\n"
         "img1/T/Ring.png 50 50 ring\n"
+        // A ring of light kept dim, for words laid over it
+        "img1/T/DimRing.png 50 50 ring colour=304050\n"
         "img1/T/Arrow.png 40 40 triangle\n"
         "img1/T/Pointer.png 128 128 triangle mark=40x48\n"
         "img1/T/Up.png 40 40 triangle points=up\n"
@@ -56,6 +58,10 @@ std::string SmallManifest()
         "img1/T/Corner.png 200 40 area=140,0,60,40 align=left words=ab at=144,4,50,16,0,0,1\n"
         "img1/T/Band.png 100 84 cells=1x2 area=0,0,100,30 fade=right icons=A|B\n"
         "img1/T/Bare.png 10 14 kind=caption outline=none words=Lv at=0,0,10,14,0,0,1\n"
+        // A frame and a plate whose right border is left out over rows 12..27, where a screen
+        // writes across their edge
+        "img1/T/OpenFrame.png 60 40 kind=frame gap=48,12,12,16\n"
+        "img1/T/OpenPlate.png 60 40 opaque gap=48,12,12,16\n"
         "bgm1/SE/Test.wav\n"
         "img1/T/Ring.png 50 50 ring\n"  // a second subsystem listing the same file
         "img1/T/Plate.png 120 40\n";    // and one that leaves the words to the other line
@@ -198,6 +204,8 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndTheStyleOfTheirKind)
         {"img1/T/Over.png", 200, 30, {{100, 10}, {199, 0}}, {}, {}},
         // Clear but for its corner, where the panel is drawn whole.
         {"img1/T/Corner.png", 200, 40, {{0, 20}, {139, 20}, {70, 0}}, {{140, 20}}, {{170, 20}, {190, 30}}},
+        // A frame open on its right over the gap's rows, whole above and below them and on its left.
+        {"img1/T/OpenFrame.png", 60, 40, {{30, 20}, {59, 12}, {59, 20}, {59, 27}}, {{59, 8}, {59, 32}, {0, 20}}, {}},
         // Each cell's band is its top 30 rows, gone at its right end.
         {"img1/T/Band.png", 100, 84, {{50, 31}, {50, 41}, {50, 73}, {99, 10}, {99, 52}}, {{0, 15}}, {{20, 15}, {20, 57}}},
     };
@@ -241,8 +249,37 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndTheStyleOfTheirKind)
         EXPECT_LT(2 * (KitTest_GetPixel(band, 85, y) >> 24), KitTest_GetPixel(band, 40, y) >> 24) << "no fade at y " << y;
     }
     DeleteGraph(band);
+    // The plate's fill runs to its right edge in the gap, where elsewhere its border is lighter.
+    const int plate = LoadGraph("img1/T/OpenPlate.png");
+    for (int y : {12, 20, 27}) {
+        EXPECT_EQ(KitTest_GetPixel(plate, 59, y), KitTest_GetPixel(plate, 40, y)) << "a border at y " << y;
+    }
+    for (int y : {6, 33}) {
+        EXPECT_GT((KitTest_GetPixel(plate, 59, y) >> 8) & 0xFF, ((KitTest_GetPixel(plate, 40, y) >> 8) & 0xFF) + 60)
+            << "no border at y " << y;
+    }
+    DeleteGraph(plate);
     const int ring = LoadGraph("img1/T/Ring.png");
     EXPECT_GT(KitTest_GetPixel(ring, 25, 5) >> 24, 4 * (KitTest_GetPixel(ring, 25, 25) >> 24)) << "no ring of light";
+    // A ring given its colour is the same ring of light, never brighter than that colour in any
+    // channel, where the plain ring's band is near white.
+    const int dim = LoadGraph("img1/T/DimRing.png");
+    EXPECT_GT(KitTest_GetPixel(dim, 25, 5) >> 24, 4 * (KitTest_GetPixel(dim, 25, 25) >> 24)) << "no dim ring of light";
+    uint32_t plainTop = 0, dimTop[3] = {0, 0, 0};
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 50; ++x) {
+            const uint32_t p = KitTest_GetPixel(ring, x, y), q = KitTest_GetPixel(dim, x, y);
+            if ((p >> 24) != 0) plainTop = std::max({plainTop, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF});
+            if ((q >> 24) == 0) continue;
+            for (int k = 0; k < 3; ++k) dimTop[k] = std::max(dimTop[k], (q >> (16 - 8 * k)) & 0xFF);
+        }
+    }
+    EXPECT_GE(plainTop, 0xE0u) << "the plain ring has no white core";
+    EXPECT_LE(dimTop[0], 0x30u);
+    EXPECT_LE(dimTop[1], 0x40u);
+    EXPECT_LE(dimTop[2], 0x50u);
+    EXPECT_GE(dimTop[2], 0x48u) << "the dim ring never reaches its colour";
+    DeleteGraph(dim);
     DeleteGraph(ring);
 
     // Words: a plate shows its words and no plate shows its file name; the words differ per plate.
@@ -392,6 +429,11 @@ TEST_F(GenContent, RefusesUnsafeOrBrokenManifests)
         {"img1/a.png 40 20 area=30,0,20,20", "an area reaching past its picture"},
         {"img1/a.png 40 40 cells=1x2 area=0,0,40,21", "an area reaching past its cell"},
         {"img1/a.png 40 20 area=0,0,10", "an area missing a number"},
+        {"img1/a.png 40 20 kind=frame gap=30,0,11,20", "a gap reaching past its picture"},
+        {"img1/a.png 40 40 cells=1x2 gap=0,0,40,21", "a gap reaching past its cell"},
+        {"img1/a.png 40 20 kind=frame gap=0,0,0,20", "a gap of no width"},
+        {"img1/a.png 40 20 kind=bar gap=0,0,10,10", "a gap on a bar, which has no border"},
+        {"img1/T/OpenFrame.png 60 40 kind=frame gap=48,10,12,16", "a path listed twice with another gap"},
         {"img1/a.png 40 20 align=right", "an unknown alignment"},
         {"img1/a.png 40 20 step=7", "a step on a picture without glyphs"},
         {"img1/a.png 40 20 cells=2x1 icons=a|b step=7", "a step on an icon sheet"},

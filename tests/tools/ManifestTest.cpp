@@ -136,6 +136,12 @@ TEST(Manifest, OptionalFieldsFollowTheSize)
     EXPECT_STREQ(KindName(base.pictureKind), "panel");
     const ManifestEntry frame = ParseOne("img1/T/Join.png 380 32 kind=frame words=a at=42,8,56,16,0,0,1");
     EXPECT_STREQ(KindName(frame.pictureKind), "frame");
+    // A frame whose right side is left open where a screen writes across it.
+    const ManifestEntry open = ParseOne("img1/T/Open.png 180 106 kind=frame gap=168,34,12,24");
+    EXPECT_EQ(open.gapX, 168);
+    EXPECT_EQ(open.gapY, 34);
+    EXPECT_EQ(open.gapW, 12);
+    EXPECT_EQ(open.gapH, 24);
 
     const ManifestEntry plain = ParseOne("img1/T/c.png 10 20 cells=2x1");
     EXPECT_FALSE(plain.kindGiven);
@@ -143,6 +149,7 @@ TEST(Manifest, OptionalFieldsFollowTheSize)
     EXPECT_TRUE(plain.at.empty());
     EXPECT_EQ(plain.markW, 0);
     EXPECT_EQ(plain.areaW, 0);
+    EXPECT_EQ(plain.gapW, 0);
     EXPECT_EQ(plain.step, 0);
     EXPECT_EQ(plain.glyphTop, -1);
     EXPECT_FALSE(plain.colourGiven);

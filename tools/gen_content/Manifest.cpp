@@ -137,6 +137,13 @@ bool ParseOption(const std::string& word, ManifestEntry& e, std::string& why)
             why = "bad area: " + word;
             return false;
         }
+    } else if (word.rfind("gap=", 0) == 0) {
+        std::vector<std::string> v = SplitAt(word.substr(4), ',');
+        if (v.size() != 4 || !ParseInt(v[0], e.gapX) || !ParseInt(v[1], e.gapY) || !ParseInt(v[2], e.gapW) ||
+            !ParseInt(v[3], e.gapH) || e.gapW < 1 || e.gapH < 1) {
+            why = "bad gap: " + word;
+            return false;
+        }
     } else if (word == "fade=right") {
         e.fadeRight = true;
     } else if (word == "align=left") {
@@ -357,9 +364,16 @@ bool ParseManifestText(const std::string& text, const std::string& fileName, std
             if (why.empty() && (e.areaX + e.areaW > e.width / e.cellsX || e.areaY + e.areaH > e.height / e.cellsY)) {
                 why = "the area must fit the picture (each cell of a sheet)";
             }
+            if (why.empty() && (e.gapX + e.gapW > e.width / e.cellsX || e.gapY + e.gapH > e.height / e.cellsY)) {
+                why = "the gap must fit the picture (each cell of a sheet)";
+            }
             if (!e.kindGiven) e.pictureKind = DefaultKind(e.path, e.shape);
-            if (why.empty() && e.colourGiven && e.pictureKind != PictureKind::Bar && e.pictureKind != PictureKind::Panel) {
-                why = "a colour is for a bar or a panel";
+            if (why.empty() && e.gapW > 0 && e.pictureKind != PictureKind::Panel && e.pictureKind != PictureKind::Frame) {
+                why = "a gap is for a panel or a frame";
+            }
+            if (why.empty() && e.colourGiven && e.pictureKind != PictureKind::Bar && e.pictureKind != PictureKind::Panel &&
+                e.pictureKind != PictureKind::Effect) {
+                why = "a colour is for a bar, a panel or a light";
             }
         } else if (EndsWith(e.path, ".wav") || EndsWith(e.path, ".ogg")) {
             e.kind = EndsWith(e.path, ".wav") ? ContentKind::Effect : ContentKind::Music;
@@ -421,7 +435,8 @@ bool ReadManifest(const std::string& dir, std::vector<ManifestEntry>& entries, s
             kept.cellsY != e.cellsY || kept.glyphs != e.glyphs || kept.iconTiles != e.iconTiles || kindsClash ||
             wordsClash || kept.markW != e.markW || kept.markH != e.markH || kept.markX != e.markX ||
             kept.markY != e.markY || kept.pointing != e.pointing || kept.areaX != e.areaX || kept.areaY != e.areaY ||
-            kept.areaW != e.areaW || kept.areaH != e.areaH || kept.fadeRight != e.fadeRight ||
+            kept.areaW != e.areaW || kept.areaH != e.areaH || kept.gapX != e.gapX || kept.gapY != e.gapY ||
+            kept.gapW != e.gapW || kept.gapH != e.gapH || kept.fadeRight != e.fadeRight ||
             kept.alignLeft != e.alignLeft || kept.outlined != e.outlined || kept.step != e.step ||
             kept.glyphTop != e.glyphTop || kept.colourGiven != e.colourGiven || kept.colour != e.colour) {
             error = e.where + ": " + e.path + " differs from its line at " + kept.where;

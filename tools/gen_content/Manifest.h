@@ -49,7 +49,8 @@ struct ManifestEntry {
     // draw higher than the line its digits must stay below. -1: centred in the cells.
     int glyphTop = -1;
     // colour=RRGGBB: the fill of a bar or a panel instead of one picked from its path, where the
-    // colour decides how the numbers written on it read.
+    // colour decides how the numbers written on it read; of a light (effect), the brightest it
+    // gets, without a white core, where it is laid over words.
     bool colourGiven = false;
     uint32_t colour = 0;
     PictureKind pictureKind = PictureKind::Panel;
@@ -73,6 +74,10 @@ struct ManifestEntry {
     // sheet), the rest stays clear; words not placed by at= are written inside it. Zero size when
     // the style fills the whole.
     int areaX = 0, areaY = 0, areaW = 0, areaH = 0;
+    // gap=X,Y,W,H: a panel's or a frame's border is left out inside this box of the picture (of
+    // each cell of a sheet), where a screen writes words across the picture's edge: a frame is
+    // clear there, a panel keeps its fill to its edge. Zero size when there is none.
+    int gapX = 0, gapY = 0, gapW = 0, gapH = 0;
     bool fadeRight = false;  // fade=right: the style fades out towards its right end
     bool alignLeft = false;  // align=left: words start at the left of their box, not centred
     bool outlined = true;    // outline=none: words without their dark outline (on a dark plate)

@@ -282,7 +282,8 @@ int Luma(uint32_t rgb)
 
 }  // namespace
 
-void PictureMaker::DrawPanel(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, bool opaque, const uint32_t* topFill)
+void PictureMaker::DrawPanel(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, bool opaque, const uint32_t* topFill,
+                             const Gap* gap)
 {
     // A light plate is one the screens write dark numbers on, low on it as often as not: it keeps
     // its colour down to its foot, and its rim is darker than it, so that tiles laid over each
@@ -301,7 +302,8 @@ void PictureMaker::DrawPanel(Canvas& c, int x0, int y0, int w, int h, uint32_t h
             const double d = RoundRectDistance(px + 0.5, py + 0.5, w, h, radius);
             const double cover = opaque ? 1.0 : Coverage(d);
             if (cover <= 0) continue;
-            const double edge = Clamp01(bw + 0.5 + d);  // 1 on the border band, 0 inside it
+            // 1 on the border band, 0 inside it and where the border is left out
+            const double edge = gap && gap->Holds(x0 + px, y0 + py) ? 0.0 : Clamp01(bw + 0.5 + d);
             const uint32_t rgb = Mix(fill, border, edge);
             const int a = int(std::lround((fillA + (255 - fillA) * edge) * cover));
             Over(c.px[size_t(y0 + py) * c.w + x0 + px], rgb, a);
@@ -332,8 +334,8 @@ void PictureMaker::DrawBar(Canvas& c, int x0, int y0, int w, int h, uint32_t fil
 }
 
 // A light rounded border two pixels wide along the edges and nothing inside: it marks a row
-// without covering what the screen writes on it.
-void PictureMaker::DrawFrame(Canvas& c, int x0, int y0, int w, int h, uint32_t hue)
+// without covering what the screen writes on it. Inside `gap` it is left out.
+void PictureMaker::DrawFrame(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, const Gap* gap)
 {
     const uint32_t line = Hsv(hue, 0.3, 1.0);
     const double radius = std::min(6.0, std::min(w, h) / 4.0);
@@ -341,7 +343,8 @@ void PictureMaker::DrawFrame(Canvas& c, int x0, int y0, int w, int h, uint32_t h
         for (int px = 0; px < w; ++px) {
             const double d = RoundRectDistance(px + 0.5, py + 0.5, w, h, radius);
             const double cover = Coverage(d) * Clamp01(2.5 + d);
-            if (cover > 0) Over(c.px[size_t(y0 + py) * c.w + x0 + px], line, int(std::lround(255 * cover)));
+            if (cover <= 0 || (gap && gap->Holds(x0 + px, y0 + py))) continue;
+            Over(c.px[size_t(y0 + py) * c.w + x0 + px], line, int(std::lround(255 * cover)));
         }
     }
 }
@@ -354,7 +357,8 @@ void PictureMaker::DrawOverlay(Canvas& c, int x0, int y0, int w, int h, uint32_t
     for (int px = 0; px < w; ++px) Over(c.px[size_t(y) * c.w + x0 + px], line, int(160 * (1.0 - 0.8 * px / w)));
 }
 
-void PictureMaker::DrawEffect(Canvas& c, int x0, int y0, int w, int h, uint32_t seed, Shape shape, bool dark)
+void PictureMaker::DrawEffect(Canvas& c, int x0, int y0, int w, int h, uint32_t seed, Shape shape, bool dark,
+                              const uint32_t* colour)
 {
     const uint32_t hue = seed % 360;
     const uint32_t tint = dark ? 0x000000u : Hsv(hue, 0.45, 1.0);
@@ -389,8 +393,10 @@ void PictureMaker::DrawEffect(Canvas& c, int x0, int y0, int w, int h, uint32_t 
             glow = Clamp01(glow);
             if (glow <= 0.004) continue;
             // White at the core, the hue further out; dimmed with the alpha, so an additive blend
-            // that ignores alpha still fades to nothing.
-            const uint32_t rgb = dark ? 0x000000u : Scale(Mix(tint, 0xFFFFFFu, glow * glow), 0.35 + 0.65 * glow);
+            // that ignores alpha still fades to nothing. A light given its colour rises only to it:
+            // laid over words, it must not wash them out.
+            const uint32_t peak = colour ? *colour : Mix(tint, 0xFFFFFFu, glow * glow);
+            const uint32_t rgb = dark ? 0x000000u : Scale(peak, 0.35 + 0.65 * glow);
             Over(c.px[size_t(y0 + py) * c.w + x0 + px], rgb, int(std::lround(glow * (dark ? 170 : 255))));
         }
     }
@@ -422,16 +428,21 @@ void PictureMaker::DrawFigure(Canvas& c, const ManifestEntry& e, int x0, int y0,
         }
         return d;
     };
-    const double rimW = std::max(1.0, s / 64.0);
+    // An enemy has a bright rim. A portrait's rim light fades in over a wide band and lifts the
+    // fill by a fifth at most (under 1.5:1): the screens write words over the large portraits, and
+    // a bright outline would run through them as a thin line. The bust reads by its fill against
+    // the dark around it.
+    const double rimW = enemy ? std::max(1.0, s / 64.0) : std::max(1.5, s / 24.0);
     for (int py = 0; py < h; ++py) {
         for (int px = 0; px < w; ++px) {
             const double d = shapeDistance(px + 0.5, py + 0.5);
             const double cover = Coverage(d);
             if (cover <= 0) continue;
-            const double edge = Clamp01(rimW + 0.5 + d);
             // A soft light from above: lighter at the top of the figure.
             const uint32_t shaded = Mix(body, Scale(body, 0.6), Clamp01(double(py) / h));
-            Over(c.px[size_t(y0 + py) * c.w + x0 + px], Mix(shaded, rim, edge), int(std::lround(235 * cover)));
+            const double edge = enemy ? Clamp01(rimW + 0.5 + d) : Clamp01(1.0 + d / rimW);
+            const uint32_t lit = enemy ? Mix(shaded, rim, edge) : Mix(0x000000u, shaded, 1.0 + 0.2 * edge * edge);
+            Over(c.px[size_t(y0 + py) * c.w + x0 + px], lit, int(std::lround(235 * cover)));
         }
     }
     if (enemy) {
@@ -557,16 +568,21 @@ void PictureMaker::DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, i
     const uint32_t seed = ContentHash(key);
     const uint32_t hue = seed % 360;
     const int largest = std::min(32, h * 3 / 5);
+    // The gap is placed like the area, from the corner of the picture (or of its cell).
+    Gap gapBox;
+    gapBox.x0 = x0 - e.areaX + e.gapX, gapBox.y0 = y0 - e.areaY + e.gapY;
+    gapBox.x1 = gapBox.x0 + e.gapW, gapBox.y1 = gapBox.y0 + e.gapH;
+    const Gap* gap = e.gapW > 0 ? &gapBox : nullptr;
     switch (e.pictureKind) {
         case PictureKind::Panel:
-            DrawPanel(c, x0, y0, w, h, hue, e.opaque, e.colourGiven ? &e.colour : nullptr);
+            DrawPanel(c, x0, y0, w, h, hue, e.opaque, e.colourGiven ? &e.colour : nullptr, gap);
             break;
         case PictureKind::Bar:
             if (e.colourGiven) DrawBar(c, x0, y0, w, h, e.colour, Scale(e.colour, 0.65));
             else DrawBar(c, x0, y0, w, h, Hsv(hue, 0.55, 0.85), Hsv(hue, 0.6, 0.55));
             break;
         case PictureKind::Frame:
-            DrawFrame(c, x0, y0, w, h, hue);
+            DrawFrame(c, x0, y0, w, h, hue, gap);
             break;
         case PictureKind::Overlay:
             DrawOverlay(c, x0, y0, w, h, hue);
@@ -580,7 +596,8 @@ void PictureMaker::DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, i
             }
             return;
         case PictureKind::Effect:
-            DrawEffect(c, x0, y0, w, h, seed, e.shape, e.path.find("Shadow") != std::string::npos);
+            DrawEffect(c, x0, y0, w, h, seed, e.shape, e.path.find("Shadow") != std::string::npos,
+                       e.colourGiven ? &e.colour : nullptr);
             if (!words.empty()) DrawWords(c, words, x0 + w / 10, y0 + h / 5, w - w / 5, h - 2 * (h / 5), 64, Hsv(hue, 0.15, 1.0));
             return;
         case PictureKind::Portrait:

@@ -51,6 +51,11 @@ private:
         std::vector<uint32_t> px;  // 0xAARRGGBB
         std::vector<Label> labels;
     };
+    // A box of the canvas where a panel's or a frame's border is left out ([x0, x1) x [y0, y1)).
+    struct Gap {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool Holds(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+    };
     struct TextMask {
         int w = 0;
         int h = 0;
@@ -71,14 +76,16 @@ private:
     void DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, int w, int h, const std::string& key,
                   const std::string& words);
     // topFill: the plate's colour at its top (it darkens downwards unless it is light, when its rim is
-    // dark); by default one of its hue.
+    // dark); by default one of its hue. Inside `gap` the fill runs to the edge without the border.
     void DrawPanel(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, bool opaque,
-                   const uint32_t* topFill = nullptr);
+                   const uint32_t* topFill = nullptr, const Gap* gap = nullptr);
     void FadeOutRight(Canvas& c, int x0, int y0, int w, int h);
     void DrawBar(Canvas& c, int x0, int y0, int w, int h, uint32_t fill, uint32_t shade);
-    void DrawFrame(Canvas& c, int x0, int y0, int w, int h, uint32_t hue);
+    void DrawFrame(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, const Gap* gap = nullptr);
     void DrawOverlay(Canvas& c, int x0, int y0, int w, int h, uint32_t hue);
-    void DrawEffect(Canvas& c, int x0, int y0, int w, int h, uint32_t seed, Shape shape, bool dark);
+    // `colour`, when given, is the brightest the light gets: no white core.
+    void DrawEffect(Canvas& c, int x0, int y0, int w, int h, uint32_t seed, Shape shape, bool dark,
+                    const uint32_t* colour = nullptr);
     void DrawFigure(Canvas& c, const ManifestEntry& e, int x0, int y0, int w, int h, uint32_t seed);
     void DrawBackdrop(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, Shape shape);
     void DrawTile(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, bool opaque);
