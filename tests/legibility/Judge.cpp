@@ -182,6 +182,16 @@ bool SameWordAt(const DrawnWord& a, const DrawnWord& b)
     return a.text == b.text && a.x0 == b.x0 && a.y0 == b.y0;
 }
 
+// Did the word make `draw`: one of its own, or the same word drawn again over itself (a glow, a
+// second pass)?
+bool DrawnByWord(const DrawnWord& w, int draw, const WordsOfDraw& wordOfDraw)
+{
+    if (draw >= w.firstDraw && draw <= w.lastDraw) return true;
+    auto others = wordOfDraw.find(draw);
+    return others != wordOfDraw.end() && std::any_of(others->second.begin(), others->second.end(),
+                                                     [&w](const DrawnWord* other) { return SameWordAt(*other, w); });
+}
+
 // A thin edge through a word, of any shape, under the word or drawn over it: judged on what the
 // player sees around and over the glyphs, with the ground under them where the word's own ink
 // shows (an edge passing behind a glyph runs on), the strokes of other words left out (a glyph is
@@ -389,17 +399,7 @@ public:
     }
 
 private:
-    bool Own(int draw) const
-    {
-        if (draw >= w_.firstDraw && draw <= w_.lastDraw) return true;
-        // The same word drawn again over itself (a glow, a second pass) is the word too.
-        auto others = wordOfDraw_.find(draw);
-        if (others == wordOfDraw_.end()) return false;
-        for (const DrawnWord* other : others->second) {
-            if (SameWordAt(*other, w_)) return true;
-        }
-        return false;
-    }
+    bool Own(int draw) const { return DrawnByWord(w_, draw, wordOfDraw_); }
     // A draw laid over the word with a blend: a light, a veil, a gauge seen through.
     bool Blended(int draw) const
     {
@@ -660,13 +660,8 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
             if (p.body < 128) continue;
             bodyPixels += 1;
             const int by = w.finalBy[k];
-            if (by >= w.firstDraw && by <= w.lastDraw) continue;
             // The same word drawn again over itself (a glow, a second pass) hides nothing.
-            auto others = wordOfDraw.find(by);
-            if (others != wordOfDraw.end() &&
-                std::any_of(others->second.begin(), others->second.end(),
-                            [&w](const DrawnWord* other) { return SameWordAt(*other, w); }))
-                continue;
+            if (DrawnByWord(w, by, wordOfDraw)) continue;
             if (ChannelDistance(w.final[k], p.drawn) >= kChangedBy) coverers.push_back(by);
         }
         const int covered = int(coverers.size());

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "ContentTestHelpers.h"
 #include "Kit.h"
 #include "KitTest.h"
+#include "tests/legibility/Judge.h"
 #include "tests/party/PartyTestSupport.h"
 
 using content_test::InFolder;
@@ -19,21 +19,6 @@ namespace {
 uint32_t Alpha(uint32_t p)
 {
     return p >> 24;
-}
-
-// Linear light of a colour, 0..1, and the contrast of two lights as the eye sees it.
-double Light(uint32_t p)
-{
-    auto channel = [](uint32_t c) {
-        const double v = (c & 0xFF) / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(p >> 16) + 0.7152 * channel(p >> 8) + 0.0722 * channel(p);
-}
-
-double Contrast(double a, double b)
-{
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 uint32_t Brightest(uint32_t p)
@@ -100,7 +85,7 @@ TEST_F(PlaceholderWordsRoom, MemberPanelsLeaveTheirWordsReadable)
     EXPECT_EQ(baseBorderThere, 0) << "the base's border crosses the name";
     for (int y : {20, 80}) {
         EXPECT_GT(Alpha(KitTest_GetPixel(frame, 179, y)), 200u) << "the frame has no right side at y " << y;
-        EXPECT_GT(Light(KitTest_GetPixel(base, 179, y)), 2 * Light(KitTest_GetPixel(base, 90, y)))
+        EXPECT_GT(legibility::Luminance(KitTest_GetPixel(base, 179, y)), 2 * legibility::Luminance(KitTest_GetPixel(base, 90, y)))
             << "the base has no border at y " << y;
     }
     // Added twice under the labels and figures, the base's fill moves none of their pixels by 48
@@ -119,10 +104,10 @@ TEST_F(PlaceholderWordsRoom, MemberPanelsLeaveTheirWordsReadable)
     const int hp = Load("img1/Party/HPBar1.png", 4, 11);
     const int mp = Load("img1/Party/MPBar1.png", 4, 11);
     const int gaugeBase = Load("img1/Party/HPMPBase.png", 152, 40);
-    const double tpLight = Light(KitTest_GetPixel(tp, 4, 1));
-    EXPECT_LE(tpLight, std::max(Light(KitTest_GetPixel(hp, 2, 5)), Light(KitTest_GetPixel(mp, 2, 5))));
-    EXPECT_GE(Contrast(1.0, tpLight), 3.0) << "the white TP figure does not read on its bar";
-    EXPECT_LT(Contrast(tpLight, Light(KitTest_GetPixel(gaugeBase, 80, 35))), 1.6) << "the TP bar stands as a line";
+    const double tpLight = legibility::Luminance(KitTest_GetPixel(tp, 4, 1));
+    EXPECT_LE(tpLight, std::max(legibility::Luminance(KitTest_GetPixel(hp, 2, 5)), legibility::Luminance(KitTest_GetPixel(mp, 2, 5))));
+    EXPECT_GE(legibility::Contrast(1.0, tpLight), 3.0) << "the white TP figure does not read on its bar";
+    EXPECT_LT(legibility::Contrast(tpLight, legibility::Luminance(KitTest_GetPixel(gaugeBase, 80, 35))), 1.6) << "the TP bar stands as a line";
     for (int handle : {tp, hp, mp, gaugeBase}) DeleteGraph(handle);
 }
 
@@ -168,11 +153,11 @@ TEST_F(PlaceholderWordsRoom, CampPicturesKeepOffTheirWords)
                 const uint32_t c = (p >> shift) & 0xFF;
                 added |= std::min(255u, c + c * 200 / 255) << shift;
             }
-            brightestLight = std::max(brightestLight, Light(added));
+            brightestLight = std::max(brightestLight, legibility::Luminance(added));
         }
     }
     EXPECT_GT(lit, 2000) << "the flash shows no light across its row";
-    EXPECT_GE(Contrast(1.0, brightestLight), 3.0) << "the flash washes out the row's words";
+    EXPECT_GE(legibility::Contrast(1.0, brightestLight), 3.0) << "the flash washes out the row's words";
     DeleteGraph(flash);
 
     // The party house's cover over empty plates (from (0, 410); rows of plates 56 tall from y 418,
@@ -194,10 +179,10 @@ TEST_F(PlaceholderWordsRoom, CampPicturesKeepOffTheirWords)
     // The camp's skill page writes a locked ability in grey (80, 80, 80) on the first L bar: it
     // reads at 2:1 on every pixel of the bar's text rows.
     const int bar = Load("img1/System/ChoiceBar_L.png", 340, 21);
-    const double grey = Light(0x505050u);
+    const double grey = legibility::Luminance(0x505050u);
     double worst = 99;
     for (int y = 2; y < 19; ++y) {
-        for (int x = 8; x < 332; ++x) worst = std::min(worst, Contrast(grey, Light(KitTest_GetPixel(bar, x, y))));
+        for (int x = 8; x < 332; ++x) worst = std::min(worst, legibility::Contrast(grey, legibility::Luminance(KitTest_GetPixel(bar, x, y))));
     }
     EXPECT_GE(worst, 2.0) << "a locked ability fades into its bar";
     DeleteGraph(bar);
