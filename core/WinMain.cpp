@@ -172,6 +172,7 @@ int WinMain()
         if (!DispatchScene(system)) break;
 
         system.DrawNumber(system.measuredFps, 778, 584, DIGITS_S, 0);
+        if (g_hooks.beforeEffect != nullptr) g_hooks.beforeEffect(system);
         if (system.screenEffect == 1) GlowPass(system, glow);
         ScreenFlip();
         if (ProcessMessage() == -1) break;

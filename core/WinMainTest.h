@@ -11,6 +11,9 @@ struct WinMainTestHooks {
     void (*afterStartUp)(CGameSystem& system) = nullptr;
     // Runs each frame after the input is read, just before the scene; frames count from 1.
     void (*beforeScene)(CGameSystem& system, int frame) = nullptr;
+    // Runs each frame once the frame is drawn, just before the screen effect is laid over it
+    // (whether the effect is on or not): the frame as the scenes drew it.
+    void (*beforeEffect)(CGameSystem& system) = nullptr;
     // Runs each frame after the message pump; returning false leaves the loop.
     bool (*afterFrame)(CGameSystem& system, int frame) = nullptr;
 };
@@ -27,6 +30,7 @@ WinMainTestHooks HooksOf(int frameLimit)
     hooks.frameLimit = frameLimit;
     hooks.afterStartUp = Run::AfterStartUp;
     if constexpr (requires { Run::BeforeScene; }) hooks.beforeScene = Run::BeforeScene;
+    if constexpr (requires { Run::BeforeEffect; }) hooks.beforeEffect = Run::BeforeEffect;
     hooks.afterFrame = Run::AfterFrame;
     return hooks;
 }

@@ -75,16 +75,20 @@ struct StoryRun {
     static inline std::string lastKey;
     static inline int framesOnKey = 0;
     static constexpr int kStoryWaitFrames = 30;
-    static void AfterStartUp(CGameSystem& system)
+    // The screen effect stays on, as a new game has it: the run draws only the frames it keeps
+    // and looks at, and those the player would see with it.
+    static void AfterStartUp(CGameSystem& /*system*/)
     {
-        // The glow is the slowest thing a frame draws; the run draws only the frames it keeps.
-        system.screenEffect = 0;
         KitTest_SeedRand(seed);
     }
     static void BeforeScene(CGameSystem& system, int frame)
     {
         wholestory::Player::BeforeScene(system, frame);
         if (looker != nullptr) looker->BeforeScene(system);
+    }
+    static void BeforeEffect(CGameSystem& /*system*/)
+    {
+        if (looker != nullptr) looker->BeforeEffect();
     }
     static bool AfterFrame(CGameSystem& system, int frame)
     {
@@ -161,6 +165,7 @@ TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
     WinMainTestHooks hooks;
     hooks.afterStartUp = StoryRun::AfterStartUp;
     hooks.beforeScene = StoryRun::BeforeScene;
+    hooks.beforeEffect = StoryRun::BeforeEffect;
     hooks.afterFrame = StoryRun::AfterFrame;
     content_test::InFolder inGame(temp.path().string());
     KitTest_Reset();

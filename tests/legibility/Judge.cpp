@@ -192,6 +192,62 @@ bool DrawnByWord(const DrawnWord& w, int draw, const WordsOfDraw& wordOfDraw)
                                                      [&w](const DrawnWord* other) { return SameWordAt(*other, w); });
 }
 
+// The word as the player sees it on the finished frame, after what was laid over it and the
+// screen effect: its glyphs, where they still show, against the ground around them (two to four
+// pixels from its ink, off every word's ink). The better of the body's and the outline's, as
+// InkContrast; -1 when too little of either shows. `ground` gets the draws that made the ground.
+double SeenContrast(const Frame& frame, const std::vector<uint8_t>& anyInk, const DrawnWord& w, const BodyBox& b,
+                    const WordsOfDraw& wordOfDraw, std::vector<int>& groundBy)
+{
+    const std::vector<uint32_t>& seen = frame.seen.empty() ? frame.screen : frame.seen;
+    const int x0 = std::max(0, b.x0 - 4), y0 = std::max(0, b.y0 - 4);
+    const int x1 = std::min(kScreenW, b.x1 + 4), y1 = std::min(kScreenH, b.y1 + 4);
+    const int rw = x1 - x0, rh = y1 - y0;
+    if (rw <= 0 || rh <= 0) return -1;
+    std::vector<uint8_t> nearOwn(size_t(rw) * rh, 0);
+    for (const InkPixel& p : w.ink) {
+        const int px = p.index % kScreenW, py = p.index / kScreenW;
+        for (int y = std::max(y0, py - 1); y <= std::min(y1 - 1, py + 1); ++y) {
+            for (int x = std::max(x0, px - 1); x <= std::min(x1 - 1, px + 1); ++x) nearOwn[size_t(y - y0) * rw + x - x0] = 1;
+        }
+    }
+    std::vector<double> ground;
+    groundBy.clear();
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const size_t index = size_t(y) * kScreenW + x;
+            if (anyInk[index] || nearOwn[size_t(y - y0) * rw + x - x0]) continue;
+            ground.push_back(Luminance(seen[index]));
+            if (!frame.owner.empty()) groundBy.push_back(frame.owner[index]);
+        }
+    }
+    if (ground.size() < 8) return -1;
+    const double g = Median(ground);
+    // The glyphs show where the word's own draw, or a light or veil laid over it, made them last.
+    const auto shows = [&](size_t k) {
+        const int by = w.finalBy[k];
+        return DrawnByWord(w, by, wordOfDraw) ||
+               (by > w.lastDraw && by < int(frame.draws.size()) && frame.draws[size_t(by)].blendMode != DX_BLENDMODE_NOBLEND);
+    };
+    std::vector<double> body, outline;
+    int bodyAll = 0;
+    for (int pass = 0; pass < 2 && bodyAll == 0; ++pass) {
+        const int least = pass == 0 ? 200 : 128;
+        for (size_t k = 0; k < w.ink.size(); ++k) {
+            if (w.ink[k].body < least) continue;
+            bodyAll += 1;
+            if (shows(k)) body.push_back(Contrast(Luminance(seen[size_t(w.ink[k].index)]), g));
+        }
+    }
+    if (body.size() * 2 < size_t(bodyAll) || body.empty()) return -1;
+    for (size_t k = 0; k < w.ink.size(); ++k) {
+        if (w.ink[k].outline >= 200 && w.ink[k].body < 56 && shows(k))
+            outline.push_back(Contrast(Luminance(seen[size_t(w.ink[k].index)]), g));
+    }
+    const double outlineContrast = outline.size() * 2 >= body.size() ? Median(outline) : 0;
+    return std::max(Median(body), outlineContrast);
+}
+
 // A thin edge through a word, of any shape, under the word or drawn over it: judged on what the
 // player sees around and over the glyphs, with the ground under them where the word's own ink
 // shows (an edge passing behind a glyph runs on), the strokes of other words left out (a glyph is
@@ -259,6 +315,7 @@ public:
                 uint32_t rgb = frame.screen[size_t(index)];
                 int by = finalBy;
                 bool known = true;
+                bool pictureGround = false;  // a caption's own picture, its ground
                 // A veil or a light laid over the glyphs leaves them the word's own: its strokes seen
                 // through a gauge or lit by a glow are no edge.
                 const bool glyphAsDrawn =
@@ -278,6 +335,7 @@ public:
                         // A caption's picture is its ground, but for the soft rim of its glyphs,
                         // which is no edge.
                         known = !NearInk(ownInk, x, y);
+                        pictureGround = true;
                     }
                 }
                 // Light or a veil laid over the word keeps the soft rim of its glyphs, and of any
@@ -288,7 +346,7 @@ public:
                 if (known && w.kind == WORD_DIGITS && k < 0 && NearInk(ownInk, x, y)) known = false;
                 // A number's digits are drawn one by one: what lay under a later digit may be an
                 // earlier one, which is the word, not its ground.
-                if (known && by >= 0 && Own(by)) known = false;
+                if (known && !pictureGround && by >= 0 && Own(by)) known = false;
                 if (known && by >= 0) {
                     auto others = wordOfDraw.find(by);
                     if (others != wordOfDraw.end()) {
@@ -334,7 +392,11 @@ public:
                 }
             }
         }
-        Crossing best;
+        Crossing best = Straight(onEdge);
+        if (best.span > 0) {
+            best.x0 += b_.x0, best.x1 += b_.x0, best.y0 += b_.y0, best.y1 += b_.y0;
+            return best;
+        }
         std::vector<uint8_t> seen(edge.size(), 0);
         std::vector<int> stack;
         for (size_t start = 0; start < edge.size(); ++start) {
@@ -399,6 +461,63 @@ public:
     }
 
 private:
+    // A straight edge that enters the body's box on one side and leaves it on the other crosses
+    // the word however much of it the glyphs hide: a row (or a column) through the body, marked
+    // beyond both its ends, and inside it marked or hidden by the word's own glyphs at every step
+    // but an eighth. Its band is three pixels, kept inside the body.
+    Crossing Straight(const std::vector<uint8_t>& onEdge) const
+    {
+        Crossing best;
+        for (const bool across : {true, false}) {
+            const int lineFrom = across ? b_.y0 : b_.x0, lineTo = across ? b_.y1 : b_.x1;
+            const int from = across ? b_.x0 : b_.y0, to = across ? b_.x1 : b_.y1;
+            const int regionFrom = across ? x0_ : y0_, regionTo = across ? x1_ : y1_;
+            for (int line = lineFrom; line < lineTo; ++line) {
+                const int bandFrom = std::max(lineFrom, line - 1), bandTo = std::min(lineTo, line + 2);
+                std::vector<int> draws;
+                // Marked at step t anywhere in the band (its draws kept); hidden: a pixel of the band
+                // unknown or one of the word's glyphs.
+                const auto marked = [&](int t, bool keep) {
+                    bool any = false;
+                    for (int d = bandFrom; d < bandTo; ++d) {
+                        const size_t at = across ? Local(t, d) : Local(d, t);
+                        if (!onEdge[at]) continue;
+                        any = true;
+                        if (keep) draws.push_back(by_[at]);
+                    }
+                    return any;
+                };
+                const auto hidden = [&](int t) {
+                    for (int d = bandFrom; d < bandTo; ++d) {
+                        const size_t at = across ? Local(t, d) : Local(d, t);
+                        if (!known_[at] || glyphLum_[at] >= 0) return true;
+                    }
+                    return false;
+                };
+                bool enters = false, leaves = false;
+                for (int t = regionFrom; t < from; ++t) enters = marked(t, true) || enters;
+                for (int t = to; t < regionTo; ++t) leaves = marked(t, true) || leaves;
+                if (!enters || !leaves) continue;
+                int inside = 0, open = 0;
+                for (int t = from; t < to && open * 8 <= to - from; ++t) {
+                    if (marked(t, true)) inside += 1;
+                    else if (!hidden(t)) open += 1;
+                }
+                if (inside == 0 || open * 8 > to - from) continue;
+                Crossing c;
+                c.across = across;
+                c.extent = c.span = to - from;
+                c.x0 = across ? from - b_.x0 : line - b_.x0;
+                c.x1 = across ? to - b_.x0 : line + 1 - b_.x0;
+                c.y0 = across ? line - b_.y0 : from - b_.y0;
+                c.y1 = across ? line + 1 - b_.y0 : to - b_.y0;
+                c.draws = std::move(draws);
+                return c;
+            }
+        }
+        return best;
+    }
+
     bool Own(int draw) const { return DrawnByWord(w_, draw, wordOfDraw_); }
     // A draw laid over the word with a blend: a light, a veil, a gauge seen through.
     bool Blended(int draw) const
@@ -512,10 +631,12 @@ void Crop(const Frame& frame, Finding& f)
         f.cropW = f.cropH = 0;
         return;
     }
+    // What the player sees.
+    const std::vector<uint32_t>& shown = frame.seen.empty() ? frame.screen : frame.seen;
     f.crop.resize(size_t(f.cropW) * f.cropH);
     for (int y = 0; y < f.cropH; ++y) {
         for (int x = 0; x < f.cropW; ++x)
-            f.crop[size_t(y) * f.cropW + x] = frame.screen[size_t(f.cropY + y) * kScreenW + f.cropX + x];
+            f.crop[size_t(y) * f.cropW + x] = shown[size_t(f.cropY + y) * kScreenW + f.cropX + x];
     }
 }
 
@@ -621,6 +742,10 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
     for (size_t d = 1; d < frame.draws.size(); ++d) {
         if (frame.draws[d].changed >= kVeilArea * kScreenW * kScreenH) veils.push_back(int(d));
     }
+    std::vector<uint8_t> anyInk(size_t(kScreenW) * kScreenH, 0);
+    for (const DrawnWord& w : frame.words) {
+        for (const InkPixel& p : w.ink) anyInk[size_t(p.index)] = 1;
+    }
     int judged = 0;
     for (size_t i = 0; i < frame.words.size(); ++i) {
         const DrawnWord& w = frame.words[i];
@@ -660,8 +785,11 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
             if (p.body < 128) continue;
             bodyPixels += 1;
             const int by = w.finalBy[k];
-            // The same word drawn again over itself (a glow, a second pass) hides nothing.
+            // The same word drawn again over itself (a glow, a second pass) hides nothing; nor
+            // does a light added over it, which the finished frame's contrast judges.
             if (DrawnByWord(w, by, wordOfDraw)) continue;
+            if (by > w.lastDraw && by < int(frame.draws.size()) && frame.draws[size_t(by)].blendMode == DX_BLENDMODE_ADD)
+                continue;
             if (ChannelDistance(w.final[k], p.drawn) >= kChangedBy) coverers.push_back(by);
         }
         const int covered = int(coverers.size());
@@ -671,13 +799,20 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
             add(COVERED, double(coverers.size()) / bodyPixels, coverers, detail);
         }
 
-        // Faint: the ink does not stand apart from its ground.
+        // Faint: the ink does not stand apart from its ground, as it was drawn or as the player
+        // sees it once lights, veils and the screen effect are laid over both.
         const Ground ground = GroundOf(w);
-        const double contrast = InkContrast(w, ground);
+        const double drawnContrast = InkContrast(w, ground);
+        std::vector<int> seenGroundBy;
+        const double seenContrast = SeenContrast(frame, anyInk, w, body, wordOfDraw, seenGroundBy);
+        const bool asSeen = seenContrast >= 0 && seenContrast < drawnContrast;
+        const double contrast = asSeen ? seenContrast : drawnContrast;
         const bool dimmed = Dimmed(w);
         if (contrast < (dimmed ? kDimmedContrast : kReadableContrast)) {
             std::vector<int> under;
-            if (w.kind == WORD_CAPTION) {
+            if (asSeen) {
+                under = std::move(seenGroundBy);
+            } else if (w.kind == WORD_CAPTION) {
                 under.push_back(w.firstDraw);
             } else {
                 for (const InkPixel& p : w.ink) {
@@ -685,7 +820,8 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
                 }
             }
             char detail[96];
-            std::snprintf(detail, sizeof detail, "contrast %.2f (%s)", contrast, dimmed ? "dimmed, 2 needed" : "3 needed");
+            std::snprintf(detail, sizeof detail, "contrast %.2f%s (%s)", contrast, asSeen ? " as seen" : "",
+                          dimmed ? "dimmed, 2 needed" : "3 needed");
             add(FAINT, contrast, under, detail);
         }
 

@@ -3,12 +3,17 @@
 // frames that settle or do not.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Kit.h"
 #include "KitTest.h"
+#include "core/CGameSystem.h"
+#include "core/GlowPass.h"
+#include "core/SettingRanges.h"
 #include "tests/legibility/Judge.h"
 #include "tests/legibility/WordWatch.h"
 
@@ -40,13 +45,26 @@ protected:
         judged = legibility::JudgeFrame(frame, steady, "test", found);
         return found;
     }
-    Frame DrawFrame(const std::function<void()>& draw)
+    // `after` runs once the frame is taken, as the screen effect does: the player sees it.
+    Frame DrawFrame(const std::function<void()>& draw, const std::function<void()>& after = nullptr)
     {
         ClsDrawScreen();
         draw();
         Frame frame;
         EXPECT_TRUE(legibility::TakeFrame(frame));
+        if (after) {
+            after();
+            legibility::SeeFrame(frame);
+        }
         return frame;
+    }
+    std::vector<Finding> JudgeSeen(const std::function<void()>& draw, const std::function<void()>& after)
+    {
+        Frame frame = DrawFrame(draw, after);
+        std::vector<Finding> found;
+        std::vector<bool> steady(frame.words.size(), true);
+        judged = legibility::JudgeFrame(frame, steady, "test", found);
+        return found;
     }
     void Text(int x, int y, unsigned colour, const char* text = "ABCDEF")
     {
@@ -107,6 +125,135 @@ TEST_F(LegibilityJudge, ALineThroughTheWordCrossesIt)
         });
         EXPECT_EQ(Kinds(found), c.kinds) << c.what << (found.empty() ? "" : ": " + found[0].detail);
         EXPECT_EQ(judged, 1) << c.what;
+    }
+}
+
+// A straight edge that enters the word's box on one side and leaves on the other crosses it,
+// however much of it the glyphs hide: a rule under a caption on a translucent plate shows only
+// in the gaps between its strokes, 12 px apart. Not when it stops inside the word, nor
+// when it runs clear above the glyphs.
+TEST_F(LegibilityJudge, AnEdgeHiddenByTheGlyphsStillCrossesThem)
+{
+    // A caption of eight strokes 6 px wide, 6 px apart, 16 rows high, white with a dark outline,
+    // on a translucent plate.
+    constexpr int kW = 120, kH = 24, kLabelX = 4, kLabelY = 4, kLabelW = 90, kLabelH = 16;
+    const int made = KitTest_MakePicture(kW, kH, 0x00000000u);
+    ASSERT_NE(made, -1);
+    std::string glyphs;
+    for (int y = 0; y < kLabelH; ++y) {
+        for (int x0 = 0; x0 < kLabelW; x0 += 4) {
+            int v = 0;
+            for (int x = x0; x < x0 + 4; ++x) v = v * 2 + (x < kLabelW && x % 12 < 6 ? 1 : 0);
+            glyphs += "0123456789ABCDEF"[v];
+        }
+    }
+    const auto stroke = [&](int sx, int sy) {
+        return sx >= kLabelX && sy >= kLabelY && sx < kLabelX + kLabelW && sy < kLabelY + kLabelH &&
+               (sx - kLabelX) % 12 < 6;
+    };
+    for (int y = kLabelY - 3; y <= kLabelY + kLabelH + 2; ++y) {
+        for (int x = kLabelX - 3; x <= kLabelX + kLabelW + 2; ++x) {
+            bool near = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) near = near || stroke(x + dx, y + dy);
+            }
+            // The glyphs, their outline, and a translucent plate under them and two pixels past
+            // them: what lies under the glyphs is not known, and the rim around them is the
+            // picture's own.
+            KitTest_SetPixel(made, x, y, stroke(x, y) ? 0xFFFFFFFFu : near ? 0xFF000000u : 0x80101010u);
+        }
+    }
+    const char* path = "judge-caption.png";
+    ASSERT_EQ(KitTest_SavePng(made, path), 0);
+    DeleteGraph(made);
+    const int caption = LoadGraph(path);
+    ASSERT_NE(caption, -1);
+    legibility::WordsIndex index;
+    legibility::PictureWords& words = index[path];
+    words.w = kW, words.h = kH;
+    words.labels.push_back({kLabelX, kLabelY, kLabelW, kLabelH, 0xFFFFFF, true, glyphs, "CAPTION"});
+    legibility::StopWatching();
+    legibility::StartWatching(&index);
+
+    struct Case {
+        const char* what;
+        int x0, x1, y;  // the rule, drawn before the caption at (100, 100)
+        const char* kinds;
+    };
+    const Case cases[] = {
+        {"through the strokes", 60, 260, 112, "crossed"},
+        {"stopping inside the word", 60, 150, 112, ""},
+        {"clear above the glyphs", 60, 260, 101, ""},
+    };
+    for (const Case& c : cases) {
+        const auto found = Judge([&] {
+            DrawBox(0, 0, 800, 600, GetColor(20, 20, 40), 1);
+            DrawLine(c.x0, c.y, c.x1, c.y, GetColor(200, 200, 200));
+            DrawGraph(100, 100, caption, 1);
+        });
+        EXPECT_EQ(Kinds(found), c.kinds) << c.what << (found.empty() ? "" : ": " + found[0].detail);
+        EXPECT_EQ(judged, 1) << c.what;
+    }
+    std::remove(path);
+}
+
+// The same word written again over itself, after a light and a picture were laid over the panel
+// under it (a picker lights the chosen panel, draws the portrait again over it and writes the
+// name again): its ground is what lay there just before, and its earlier copy's glyphs, under
+// what was laid over them, are no edge through it.
+TEST_F(LegibilityJudge, AWordWrittenAgainStandsOnWhatLayThereJustBefore)
+{
+    // Thin strokes without an outline, as a name is written on a panel.
+    const int plain = CreateFontToHandle("gothic", 20, 7, 2);
+    ASSERT_NE(plain, -1);
+    for (const int blend : {DX_BLENDMODE_ADD, DX_BLENDMODE_NOBLEND}) {
+        const auto found = Judge([&] {
+            DrawBox(0, 0, 800, 600, GetColor(40, 40, 40), 1);
+            DrawFormatStringToHandle(100, 100, GetColor(255, 255, 255), plain, "%s", "ABCDEF");
+            SetDrawBlendMode(blend, 255);
+            const int grey = blend == DX_BLENDMODE_ADD ? 60 : 120;
+            DrawBox(80, 90, 200, 130, GetColor(grey, grey, grey), 1);
+            SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+            DrawFormatStringToHandle(100, 100, GetColor(255, 255, 255), plain, "%s", "ABCDEF");
+        });
+        EXPECT_EQ(Kinds(found), "") << (blend == DX_BLENDMODE_ADD ? "a light" : "a picture")
+                                    << (found.empty() ? "" : ": " + found[0].detail);
+        EXPECT_EQ(judged, 1);
+    }
+}
+
+// A word is judged as the player sees it too, on the finished frame: a light laid over it
+// after it was written lifts its ground, and the screen effect a new game starts with (its level
+// step, soft focus and glow, at their first settings) takes the most from dim and grey words.
+TEST_F(LegibilityJudge, JudgedAsThePlayerSeesIt)
+{
+    // White on grey 60 reads 11:1 as written; a box of (120,120,120) added over it lifts the
+    // ground to 180 and leaves it at 2.1:1, a box of (20,20,20) at 7.6:1.
+    for (const int light : {120, 20}) {
+        const auto found = Judge([&] {
+            DrawBox(0, 0, 800, 600, GetColor(60, 60, 60), 1);
+            Text(100, 100, GetColor(255, 255, 255));
+            SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
+            DrawBox(80, 90, 200, 130, GetColor(light, light, light), 1);
+            SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+        });
+        EXPECT_EQ(Kinds(found), light == 120 ? "faint" : "") << "a light of " << light;
+    }
+    // Greyed (80,80,80) on (20,20,20) reads 2.3:1 as drawn; with the effect, under 2:1.
+    for (const bool effect : {false, true}) {
+        auto system = std::make_unique<CGameSystem>();
+        for (const SettingRange& r : kSettingRanges) (*system).*(r.setting) = r.initial;
+        const GlowScreens screens = MakeGlowScreens();
+        const auto found = JudgeSeen(
+            [&] {
+                DrawBox(0, 0, 800, 600, GetColor(20, 20, 20), 1);
+                Text(100, 100, GetColor(80, 80, 80));
+            },
+            [&] {
+                if (effect) GlowPass(*system, screens);
+            });
+        EXPECT_EQ(Kinds(found), effect ? "faint" : "") << (effect ? "with the effect" : "without it")
+                                                       << (found.empty() ? "" : ": " + found[0].detail);
     }
 }
 

@@ -28,6 +28,7 @@ void Looker::Begin(const std::string& screen, int frames)
     left_ = frames;
     warm_ = kWarmFrames;
     havePrevious_ = false;
+    taken_ = false;
     state_ = WARMING;
     looks += 1;
 }
@@ -45,11 +46,20 @@ void Looker::BeforeScene(CGameSystem& system)
     ClsDrawScreen();
 }
 
+void Looker::BeforeEffect()
+{
+    if (state_ == WATCHING) taken_ = TakeFrame(current_);
+}
+
 void Looker::AfterFrame()
 {
     if (state_ != WATCHING) return;
     Frame& frame = current_;
-    if (TakeFrame(frame)) {
+    // A run without the hook before the effect shows the frame as drawn.
+    const bool taken = taken_ || TakeFrame(frame);
+    taken_ = false;
+    if (taken) {
+        SeeFrame(frame);
         std::vector<bool> steady;
         if (havePrevious_ && Settled(previous_, frame, steady)) {
             std::vector<Finding> found;

@@ -1,7 +1,8 @@
 // Looks at the screen as a player would, from inside a headless run of the frame loop: draws a
 // few frames so that whatever keeps a copy of the screen has one, then watches frame after frame
 // until two in a row show the same words standing still (no fade, no screen change under way),
-// and judges every word of the second.
+// and judges every word of the second, on the frame as the scenes drew it and as the player sees
+// it once the screen effect (when it is on) is laid over it.
 #pragma once
 #include <string>
 
@@ -25,10 +26,12 @@ public:
     bool Busy() const { return state_ != IDLE; }
     // Whether the frame about to run is drawn (runs that draw only what they look at).
     bool Drawing() const { return state_ != IDLE; }
-    // The frame loop's hooks call these: BeforeScene just before the scene, AfterFrame after it.
-    // BeforeScene clears the screen itself when it turns drawing on, and shows the frame rate the
-    // game runs at, not what an unpaced run measures.
+    // The frame loop's hooks call these: BeforeScene just before the scene, BeforeEffect once the
+    // frame is drawn (before the screen effect), AfterFrame after the frame is shown. BeforeScene
+    // clears the screen itself when it turns drawing on, and shows the frame rate the game runs
+    // at, not what an unpaced run measures.
     void BeforeScene(CGameSystem& system);
+    void BeforeEffect();
     void AfterFrame();
 
     // Where each judged frame is kept as <screen>.png ('/' as '-'); empty: not kept.
@@ -46,6 +49,7 @@ private:
     int left_ = 0;
     int warm_ = 0;
     bool havePrevious_ = false;
+    bool taken_ = false;  // this frame's draws are taken, the effect's are not watched
     Frame previous_, current_;  // kept from look to look: their buffers are large
 };
 

@@ -36,15 +36,19 @@ struct Player {
     static inline int presses = 0;
     static inline std::string failure;
 
-    static void AfterStartUp(CGameSystem& system)
+    // The screen effect stays as a new game has it: the looks judge the frame a player sees.
+    static void AfterStartUp(CGameSystem& /*system*/)
     {
-        townrun::TurnOffScreenEffect(system);
         KitTest_SeedRand(seed);
     }
     static void BeforeScene(CGameSystem& system, int /*frame*/)
     {
         KitTest_SetDrawing(looker->Drawing());
         looker->BeforeScene(system);
+    }
+    static void BeforeEffect(CGameSystem& /*system*/)
+    {
+        looker->BeforeEffect();
     }
     static bool AfterFrame(CGameSystem& system, int /*frame*/)
     {
@@ -201,6 +205,7 @@ std::string RunTour(const std::string& content, const Tour& tour, Looker& looker
     WinMainTestHooks hooks;
     hooks.afterStartUp = Player::AfterStartUp;
     hooks.beforeScene = Player::BeforeScene;
+    hooks.beforeEffect = Player::BeforeEffect;
     hooks.afterFrame = Player::AfterFrame;
     const int result = townrun::RunWinMain(content, hooks);
     if (!Player::failure.empty()) return Player::failure;

@@ -323,27 +323,45 @@ void PictureWordsOf(const KitTest_DrawInfo& info, int drawIndex)
 }
 
 // A word drawn again where the same word stands (a list draws its highlighted row twice, a
-// number is drawn over itself) stands on what lay under the first: its own copy is no ground.
+// number is drawn over itself as a glow, a picker writes a name again over the light it laid on
+// the panel) stands on what lay there just before it, but for its earlier copies: where they
+// still show (their glyphs and the soft rim around them), on what lay under the first of them;
+// where something else was laid over them since, on what is not known apart from them.
 void GroundOfRedrawn(DrawnWord& word, const std::vector<DrawnWord>& earlier)
 {
-    for (auto e = earlier.rbegin(); e != earlier.rend(); ++e) {
-        if (e->kind != word.kind || e->text != word.text || e->picture != word.picture || e->x0 != word.x0 ||
-            e->y0 != word.y0 || e->x1 != word.x1 || e->y1 != word.y1)
+    const DrawnWord* first = nullptr;
+    std::vector<std::pair<int, int>> copies;
+    for (const DrawnWord& e : earlier) {
+        if (e.kind != word.kind || e.text != word.text || e.picture != word.picture || e.x0 != word.x0 ||
+            e.y0 != word.y0 || e.x1 != word.x1 || e.y1 != word.y1)
             continue;
-        std::unordered_map<int, const InkPixel*> first;
-        for (const InkPixel& p : e->ink) first[p.index] = &p;
-        for (InkPixel& p : word.ink) {
-            auto found = first.find(p.index);
-            if (found == first.end()) continue;
-            p.under = found->second->under;
-            p.underBy = found->second->underBy;
-        }
-        if (word.kind != WORD_CAPTION && e->bw == word.bw && e->bh == word.bh) {
-            word.back = e->back;
-            word.backBy = e->backBy;
-            word.backKnown = e->backKnown;
-        }
+        if (first == nullptr) first = &e;
+        copies.push_back({e.firstDraw, e.lastDraw});
+    }
+    if (first == nullptr) return;
+    std::unordered_map<int, const InkPixel*> under;
+    for (const InkPixel& p : first->ink) under[p.index] = &p;
+    for (InkPixel& p : word.ink) {
+        auto found = under.find(p.index);
+        if (found == under.end()) continue;
+        p.under = found->second->under;
+        p.underBy = found->second->underBy;
+    }
+    if (word.kind == WORD_CAPTION || first->bx0 != word.bx0 || first->by0 != word.by0 || first->bw != word.bw ||
+        first->bh != word.bh)
         return;
+    const auto byCopy = [&copies](int by) {
+        return std::any_of(copies.begin(), copies.end(), [by](const auto& c) { return by >= c.first && by <= c.second; });
+    };
+    for (size_t at = 0; at < word.back.size(); ++at) {
+        const bool changed = word.backBy[at] != first->backBy[at] || word.back[at] != first->back[at];
+        if (!byCopy(word.backBy[at]) && changed) {
+            word.backKnown[at] = 0;
+            continue;
+        }
+        word.back[at] = first->back[at];
+        word.backBy[at] = first->backBy[at];
+        word.backKnown[at] = first->backKnown[at];
     }
 }
 
@@ -524,6 +542,13 @@ void StopWatching()
     w.frame = Frame();
     w.shadow = std::vector<uint32_t>();
     w.owner = std::vector<int>();
+}
+
+void SeeFrame(Frame& frame)
+{
+    const uint32_t* px = KitTest_ScreenPixels();
+    frame.seen.resize(size_t(kScreenW) * kScreenH);
+    for (size_t i = 0; i < frame.seen.size(); ++i) frame.seen[i] = px[i] & 0xFFFFFFu;
 }
 
 bool Watching()

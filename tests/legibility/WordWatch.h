@@ -84,6 +84,9 @@ struct Frame {
     std::vector<DrawnWord> words;
     std::vector<uint32_t> screen;  // the finished frame, 0xRRGGBB
     std::vector<int> owner;        // the draw that last wrote each of its pixels
+    // The frame as the player sees it: the finished frame with the screen effect laid over it
+    // (empty: as drawn).
+    std::vector<uint32_t> seen;
 };
 
 // Watches the frames drawn from the next clear of the screen on, until Stop. One watch at a
@@ -93,6 +96,9 @@ void StopWatching();
 bool Watching();
 // The frame drawn since the last clear, finished: true when there was one. `out`'s buffers are
 // reused.
+// The draws that follow (a screen effect over the whole frame) are not watched.
 bool TakeFrame(Frame& out);
+// Keeps the screen as it stands now, after the effect, as what the player sees of `frame`.
+void SeeFrame(Frame& frame);
 
 }  // namespace legibility
