@@ -195,9 +195,11 @@ bool DrawnByWord(const DrawnWord& w, int draw, const WordsOfDraw& wordOfDraw)
 // The word as the player sees it on the finished frame, after what was laid over it and the
 // screen effect: its glyphs, where they still show, against the ground around them (two to four
 // pixels from its ink, off every word's ink). The better of the body's and the outline's, as
-// InkContrast; -1 when too little of either shows. `ground` gets the draws that made the ground.
+// InkContrast; -1 when too little of either shows. `groundBy` gets the draws that made the ground,
+// `bodyLum` and `groundLum` what was compared.
 double SeenContrast(const Frame& frame, const std::vector<uint8_t>& anyInk, const DrawnWord& w, const BodyBox& b,
-                    const WordsOfDraw& wordOfDraw, std::vector<int>& groundBy)
+                    const WordsOfDraw& wordOfDraw, std::vector<int>& groundBy, double& bodyLum,
+                    double& groundLum)
 {
     const std::vector<uint32_t>& seen = frame.seen.empty() ? frame.screen : frame.seen;
     const int x0 = std::max(0, b.x0 - 4), y0 = std::max(0, b.y0 - 4);
@@ -229,17 +231,21 @@ double SeenContrast(const Frame& frame, const std::vector<uint8_t>& anyInk, cons
         return DrawnByWord(w, by, wordOfDraw) ||
                (by > w.lastDraw && by < int(frame.draws.size()) && frame.draws[size_t(by)].blendMode != DX_BLENDMODE_NOBLEND);
     };
-    std::vector<double> body, outline;
+    std::vector<double> body, outline, lums;
     int bodyAll = 0;
     for (int pass = 0; pass < 2 && bodyAll == 0; ++pass) {
         const int least = pass == 0 ? 200 : 128;
         for (size_t k = 0; k < w.ink.size(); ++k) {
             if (w.ink[k].body < least) continue;
             bodyAll += 1;
-            if (shows(k)) body.push_back(Contrast(Luminance(seen[size_t(w.ink[k].index)]), g));
+            if (!shows(k)) continue;
+            lums.push_back(Luminance(seen[size_t(w.ink[k].index)]));
+            body.push_back(Contrast(lums.back(), g));
         }
     }
     if (body.size() * 2 < size_t(bodyAll) || body.empty()) return -1;
+    bodyLum = Median(lums);
+    groundLum = g;
     for (size_t k = 0; k < w.ink.size(); ++k) {
         if (w.ink[k].outline >= 200 && w.ink[k].body < 56 && shows(k))
             outline.push_back(Contrast(Luminance(seen[size_t(w.ink[k].index)]), g));
@@ -599,7 +605,7 @@ bool Superseded(const Frame& frame, size_t i)
     return false;
 }
 
-bool Hidden(const DrawnWord& w, const std::vector<int>& veils)
+bool Hidden(const Frame& frame, const DrawnWord& w, const std::vector<int>& veils)
 {
     int veil = -1;
     for (int v : veils) {
@@ -614,7 +620,11 @@ bool Hidden(const DrawnWord& w, const std::vector<int>& veils)
         body += 1;
         const int by = w.finalBy[k];
         if (by >= w.firstDraw && by <= w.lastDraw) continue;
-        if (ChannelDistance(w.final[k], w.ink[k].drawn) < kChangedBy) continue;
+        // A plate laid over the glyphs hides them even where it is as dark as they are.
+        const DrawRecord* over = by > w.lastDraw && by < int(frame.draws.size()) ? &frame.draws[size_t(by)] : nullptr;
+        const bool laidOver = over != nullptr && (over->blendMode == DX_BLENDMODE_NOBLEND ||
+                                                  (over->blendMode == DX_BLENDMODE_ALPHA && over->blendStrength >= 128));
+        if (!laidOver && ChannelDistance(w.final[k], w.ink[k].drawn) < kChangedBy) continue;
         changed += 1;
         veiled += veil >= 0 && by >= veil ? 1 : 0;
     }
@@ -752,7 +762,7 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
         if (i < steady.size() && !steady[i]) continue;
         const BodyBox body = BodyOf(w);
         if (body.count == 0) continue;
-        if (Hidden(w, veils) || Superseded(frame, i)) continue;
+        if (Hidden(frame, w, veils) || Superseded(frame, i)) continue;
         judged += 1;
         Finding base;
         base.screen = screen;
@@ -804,7 +814,9 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
         const Ground ground = GroundOf(w);
         const double drawnContrast = InkContrast(w, ground);
         std::vector<int> seenGroundBy;
-        const double seenContrast = SeenContrast(frame, anyInk, w, body, wordOfDraw, seenGroundBy);
+        double seenBody = 0, seenGround = 0;
+        const double seenContrast =
+            SeenContrast(frame, anyInk, w, body, wordOfDraw, seenGroundBy, seenBody, seenGround);
         const bool asSeen = seenContrast >= 0 && seenContrast < drawnContrast;
         const double contrast = asSeen ? seenContrast : drawnContrast;
         const bool dimmed = Dimmed(w);
@@ -819,9 +831,19 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
                     if (p.body >= 128) under.push_back(p.underBy);
                 }
             }
-            char detail[96];
-            std::snprintf(detail, sizeof detail, "contrast %.2f%s (%s)", contrast, asSeen ? " as seen" : "",
-                          dimmed ? "dimmed, 2 needed" : "3 needed");
+            // As seen, the most a ground of the same kind could give the glyphs as they show:
+            // black under glyphs lighter than their ground, white under darker ones. Under the
+            // threshold, no picture the screen puts there can mend the word.
+            char best[48] = "";
+            if (asSeen) {
+                const bool lighter = seenBody > seenGround;
+                std::snprintf(best, sizeof best, ", at most %.2f on %s", Contrast(seenBody, lighter ? 0 : 1),
+                              lighter ? "black" : "white");
+            }
+            char detail[192];
+            std::snprintf(detail, sizeof detail, "contrast %.2f%s%s (%s; ink %06X, brightness %d,%d,%d, strength %d)",
+                          contrast, asSeen ? " as seen" : "", best, dimmed ? "dimmed, 2 needed" : "3 needed",
+                          unsigned(w.colour), w.brightR, w.brightG, w.brightB, w.blendStrength);
             add(FAINT, contrast, under, detail);
         }
 

@@ -300,18 +300,20 @@ TEST_F(LegibilityJudge, FaintBelowThreeToOneOrTwoToOneWhenDimmed)
 }
 
 // A box drawn over a third of the word covers it; over all of it, the word is put behind on
-// purpose and not read; over a sliver, nothing.
+// purpose and not read, even where the box is as dark as the glyphs; over a sliver, nothing.
 TEST_F(LegibilityJudge, CoveredInPartHiddenWhole)
 {
     struct Case {
         int boxRight;  // the box covers the word from its left to here (text from x 100)
         const char* kinds;
         int judged;
+        unsigned ink = 0xFFFFFF;  // the glyphs' colour (the box is (20,20,90))
     };
-    const Case cases[] = {{125, "covered", 1}, {300, "", 0}, {102, "", 1}};
+    const Case cases[] = {{125, "covered", 1}, {300, "", 0}, {102, "", 1}, {300, "", 0, 0x1E1E46}};
     for (const Case& c : cases) {
         const auto found = Judge([&] {
-            Text(100, 100, GetColor(255, 255, 255));
+            DrawBox(0, 0, 800, 600, GetColor(0, 0, 0), 1);
+            Text(100, 100, GetColor(c.ink >> 16, (c.ink >> 8) & 0xFF, c.ink & 0xFF));
             DrawBox(90, 90, c.boxRight, 130, GetColor(20, 20, 90), 1);
         });
         EXPECT_EQ(Kinds(found), c.kinds) << "box to " << c.boxRight;

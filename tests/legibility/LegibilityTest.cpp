@@ -28,87 +28,164 @@ using legibility::FAINT;
 constexpr uint32_t kTourSeed = 20261216;
 
 // Findings the screens' own drawing makes and no placeholder can mend, with the runs that find
-// them. Each names its screen (by its start) and its word ('#' for digits, "*" where every word the
-// drawing passes over is meant).
+// them. Each names its screen (by its start) and its word ('#' for digits). The reasons several rows
+// give are named once.
+constexpr const char* kRewardRows =
+    "the reward box lists every reward of what was earned at once, a row each: a late game's many run past the "
+    "window's foot";
+constexpr const char* kCampMenuBehindOptions =
+    "while an options row is chosen the camp menu stands behind it at brightness 80: white at 80 reads at most "
+    "1.42:1 as seen with the screen effect, even on black";
+constexpr const char* kTitleUnchosen =
+    "the title draws its unchosen entries at brightness 80: white at 80 reads at most 1.34:1 as seen with the "
+    "screen effect, even on black";
+constexpr const char* kTitleMenuBehindOptions =
+    "behind the title's options its menu stands at brightness 80: at most 1.16:1 as seen, even on black";
+constexpr const char* kNeverFound =
+    "an item never found is written in grey (100,100,100): with the screen effect it reads at most 1.87:1, even on "
+    "black";
+constexpr const char* kEmptySlot =
+    "an empty slot is written in grey (100,100,100): with the screen effect it reads at most 1.92:1, even on black";
+constexpr const char* kLockedAbility =
+    "a locked ability is written in grey (140,140,140) on a bar of (14,20,24): the soft focus of its own glyphs "
+    "lifts the ground around them to luminance 0.036 as seen, and it reads 1.8:1 to 1.9:1";
+constexpr const char* kPreviewPages =
+    "while a category is chosen the list of two pages is a preview drawn at strength 64, its page count with it";
+constexpr const char* kSlotsNotChosen =
+    "the slots not chosen are drawn at strength 64: their names read at most 1.42:1 as seen, even on black";
+constexpr const char* kInFormation =
+    "a member already in the formation is listed at strength 100: at most 2.05:1 as seen on black, before the soft "
+    "focus of its glyphs lifts the ground";
+constexpr const char* kBonusNotEarned =
+    "a bonus not earned is written at brightness 128: at most 1.82:1 as seen, even on black";
+constexpr const char* kBannerOverList =
+    "the LEVEL UP banner's letters stand over the list of what each member gained: with forty members its rows of "
+    "names run behind V, L and P";
+
 constexpr legibility::Explained kExplained[] = {
-    // The ring that marks the chosen member or answer is drawn over its words on purpose.
-    {"early late", "camp/status members", CROSSED, "*", "img1/Town/AcsCircleS.png",
-     "the member picker turns a ring over the chosen member's panel, across its figures"},
-    {"early late", "camp/status members", COVERED, "*", "img1/Town/AcsCircleS.png",
-     "the member picker turns a ring over the chosen member's panel, across its figures"},
-    {"early late", "camp/equipment members", CROSSED, "*", "img1/Town/AcsCircleS.png",
-     "the member picker turns a ring over the chosen member's panel, across its figures"},
-    {"early late", "camp/equipment members", COVERED, "*", "img1/Town/AcsCircleS.png",
-     "the member picker turns a ring over the chosen member's panel, across its figures"},
-    {"early late", "camp/skills members", CROSSED, "*", "img1/Town/AcsCircleS.png",
-     "the member picker turns a ring over the chosen member's panel, across its figures"},
-    {"early late", "camp/skills members", COVERED, "*", "img1/Town/AcsCircleS.png",
-     "the member picker turns a ring over the chosen member's panel, across its figures"},
-    {"early late", "camp/formation first", CROSSED, "*", "img1/Town/AcsCircleS.png",
-     "the formation's member picker turns a ring over the chosen member's panel, across its figures"},
-    {"early late", "camp/formation first", COVERED, "*", "img1/Town/AcsCircleS.png",
-     "the formation's member picker turns a ring over the chosen member's panel, across its figures"},
-    {"early late", "camp/formation second", CROSSED, "*", "img1/Town/AcsCircleS.png",
-     "the formation's member picker turns a ring over both chosen members' panels, across their figures"},
-    {"early late", "camp/formation second", COVERED, "*", "img1/Town/AcsCircleS.png",
-     "the formation's member picker turns a ring over both chosen members' panels, across their figures"},
-    {"early late", "battle/4 enemies/swap", CROSSED, "*", "img1/Town/AcsCircleS.png",
-     "the swap's member picker turns a ring over the chosen member's panel, across its figures"},
-    {"early late", "battle/4 enemies/swap", COVERED, "*", "img1/Town/AcsCircleS.png",
-     "the swap's member picker turns a ring over the chosen member's panel, across its figures"},
-    {"early late", "field/exchange", CROSSED, "交換所", "img1/Town/AcsCircleS.png",
-     "the corridor exchange turns a ring about its chosen entry, over the exchange's name"},
-    {"late", "town/save house/save question", COVERED, "いいえ", "img1/Town/AcsCircleS.png",
-     "the save question turns a ring over the chosen answer"},
-    // The member picker lights the chosen member's panel by adding its base over it, twice.
-    {"early late", "camp/status members", CROSSED, "*", "img1/System/CharaBase1.png",
-     "the member picker adds the panel's base over the chosen member's panel, its name and level under it"},
-    {"early late", "camp/equipment members", CROSSED, "*", "img1/System/CharaBase1.png",
-     "the member picker adds the panel's base over the chosen member's panel, its name and level under it"},
-    {"early late", "camp/skills members", CROSSED, "*", "img1/System/CharaBase1.png",
-     "the member picker adds the panel's base over the chosen member's panel, its name and level under it"},
-    {"early late", "camp/formation first", CROSSED, "*", "img1/System/CharaBase1.png",
-     "the member picker adds the panel's base over the chosen member's panel, its name and level under it"},
-    {"early late", "camp/formation second", CROSSED, "*", "img1/System/CharaBase1.png",
-     "the member picker adds the panel's base over the chosen member's panel, its name and level under it"},
-    {"early late", "camp/formation second", CROSSED, "/#", "img1/Party/HPMPBase.png",
-     "the maximum HP is written across the strip of the gauges' base between the HP and MP gauges, which the picker's ring lights"},
-    {"early", "battle/4 enemies/command menu", CROSSED, "TP", "img1/Party/MPBar1.png",
-     "the gauges' labels are one caption at the panel's left, and the MP gauge's foot runs into the TP label under it"},
-    // Chosen entries lit by a glow or a box drawn over them on purpose.
-    {"early late", "town/party house/party change list", COVERED, "*", "img1/Party/PBaseHalfSel.png",
-     "the chosen entry's glow is drawn over it on purpose"},
-    {"early late", "camp/menu", COVERED, "ステータス", "box", "the camp menu lights its chosen entry with a box drawn over it"},
-    {"early late", "field/camp", COVERED, "ステータス", "box", "the camp menu lights its chosen entry with a box drawn over it"},
-    {"late", "town/save house/", COVERED, "スロット#", "box",
-     "the chosen slot's column is lit by a glow added over it, its name with it, on purpose"},
-    {"late", "title/load list", COVERED, "スロット#", "box",
-     "the chosen slot's column is lit by a glow added over it, its name with it, on purpose"},
+    // A list's cursor drawn over its words.
     {"early late", "camp/equipment list", CROSSED, "- 装 備 を 外 す -", "box",
-     "the list's cursor is a box the size of one cell, and the remove row spans two: its edge runs down the row's words"},
+     "the list's cursor is a box the size of one cell, and the remove row spans two: its edge runs down the row's "
+     "words"},
     // The title.
-    {"early late", "title/menu", FAINT, "Duskhollow", "img1/Title/01.png",
-     "the title's name is written over the logo, whose shadow lies under it"},
+    {"early late", "title/menu", FAINT, "Duskhollow", "img1/Title/03.png",
+     "the logo is drawn a last time over itself black (brightness 0) at strength 100, as its shadow: the name in it "
+     "reads at most 1.06:1 as seen, whatever lies under it"},
     {"early late", "title/menu", COVERED, "Duskhollow", "img1/Title/01.png",
      "the title's name is written over the logo, and sparks drift over it"},
     // Battles: the frame rate in the corner.
     {"early late", "battle/result/", FAINT, "#", "box", "the frame rate in the corner lies over the result screen's light band"},
     // The town.
     {"late", "town/square/achievement grid", CUT, "特殊アイテム：特殊アイテム#", "",
-     "the reward box lists every reward of what was earned at once, a row each: a late game's many run past the window's foot"},
+     kRewardRows},
     {"late", "town/square/reward box", CUT, "特殊アイテム：特殊アイテム#", "",
-     "the reward box lists every reward of what was earned at once, a row each: a late game's many run past the window's foot"},
-    {"early late", "town/level-up house/special items", COVERED, "？？？？？？？？", "box",
-     "an item not found yet is veiled on purpose by a box drawn over its row"},
+     kRewardRows},
     // The camp.
-    {"early late", "camp/skills list", COVERED, "アビリティ# Lv#", "img1/Menu/Skill_NaN.png",
-     "a skill not yet open is covered on purpose by its locked plate"},
     {"early late", "camp/items categories", FAINT, "？？？？？？？？", "img1/System/ChoiceBar_L.png",
      "while a category is chosen the list is a preview drawn at strength 64, and an item never found is greyed in it"},
     {"late", "camp/items categories", FAINT, "×#", "img1/System/ChoiceBar_L.png",
      "while a category is chosen the list is a preview drawn at strength 64 over the veiled member panels"},
     {"early late", "camp/items categories", FAINT, "/#", "box",
-     "while a category is chosen the list of two pages is a preview drawn at strength 64, its page count with it"},
+     kPreviewPages},
+    // Words the screens dim on purpose, which the screen effect a new game starts with dims further:
+    // the figures say how far no ground can lift them.
+    {"early late", "camp/options row ", FAINT, "ステータス", "img1/Menu/MenuBar2.png",
+     kCampMenuBehindOptions},
+    {"early late", "camp/options row ", FAINT, "装備変更", "img1/Menu/MenuBar2.png",
+     kCampMenuBehindOptions},
+    {"early late", "camp/options row ", FAINT, "アイテム", "img1/Menu/MenuBar2.png",
+     kCampMenuBehindOptions},
+    {"early late", "camp/options row ", FAINT, "脱出", "img1/Menu/MenuBar2.png",
+     kCampMenuBehindOptions},
+    {"early late", "camp/options row ", FAINT, "隊列", "img1/Menu/MenuBar2.png",
+     kCampMenuBehindOptions},
+    {"early late", "camp/options row ", FAINT, "スキル習得", "img1/Menu/MenuBar2.png",
+     kCampMenuBehindOptions},
+    {"early late", "camp/options row ", FAINT, "休息", "img1/Menu/MenuBar2.png",
+     kCampMenuBehindOptions},
+    {"early late", "camp/options row ", FAINT, "×", "img1/Menu/MenuBar2.png",
+     kCampMenuBehindOptions},
+    {"early late", "title/menu", FAINT, "ニューゲーム", "img1/Title/06.png",
+     kTitleUnchosen},
+    {"early late", "title/menu", FAINT, "オプション", "img1/Title/08.png",
+     kTitleUnchosen},
+    {"early late", "title/menu", FAINT, "終了", "img1/Title/09.png",
+     kTitleUnchosen},
+    {"early late", "title/menu after play", FAINT, "ロード", "img1/Title/07.png",
+     kTitleUnchosen},
+    {"early late", "title/options row ", FAINT, "ニューゲーム", "img1/Menu/NBase2.png",
+     kTitleMenuBehindOptions},
+    {"early late", "title/options row ", FAINT, "終了", "img1/Menu/NBase2.png",
+     kTitleMenuBehindOptions},
+    {"early late", "camp/equipment list", FAINT, "？？？？？？？？", "img1/System/ChoiceBar_L.png",
+     kNeverFound},
+    {"early late", "camp/items list ", FAINT, "？？？？？？？？", "img1/System/ChoiceBar_L.png",
+     kNeverFound},
+    {"early late", "town/shop/sell ", FAINT, "？？？？？？？？", "img1/System/ChoiceBar_L.png",
+     kNeverFound},
+    {"early late", "camp/equipment slots", FAINT, "-未装備-", "img1/System/ChoiceBar_L.png",
+     kEmptySlot},
+    {"early late", "camp/status page 1", FAINT, "-未装備-", "img1/System/ChoiceBar_L.png",
+     kEmptySlot},
+    {"early late", "town/training house/subclass list", FAINT, "サブクラス未修得", "img1/Party/PBase2.png",
+     "a subclass not learned is written in grey (100,100,100): with the screen effect it reads at most 1.82:1, even "
+     "on black"},
+    {"early late", "camp/status page 2", FAINT, "アビリティ# Lv#", "img1/System/ChoiceBar_L.png",
+     kLockedAbility},
+    {"early late", "camp/status page 2", FAINT, "アビリティ# Lv#", "img1/System/ChoiceBar_L4.png",
+     kLockedAbility},
+    {"early late", "camp/items categories", FAINT, "#", "box",
+     "while a category is chosen the list of two pages is a preview drawn at strength 64: at most 1.5:1 as seen, "
+     "even on black"},
+    {"early late", "camp/items categories", FAINT, "ページ", "box",
+     "while a category is chosen the list of two pages is a preview drawn at strength 64: at most 1.5:1 as seen, "
+     "even on black"},
+    {"late", "camp/items categories", FAINT, "メイン装備#", "img1/System/ChoiceBar_L.png",
+     "while a category is chosen the list of two pages is a preview drawn at strength 64: at most 1.5:1 as seen, "
+     "even on black"},
+    {"early late", "town/save house/", FAINT, "スロット#", "img1/Town/Pc56_Other0",
+     kSlotsNotChosen},
+    {"early", "title/load list", FAINT, "スロット#", "img1/Town/Pc56_Other0",
+     kSlotsNotChosen},
+    {"early late", "town/party house/formation", FAINT, "Lv", "img1/Party/PBaseHalf.png",
+     kInFormation},
+    {"early late", "town/party house/formation", FAINT, "隊列中", "img1/Party/PBaseHalf.png",
+     kInFormation},
+    {"late", "town/party house/formation", FAINT, "姓# 名#", "img1/Party/PBaseHalf.png",
+     kInFormation},
+    {"early", "town/party house/party change list", FAINT, "Lv#", "img1/Party/CharaBase2.png",
+     kInFormation},
+    {"late", "town/party house/party change list", FAINT, "名#", "img1/Party/CharaBase2.png",
+     kInFormation},
+    {"early late", "battle/result/no bonuses", FAINT, "%", "img1/Battle/Result09.png",
+     kBonusNotEarned},
+    {"early late", "battle/result/no bonuses", FAINT, "%", "img1/Battle/Result10.png",
+     kBonusNotEarned},
+    {"early late", "battle/result/no bonuses", FAINT, "%", "img1/Battle/Result11.png",
+     kBonusNotEarned},
+    {"early late", "town/records house/compendium", FAINT, "族#", "img1/Town/Scl_KindName.png",
+     "a race not yet met is drawn at brightness 100: at most 1.61:1 as seen, even on black"},
+    {"early late", "town/records house/compendium", FAINT, "×", "img1/Town/Scl_Other6.png",
+     "the compendium marks a weakness with a pure red (255,0,0) cross: red reads at most 2.85:1 as seen, even on "
+     "black"},
+    {"early late", "town/level-up house/level-down heading", FAINT, "#", "img1/System/ChoiceBar_M1.png",
+     "the levels to be lost are tinted red (brightness 255,100,100): at most 2.70:1 as seen, even on black"},
+    {"early late", "town/records house/extra achievement grid", FAINT, "#", "img1/Town/Scl_Other1.png",
+     "the grid tints its last row violet (128,64,200) and writes an unearned achievement's number black at strength "
+     "128: on the brightest tile the tint leaves it reads 2.2:1 before the screen effect, 1.8:1 as seen"},
+    {"late", "town/records house/extra achievement grid", FAINT, "#", "img1/Town/Scl_Other2.png",
+     "the grid tints its last row violet (128,64,200) and writes a revealed achievement's number black at strength "
+     "180 on a white tile: 2.0:1 as seen"},
+    {"late", "town/records house/extra achievement grid", FAINT, "★", "img1/Town/Scl_Other3.png",
+     "the grid tints its last row violet (128,64,200): an earned achievement's mark reads at most 2.02:1 as seen, "
+     "even "
+     "on black"},
+    {"late", "town/level-up house/bulk level-up", CROSSED, "L", "img1/Town/Shrine_Lv18.png",
+     kBannerOverList},
+    {"late", "town/level-up house/bulk level-up", CROSSED, "V", "img1/Town/Shrine_Lv18.png",
+     kBannerOverList},
+    {"late", "town/level-up house/bulk level-up", CROSSED, "P", "img1/Town/Shrine_Lv18.png",
+     kBannerOverList},
     {"late", "field/exchange", COVERED, "七星の残滓 所持数", "img3/System/NumberL.png",
      "a seven-digit count of remnants, right-aligned at a fixed place, runs over its own caption"},
 };

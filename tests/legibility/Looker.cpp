@@ -49,6 +49,9 @@ void Looker::BeforeScene(CGameSystem& system)
 void Looker::BeforeEffect()
 {
     if (state_ == WATCHING) taken_ = TakeFrame(current_);
+    // A frame drawn only to warm up is not looked at: the screen effect over it would cost a
+    // pass for nothing (drawing comes back on before the next scene).
+    if (state_ == WARMING) KitTest_SetDrawing(false);
 }
 
 void Looker::AfterFrame()

@@ -1,8 +1,9 @@
 // The tour's battle part: from the labyrinth gate to floor 1, five battles against one to five
-// enemies, and home through the camp menu's escape. In them it looks at the command list, the
-// target choice, the spell list, the information view and the formation swap, the plates of a
-// unit's ailments and stat changes, the banner of an enemy's and a member's action, and the
-// result after a first victory (no bonus) and after a run of them (every bonus lit).
+// enemies, and home through the camp menu's escape. In them it looks at the command list with
+// each command chosen in turn, the target choice, the spell list, the information view and the
+// formation swap, the plates of a unit's ailments and stat changes, the banner of an enemy's and
+// a member's action, and the result after a first victory (no bonus) and after a run of them
+// (every bonus lit).
 #include <array>
 #include <iterator>
 #include <memory>
@@ -116,6 +117,18 @@ void AtCommandList(Tour& t)
     t.PressUntil("the attack command", kUp, [](const CGameSystem& s) { return s.battle->menuCursor == 0; });
 }
 
+// The commands after attack, each chosen in turn: the chosen row stands out of the column
+// with its own plate and help line.
+void LookAtEachCommand(Tour& t, const std::string& battle)
+{
+    static const char* const kCommands[] = {"attack", "skill", "swap", "concentrate", "escape"};
+    for (int command = 1; command < int(std::size(kCommands)); ++command) {
+        t.PressUntil(std::string("the ") + kCommands[command] + " command", kDown,
+                     [command](const CGameSystem& s) { return s.battle->menuCursor == command; });
+        t.Look(battle + "/command menu, " + kCommands[command] + " chosen");
+    }
+}
+
 // Attack, looking at the choice of its target, and go on to the blow.
 void LookAtTargetChoice(Tour& t, const std::string& battle)
 {
@@ -224,6 +237,8 @@ void AddBattlePart(Tour& t, bool late)
     StartBattle(t, 1, late);
     AtCommandList(t);
     t.Look("1 enemy/command menu");
+    LookAtEachCommand(t, "1 enemy");
+    AtCommandList(t);
     LookAtTargetChoice(t, "1 enemy");
     FightToVictory(t);
     LookAtResult(t, false);

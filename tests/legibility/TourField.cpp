@@ -1,10 +1,14 @@
 // The tour's field part: floor 1 through the labyrinth gate with its counters and its map, the
 // arrival's talk and a passing companion's talk for the four ways the portraits stand (left,
 // none, right, both), the camp menu as the labyrinth opens it; then the endless corridor through
-// its gate, a maze level with its counters and map, the exit pit, the rest floor with its
-// exchange counter, and home again to the save house's two counters that take the corridor's
-// jewels.
+// its gate, a maze level with its counters and map, its counters again over its cells and
+// symbols with each condition badge, the exit pit, the rest floor with its exchange counter, and
+// home again to the save house's two counters that take the corridor's jewels.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
@@ -149,6 +153,81 @@ void FieldFloorOne(Tour& t)
     EscapeHome(t, true);
 }
 
+// The cells, from the party's, whose symbols (drawn some fifty pixels above the cell) stand
+// under the corridor's panels on the right: the condition badge, the key and token rows, and the
+// steps panel; as many as the level has armed events, an early level two.
+constexpr int kUnderPanels[][2] = {{5, -1}, {8, 3}, {3, -2}};
+
+// A maze level's condition as the badge shows it, early and late (the late figures the widest
+// its draw gives), and what the corridor holds.
+constexpr struct {
+    const char* name;
+    int early, late;
+} kConditions[] = {{"risky", 1020, 1050}, {"lucky", 2060, 2250}, {"fever", 3200, 3999}};
+constexpr int kEarlyTokens = 150;
+constexpr int kLateTokens = 1234567;
+constexpr int kEarlyKeys = 1;
+constexpr int kLateKeys = 12;
+
+// What the panels' looks change on the maze level, put back after them.
+struct KeptLevel {
+    std::vector<int> automap;
+    int condition = 0, tokens = 0, keys = 0;
+    struct Moved {
+        CEvent* event;
+        int x, y;
+    };
+    std::vector<Moved> moved;
+};
+
+// The corridor's panels over the level: its cells around the party known, so that their tiles
+// lie under the panels, a few of its symbols moved under them, a key and tokens held; a look for
+// each condition badge; and the level as it was.
+void LookAtCorridorPanels(Tour& t, bool late)
+{
+    auto kept = std::make_shared<KeptLevel>();
+    t.Change([kept, late](CGameSystem& s) {
+        CLabyrinth& lab = *s.labyrinth;
+        const int* automap = &lab.AutomapGrid[0][0];
+        kept->automap.assign(automap, automap + kFloorSize * kFloorSize);
+        kept->condition = lab.FState;
+        kept->tokens = lab.CorridorTokens;
+        kept->keys = lab.CorridorKeys;
+        for (int x = std::max(0, lab.PosX - 12); x <= std::min(kFloorSize - 1, lab.PosX + 12); ++x) {
+            for (int y = std::max(0, lab.PosY - 9); y <= std::min(kFloorSize - 1, lab.PosY + 12); ++y) {
+                if (lab.TerrainGrid[x][y] >= 1) lab.AutomapGrid[x][y] = 1;
+            }
+        }
+        size_t next = 0;
+        for (CEvent* event : s.events->placedEvents) {
+            if (next == std::size(kUnderPanels)) break;
+            if (event == nullptr || s.events->eventFlags[event->Number] != 1) continue;
+            kept->moved.push_back({event, event->CellX, event->CellY});
+            event->CellX = lab.PosX + kUnderPanels[next][0];
+            event->CellY = lab.PosY + kUnderPanels[next][1];
+            ++next;
+        }
+        lab.CorridorTokens = late ? kLateTokens : kEarlyTokens;
+        lab.CorridorKeys = late ? kLateKeys : kEarlyKeys;
+    });
+    for (const auto& condition : kConditions) {
+        const int state = late ? condition.late : condition.early;
+        t.Change([state](CGameSystem& s) { s.labyrinth->FState = state; });
+        t.Wait(2).Look(std::string("corridor panels, ") + condition.name);
+    }
+    t.Change([kept](CGameSystem& s) {
+        CLabyrinth& lab = *s.labyrinth;
+        std::copy(kept->automap.begin(), kept->automap.end(), &lab.AutomapGrid[0][0]);
+        lab.FState = kept->condition;
+        lab.CorridorTokens = kept->tokens;
+        lab.CorridorKeys = kept->keys;
+        for (const KeptLevel::Moved& m : kept->moved) {
+            m.event->CellX = m.x;
+            m.event->CellY = m.y;
+        }
+    });
+}
+
 void FieldCorridor(Tour& t, bool late)
 {
     // A late game has opened the gate; an early one is given what opens it.
@@ -160,6 +239,7 @@ void FieldCorridor(Tour& t, bool late)
     DecideUntilWalking(t, "the maze level's walk", WalkingInCorridor(1));
     t.Wait(30).Look("corridor level");
     LookAtFloorMap(t, "corridor map");
+    LookAtCorridorPanels(t, late);
 
     t.Change(StartPlacedOnFloor(kFieldPit, kFieldMazePit));
     t.Until("the exit pit's question", EventInPhase(kFieldPit, 1, 20));

@@ -18,7 +18,8 @@ void AddBattlePart(Tour& t, bool late);
 // The labyrinth and its map, the endless corridor and its exchange, and dialogue with each
 // speaker layout.
 void AddFieldPart(Tour& t, bool late);
-// The title again: its load list and options (the slots full in a late tour).
+// The title again: its load list with a full and an empty slot chosen (every slot full in a late
+// tour) and its options.
 void AddTitlePart(Tour& t, bool late);
 
 inline void BuildTour(Tour& t, bool late)

@@ -32,8 +32,9 @@ GameTest TitleState(int state)
     return [state](const CGameSystem& s) { return s.sceneState == SCENE_TITLE && s.title->titleState == state; };
 }
 
-// A late tour loads a slot at the end: the town part saves into the slots, and a tour that left
-// it out saves one here. Every step passes at once when the list shows a save already.
+// The load list is seen with a full slot chosen, and a late tour loads a slot at the end: the
+// town part saves into the slots, and a tour that left it out saves one here. Every step passes
+// at once when the list shows a save already.
 void SaveUnlessSaved(Tour& t)
 {
     EnterPlace(t, kSaveHousePlace);
@@ -70,12 +71,14 @@ void TitleLoadList(Tour& t, bool late)
     t.Press(kDecide);
     t.Until("the load list", TitleState(20));
     t.Wait(40);
-    // An early tour's slots are all empty; a late tour's hold what the tour saved.
-    const int shown = late ? kTitleSlots : 1;
+    // An early tour saved in slot 1 only, its slot 2 is empty; a late tour's hold what the tour
+    // saved.
+    const int shown = late ? kTitleSlots : 2;
     for (int slot = 1; slot <= shown; ++slot) {
         t.PressUntil("slot " + std::to_string(slot), kRight,
                      [slot](const CGameSystem& s) { return s.title->listCursor == slot; }, kTitleSlots);
-        t.Wait(10).Look(late ? "load list slot " + std::to_string(slot) : "load list");
+        const std::string early = slot == 1 ? "load list, full slot" : "load list, empty slot";
+        t.Wait(10).Look(late ? "load list slot " + std::to_string(slot) : early);
     }
     t.Press(kCancel);
     t.Until("the title's menu", TitleMenuTakesInput);
@@ -129,7 +132,7 @@ void AddTitlePart(Tour& t, bool late)
 {
     t.Part("title");
     t.Until("the square", InSquare);
-    if (late) SaveUnlessSaved(t);
+    SaveUnlessSaved(t);
     BackToTitle(t);
     TitleLoadList(t, late);
     TitleOptionPages(t);

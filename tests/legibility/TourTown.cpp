@@ -3,6 +3,8 @@
 // first, and every character is given experience enough to level, so each screen has its words.
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 #include "events/CEventManager.h"
 #include "party/CPartyRoster.h"
@@ -73,17 +75,75 @@ void LookAtRow(Tour& t, const std::string& page, Field cursor, int row, Field st
     CancelTo(t, state);
 }
 
-// A page a place's menu row opens, and the page decide opens from it (none: -1).
+// What a look that changes the roster puts back once it is done, so that the screens after it
+// show what they showed before.
+struct KeptRecords {
+    std::vector<CRosterRecord> records;
+    int64_t money = 0;
+    int64_t raisesBought = 0;
+};
+
+// Keeps every recruited character's record and the party's money.
+GameChange KeepRecords(std::shared_ptr<KeptRecords> kept)
+{
+    return [kept](CGameSystem& s) {
+        CPartyRoster& roster = *s.roster;
+        kept->records.clear();
+        for (int c = 1; c < kScratchRecord; ++c) {
+            if (roster.IsRecruited(c)) kept->records.push_back(*roster.GetRecord(c));
+        }
+        kept->money = roster.Get64(Word::money);
+        kept->raisesBought = roster.Get64(Word::statRaisesBought);
+    };
+}
+
+// Puts back the levels, experience, points and raises kept, and the money; before the party
+// leaves the place, so that no achievement is earned on the way back to the square.
+GameChange PutBackRecords(std::shared_ptr<KeptRecords> kept)
+{
+    return [kept](CGameSystem& s) {
+        CPartyRoster& roster = *s.roster;
+        for (const CRosterRecord& was : kept->records) {
+            CRosterRecord& r = *roster.GetRecord(was.number);
+            r.level = was.level;
+            r.exp = was.exp;
+            r.raisePoints = was.raisePoints;
+            r.skillPoints = was.skillPoints;
+            std::copy(std::begin(was.trainingRaises), std::end(was.trainingRaises), std::begin(r.trainingRaises));
+            r.RecomputeStats(1);
+        }
+        roster.Set64(Word::money, kept->money);
+        roster.Set64(Word::statRaisesBought, kept->raisesBought);
+    };
+}
+
+// A raise bought on the stat rows' first row, judged while its flash lies over the row (the
+// look begins the frame after the press), then put back.
+void BuyRaise(Tour& t)
+{
+    auto kept = std::make_shared<KeptRecords>();
+    t.PressUntil("the first stat row", kUp, [](const CGameSystem& s) { return s.town->TrainingRowCursor == 0; }, 16);
+    t.Change(KeepRecords(kept));
+    t.Press(kDecide, 1, 1);
+    t.Until("the raise bought", [](const CGameSystem& s) { return s.town->TrainingFlashFrames < 10; }, 3);
+    t.Look("training house/raise bought");
+    t.Change(PutBackRecords(kept));
+}
+
+// A page a place's menu row opens, and the page decide opens from it (none: -1), with what is
+// done there after its look (none: nullptr).
 struct Page {
     int row, state;
     const char* name;
     int deeper;
     const char* deeperName;
+    void (*atDeeper)(Tour&);
 };
 
-// Into a place, a look at its menu and at each page, and back to the square.
+// Into a place, a look at its menu and at each page, what `atMenu` does at the menu after them,
+// and back to the square.
 void VisitPages(Tour& t, int place, const std::string& placeName, Field cursor, Field state, const Page* pages,
-                int count)
+                int count, void (*atMenu)(Tour&) = nullptr)
 {
     EnterPlace(t, place);
     t.Wait(30).Look(placeName + "/menu");
@@ -94,29 +154,49 @@ void VisitPages(Tour& t, int place, const std::string& placeName, Field cursor, 
         if (p.deeper >= 0) {
             DecideTo(t, p.deeperName, state, p.deeper);
             t.Look(placeName + "/" + p.deeperName);
+            if (p.atDeeper != nullptr) p.atDeeper(t);
         }
         CancelTo(t, state);
     }
+    if (atMenu != nullptr) atMenu(t);
     LeaveToSquare(t);
 }
 
+// The bulk level-up spends the experience Opening gave every character: its window of what each
+// gained, once its flash has faded, then the levels put back.
+void BulkLevelUp(Tour& t)
+{
+    const Field cursor = [](const CGameSystem& s) { return s.town->LevelUpMenuCursor; };
+    const Field state = [](const CGameSystem& s) { return s.town->LevelUpState; };
+    auto kept = std::make_shared<KeptRecords>();
+    t.Change(KeepRecords(kept));
+    OpenRow(t, "the bulk level-up", cursor, 1, state, 20);
+    t.Until("the bulk level-up's window standing",
+            [](const CGameSystem& s) { return s.town->LevelUpState == 20 && s.sceneTimer >= 40; });
+    t.Look("level-up house/bulk level-up");
+    // It takes the way back from its hundredth frame.
+    t.Until("the bulk level-up's end", [](const CGameSystem& s) { return s.sceneTimer >= 100; });
+    CancelTo(t, state);
+    t.Change(PutBackRecords(kept));
+}
+
 constexpr Page kLevelUpPages[] = {
-    {0, 10, "level-up list", 11, "level-up heading"},
-    {2, 30, "bonus list", 31, "bonus allocation"},
-    {3, 40, "special items", -1, nullptr},
-    {4, 50, "level-down list", 51, "level-down heading"},
-    {5, 60, "unification", -1, nullptr},
+    {0, 10, "level-up list", 11, "level-up heading", nullptr},
+    {2, 30, "bonus list", 31, "bonus allocation", nullptr},
+    {3, 40, "special items", -1, nullptr, nullptr},
+    {4, 50, "level-down list", 51, "level-down heading", nullptr},
+    {5, 60, "unification", -1, nullptr, nullptr},
 };
 constexpr Page kTrainingPages[] = {
-    {0, training::TS_STAT_LIST, "training list", training::TS_STAT_ROWS, "stat rows"},
-    {1, training::TS_RESET_LIST, "reset list", training::TS_RESET_PREVIEW, "reset heading"},
-    {2, training::TS_SUBCLASS_LIST, "subclass list", training::TS_SUBCLASS_CHOICES, "subclass choices"},
+    {0, training::TS_STAT_LIST, "training list", training::TS_STAT_ROWS, "stat rows", BuyRaise},
+    {1, training::TS_RESET_LIST, "reset list", training::TS_RESET_PREVIEW, "reset heading", nullptr},
+    {2, training::TS_SUBCLASS_LIST, "subclass list", training::TS_SUBCLASS_CHOICES, "subclass choices", nullptr},
 };
 constexpr Page kPartyHousePages[] = {
-    {0, 10, "formation", 11, "party change list"},
-    {1, 20, "removal choice", -1, nullptr},
-    {2, 30, "call favourite", -1, nullptr},
-    {3, 40, "register favourite", -1, nullptr},
+    {0, 10, "formation", 11, "party change list", nullptr},
+    {1, 20, "removal choice", -1, nullptr, nullptr},
+    {2, 30, "call favourite", -1, nullptr, nullptr},
+    {3, 40, "register favourite", -1, nullptr, nullptr},
 };
 
 void Shop(Tour& t, bool late)
@@ -154,19 +234,53 @@ void Shop(Tour& t, bool late)
     LeaveToSquare(t);
 }
 
+// What a first expedition leaves in the compendium: floor 1's three enemies, a few of each.
+constexpr struct {
+    int enemy, defeated;
+} kFirstDefeats[] = {{101, 4}, {102, 2}, {103, 7}};
+constexpr int kFirstBattlesWon = 6;
+
+// The early compendium's record, kept to be put back.
+struct KeptDefeats {
+    int32_t battlesWon = 0;
+    int32_t counts[std::size(kFirstDefeats)] = {};
+};
+
 void RecordsHouse(Tour& t, bool late)
 {
     const Field cursor = [](const CGameSystem& s) { return s.town->RecordsMenuCursor; };
     const Field state = [](const CGameSystem& s) { return s.town->RecordsState; };
     EnterPlace(t, PLACE_RECORDS_HOUSE);
     t.Wait(30).Look("records house/menu");
-    // The compendium opens once an enemy was defeated.
+    // The compendium opens once an enemy was defeated: a new game, before its first battle, is
+    // given a first expedition's defeats for the look, and has them taken away again.
+    auto kept = std::make_shared<KeptDefeats>();
+    if (!late) {
+        t.Change([kept](CGameSystem& s) {
+            CPartyRoster& roster = *s.roster;
+            kept->battlesWon = roster.words[Word::battlesWon];
+            roster.words[Word::battlesWon] = std::max(kept->battlesWon, kFirstBattlesWon);
+            for (size_t k = 0; k < std::size(kFirstDefeats); ++k) {
+                auto& count = roster.words[Word::DefeatCounts + kFirstDefeats[k].enemy];
+                kept->counts[k] = count;
+                count = std::max(count, kFirstDefeats[k].defeated);
+            }
+        });
+    }
+    OpenRow(t, "the compendium", cursor, 0, state, 10);
+    t.Wait(30).Look("records house/compendium");
     if (late) {
-        OpenRow(t, "the compendium", cursor, 0, state, 10);
-        t.Wait(30).Look("records house/compendium");
         t.Press(kDown, 3);
         t.Wait(20).Look("records house/compendium, fourth entry");
-        CancelTo(t, state);
+    }
+    CancelTo(t, state);
+    if (!late) {
+        t.Change([kept](CGameSystem& s) {
+            CPartyRoster& roster = *s.roster;
+            roster.words[Word::battlesWon] = kept->battlesWon;
+            for (size_t k = 0; k < std::size(kFirstDefeats); ++k)
+                roster.words[Word::DefeatCounts + kFirstDefeats[k].enemy] = kept->counts[k];
+        });
     }
     LookAtRow(t, "records house/achievement grid", cursor, 1, state, 20, 60);
     LookAtRow(t, "records house/extra achievement grid", cursor, 2, state, 30, 60);
@@ -188,20 +302,29 @@ void SaveHouse(Tour& t, bool late)
     EnterPlace(t, PLACE_SAVE_HOUSE);
     t.Wait(30).Look("save house/menu");
     OpenRow(t, "the save list", cursor, 0, state, 10);
+    // The list opens on slot 1, empty in a new game.
     t.Wait(30).Look("save house/save list");
-    // A late game fills every slot.
-    for (int k = 1; late && k <= 5; ++k) {
+    // A late game fills every slot; an early one saves in slot 1, to be seen chosen full.
+    const int saves = late ? 5 : 1;
+    for (int k = 1; k <= saves; ++k) {
         t.PressUntil("slot " + std::to_string(k), kRight, [slot, k](const CGameSystem& s) { return slot(s) == k; });
         DecideTo(t, "the save question", state, 11);
-        if (k == 1) t.Look("save house/save question");
+        if (late && k == 1) t.Look("save house/save question");
         t.PressUntil("yes", kLeft, [](const CGameSystem& s) { return s.yesNoCursor == 0; });
         DecideTo(t, "the save's result", state, 12);
-        if (k == 1) t.Look("save house/saved");
+        if (late && k == 1) t.Look("save house/saved");
         t.PressUntil("the save list again", kDecide, [state](const CGameSystem& s) { return state(s) == 10; }, 4, 30);
     }
-    if (late) t.Wait(20).Look("save house/save list, full");
+    t.Wait(20).Look("save house/save list, full");
     CancelTo(t, state);
-    LookAtRow(t, "save house/load list", cursor, 1, state, 20);
+    // The load list opens on slot 1, which holds a save now; an early game's slot 2 is empty.
+    OpenRow(t, "the load list", cursor, 1, state, 20);
+    t.Wait(30).Look("save house/load list");
+    if (!late) {
+        t.PressUntil("slot 2", kRight, [slot](const CGameSystem& s) { return slot(s) == 2; });
+        t.Wait(20).Look("save house/load list, empty slot");
+    }
+    CancelTo(t, state);
     LookAtRow(t, "save house/jewel exchange", cursor, 2, state, 30);
     LookAtRow(t, "save house/awakening exchange", cursor, 3, state, 40);
     LeaveToSquare(t);
@@ -226,7 +349,8 @@ void AddTownPart(Tour& t, bool late)
         t.PressUntil("the square", kDecide, InSquare, 12, 40);
     }
     VisitPages(t, PLACE_LEVEL_UP_HOUSE, "level-up house", [](const CGameSystem& s) { return s.town->LevelUpMenuCursor; },
-               [](const CGameSystem& s) { return s.town->LevelUpState; }, kLevelUpPages, int(std::size(kLevelUpPages)));
+               [](const CGameSystem& s) { return s.town->LevelUpState; }, kLevelUpPages, int(std::size(kLevelUpPages)),
+               BulkLevelUp);
     VisitPages(t, PLACE_TRAINING_HOUSE, "training house", [](const CGameSystem& s) { return s.town->TrainingMenuCursor; },
                [](const CGameSystem& s) { return s.town->TrainingState; }, kTrainingPages, int(std::size(kTrainingPages)));
     VisitPages(t, PLACE_PARTY_HOUSE, "party house", [](const CGameSystem& s) { return s.town->PartyHouseCursor; },

@@ -36,6 +36,8 @@ std::string SmallManifest()
         "img1/T/Ring.png 50 50 ring\n"
         // A ring of light kept dim, for words laid over it
         "img1/T/DimRing.png 50 50 ring colour=304050\n"
+        // and one that covers little, for words it is drawn over without a blend
+        "img1/T/FaintRing.png 50 50 ring alpha=40\n"
         "img1/T/Arrow.png 40 40 triangle\n"
         "img1/T/Pointer.png 128 128 triangle mark=40x48\n"
         "img1/T/Up.png 40 40 triangle points=up\n"
@@ -45,6 +47,12 @@ std::string SmallManifest()
         // The same digits drawn 9 apart by the screens
         "img3/T/StepDigits.png 195 15 cells=15x1 step=9 glyphs=0|1|2|3|4|5|6|7|8|9|.|/|%|?|-\n"
         "img1/T/Icons.png 52 26 cells=2x1 icons=HP|炎\n"
+        // Tiles 19 rows tall at the top of 26-row cells, their words from their height, or a
+        // text row's size
+        "img1/T/LowTiles.png 40 52 cells=1x2 area=0,0,40,19 opaque icons=族|族\n"
+        "img1/T/LowTilesSized.png 40 52 cells=1x2 area=0,0,40,19 opaque size=14 icons=族|族\n"
+        // another line that leaves the size to the first
+        "img1/T/LowTilesSized.png 40 52 cells=1x2 area=0,0,40,19 opaque icons=族|族\n"
         "img1/T/見本.png 120 40\n"
         "img1/T/Plate.png 120 40 words=はい\n"
         "img1/T/Plate2.png 120 40 words=\"No way\"\n"
@@ -279,6 +287,20 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndTheStyleOfTheirKind)
     EXPECT_LE(dimTop[1], 0x40u);
     EXPECT_LE(dimTop[2], 0x50u);
     EXPECT_GE(dimTop[2], 0x48u) << "the dim ring never reaches its colour";
+    // A ring given its most cover is the same ring, its band covering that much and no more.
+    const int faint = LoadGraph("img1/T/FaintRing.png");
+    uint32_t faintTop = 0, plainCover = 0;
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 50; ++x) {
+            faintTop = std::max(faintTop, KitTest_GetPixel(faint, x, y) >> 24);
+            plainCover = std::max(plainCover, KitTest_GetPixel(ring, x, y) >> 24);
+        }
+    }
+    EXPECT_GE(faintTop, 36u) << "the faint ring's band does not reach its cover";
+    EXPECT_LE(faintTop, 40u) << "the faint ring covers more than it is given";
+    EXPECT_GT(KitTest_GetPixel(faint, 25, 5) >> 24, 4 * (KitTest_GetPixel(faint, 25, 25) >> 24)) << "no faint ring";
+    EXPECT_GE(plainCover, 0xF0u) << "the plain ring's band is not opaque";
+    DeleteGraph(faint);
     DeleteGraph(dim);
     DeleteGraph(ring);
 
@@ -334,6 +356,31 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndTheStyleOfTheirKind)
     }
     EXPECT_EQ(dark, 0) << "the label carries an outline";
     DeleteGraph(bare);
+
+    // A short tile's words: from its height they are at most 10 rows of light ink; given a size,
+    // a row of text tall. Either way they stay inside the tile, clear of its border, and below the
+    // tile its cell is clear.
+    struct Short {
+        const char* path;
+        int fewest, most;  // rows of the words' light ink
+    };
+    for (const Short& c : {Short{"img1/T/LowTiles.png", 6, 10}, Short{"img1/T/LowTilesSized.png", 12, 15}}) {
+        int cells[2];
+        ASSERT_EQ(LoadDivGraph(c.path, 2, 1, 2, 40, 26, cells), 0) << c.path;
+        for (int cell : cells) {
+            int top = 26, bottom = -1;
+            for (int y = 0; y < 26; ++y) {
+                if (InkIn(cell, 0, y, 40, y + 1) > 0) top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+            EXPECT_GE(bottom - top + 1, c.fewest) << c.path;
+            EXPECT_LE(bottom - top + 1, c.most) << c.path;
+            EXPECT_GE(top, 2) << c.path << ": words over the tile's top border";
+            EXPECT_LE(bottom, 16) << c.path << ": words over the tile's foot";
+            EXPECT_EQ(KitTest_GetPixel(cell, 2, 9) >> 24, 255u) << c.path << ": the tile is not opaque";
+            for (int y = 19; y < 26; ++y) EXPECT_EQ(KitTest_GetPixel(cell, 20, y) >> 24, 0u) << c.path << " at row " << y;
+            DeleteGraph(cell);
+        }
+    }
 }
 
 TEST_F(GenContent, DigitCellsShowTenDifferentGlyphs)
@@ -450,6 +497,18 @@ TEST_F(GenContent, RefusesUnsafeOrBrokenManifests)
         {"img1/a.png 40 20 kind=bar colour=10203", "a colour of five hex digits"},
         {"img1/a.png 40 20 kind=bar colour=10203g", "a colour that is not hexadecimal"},
         {"img1/T/Back.png 64 48 opaque colour=102030", "a path listed twice with another colour"},
+        {"img1/a.png 40 40 ring alpha=0", "a light that covers nothing"},
+        {"img1/a.png 40 20 kind=panel ink=20202", "an ink of five hex digits"},
+        {"img1/a.png 40 20 kind=panel ink=101010", "an ink without words"},
+        {"img1/a.png 40 40 ring alpha=256", "a light that covers more than all"},
+        {"img1/a.png 40 20 kind=bar alpha=40", "an alpha on a bar"},
+        {"img1/T/Ring.png 50 50 ring alpha=40", "a path listed twice with another alpha"},
+        {"img1/a.png 40 20 size=7 words=a", "words smaller than the smallest size"},
+        {"img1/a.png 40 20 size=65 words=a", "words larger than the largest size"},
+        {"img1/a.png 40 20 size=14", "a size without words"},
+        {"img1/a.png 40 20 cells=2x1 size=14 glyphs=1|2", "a size on a digit sheet, which sizes its glyphs to its cells"},
+        {"img1/T/LowTilesSized.png 40 52 cells=1x2 area=0,0,40,19 opaque size=12 icons=族|族",
+         "a path listed twice with another word size"},
     };
     for (const Case& c : cases) {
         TempDir bad;

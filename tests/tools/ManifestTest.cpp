@@ -142,6 +142,18 @@ TEST(Manifest, OptionalFieldsFollowTheSize)
     EXPECT_EQ(open.gapY, 34);
     EXPECT_EQ(open.gapW, 12);
     EXPECT_EQ(open.gapH, 24);
+    // Short tiles whose words are a text row's size.
+    const ManifestEntry tiles = ParseOne("img1/T/Tiles.png 41 338 cells=1x13 area=0,0,41,19 size=14 icons=a|b");
+    EXPECT_EQ(tiles.wordSize, 14);
+    EXPECT_TRUE(tiles.iconTiles);
+    // A ring of light that covers at most 40 of 255 where a screen draws it without a blend.
+    const ManifestEntry faint = ParseOne("img1/T/Ring.png 128 128 ring alpha=40");
+    EXPECT_EQ(faint.alpha, 40);
+    EXPECT_STREQ(KindName(faint.pictureKind), "effect");
+
+    // Dark words on a light tile.
+    const ManifestEntry light = ParseOne("img1/T/Light.png 64 54 kind=panel colour=F4F2EE ink=14101c words=?");
+    EXPECT_EQ(light.ink, 0x14101Cu);
 
     const ManifestEntry plain = ParseOne("img1/T/c.png 10 20 cells=2x1");
     EXPECT_FALSE(plain.kindGiven);
@@ -150,12 +162,15 @@ TEST(Manifest, OptionalFieldsFollowTheSize)
     EXPECT_EQ(plain.markW, 0);
     EXPECT_EQ(plain.areaW, 0);
     EXPECT_EQ(plain.gapW, 0);
+    EXPECT_EQ(plain.ink, 0xFFFFFFu);
     EXPECT_EQ(plain.step, 0);
     EXPECT_EQ(plain.glyphTop, -1);
     EXPECT_FALSE(plain.colourGiven);
+    EXPECT_EQ(plain.alpha, 255);
     EXPECT_FALSE(plain.alignLeft);
     EXPECT_FALSE(plain.fadeRight);
     EXPECT_TRUE(plain.outlined);
+    EXPECT_EQ(plain.wordSize, 0);
 }
 
 TEST(Manifest, PatternsMatchAcrossFolders)

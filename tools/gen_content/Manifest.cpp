@@ -168,6 +168,23 @@ bool ParseOption(const std::string& word, ManifestEntry& e, std::string& why)
         }
         e.colour = uint32_t(std::stoul(v, nullptr, 16));
         e.colourGiven = true;
+    } else if (word.rfind("ink=", 0) == 0) {
+        const std::string v = word.substr(4);
+        if (v.size() != 6 || v.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+            why = "bad ink (RRGGBB): " + word;
+            return false;
+        }
+        e.ink = uint32_t(std::stoul(v, nullptr, 16));
+    } else if (word.rfind("size=", 0) == 0) {
+        if (!ParseInt(word.substr(5), e.wordSize) || e.wordSize < 8 || e.wordSize > 64) {
+            why = "bad word size (8..64): " + word;
+            return false;
+        }
+    } else if (word.rfind("alpha=", 0) == 0) {
+        if (!ParseInt(word.substr(6), e.alpha) || e.alpha < 1 || e.alpha > 255) {
+            why = "bad alpha (1..255): " + word;
+            return false;
+        }
     } else if (word.rfind("glyphs=", 0) == 0 || word.rfind("icons=", 0) == 0) {
         e.iconTiles = word[0] == 'i';
         e.glyphs = SplitAt(word.substr(word.find('=') + 1), '|');
@@ -375,6 +392,9 @@ bool ParseManifestText(const std::string& text, const std::string& fileName, std
                 e.pictureKind != PictureKind::Effect) {
                 why = "a colour is for a bar, a panel or a light";
             }
+            if (why.empty() && e.alpha != 255 && e.pictureKind != PictureKind::Effect) why = "an alpha is for a light";
+            if (why.empty() && e.wordSize > 0 && e.words.empty() && !e.iconTiles) why = "a size is for words";
+            if (why.empty() && e.ink != 0xFFFFFF && e.words.empty()) why = "an ink is for words";
         } else if (EndsWith(e.path, ".wav") || EndsWith(e.path, ".ogg")) {
             e.kind = EndsWith(e.path, ".wav") ? ContentKind::Effect : ContentKind::Music;
             if (words.size() != 1) why = "a sound takes no size or options";
@@ -438,7 +458,8 @@ bool ReadManifest(const std::string& dir, std::vector<ManifestEntry>& entries, s
             kept.areaW != e.areaW || kept.areaH != e.areaH || kept.gapX != e.gapX || kept.gapY != e.gapY ||
             kept.gapW != e.gapW || kept.gapH != e.gapH || kept.fadeRight != e.fadeRight ||
             kept.alignLeft != e.alignLeft || kept.outlined != e.outlined || kept.step != e.step ||
-            kept.glyphTop != e.glyphTop || kept.colourGiven != e.colourGiven || kept.colour != e.colour) {
+            kept.glyphTop != e.glyphTop || kept.colourGiven != e.colourGiven || kept.colour != e.colour || kept.alpha != e.alpha || kept.ink != e.ink ||
+            (kept.wordSize > 0 && e.wordSize > 0 && kept.wordSize != e.wordSize)) {
             error = e.where + ": " + e.path + " differs from its line at " + kept.where;
             return false;
         }
@@ -448,6 +469,7 @@ bool ReadManifest(const std::string& dir, std::vector<ManifestEntry>& entries, s
         }
         if (kept.words.empty()) kept.words = e.words;
         if (kept.at.empty()) kept.at = e.at;
+        if (kept.wordSize == 0) kept.wordSize = e.wordSize;
     }
     entries = std::move(unique);
     return true;

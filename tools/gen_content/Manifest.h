@@ -53,6 +53,9 @@ struct ManifestEntry {
     // gets, without a white core, where it is laid over words.
     bool colourGiven = false;
     uint32_t colour = 0;
+    // alpha=N: of a light (effect), the most it covers, 1..255: a light a screen draws over words
+    // without a blend replaces what it covers by that share, and the words must show through it.
+    int alpha = 255;
     PictureKind pictureKind = PictureKind::Panel;
     bool kindGiven = false;  // named on the line rather than taken from DefaultKind
     std::string words;       // UTF-8 words the picture carries in the game ('|' breaks a line)
@@ -81,6 +84,14 @@ struct ManifestEntry {
     bool fadeRight = false;  // fade=right: the style fades out towards its right end
     bool alignLeft = false;  // align=left: words start at the left of their box, not centred
     bool outlined = true;    // outline=none: words without their dark outline (on a dark plate)
+    // ink=RRGGBB: the colour of the words' glyphs, where a screen lays them on a light tile
+    // (white otherwise).
+    uint32_t ink = 0xFFFFFF;
+    // size=N: the words of a plate, tile or icon, or its at= labels, are drawn at the largest
+    // size up to N px that fits their box, instead of one from the box's height (three fifths of
+    // a plate's, three quarters of a label box's): a tile kept as short as the rows a screen draws
+    // it in still carries words that read. 0: from the box's height.
+    int wordSize = 0;
 };
 
 // Reads every .txt file of the folder, in name order. Returns false with a message on the first

@@ -358,7 +358,7 @@ void PictureMaker::DrawOverlay(Canvas& c, int x0, int y0, int w, int h, uint32_t
 }
 
 void PictureMaker::DrawEffect(Canvas& c, int x0, int y0, int w, int h, uint32_t seed, Shape shape, bool dark,
-                              const uint32_t* colour)
+                              const uint32_t* colour, int most)
 {
     const uint32_t hue = seed % 360;
     const uint32_t tint = dark ? 0x000000u : Hsv(hue, 0.45, 1.0);
@@ -397,7 +397,7 @@ void PictureMaker::DrawEffect(Canvas& c, int x0, int y0, int w, int h, uint32_t 
             // laid over words, it must not wash them out.
             const uint32_t peak = colour ? *colour : Mix(tint, 0xFFFFFFu, glow * glow);
             const uint32_t rgb = dark ? 0x000000u : Scale(peak, 0.35 + 0.65 * glow);
-            Over(c.px[size_t(y0 + py) * c.w + x0 + px], rgb, int(std::lround(glow * (dark ? 170 : 255))));
+            Over(c.px[size_t(y0 + py) * c.w + x0 + px], rgb, int(std::lround(glow * (dark ? std::min(170, most) : most))));
         }
     }
 }
@@ -567,7 +567,7 @@ void PictureMaker::DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, i
 {
     const uint32_t seed = ContentHash(key);
     const uint32_t hue = seed % 360;
-    const int largest = std::min(32, h * 3 / 5);
+    const int largest = e.wordSize > 0 ? e.wordSize : std::min(32, h * 3 / 5);
     // The gap is placed like the area, from the corner of the picture (or of its cell).
     Gap gapBox;
     gapBox.x0 = x0 - e.areaX + e.gapX, gapBox.y0 = y0 - e.areaY + e.gapY;
@@ -586,18 +586,18 @@ void PictureMaker::DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, i
             break;
         case PictureKind::Overlay:
             DrawOverlay(c, x0, y0, w, h, hue);
-            if (!words.empty()) DrawWords(c, words, x0 + 4, y0, std::min(w - 8, 80), h, 16, 0xFFFFFFu, StyleOf(e));
+            if (!words.empty()) DrawWords(c, words, x0 + 4, y0, std::min(w - 8, 80), h, 16, e.ink, StyleOf(e));
             return;
         case PictureKind::Caption:
             // Labels placed by at= come after; a caption alone without words shows a rule.
             if (words.empty() && e.at.empty()) DrawOverlay(c, x0, y0, w, h, hue);
             if (!words.empty()) {
-                DrawWords(c, words, x0 + 2, y0 + 1, w - 4, h - 2, std::min(64, h * 3 / 5), 0xFFFFFFu, StyleOf(e));
+                DrawWords(c, words, x0 + 2, y0 + 1, w - 4, h - 2, std::min(64, h * 3 / 5), e.ink, StyleOf(e));
             }
             return;
         case PictureKind::Effect:
             DrawEffect(c, x0, y0, w, h, seed, e.shape, e.path.find("Shadow") != std::string::npos,
-                       e.colourGiven ? &e.colour : nullptr);
+                       e.colourGiven ? &e.colour : nullptr, e.alpha);
             if (!words.empty()) DrawWords(c, words, x0 + w / 10, y0 + h / 5, w - w / 5, h - 2 * (h / 5), 64, Hsv(hue, 0.15, 1.0));
             return;
         case PictureKind::Portrait:
@@ -626,7 +626,7 @@ void PictureMaker::DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, i
     if (e.fadeRight) FadeOutRight(c, x0, y0, w, h);
     if (!words.empty()) {
         const int pad = std::min(6, std::min(w, h) / 8);
-        DrawWords(c, words, x0 + pad, y0 + 1, w - 2 * pad, h - 2, largest, 0xFFFFFFu, StyleOf(e));
+        DrawWords(c, words, x0 + pad, y0 + 1, w - 2 * pad, h - 2, largest, e.ink, StyleOf(e));
     }
 }
 
@@ -730,7 +730,8 @@ bool PictureMaker::Make(const ManifestEntry& e, const std::string& outPath, std:
                 const std::string label = e.words.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
                 const int bx = b.x + b.dx * (k % b.perRow), by = b.y + b.dy * (k / b.perRow);
                 if (!label.empty() && bx >= 0 && by >= 0 && bx + b.w <= c.w && by + b.h <= c.h) {
-                    DrawWords(c, label, bx, by, b.w, b.h, std::min(24, b.h * 3 / 4), 0xFFFFFFu, StyleOf(e));
+                    DrawWords(c, label, bx, by, b.w, b.h, e.wordSize > 0 ? e.wordSize : std::min(24, b.h * 3 / 4), e.ink,
+                              StyleOf(e));
                 }
                 more = bar != std::string::npos;
                 start = bar + 1;
