@@ -269,6 +269,7 @@ struct Crossing {
     bool across = true;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // its box
     int taken = 0;                       // glyph pixels it took
+    int along = 0;                       // a line along the feet (1) or the heads (-1)
     std::vector<int> draws;
 };
 
@@ -337,6 +338,7 @@ public:
                     } else if (clearCaption && k >= 0) {
                         rgb = w.ink[size_t(k)].under;
                         by = w.ink[size_t(k)].underBy;
+                        known = w.ink[size_t(k)].underKnown;
                     } else {
                         // A caption's picture is its ground, but for the soft rim of its glyphs,
                         // which is no edge.
@@ -590,6 +592,65 @@ private:
     std::vector<int> by_;
     std::vector<double> glyphLum_;  // the word's own glyph showing there (-1: none)
 };
+
+// A straight line laid over the glyphs' outline along their feet or heads: drawn after the word,
+// over the outline's rows, it differs by kLineContrast from the word's ground and, the same way,
+// from what lies beyond it, along half the body's width or more. The strokes run into it. (A
+// plate's rim the word was written over keeps the outline, which parts the strokes from it.)
+Crossing AlongTheGlyphs(const Frame& frame, const DrawnWord& w, const BodyBox& b, const WordsOfDraw& wordOfDraw)
+{
+    Crossing best;
+    if (frame.owner.empty()) return best;
+    const auto own = [&](size_t index) { return DrawnByWord(w, frame.owner[index], wordOfDraw); };
+    std::vector<double> ground;
+    for (int y = std::max(0, b.y0); y < std::min(kScreenH, b.y1); ++y) {
+        for (int x = std::max(0, b.x0); x < std::min(kScreenW, b.x1); ++x) {
+            const int index = y * kScreenW + x;
+            if (!InInk(w, index)) ground.push_back(Luminance(frame.screen[size_t(index)]));
+        }
+    }
+    if (ground.empty()) return best;
+    const double g = Median(ground);
+    const int bw = b.x1 - b.x0;
+    for (const int side : {1, -1}) {
+        const int from = side > 0 ? b.y1 : b.y0 - 1, to = side > 0 ? w.y1 - 1 : w.y0;
+        for (int r = from; side > 0 ? r <= to : r >= to; r += side) {
+            if (r < 0 || r >= kScreenH) continue;
+            Crossing c;
+            for (int x = std::max(0, b.x0); x < std::min(kScreenW, b.x1); ++x) {
+                const size_t index = size_t(r) * kScreenW + x;
+                if (own(index)) continue;
+                // The outline lit or veiled by a blend laid over the word is still the word's own.
+                const DrawRecord& d = frame.draws[size_t(frame.owner[index])];
+                const bool laidOver = d.blendMode == DX_BLENDMODE_NOBLEND ||
+                                      (d.blendMode == DX_BLENDMODE_ALPHA && d.blendStrength >= 128);
+                if (!laidOver || !InInk(w, int(index))) continue;
+                const double l = Luminance(frame.screen[index]);
+                if (Contrast(l, g) < kLineContrast) continue;
+                for (int k = 1; k <= 3; ++k) {
+                    const int yb = r + side * k;
+                    if (yb < 0 || yb >= kScreenH) break;
+                    const size_t beyond = size_t(yb) * kScreenW + x;
+                    if (own(beyond)) continue;
+                    const double lb = Luminance(frame.screen[beyond]);
+                    if (Contrast(l, lb) < kLineContrast) continue;
+                    if ((l > g) == (l > lb)) {
+                        c.extent += 1;
+                        c.draws.push_back(frame.owner[index]);
+                    }
+                    break;
+                }
+            }
+            if (c.extent * 2 < bw || c.extent <= best.extent) continue;
+            c.span = bw;
+            c.across = true;
+            c.along = side;
+            c.x0 = b.x0, c.x1 = b.x1, c.y0 = r, c.y1 = r + 1;
+            best = std::move(c);
+        }
+    }
+    return best;
+}
 
 // The same word is drawn again at the same place later in the frame (a chosen panel drawn over
 // the list, and its words with it): only the last is read.
@@ -847,13 +908,22 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
             add(FAINT, contrast, under, detail);
         }
 
-        // Crossed: a thin edge, under the word or over it, runs across half its width or height.
-        const Crossing crossing = EdgeFinder(frame, w, body, wordOfDraw).Widest();
+        // Crossed: a thin edge, under the word or over it, runs across half its width or height,
+        // or a line is laid over its outline along its feet or heads.
+        Crossing crossing = EdgeFinder(frame, w, body, wordOfDraw).Widest();
+        if (crossing.span == 0 || crossing.extent < std::max(4, (crossing.span + 1) / 2)) {
+            Crossing along = AlongTheGlyphs(frame, w, body, wordOfDraw);
+            if (along.span > 0) crossing = std::move(along);
+        }
         if (crossing.span > 0 && crossing.extent >= std::max(4, (crossing.span + 1) / 2)) {
             char detail[128];
-            std::snprintf(detail, sizeof detail, "an edge %d of %d px %s, in %d,%d..%d,%d%s", crossing.extent,
-                          crossing.span, crossing.across ? "across" : "down", crossing.x0, crossing.y0, crossing.x1,
-                          crossing.y1, crossing.taken > 0 ? ", taking glyph pixels" : "");
+            if (crossing.along != 0)
+                std::snprintf(detail, sizeof detail, "a line %d of %d px along its %s, on row %d", crossing.extent,
+                              crossing.span, crossing.along > 0 ? "feet" : "heads", crossing.y0);
+            else
+                std::snprintf(detail, sizeof detail, "an edge %d of %d px %s, in %d,%d..%d,%d%s", crossing.extent,
+                              crossing.span, crossing.across ? "across" : "down", crossing.x0, crossing.y0,
+                              crossing.x1, crossing.y1, crossing.taken > 0 ? ", taking glyph pixels" : "");
             add(CROSSED, crossing.extent, crossing.draws, detail);
         }
     }

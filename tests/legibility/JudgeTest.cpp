@@ -108,6 +108,11 @@ TEST_F(LegibilityJudge, ALineThroughTheWordCrossesIt)
         {"bent, under", {{90, 104}, {112, 111}, {130, 113}, {148, 111}, {170, 104}}, false, "crossed"},
         {"bent, over", {{90, 104}, {112, 111}, {130, 113}, {148, 111}, {170, 104}}, true, "crossed"},
         {"an outline down the last glyph, under", {{146, 96}, {142, 106}, {145, 122}}, false, "crossed"},
+        // Along the glyphs' feet, laid over their outline (the body's last row is 114, the ink's
+        // 115); written over it, the outline parts the strokes from it; a row lower, clear.
+        {"along the feet, over", {{90, 115}, {200, 115}}, true, "crossed"},
+        {"along the feet, under", {{90, 115}, {200, 115}}, false, ""},
+        {"a row below the feet, over", {{90, 116}, {200, 116}}, true, ""},
         // Thin is up to two fifths of the body's height: 4 rows here.
         {"a band 4 rows thick, under", {}, false, "crossed", 4},
         {"a band 5 rows thick, under", {}, false, "", 5},

@@ -64,6 +64,10 @@ constexpr const char* kBannerOverList =
 
 constexpr legibility::Explained kExplained[] = {
     // A list's cursor drawn over its words.
+    {"early late", "town/party house/removal choice", CROSSED, "全員の全装備を外す", "box",
+     "the list's cursor is a box drawn over the chosen row: its border lies over the words' outline along their feet"},
+    {"early late", "camp/equipment slots", CROSSED, "-未装備-", "box",
+     "the list's cursor is a box drawn over the chosen row: its border lies over the words' outline along their feet"},
     {"early late", "camp/equipment list", CROSSED, "- 装 備 を 外 す -", "box",
      "the list's cursor is a box the size of one cell, and the remove row spans two: its edge runs down the row's "
      "words"},

@@ -339,20 +339,22 @@ void GroundOfRedrawn(DrawnWord& word, const std::vector<DrawnWord>& earlier)
         copies.push_back({e.firstDraw, e.lastDraw});
     }
     if (first == nullptr) return;
+    const auto byCopy = [&copies](int by) {
+        return std::any_of(copies.begin(), copies.end(), [by](const auto& c) { return by >= c.first && by <= c.second; });
+    };
     std::unordered_map<int, const InkPixel*> under;
     for (const InkPixel& p : first->ink) under[p.index] = &p;
     for (InkPixel& p : word.ink) {
         auto found = under.find(p.index);
         if (found == under.end()) continue;
-        p.under = found->second->under;
-        p.underBy = found->second->underBy;
+        const InkPixel& f = *found->second;
+        p.underKnown = byCopy(p.underBy) || (p.underBy == f.underBy && p.under == f.under);
+        p.under = f.under;
+        p.underBy = f.underBy;
     }
     if (word.kind == WORD_CAPTION || first->bx0 != word.bx0 || first->by0 != word.by0 || first->bw != word.bw ||
         first->bh != word.bh)
         return;
-    const auto byCopy = [&copies](int by) {
-        return std::any_of(copies.begin(), copies.end(), [by](const auto& c) { return by >= c.first && by <= c.second; });
-    };
     for (size_t at = 0; at < word.back.size(); ++at) {
         const bool changed = word.backBy[at] != first->backBy[at] || word.back[at] != first->back[at];
         if (!byCopy(word.backBy[at]) && changed) {

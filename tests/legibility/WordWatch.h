@@ -40,6 +40,9 @@ struct InkPixel {
     uint32_t under;  // the screen there before the word was drawn (0xRRGGBB)
     uint32_t drawn;  // just after
     int underBy;     // the draw that last wrote it before the word
+    // False where the word is drawn again over an earlier copy of itself that something else was
+    // laid over since: what lies under the glyphs there is not known apart from that copy.
+    bool underKnown = true;
 };
 
 struct DrawnWord {

@@ -458,7 +458,8 @@ bool ReadManifest(const std::string& dir, std::vector<ManifestEntry>& entries, s
             kept.areaW != e.areaW || kept.areaH != e.areaH || kept.gapX != e.gapX || kept.gapY != e.gapY ||
             kept.gapW != e.gapW || kept.gapH != e.gapH || kept.fadeRight != e.fadeRight ||
             kept.alignLeft != e.alignLeft || kept.outlined != e.outlined || kept.step != e.step ||
-            kept.glyphTop != e.glyphTop || kept.colourGiven != e.colourGiven || kept.colour != e.colour || kept.alpha != e.alpha || kept.ink != e.ink ||
+            kept.glyphTop != e.glyphTop || kept.colourGiven != e.colourGiven || kept.colour != e.colour ||
+            kept.alpha != e.alpha || kept.ink != e.ink ||
             (kept.wordSize > 0 && e.wordSize > 0 && kept.wordSize != e.wordSize)) {
             error = e.where + ": " + e.path + " differs from its line at " + kept.where;
             return false;
