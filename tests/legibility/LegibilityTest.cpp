@@ -62,6 +62,10 @@ constexpr const char* kBannerOverList =
     "the LEVEL UP banner's letters stand over the list of what each member gained: with forty members its rows of "
     "names run behind V, L and P";
 
+constexpr const char* kGreyedCount =
+    "a count the party cannot pay is written at brightness 128: the small digits' thin strokes, softened by the screen "
+    "effect, read at most 1.94:1 even on a black panel (06080A tried)";
+
 constexpr legibility::Explained kExplained[] = {
     // A list's cursor drawn over its words.
     {"early late", "town/party house/removal choice", CROSSED, "全員の全装備を外す", "box",
@@ -190,8 +194,13 @@ constexpr legibility::Explained kExplained[] = {
      kBannerOverList},
     {"late", "town/level-up house/bulk level-up", CROSSED, "P", "img1/Town/Shrine_Lv18.png",
      kBannerOverList},
+    {"late", "town/save house/awakening exchange", FAINT, "#", "img3/Town/Pc56_Other15.png",
+     kGreyedCount},
+    {"late", "field/awakening exchange", FAINT, "#", "img3/Town/Pc56_Other15.png",
+     kGreyedCount},
     {"late", "field/exchange", COVERED, "七星の残滓 所持数", "img3/System/NumberL.png",
-     "a seven-digit count of remnants, right-aligned at a fixed place, runs over its own caption"},
+     "the count is right-aligned at a fixed place, 24 px a digit: from five digits (x 641) it runs into its caption "
+     "(ink to x 651), the game's own text, which no picture places"},
 };
 
 void RunAndJudge(bool late)
