@@ -593,6 +593,12 @@ private:
     std::vector<double> glyphLum_;  // the word's own glyph showing there (-1: none)
 };
 
+// A draw that puts what it covers out of sight: without a blend, or at half strength or more.
+bool Opaque(const DrawRecord& d)
+{
+    return d.blendMode == DX_BLENDMODE_NOBLEND || (d.blendMode == DX_BLENDMODE_ALPHA && d.blendStrength >= 128);
+}
+
 // A straight line laid over the glyphs' outline along their feet or heads: drawn after the word,
 // over the outline's rows, it differs by kLineContrast from the word's ground and, the same way,
 // from what lies beyond it, along half the body's width or more. The strokes run into it. (A
@@ -621,10 +627,7 @@ Crossing AlongTheGlyphs(const Frame& frame, const DrawnWord& w, const BodyBox& b
                 const size_t index = size_t(r) * kScreenW + x;
                 if (own(index)) continue;
                 // The outline lit or veiled by a blend laid over the word is still the word's own.
-                const DrawRecord& d = frame.draws[size_t(frame.owner[index])];
-                const bool laidOver = d.blendMode == DX_BLENDMODE_NOBLEND ||
-                                      (d.blendMode == DX_BLENDMODE_ALPHA && d.blendStrength >= 128);
-                if (!laidOver || !InInk(w, int(index))) continue;
+                if (!Opaque(frame.draws[size_t(frame.owner[index])]) || !InInk(w, int(index))) continue;
                 const double l = Luminance(frame.screen[index]);
                 if (Contrast(l, g) < kLineContrast) continue;
                 for (int k = 1; k <= 3; ++k) {
@@ -682,9 +685,7 @@ bool Hidden(const Frame& frame, const DrawnWord& w, const std::vector<int>& veil
         const int by = w.finalBy[k];
         if (by >= w.firstDraw && by <= w.lastDraw) continue;
         // A plate laid over the glyphs hides them even where it is as dark as they are.
-        const DrawRecord* over = by > w.lastDraw && by < int(frame.draws.size()) ? &frame.draws[size_t(by)] : nullptr;
-        const bool laidOver = over != nullptr && (over->blendMode == DX_BLENDMODE_NOBLEND ||
-                                                  (over->blendMode == DX_BLENDMODE_ALPHA && over->blendStrength >= 128));
+        const bool laidOver = by > w.lastDraw && by < int(frame.draws.size()) && Opaque(frame.draws[size_t(by)]);
         if (!laidOver && ChannelDistance(w.final[k], w.ink[k].drawn) < kChangedBy) continue;
         changed += 1;
         veiled += veil >= 0 && by >= veil ? 1 : 0;

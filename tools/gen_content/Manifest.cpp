@@ -64,6 +64,14 @@ bool ParseInt(const std::string& s, int& out)
     return true;
 }
 
+// Six hexadecimal digits, RRGGBB.
+bool ParseRgb(const std::string& v, uint32_t& rgb)
+{
+    if (v.size() != 6 || v.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
+    rgb = uint32_t(std::stoul(v, nullptr, 16));
+    return true;
+}
+
 bool ParseOption(const std::string& word, ManifestEntry& e, std::string& why)
 {
     if (word == "opaque") {
@@ -161,20 +169,16 @@ bool ParseOption(const std::string& word, ManifestEntry& e, std::string& why)
             return false;
         }
     } else if (word.rfind("colour=", 0) == 0) {
-        const std::string v = word.substr(7);
-        if (v.size() != 6 || v.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        if (!ParseRgb(word.substr(7), e.colour)) {
             why = "bad colour (RRGGBB): " + word;
             return false;
         }
-        e.colour = uint32_t(std::stoul(v, nullptr, 16));
         e.colourGiven = true;
     } else if (word.rfind("ink=", 0) == 0) {
-        const std::string v = word.substr(4);
-        if (v.size() != 6 || v.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        if (!ParseRgb(word.substr(4), e.ink)) {
             why = "bad ink (RRGGBB): " + word;
             return false;
         }
-        e.ink = uint32_t(std::stoul(v, nullptr, 16));
     } else if (word.rfind("size=", 0) == 0) {
         if (!ParseInt(word.substr(5), e.wordSize) || e.wordSize < 8 || e.wordSize > 64) {
             why = "bad word size (8..64): " + word;
