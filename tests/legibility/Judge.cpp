@@ -831,6 +831,7 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
         base.word = w.text;
         base.wordKey = DigitsAsHash(w.text);
         base.x0 = w.x0, base.y0 = w.y0, base.x1 = w.x1, base.y1 = w.y1;
+        base.ink = w.colour;
         auto add = [&](FindingKind kind, double measure, const std::vector<int>& draws, const std::string& detail) {
             Finding f = base;
             f.kind = kind;
@@ -934,14 +935,26 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
 void FindingsLog::Add(std::vector<Finding>&& found)
 {
     for (Finding& f : found) {
-        const std::string cause = f.screen + "\t" + KindName(f.kind) + "\t" + f.wordKey + "\t" + f.picturesKey;
-        auto at = byCause_.find(cause);
-        if (at != byCause_.end()) {
-            rows_[at->second].times += 1;
+        // Each word keeps its own row and figure: two words of one screen, kind and picture may
+        // stand far apart (a locked ability among learnt ones), and one's figure must not stand
+        // for the other's.
+        char at[48];
+        std::snprintf(at, sizeof at, "\t%d,%d", f.x0, f.y0);
+        const std::string cause =
+            f.screen + "\t" + KindName(f.kind) + "\t" + f.word + at + "\t" + f.picturesKey;
+        auto known = byCause_.find(cause);
+        if (known == byCause_.end()) {
+            byCause_[cause] = rows_.size();
+            rows_.push_back(std::move(f));
             continue;
         }
-        byCause_[cause] = rows_.size();
-        rows_.push_back(std::move(f));
+        // Found again in another frame: the row keeps the worst figure (the faintest contrast;
+        // the largest share covered or line), with its detail and crop.
+        Finding& row = rows_[known->second];
+        const int times = row.times + 1;
+        const bool worse = f.kind == FAINT ? f.measure < row.measure : f.measure > row.measure;
+        if (worse) row = std::move(f);
+        row.times = times;
     }
 }
 
@@ -982,7 +995,7 @@ bool FindingsLog::Write(const std::string& folder) const
 bool Matches(const Explained& row, const Finding& f)
 {
     // The table is written in the game's own strings (Shift-JIS); findings are told in UTF-8.
-    if (row.kind != f.kind) return false;
+    if (row.kind != f.kind || (row.ink >= 0 && uint32_t(row.ink) != f.ink)) return false;
     const std::string screen = coretest::ToUtf8(row.screen);
     if (f.screen.compare(0, screen.size(), screen) != 0) return false;
     if (std::string(row.word) != "*" && f.wordKey != coretest::ToUtf8(row.word)) return false;
@@ -990,6 +1003,12 @@ bool Matches(const Explained& row, const Finding& f)
 }
 
 namespace {
+
+// A faint word fainter than the lowest contrast its row excuses.
+bool BelowFloor(const Explained& row, const Finding& f)
+{
+    return row.kind == FAINT && f.kind == FAINT && f.measure < row.floor;
+}
 
 bool HoldsFor(const Explained& row, const char* run)
 {
@@ -1006,25 +1025,40 @@ bool HoldsFor(const Explained& row, const char* run)
 void CheckAgainst(const FindingsLog& log, const Explained* table, int rows, const char* run,
                   std::vector<std::string>& unexplained, std::vector<std::string>& stale)
 {
+    const auto told = [](const Explained& row) {
+        return coretest::ToUtf8(row.screen) + ": " + KindName(row.kind) + " \"" + coretest::ToUtf8(row.word) + "\" by " +
+               coretest::ToUtf8(row.picture);
+    };
     std::vector<bool> used(size_t(rows), false);
     for (const Finding& f : log.Rows()) {
         bool explained = false;
+        std::string under;  // the rows that would explain it but for their floor
         for (int i = 0; i < rows; ++i) {
             if (!HoldsFor(table[i], run) || !Matches(table[i], f)) continue;
             used[size_t(i)] = true;
+            if (BelowFloor(table[i], f)) {
+                char floor[48];
+                std::snprintf(floor, sizeof floor, "; under the floor %.2f of its row", table[i].floor);
+                under = floor;
+                continue;
+            }
             explained = true;
         }
         if (!explained) {
             char box[64];
             std::snprintf(box, sizeof box, " at %d,%d..%d,%d", f.x0, f.y0, f.x1, f.y1);
             unexplained.push_back(f.screen + ": " + KindName(f.kind) + " \"" + f.word + "\" by " + f.pictures + box + " (" +
-                                  f.detail + ")");
+                                  f.detail + under + ")");
         }
     }
     for (int i = 0; i < rows; ++i) {
-        if (HoldsFor(table[i], run) && !used[size_t(i)])
-            stale.push_back(coretest::ToUtf8(table[i].screen) + ": " + KindName(table[i].kind) + " \"" +
-                            coretest::ToUtf8(table[i].word) + "\" by " + coretest::ToUtf8(table[i].picture));
+        if (!HoldsFor(table[i], run)) continue;
+        if (!used[size_t(i)]) stale.push_back(told(table[i]));
+        // A faint row says how faint a word it excuses, and its reason gives that figure.
+        char floor[16];
+        std::snprintf(floor, sizeof floor, "%.2f", table[i].floor);
+        if (table[i].kind == FAINT && (table[i].floor <= 0 || std::string(table[i].reason).find(floor) == std::string::npos))
+            stale.push_back(told(table[i]) + ": a faint row gives its floor, and its reason states it (" + floor + ")");
     }
 }
 

@@ -1,6 +1,6 @@
 // Judges every word of a watched frame as a player reads it: crossed by a thin edge under or over it,
 // faint against what lies under it, covered by what is drawn after it, or cut by the window's
-// edge; and gathers the findings of a run, one row per cause, with a crop of each.
+// edge; and gathers the findings of a run, one row per word and cause, with a crop of each.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -45,6 +45,7 @@ struct Finding {
     std::vector<uint32_t> crop;  // the finished frame around the box
     int cropX = 0, cropY = 0, cropW = 0, cropH = 0;
     int times = 1;  // frames it was found in
+    uint32_t ink = 0xFFFFFF;  // the word's own colour (0xRRGGBB)
 };
 
 // Which words of `now` stand still since `before` (same word, place, colour and blend, and the
@@ -59,7 +60,8 @@ std::string Unsettled(const Frame& before, const Frame& now);
 int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::string& screen,
                std::vector<Finding>& findings);
 
-// The findings of a run, one row per cause (screen, kind, word, pictures).
+// The findings of a run, one row per word and cause (screen, kind, the word as drawn and where,
+// pictures), each with its own figure: the worst of the frames it was found in.
 class FindingsLog {
 public:
     void Add(std::vector<Finding>&& found);
@@ -87,10 +89,16 @@ struct Explained {
     const char* word;     // the word's key ('#' for digits), "*" any
     const char* picture;  // a part of the pictures involved, "" any
     const char* reason;
+    // Faint rows: the lowest contrast the row excuses, which its reason states ("1.71"); a word
+    // found fainter than that is not explained by it.
+    double floor = 0;
+    // The word's own colour (0xRRGGBB) where two rows tell words of one key apart by it; -1 any.
+    int ink = -1;
 };
 bool Matches(const Explained& row, const Finding& f);
 
-// The findings no row explains, and the rows of `run` that explain nothing: the test's verdict.
+// The findings no row explains, and the rows of `run` that explain nothing or are not told right
+// (a faint row without its floor, or whose reason does not state it): the test's verdict.
 void CheckAgainst(const FindingsLog& log, const Explained* table, int rows, const char* run,
                   std::vector<std::string>& unexplained, std::vector<std::string>& stale);
 

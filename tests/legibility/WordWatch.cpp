@@ -443,12 +443,14 @@ std::string SheetOf(const std::string& picture)
     return picture.substr(0, picture.find('#'));
 }
 
-// Digits drawn one after another from one sheet along a row are one number.
+// Digits drawn one after another from one sheet along a row, each right beside the last, are one
+// number. Two figures written in turn a column apart (a held count and its price) are two.
 bool Continues(const DrawnWord& a, const DrawnWord& b)
 {
+    constexpr int kDigitGap = 8;
     return a.kind == WORD_DIGITS && b.kind == WORD_DIGITS && b.firstDraw == a.lastDraw + 1 &&
-           SheetOf(a.picture) == SheetOf(b.picture) && std::abs(a.y0 - b.y0) <= 1 && b.x0 < a.x1 + 40 &&
-           b.x1 > a.x0 - 40 && a.blendMode == b.blendMode && a.blendStrength == b.blendStrength &&
+           SheetOf(a.picture) == SheetOf(b.picture) && std::abs(a.y0 - b.y0) <= 1 && b.x0 <= a.x1 + kDigitGap &&
+           b.x1 >= a.x0 - kDigitGap && a.blendMode == b.blendMode && a.blendStrength == b.blendStrength &&
            a.brightR == b.brightR && a.brightG == b.brightG && a.brightB == b.brightB;
 }
 

@@ -38,6 +38,8 @@ std::string SmallManifest()
         "img1/T/DimRing.png 50 50 ring colour=304050\n"
         // and one that covers little, for words it is drawn over without a blend
         "img1/T/FaintRing.png 50 50 ring alpha=40\n"
+        // and a soft one, a mark the figures under it read through
+        "img1/T/SoftRing.png 50 50 ring soft colour=FFFFFF alpha=112\n"
         "img1/T/Arrow.png 40 40 triangle\n"
         "img1/T/Pointer.png 128 128 triangle mark=40x48\n"
         "img1/T/Up.png 40 40 triangle points=up\n"
@@ -302,6 +304,24 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndTheStyleOfTheirKind)
     EXPECT_GE(plainCover, 0xF0u) << "the plain ring's band is not opaque";
     DeleteGraph(faint);
     DeleteGraph(dim);
+    // A soft ring is still a ring (its band far above its middle), reaching its cover, but its
+    // light rises and falls over a broad band: along a radius it stays over half its peak for at
+    // least twice as many pixels as the plain ring's crisp band.
+    const int soft = LoadGraph("img1/T/SoftRing.png");
+    const auto halfPeakBand = [](int handle, uint32_t& top) {
+        top = 0;
+        for (int y = 0; y < 25; ++y) top = std::max(top, KitTest_GetPixel(handle, 25, y) >> 24);
+        int wide = 0;
+        for (int y = 0; y < 25; ++y) wide += 2 * (KitTest_GetPixel(handle, 25, y) >> 24) >= top ? 1 : 0;
+        return wide;
+    };
+    uint32_t softTop = 0, plainTop2 = 0;
+    const int softBand = halfPeakBand(soft, softTop), plainBand = halfPeakBand(ring, plainTop2);
+    EXPECT_GE(softTop, 106u) << "the soft ring does not reach its cover";
+    EXPECT_LE(softTop, 112u) << "the soft ring covers more than it is given";
+    EXPECT_GT(KitTest_GetPixel(soft, 25, 10) >> 24, 8 * (KitTest_GetPixel(soft, 25, 25) >> 24) + 8) << "no soft ring";
+    EXPECT_GE(softBand, 2 * plainBand) << "the soft ring's band is no broader than the plain one's";
+    DeleteGraph(soft);
     DeleteGraph(ring);
 
     // Words: a plate shows its words and no plate shows its file name; the words differ per plate.
@@ -503,6 +523,9 @@ TEST_F(GenContent, RefusesUnsafeOrBrokenManifests)
         {"img1/a.png 40 40 ring alpha=256", "a light that covers more than all"},
         {"img1/a.png 40 20 kind=bar alpha=40", "an alpha on a bar"},
         {"img1/T/Ring.png 50 50 ring alpha=40", "a path listed twice with another alpha"},
+        {"img1/a.png 40 40 soft", "a soft glow that is no ring"},
+        {"img1/a.png 40 20 kind=bar soft", "a soft bar"},
+        {"img1/T/Ring.png 50 50 ring soft", "a path listed twice, once soft"},
         {"img1/a.png 40 20 size=7 words=a", "words smaller than the smallest size"},
         {"img1/a.png 40 20 size=65 words=a", "words larger than the largest size"},
         {"img1/a.png 40 20 size=14", "a size without words"},

@@ -150,6 +150,8 @@ TEST(Manifest, OptionalFieldsFollowTheSize)
     const ManifestEntry faint = ParseOne("img1/T/Ring.png 128 128 ring alpha=40");
     EXPECT_EQ(faint.alpha, 40);
     EXPECT_STREQ(KindName(faint.pictureKind), "effect");
+    EXPECT_FALSE(faint.soft);
+    EXPECT_TRUE(ParseOne("img1/T/Soft.png 128 128 ring soft alpha=112").soft);
 
     // Dark words on a light tile.
     const ManifestEntry light = ParseOne("img1/T/Light.png 64 54 kind=panel colour=F4F2EE ink=14101c words=?");

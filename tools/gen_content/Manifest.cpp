@@ -79,6 +79,8 @@ bool ParseOption(const std::string& word, ManifestEntry& e, std::string& why)
         e.opaque = true;
     } else if (word == "ring") {
         e.shape = Shape::Ring;
+    } else if (word == "soft") {
+        e.soft = true;
     } else if (word == "triangle") {
         e.shape = Shape::Triangle;
     } else if (word.rfind("cells=", 0) == 0) {
@@ -397,6 +399,8 @@ bool ParseManifestText(const std::string& text, const std::string& fileName, std
                 why = "a colour is for a bar, a panel or a light";
             }
             if (why.empty() && e.alpha != 255 && e.pictureKind != PictureKind::Effect) why = "an alpha is for a light";
+            if (why.empty() && e.soft && (e.shape != Shape::Ring || e.pictureKind != PictureKind::Effect))
+                why = "soft is for a ring of light";
             if (why.empty() && e.wordSize > 0 && e.words.empty() && !e.iconTiles) why = "a size is for words";
             if (why.empty() && e.ink != 0xFFFFFF && e.words.empty()) why = "an ink is for words";
         } else if (EndsWith(e.path, ".wav") || EndsWith(e.path, ".ogg")) {
@@ -463,7 +467,7 @@ bool ReadManifest(const std::string& dir, std::vector<ManifestEntry>& entries, s
             kept.gapW != e.gapW || kept.gapH != e.gapH || kept.fadeRight != e.fadeRight ||
             kept.alignLeft != e.alignLeft || kept.outlined != e.outlined || kept.step != e.step ||
             kept.glyphTop != e.glyphTop || kept.colourGiven != e.colourGiven || kept.colour != e.colour ||
-            kept.alpha != e.alpha || kept.ink != e.ink ||
+            kept.alpha != e.alpha || kept.soft != e.soft || kept.ink != e.ink ||
             (kept.wordSize > 0 && e.wordSize > 0 && kept.wordSize != e.wordSize)) {
             error = e.where + ": " + e.path + " differs from its line at " + kept.where;
             return false;

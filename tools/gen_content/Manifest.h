@@ -56,6 +56,9 @@ struct ManifestEntry {
     // alpha=N: of a light (effect), the most it covers, 1..255: a light a screen draws over words
     // without a blend replaces what it covers by that share, and the words must show through it.
     int alpha = 255;
+    // soft: of a ring, its light spread over a broad band with no crisp edge: a mark of what is
+    // chosen that the figures it is laid over read through.
+    bool soft = false;
     PictureKind pictureKind = PictureKind::Panel;
     bool kindGiven = false;  // named on the line rather than taken from DefaultKind
     std::string words;       // UTF-8 words the picture carries in the game ('|' breaks a line)

@@ -358,7 +358,7 @@ void PictureMaker::DrawOverlay(Canvas& c, int x0, int y0, int w, int h, uint32_t
 }
 
 void PictureMaker::DrawEffect(Canvas& c, int x0, int y0, int w, int h, uint32_t seed, Shape shape, bool dark,
-                              const uint32_t* colour, int most)
+                              const uint32_t* colour, int most, bool soft)
 {
     const uint32_t hue = seed % 360;
     const uint32_t tint = dark ? 0x000000u : Hsv(hue, 0.45, 1.0);
@@ -375,8 +375,11 @@ void PictureMaker::DrawEffect(Canvas& c, int x0, int y0, int w, int h, uint32_t 
                     glow = std::pow(Clamp01(1.0 - r), 2.0);
                     break;
                 case 1: {
-                    const double t = (r - 0.74) / 0.1;
-                    glow = std::exp(-t * t) * Clamp01((1.0 - r) * 12.0) + 0.1 * std::pow(Clamp01(1.0 - r), 3.0);
+                    // A soft ring rises and falls over half the radius: no edge a word's strokes
+                    // could be taken for, and still a ring, dark in its middle.
+                    const double t = soft ? (r - 0.6) / 0.26 : (r - 0.74) / 0.1;
+                    glow = soft ? std::exp(-t * t) * Clamp01((1.0 - r) * 4.0)
+                                : std::exp(-t * t) * Clamp01((1.0 - r) * 12.0) + 0.1 * std::pow(Clamp01(1.0 - r), 3.0);
                     break;
                 }
                 case 2: {
@@ -597,7 +600,7 @@ void PictureMaker::DrawKind(Canvas& c, const ManifestEntry& e, int x0, int y0, i
             return;
         case PictureKind::Effect:
             DrawEffect(c, x0, y0, w, h, seed, e.shape, e.path.find("Shadow") != std::string::npos,
-                       e.colourGiven ? &e.colour : nullptr, e.alpha);
+                       e.colourGiven ? &e.colour : nullptr, e.alpha, e.soft);
             if (!words.empty()) DrawWords(c, words, x0 + w / 10, y0 + h / 5, w - w / 5, h - 2 * (h / 5), 64, Hsv(hue, 0.15, 1.0));
             return;
         case PictureKind::Portrait:

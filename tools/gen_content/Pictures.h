@@ -84,9 +84,9 @@ private:
     void DrawFrame(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, const Gap* gap = nullptr);
     void DrawOverlay(Canvas& c, int x0, int y0, int w, int h, uint32_t hue);
     // `colour`, when given, is the brightest the light gets: no white core. `most` is the most it
-    // covers (255: its core or band is opaque).
+    // covers (255: its core or band is opaque). A `soft` ring spreads its light over a broad band.
     void DrawEffect(Canvas& c, int x0, int y0, int w, int h, uint32_t seed, Shape shape, bool dark,
-                    const uint32_t* colour = nullptr, int most = 255);
+                    const uint32_t* colour = nullptr, int most = 255, bool soft = false);
     void DrawFigure(Canvas& c, const ManifestEntry& e, int x0, int y0, int w, int h, uint32_t seed);
     void DrawBackdrop(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, Shape shape);
     void DrawTile(Canvas& c, int x0, int y0, int w, int h, uint32_t hue, bool opaque);
