@@ -97,12 +97,16 @@ void Involved(const Frame& frame, const std::vector<int>& draws, const WordsOfDr
     }
 }
 
-// Is the word dimmed on purpose: drawn darker or fainter than it is, or greyed?
-bool Dimmed(const DrawnWord& w)
+// Is the word dimmed on purpose: drawn nearer its ground than its own colour would stand? Drawn
+// at partial strength it is, whatever its ground (it is blended with it). Drawn darker, or
+// greyed, only when it stays lighter than its ground (`lighter`): a word darker than its ground
+// is set further apart by it, and is read as any word is.
+bool Dimmed(const DrawnWord& w, bool lighter)
 {
+    if (w.blendMode == DX_BLENDMODE_ALPHA && w.blendStrength < 230) return true;
+    if (!lighter) return false;
     // A tint picks a figure out to be read; only a draw darker in every channel dims it.
     if (std::max({w.brightR, w.brightG, w.brightB}) < 230) return true;
-    if (w.blendMode == DX_BLENDMODE_ALPHA && w.blendStrength < 230) return true;
     const int r = (w.colour >> 16) & 0xFF, g = (w.colour >> 8) & 0xFF, b = w.colour & 0xFF;
     return w.kind == WORD_TEXT && std::max({r, g, b}) <= 170 && std::max({r, g, b}) - std::min({r, g, b}) <= 24;
 }
@@ -151,16 +155,21 @@ double GroundLum(const Ground& g, const InkPixel& p)
 }
 
 // The contrast of the ink against its ground: the better of the body's and the outline's (the
-// outline is there to carry the glyphs over a ground as light as they are).
-double InkContrast(const DrawnWord& w, const Ground& g)
+// outline is there to carry the glyphs over a ground as light as they are). `lighter` gets
+// whether the body is lighter than its ground.
+double InkContrast(const DrawnWord& w, const Ground& g, bool& lighter)
 {
-    std::vector<double> body, outline;
+    std::vector<double> body, outline, bodyLum, groundLum;
     for (int pass = 0; pass < 2 && body.empty(); ++pass) {
         const int least = pass == 0 ? 200 : 128;
         for (const InkPixel& p : w.ink) {
-            if (p.body >= least) body.push_back(Contrast(Luminance(p.drawn), GroundLum(g, p)));
+            if (p.body < least) continue;
+            bodyLum.push_back(Luminance(p.drawn));
+            groundLum.push_back(GroundLum(g, p));
+            body.push_back(Contrast(bodyLum.back(), groundLum.back()));
         }
     }
+    lighter = Median(bodyLum) > Median(groundLum);
     for (const InkPixel& p : w.ink) {
         if (p.outline >= 200 && p.body < 56) outline.push_back(Contrast(Luminance(p.drawn), GroundLum(g, p)));
     }
@@ -190,6 +199,28 @@ bool DrawnByWord(const DrawnWord& w, int draw, const WordsOfDraw& wordOfDraw)
     auto others = wordOfDraw.find(draw);
     return others != wordOfDraw.end() && std::any_of(others->second.begin(), others->second.end(),
                                                      [&w](const DrawnWord* other) { return SameWordAt(*other, w); });
+}
+
+// A picture drawn without a blend hides what lies under a pixel only where it is this opaque
+// (its own alpha there, 0..255): elsewhere what lay under it shows through.
+constexpr int kNearOpaque = 230;
+
+// Did `draw`, laid over a word, leave what lay under pixel `index` in sight: a blend (a light, a
+// veil, a gauge seen through), or a picture drawn without one that is clear enough there?
+bool SeenThrough(const Frame& frame, int draw, int index)
+{
+    if (draw < 0 || draw >= int(frame.draws.size())) return false;
+    return frame.draws[size_t(draw)].blendMode != DX_BLENDMODE_NOBLEND ||
+           (!frame.opacity.empty() && frame.opacity[size_t(index)] < kNearOpaque);
+}
+
+// Did `draw` only light pixel `index`, or let it show through: a light added over it, or a picture
+// drawn without a blend that is clear enough there. What it did is judged on the finished frame.
+bool LitOrSeenThrough(const Frame& frame, int draw, int index)
+{
+    if (draw < 0 || draw >= int(frame.draws.size())) return false;
+    const DrawRecord& d = frame.draws[size_t(draw)];
+    return d.blendMode == DX_BLENDMODE_ADD || (d.blendMode == DX_BLENDMODE_NOBLEND && SeenThrough(frame, draw, index));
 }
 
 // The word as the player sees it on the finished frame, after what was laid over it and the
@@ -228,8 +259,7 @@ double SeenContrast(const Frame& frame, const std::vector<uint8_t>& anyInk, cons
     // The glyphs show where the word's own draw, or a light or veil laid over it, made them last.
     const auto shows = [&](size_t k) {
         const int by = w.finalBy[k];
-        return DrawnByWord(w, by, wordOfDraw) ||
-               (by > w.lastDraw && by < int(frame.draws.size()) && frame.draws[size_t(by)].blendMode != DX_BLENDMODE_NOBLEND);
+        return DrawnByWord(w, by, wordOfDraw) || (by > w.lastDraw && SeenThrough(frame, by, w.ink[k].index));
     };
     std::vector<double> body, outline, lums;
     int bodyAll = 0;
@@ -326,7 +356,7 @@ public:
                 // A veil or a light laid over the glyphs leaves them the word's own: its strokes seen
                 // through a gauge or lit by a glow are no edge.
                 const bool glyphAsDrawn =
-                    k >= 0 && (ChannelDistance(rgb, w.ink[size_t(k)].drawn) < kChangedBy || Blended(finalBy));
+                    k >= 0 && (ChannelDistance(rgb, w.ink[size_t(k)].drawn) < kChangedBy || Blended(finalBy, index));
                 if (Own(finalBy) || glyphAsDrawn) {
                     if (k >= 0 && w.ink[size_t(k)].body >= 128) glyphLum_[at] = Luminance(rgb);
                     if (w.kind != WORD_CAPTION) {
@@ -348,7 +378,7 @@ public:
                 }
                 // Light or a veil laid over the word keeps the soft rim of its glyphs, and of any
                 // shadow drawn under them, which is no edge.
-                if (known && by == finalBy && Blended(by) && NearInk(ownInk, x, y)) known = false;
+                if (known && by == finalBy && Blended(by, index) && NearInk(ownInk, x, y)) known = false;
                 // A figure's digits carry a soft rim past the glyphs the sheet tells of, and are drawn
                 // again over earlier copies of themselves: right beside them nothing is judged.
                 if (known && w.kind == WORD_DIGITS && k < 0 && NearInk(ownInk, x, y)) known = false;
@@ -527,12 +557,9 @@ private:
     }
 
     bool Own(int draw) const { return DrawnByWord(w_, draw, wordOfDraw_); }
-    // A draw laid over the word with a blend: a light, a veil, a gauge seen through.
-    bool Blended(int draw) const
-    {
-        return draw > w_.lastDraw && draw < int(frame_.draws.size()) &&
-               frame_.draws[size_t(draw)].blendMode != DX_BLENDMODE_NOBLEND;
-    }
+    // A draw laid over the word with a blend (a light, a veil, a gauge seen through), or one
+    // clear enough at `index` to be seen through.
+    bool Blended(int draw, int index) const { return draw > w_.lastDraw && SeenThrough(frame_, draw, index); }
     size_t Local(int x, int y) const { return size_t(y - y0_) * rw_ + (x - x0_); }
     bool NearInk(const std::vector<int>& ownInk, int x, int y) const
     {
@@ -593,10 +620,13 @@ private:
     std::vector<double> glyphLum_;  // the word's own glyph showing there (-1: none)
 };
 
-// A draw that puts what it covers out of sight: without a blend, or at half strength or more.
-bool Opaque(const DrawRecord& d)
+// A draw that puts what it covers at pixel `index` out of sight: without a blend (where the
+// picture is near opaque), or at half strength or more.
+bool Opaque(const Frame& frame, int draw, int index)
 {
-    return d.blendMode == DX_BLENDMODE_NOBLEND || (d.blendMode == DX_BLENDMODE_ALPHA && d.blendStrength >= 128);
+    const DrawRecord& d = frame.draws[size_t(draw)];
+    if (d.blendMode == DX_BLENDMODE_NOBLEND) return !SeenThrough(frame, draw, index);
+    return d.blendMode == DX_BLENDMODE_ALPHA && d.blendStrength >= 128;
 }
 
 // A straight line laid over the glyphs' outline along their feet or heads: drawn after the word,
@@ -627,7 +657,7 @@ Crossing AlongTheGlyphs(const Frame& frame, const DrawnWord& w, const BodyBox& b
                 const size_t index = size_t(r) * kScreenW + x;
                 if (own(index)) continue;
                 // The outline lit or veiled by a blend laid over the word is still the word's own.
-                if (!Opaque(frame.draws[size_t(frame.owner[index])]) || !InInk(w, int(index))) continue;
+                if (!Opaque(frame, frame.owner[index], int(index)) || !InInk(w, int(index))) continue;
                 const double l = Luminance(frame.screen[index]);
                 if (Contrast(l, g) < kLineContrast) continue;
                 for (int k = 1; k <= 3; ++k) {
@@ -678,19 +708,23 @@ bool Hidden(const Frame& frame, const DrawnWord& w, const std::vector<int>& veil
             break;
         }
     }
-    int body = 0, changed = 0, veiled = 0;
+    int body = 0, changed = 0, veiledPixels = 0;
     for (size_t k = 0; k < w.ink.size(); ++k) {
         if (w.ink[k].body < 128) continue;
         body += 1;
         const int by = w.finalBy[k];
         if (by >= w.firstDraw && by <= w.lastDraw) continue;
+        const bool veiled = veil >= 0 && by >= veil;
+        // A light added over the glyphs, or a picture they show through, moves them but puts
+        // nothing over them: the finished frame judges them.
+        if (!veiled && by > w.lastDraw && LitOrSeenThrough(frame, by, w.ink[k].index)) continue;
         // A plate laid over the glyphs hides them even where it is as dark as they are.
-        const bool laidOver = by > w.lastDraw && by < int(frame.draws.size()) && Opaque(frame.draws[size_t(by)]);
+        const bool laidOver = by > w.lastDraw && by < int(frame.draws.size()) && Opaque(frame, by, w.ink[k].index);
         if (!laidOver && ChannelDistance(w.final[k], w.ink[k].drawn) < kChangedBy) continue;
         changed += 1;
-        veiled += veil >= 0 && by >= veil ? 1 : 0;
+        veiledPixels += veiled ? 1 : 0;
     }
-    return body > 0 && (changed >= kHiddenShare * body || veiled > 0);
+    return body > 0 && (changed >= kHiddenShare * body || veiledPixels > 0);
 }
 
 void Crop(const Frame& frame, Finding& f)
@@ -812,6 +846,8 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
     }
     std::vector<int> veils;
     for (size_t d = 1; d < frame.draws.size(); ++d) {
+        // A light added over the screen puts nothing out of the way.
+        if (frame.draws[d].blendMode == DX_BLENDMODE_ADD) continue;
         if (frame.draws[d].changed >= kVeilArea * kScreenW * kScreenH) veils.push_back(int(d));
     }
     std::vector<uint8_t> anyInk(size_t(kScreenW) * kScreenH, 0);
@@ -859,10 +895,10 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
             bodyPixels += 1;
             const int by = w.finalBy[k];
             // The same word drawn again over itself (a glow, a second pass) hides nothing; nor
-            // does a light added over it, which the finished frame's contrast judges.
+            // does a light added over it or a picture it shows through, which the finished frame's
+            // contrast judges.
             if (DrawnByWord(w, by, wordOfDraw)) continue;
-            if (by > w.lastDraw && by < int(frame.draws.size()) && frame.draws[size_t(by)].blendMode == DX_BLENDMODE_ADD)
-                continue;
+            if (by > w.lastDraw && LitOrSeenThrough(frame, by, p.index)) continue;
             if (ChannelDistance(w.final[k], p.drawn) >= kChangedBy) coverers.push_back(by);
         }
         const int covered = int(coverers.size());
@@ -875,14 +911,15 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
         // Faint: the ink does not stand apart from its ground, as it was drawn or as the player
         // sees it once lights, veils and the screen effect are laid over both.
         const Ground ground = GroundOf(w);
-        const double drawnContrast = InkContrast(w, ground);
+        bool lighter = true;
+        const double drawnContrast = InkContrast(w, ground, lighter);
         std::vector<int> seenGroundBy;
         double seenBody = 0, seenGround = 0;
         const double seenContrast =
             SeenContrast(frame, anyInk, w, body, wordOfDraw, seenGroundBy, seenBody, seenGround);
         const bool asSeen = seenContrast >= 0 && seenContrast < drawnContrast;
         const double contrast = asSeen ? seenContrast : drawnContrast;
-        const bool dimmed = Dimmed(w);
+        const bool dimmed = Dimmed(w, asSeen ? seenBody > seenGround : lighter);
         if (contrast < (dimmed ? kDimmedContrast : kReadableContrast)) {
             std::vector<int> under;
             if (asSeen) {

@@ -262,6 +262,110 @@ TEST_F(LegibilityJudge, JudgedAsThePlayerSeesIt)
     }
 }
 
+// A dim word lit by a light added over it is judged as the player sees it: the light moved its
+// glyphs, but laid nothing over them, so the word is not behind it.
+TEST_F(LegibilityJudge, ADimWordLitByALightIsJudgedAsSeen)
+{
+    struct Case {
+        int light;  // the grey of the box added over the word
+        const char* kinds;
+    };
+    // Greyed (90,90,90) on (20,20,20): a light of 20 leaves 110 on 40 (2.9:1), one of 60 moves the
+    // glyphs by 60 and leaves 150 on 80 (2.7:1), one of 170 leaves 255 on 190 (1.9:1).
+    const Case cases[] = {{20, ""}, {60, ""}, {170, "faint"}};
+    for (const Case& c : cases) {
+        const auto found = Judge([&] {
+            DrawBox(0, 0, 800, 600, GetColor(20, 20, 20), 1);
+            Text(100, 100, GetColor(90, 90, 90));
+            SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
+            DrawBox(80, 90, 200, 130, GetColor(c.light, c.light, c.light), 1);
+            SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+        });
+        EXPECT_EQ(Kinds(found), c.kinds) << "a light of " << c.light << (found.empty() ? "" : ": " + found[0].detail);
+        EXPECT_EQ(judged, 1) << "a light of " << c.light;
+    }
+}
+
+// A picture drawn without a blend is still blended by its own transparency: what shows through
+// it is judged as seen, not taken as covered or hidden. Only where it is near opaque does it hide.
+TEST_F(LegibilityJudge, APictureSeenThroughHidesNothing)
+{
+    struct Case {
+        const char* what;
+        uint32_t argb;  // the picture, laid over the whole word
+        const char* kinds;
+        int judged;
+    };
+    // White on (20,20,20). A black shade at alpha 40 leaves the ground at 17 and the glyphs at 215
+    // (13:1); a grey wash of 200 at alpha 200 lifts the ground to 161 and leaves the glyphs at 212
+    // (1.7:1); the same wash near opaque (alpha 240) puts the word out of sight.
+    const Case cases[] = {
+        {"a faint shade", 0x28000000u, "", 1},
+        {"a grey wash", 0xC8C8C8C8u, "faint", 1},
+        {"a near opaque plate", 0xF0C8C8C8u, "", 0},
+    };
+    const char* path = "judge-seen-through.png";
+    for (const Case& c : cases) {
+        // Loaded as the game loads its pictures.
+        const int made = KitTest_MakePicture(120, 40, c.argb);
+        ASSERT_NE(made, -1);
+        ASSERT_EQ(KitTest_SavePng(made, path), 0);
+        DeleteGraph(made);
+        const int picture = LoadGraph(path);
+        ASSERT_NE(picture, -1);
+        const auto found = Judge([&] {
+            DrawBox(0, 0, 800, 600, GetColor(20, 20, 20), 1);
+            Text(100, 100, GetColor(255, 255, 255));
+            DrawGraph(80, 90, picture, 1);
+        });
+        EXPECT_EQ(Kinds(found), c.kinds) << c.what << (found.empty() ? "" : ": " + found[0].detail);
+        EXPECT_EQ(judged, c.judged) << c.what;
+        DeleteGraph(picture);
+    }
+    std::remove(path);
+}
+
+// A word darker than its ground is not dimmed, however it was drawn: grey (60,60,60), greyed text,
+// needs 3:1 on a light plate as any word does. On grey 130 it reads 2.9:1, on grey 136 3.1:1; on
+// the command bar's green (81,123,65) 2.2:1; drawn white at brightness 60 it is the same word.
+// Drawn at partial strength a word is blended with its ground, dark or light, and is dimmed:
+// black at strength 100 on grey 130 stands at 79 (2.1:1), at strength 70 at 94 (1.7:1).
+// (Without an outline: a black one would carry the dark strokes on any of these plates.)
+TEST_F(LegibilityJudge, AWordDarkerThanItsGroundIsNotDimmed)
+{
+    const int plain = CreateFontToHandle("gothic", 16, 7, 2);
+    ASSERT_NE(plain, -1);
+    struct Case {
+        unsigned plate;
+        int ink, bright;  // the text's grey and the draw's brightness
+        const char* kinds;
+        int alpha = 255;  // the draw's strength
+    };
+    const Case cases[] = {
+        {0x828282, 60, 255, "faint"},
+        {0x888888, 60, 255, ""},
+        {0x517B41, 60, 255, "faint"},
+        {0x517B41, 255, 60, "faint"},
+        {0xA0C88C, 60, 255, ""},
+        {0x828282, 0, 255, "", 100},
+        {0x828282, 0, 255, "faint", 70},
+    };
+    for (const Case& c : cases) {
+        const auto found = Judge([&] {
+            DrawBox(0, 0, 800, 600, GetColor(c.plate >> 16, (c.plate >> 8) & 0xFF, c.plate & 0xFF), 1);
+            SetDrawBright(c.bright, c.bright, c.bright);
+            if (c.alpha < 255) SetDrawBlendMode(DX_BLENDMODE_ALPHA, c.alpha);
+            DrawFormatStringToHandle(100, 100, GetColor(c.ink, c.ink, c.ink), plain, "%s", "ABCDEF");
+            SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+            SetDrawBright(255, 255, 255);
+        });
+        char what[80];
+        std::snprintf(what, sizeof what, "grey %d at brightness %d, strength %d on %06X", c.ink, c.bright, c.alpha,
+                      c.plate);
+        EXPECT_EQ(Kinds(found), c.kinds) << what << (found.empty() ? "" : ": " + found[0].detail);
+    }
+}
+
 // Words on a dark ground: readable from 3:1, or from 2:1 where the screen dims them on purpose
 // (greyed, drawn darker in every channel or at partial strength); a figure tinted in a colour is
 // picked out to be read, not dimmed. The dark outline carries no word over a ground as dark as

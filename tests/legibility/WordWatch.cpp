@@ -50,6 +50,9 @@ struct Watch {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the rows and columns it may change
     std::unordered_map<int, std::unique_ptr<PictureInfo>> pictures;  // by handle; null: no words
     std::unordered_map<int, std::string> names;                     // by handle, as findings tell them
+    std::vector<uint8_t> opacity;  // per pixel, as the frame's
+    // A loaded picture's alpha, by handle (empty: opaque all over).
+    std::unordered_map<int, std::vector<uint8_t>> alphas;
 };
 
 Watch& W()
@@ -152,19 +155,71 @@ const std::string& NameOf(int handle)
     return W().names[handle] = name;
 }
 
+int FloorInt(double v)
+{
+    if (!(v > -1e8)) return -100000000;
+    if (!(v < 1e8)) return 100000000;
+    return int(std::floor(v));
+}
+
+// A loaded picture's alpha, texel by texel; empty when it is opaque all over (or has no alpha).
+// Only pictures loaded from the game's files: an off-screen changes from frame to frame.
+const std::vector<uint8_t>& AlphaOf(int handle)
+{
+    auto found = W().alphas.find(handle);
+    if (found != W().alphas.end()) return found->second;
+    std::vector<uint8_t> alpha;
+    std::string path;
+    int cell = -1, pw = 0, ph = 0;
+    if (KitTest_PictureSource(handle, path, cell) && GetGraphSize(handle, &pw, &ph) == 0 && pw > 0 && ph > 0) {
+        alpha.resize(size_t(pw) * ph);
+        int least = 255, most = 0;
+        for (int y = 0; y < ph; ++y) {
+            for (int x = 0; x < pw; ++x) {
+                const int a = int(KitTest_GetPixel(handle, x, y) >> 24);
+                alpha[size_t(y) * pw + x] = uint8_t(a);
+                least = std::min(least, a), most = std::max(most, a);
+            }
+        }
+        if (least == 255 || most == 0) alpha.clear();
+    }
+    return W().alphas[handle] = std::move(alpha);
+}
+
+// How opaque a picture drawn without a blend, its transparency used, was at each pixel it
+// changed: its alpha sampled as the kit does (bilinear, at the pixel's centre, clamped), through
+// the draw's corners. The pixels are those `changed` lists.
+void OpacityOfPicture(const KitTest_DrawInfo& info, const std::vector<int>& changed, std::vector<uint8_t>& opacity)
+{
+    const std::vector<uint8_t>& alpha = AlphaOf(info.handle);
+    if (alpha.empty()) return;
+    int pw = 0, ph = 0;
+    GetGraphSize(info.handle, &pw, &ph);
+    const double cx = info.corners[0][0], cy = info.corners[0][1];
+    const double ex = info.corners[1][0] - cx, ey = info.corners[1][1] - cy;
+    const double fx = info.corners[3][0] - cx, fy = info.corners[3][1] - cy;
+    const double det = ex * fy - ey * fx;
+    if (!(std::fabs(det) > 1e-9)) return;
+    const auto texel = [&](int x, int y) {
+        return double(alpha[size_t(std::clamp(y, 0, ph - 1)) * pw + size_t(std::clamp(x, 0, pw - 1))]);
+    };
+    for (const int index : changed) {
+        const double px = index % kScreenW + 0.5 - cx, py = index / kScreenW + 0.5 - cy;
+        const double u = (px * fy - py * fx) / det * pw - 0.5, v = (ex * py - ey * px) / det * ph - 0.5;
+        const int u0 = FloorInt(u), v0 = FloorInt(v);
+        const double du = u - u0, dv = v - v0;
+        const double a = (texel(u0, v0) * (1 - du) + texel(u0 + 1, v0) * du) * (1 - dv) +
+                         (texel(u0, v0 + 1) * (1 - du) + texel(u0 + 1, v0 + 1) * du) * dv;
+        opacity[size_t(index)] = uint8_t(std::clamp(int(std::lround(a)), 0, 255));
+    }
+}
+
 void ClipBox(int& x0, int& y0, int& x1, int& y1)
 {
     x0 = std::clamp(x0, 0, kScreenW);
     x1 = std::clamp(x1, 0, kScreenW);
     y0 = std::clamp(y0, 0, kScreenH);
     y1 = std::clamp(y1, 0, kScreenH);
-}
-
-int FloorInt(double v)
-{
-    if (!(v > -1e8)) return -100000000;
-    if (!(v < 1e8)) return 100000000;
-    return int(std::floor(v));
 }
 
 // The rows and columns a draw may change.
@@ -380,6 +435,7 @@ void Hook(const KitTest_DrawInfo& info, bool after)
         w.frame.draws.clear();
         w.frame.words.clear();
         w.owner.assign(size_t(kScreenW) * kScreenH, 0);
+        w.opacity.assign(size_t(kScreenW) * kScreenH, 255);
         w.frame.draws.push_back({"ClsDrawScreen", "", 0, 0});
         w.inFrame = true;
         return;
@@ -410,6 +466,10 @@ void Hook(const KitTest_DrawInfo& info, bool after)
     const int drawIndex = int(w.frame.draws.size()) - 1;
     const uint32_t* px = KitTest_ScreenPixels();
     const int n = w.x1 - w.x0;
+    // A picture drawn without a blend but with its transparency used may let what lay under it show.
+    const bool seeThrough = info.handle >= 0 && info.trans != 0 && info.blendMode == DX_BLENDMODE_NOBLEND &&
+                            std::strcmp(info.op, "DrawFormatStringToHandle") != 0;
+    std::vector<int> seenThrough;
     int changed = 0;
     for (int y = w.y0; y < w.y1 && n > 0; ++y) {
         const size_t row = size_t(y) * kScreenW + w.x0;
@@ -418,9 +478,12 @@ void Hook(const KitTest_DrawInfo& info, bool after)
             if (px[row + x] == w.shadow[row + x]) continue;
             w.shadow[row + x] = px[row + x];
             w.owner[row + x] = drawIndex;
+            w.opacity[row + x] = 255;
+            if (seeThrough) seenThrough.push_back(int(row) + x);
             changed += 1;
         }
     }
+    if (!seenThrough.empty()) OpacityOfPicture(info, seenThrough, w.opacity);
     w.frame.draws[size_t(drawIndex)].changed = changed;
     for (DrawnWord& word : w.pending) {
         for (InkPixel& p : word.ink) p.drawn = w.shadow[p.index] & 0xFFFFFFu;
@@ -531,6 +594,7 @@ void StartWatching(const WordsIndex* index)
     w.index = index;
     w.pictures.clear();
     w.names.clear();
+    w.alphas.clear();
     w.pending.clear();
     KitTest_SetDrawHook(Hook);
 }
@@ -543,9 +607,11 @@ void StopWatching()
     w.inFrame = false;
     w.pictures.clear();
     w.names.clear();
+    w.alphas.clear();
     w.frame = Frame();
     w.shadow = std::vector<uint32_t>();
     w.owner = std::vector<int>();
+    w.opacity = std::vector<uint8_t>();
 }
 
 void SeeFrame(Frame& frame)
@@ -568,6 +634,7 @@ bool TakeFrame(Frame& out)
     out.screen.resize(size_t(kScreenW) * kScreenH);
     for (size_t i = 0; i < out.screen.size(); ++i) out.screen[i] = px[i] & 0xFFFFFFu;
     out.owner = w.owner;
+    out.opacity = w.opacity;
     std::vector<DrawnWord> words;
     for (DrawnWord& word : w.frame.words) {
         if (!words.empty() && Continues(words.back(), word)) Merge(words.back(), word);

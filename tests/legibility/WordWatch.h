@@ -87,6 +87,9 @@ struct Frame {
     std::vector<DrawnWord> words;
     std::vector<uint32_t> screen;  // the finished frame, 0xRRGGBB
     std::vector<int> owner;        // the draw that last wrote each of its pixels
+    // How much that draw put what lay under each pixel out of sight, 0..255: a picture drawn
+    // without a blend is still blended by its own transparency; every other draw counts 255.
+    std::vector<uint8_t> opacity;
     // The frame as the player sees it: the finished frame with the screen effect laid over it
     // (empty: as drawn).
     std::vector<uint32_t> seen;
