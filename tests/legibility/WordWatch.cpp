@@ -12,6 +12,7 @@
 #include "Kit.h"
 #include "KitTest.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/legibility/Marks.h"
 #include "tools/gen_content/Pictures.h"
 
 namespace legibility {
@@ -50,6 +51,9 @@ struct Watch {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the rows and columns it may change
     std::unordered_map<int, std::unique_ptr<PictureInfo>> pictures;  // by handle; null: no words
     std::unordered_map<int, std::string> names;                     // by handle, as findings tell them
+    std::unordered_map<int, const MarkPicture*> marks;               // by handle; null: marks nothing
+    bool marking = false;  // the draw under way is a mark's: its pixels are kept in frame.marks.back()
+    int lastBright = 0xFFFFFF;
 };
 
 Watch& W()
@@ -150,6 +154,29 @@ const std::string& NameOf(int handle)
     if (KitTest_PictureSource(handle, path, cell))
         name = coretest::ToUtf8(path.c_str()) + (cell >= 0 ? "#" + std::to_string(cell) : "");
     return W().names[handle] = name;
+}
+
+const MarkPicture* MarkOf(int handle)
+{
+    auto found = W().marks.find(handle);
+    if (found != W().marks.end()) return found->second;
+    std::string path;
+    int cell = -1;
+    const MarkPicture* mark = nullptr;
+    if (KitTest_PictureSource(handle, path, cell)) mark = MarkPictureOf(coretest::ToUtf8(path.c_str()));
+    return W().marks[handle] = mark;
+}
+
+// The area a picture draw's corners span (the shoelace formula over the four).
+double CornersArea(const KitTest_DrawInfo& info)
+{
+    double twice = 0;
+    for (int k = 0; k < 4; ++k) {
+        const auto& a = info.corners[k];
+        const auto& b = info.corners[(k + 1) % 4];
+        twice += a[0] * b[1] - b[0] * a[1];
+    }
+    return std::fabs(twice) / 2;
 }
 
 void ClipBox(int& x0, int& y0, int& x1, int& y1)
@@ -371,6 +398,7 @@ void Hook(const KitTest_DrawInfo& info, bool after)
 {
     Watch& w = W();
     if (!w.on) return;
+    if (!after) w.lastBright = info.brightR << 16 | info.brightG << 8 | info.brightB;
     const bool clear = std::strcmp(info.op, "ClsDrawScreen") == 0;
     if (clear && !after) return;
     if (clear) {
@@ -379,6 +407,8 @@ void Hook(const KitTest_DrawInfo& info, bool after)
         w.shadow.assign(px, px + size_t(kScreenW) * kScreenH);
         w.frame.draws.clear();
         w.frame.words.clear();
+        w.frame.marks.clear();
+        w.marking = false;
         w.owner.assign(size_t(kScreenW) * kScreenH, 0);
         w.frame.draws.push_back({"ClsDrawScreen", "", 0, 0});
         w.inFrame = true;
@@ -403,6 +433,24 @@ void Hook(const KitTest_DrawInfo& info, bool after)
         w.frame.draws.push_back(std::move(record));
         DrawBounds(info, w.x0, w.y0, w.x1, w.y1);
         w.pending.clear();
+        w.marking = false;
+        if (info.handle >= 0 && std::strcmp(info.op, "DrawFormatStringToHandle") != 0) {
+            const MarkPicture* mark = MarkOf(info.handle);
+            const DrawRecord& r = w.frame.draws.back();
+            if (mark != nullptr && MarksWhenDrawn(*mark, r.blendMode, r.bright)) {
+                DrawnMark m;
+                m.picture = r.picture;
+                m.what = mark->what;
+                m.draw = drawIndex;
+                m.blendMode = r.blendMode;
+                m.blendStrength = r.blendStrength;
+                m.bright = r.bright;
+                m.x0 = w.x0, m.y0 = w.y0, m.x1 = w.x1, m.y1 = w.y1;
+                m.area = CornersArea(info);
+                w.frame.marks.push_back(std::move(m));
+                w.marking = true;
+            }
+        }
         if (std::strcmp(info.op, "DrawFormatStringToHandle") == 0) TextWord(info, drawIndex);
         else if (info.handle >= 0) PictureWordsOf(info, drawIndex);
         return;
@@ -416,12 +464,17 @@ void Hook(const KitTest_DrawInfo& info, bool after)
         if (std::memcmp(&px[row], &w.shadow[row], size_t(n) * 4) == 0) continue;
         for (int x = 0; x < n; ++x) {
             if (px[row + x] == w.shadow[row + x]) continue;
+            if (w.marking) {
+                w.frame.marks.back().pixels.push_back(
+                    {int(row) + x, w.shadow[row + x] & 0xFFFFFFu, px[row + x] & 0xFFFFFFu});
+            }
             w.shadow[row + x] = px[row + x];
             w.owner[row + x] = drawIndex;
             changed += 1;
         }
     }
     w.frame.draws[size_t(drawIndex)].changed = changed;
+    w.marking = false;
     for (DrawnWord& word : w.pending) {
         for (InkPixel& p : word.ink) p.drawn = w.shadow[p.index] & 0xFFFFFFu;
         if (word.kind == WORD_CAPTION) {
@@ -529,6 +582,8 @@ void StartWatching(const WordsIndex* index)
     w.index = index;
     w.pictures.clear();
     w.names.clear();
+    w.marks.clear();
+    w.marking = false;
     w.pending.clear();
     KitTest_SetDrawHook(Hook);
 }
@@ -541,6 +596,8 @@ void StopWatching()
     w.inFrame = false;
     w.pictures.clear();
     w.names.clear();
+    w.marks.clear();
+    w.marking = false;
     w.frame = Frame();
     w.shadow = std::vector<uint32_t>();
     w.owner = std::vector<int>();
@@ -551,6 +608,11 @@ void SeeFrame(Frame& frame)
     const uint32_t* px = KitTest_ScreenPixels();
     frame.seen.resize(size_t(kScreenW) * kScreenH);
     for (size_t i = 0; i < frame.seen.size(); ++i) frame.seen[i] = px[i] & 0xFFFFFFu;
+}
+
+int LastDrawBright()
+{
+    return W().lastBright;
 }
 
 bool Watching()
@@ -592,6 +654,8 @@ bool TakeFrame(Frame& out)
         }
     }
     out.words = std::move(words);
+    out.marks.swap(w.frame.marks);
+    w.frame.marks.clear();
     out.draws.swap(w.frame.draws);
     w.frame.draws.clear();
     w.frame.words.clear();
