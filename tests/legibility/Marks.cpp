@@ -14,7 +14,9 @@ namespace legibility {
 namespace {
 
 // The pictures that only ever mark a state. The selection bars and the member panel's base are
-// also the rows and panels themselves: only their copy added over the chosen one marks it.
+// also the rows and panels themselves: only their copy added over the chosen one marks it. The
+// large ring is not one: it turns behind the screens (the camp, the map view, the command menu,
+// the load list) whatever is chosen.
 constexpr MarkPicture kMarkPictures[] = {
     {"img1/Party/HPBar", false, "the HP gauge's fill"},
     {"img1/Party/MPBar", false, "the MP gauge's fill"},
@@ -22,7 +24,6 @@ constexpr MarkPicture kMarkPictures[] = {
     {"img1/Battle/ActBar.png", false, "the action gauge's fill"},
     {"img1/Battle/HPBar.png", false, "the enemy's HP gauge's fill"},
     {"img1/Town/AcsCircleS.png", false, "the small ring"},
-    {"img1/Town/AcsCircleL.png", false, "the large ring"},
     {"img1/System/Triangle.png", false, "the arrow"},
     {"img1/Battle/Select3.png", false, "the chosen command's bar"},
     {"img1/Party/PBaseHalfSel.png", false, "the chosen entry's light"},
@@ -120,13 +121,11 @@ std::vector<MarkGroup> GroupMarks(const Frame& frame)
     return groups;
 }
 
-// Whether the mark still shows at a spot at the end of the frame: its own draw is the last that
-// wrote it, or a light added over it since.
+// Whether the mark still shows at a spot at the end of the frame: nothing but lights added over
+// it has written it since (a plate or a veil laid over it puts it out of the way).
 bool Shows(const Frame& frame, const MarkSpot& s)
 {
-    const int by = frame.owner[size_t(s.index)];
-    if (by == s.last) return true;
-    return by > s.last && frame.draws[size_t(by)].blendMode == DX_BLENDMODE_ADD;
+    return frame.laidBy[size_t(s.index)] <= s.last;
 }
 
 // The pixel without the mark: what its draws added taken off what stands there now. Where a
@@ -214,7 +213,8 @@ double DeltaE(uint32_t a, uint32_t b)
 void Unmarked(const Frame& frame, std::vector<uint32_t>& out)
 {
     out = frame.screen;
-    if (out.size() != size_t(kScreenW) * kScreenH || frame.owner.size() != out.size()) return;
+    if (out.size() != size_t(kScreenW) * kScreenH || frame.owner.size() != out.size() || frame.laidBy.size() != out.size())
+        return;
     // Taken away from the last drawn down: a light added over another mark is taken off first.
     std::vector<MarkGroup> groups = GroupMarks(frame);
     std::vector<std::pair<int, const MarkSpot*>> spots;
@@ -265,7 +265,9 @@ int JudgeMarks(const Frame& frame, const Frame* before, const std::vector<uint32
                const std::string& screen, std::vector<Finding>& findings)
 {
     const std::vector<uint32_t>& shown = frame.seen.empty() ? frame.screen : frame.seen;
-    if (shown.size() != size_t(kScreenW) * kScreenH || unmarkedSeen.size() != shown.size()) return 0;
+    if (shown.size() != size_t(kScreenW) * kScreenH || unmarkedSeen.size() != shown.size() ||
+        frame.laidBy.size() != shown.size())
+        return 0;
     std::vector<std::string> earlier;
     if (before != nullptr) {
         for (const MarkGroup& g : GroupMarks(*before)) earlier.push_back(Signature(g));

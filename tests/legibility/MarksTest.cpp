@@ -184,11 +184,13 @@ TEST_F(LegibilityMarks, MoreThanHalfOfItMustBeSeen)
 }
 
 // What a mark shows is what is left of it at the end of the frame: a plate drawn over it hides it
-// and it is not judged; a light added over it since stays over the frame without it, so a dim one
-// leaves it seen and a white one, which turns it and its ground alike to white, unseen. A mark
+// and it is not judged, and so does a veil, lights added over the veil or not; a light added over
+// it since stays over the frame without it, so a dim one leaves it seen and a white one, which
+// turns it and its ground alike to white, unseen. A mark
 // drawn at nothing's strength, a gauge filled to nothing, a gauge's black copy (its empty base),
-// a picture that marks nothing and a selection bar drawn opaque (a row's own plate) are not
-// judged; the same bar added over the chosen row is.
+// a picture that marks nothing (a list plate, the large ring turning behind the screens) and a
+// selection bar drawn opaque (a row's own plate) are not judged; the same bar added over the
+// chosen row is.
 TEST_F(LegibilityMarks, OnlyWhatIsLeftOfAMarkIsJudged)
 {
     struct Case {
@@ -198,21 +200,26 @@ TEST_F(LegibilityMarks, OnlyWhatIsLeftOfAMarkIsJudged)
         int width;           // of the draw
         uint32_t overColour;  // drawn over the mark after it: none when 0
         int overBlend;
+        bool veiled;  // a veil laid over the screen between the mark and that
         int judged;
         const char* kinds;
     };
     const Case cases[] = {
-        {"covered by a plate", "img1/Party/TPBar.png", DX_BLENDMODE_NOBLEND, 0, 255, 100, 0x202020, DX_BLENDMODE_NOBLEND, 0,
-         ""},
-        {"under a dim light", "img1/Party/TPBar.png", DX_BLENDMODE_NOBLEND, 0, 255, 100, 0x202020, DX_BLENDMODE_ADD, 1, ""},
-        {"under a white light", "img1/Party/TPBar.png", DX_BLENDMODE_NOBLEND, 0, 255, 100, 0xFFFFFF, DX_BLENDMODE_ADD, 1,
-         "unseen"},
-        {"at nothing's strength", "img1/Party/PBaseHalfSel.png", DX_BLENDMODE_ADD, 0, 255, 100, 0, 0, 0, ""},
-        {"filled to nothing", "img1/Battle/HPBar.png", DX_BLENDMODE_NOBLEND, 0, 255, 0, 0, 0, 0, ""},
-        {"its black copy", "img1/Battle/HPBar.png", DX_BLENDMODE_NOBLEND, 0, 0, 100, 0, 0, 0, ""},
-        {"a list plate", "img1/Party/PBase1.png", DX_BLENDMODE_NOBLEND, 0, 255, 100, 0, 0, 0, ""},
-        {"a row's bar", "img1/System/ChoiceBar_L3.png", DX_BLENDMODE_NOBLEND, 0, 255, 100, 0, 0, 0, ""},
-        {"a row's bar added", "img1/System/ChoiceBar_L3.png", DX_BLENDMODE_ADD, 255, 255, 100, 0, 0, 1, ""},
+        {"covered by a plate", "img1/Party/TPBar.png", DX_BLENDMODE_NOBLEND, 0, 255, 100, 0x202020, DX_BLENDMODE_NOBLEND,
+         false, 0, ""},
+        {"under a dim light", "img1/Party/TPBar.png", DX_BLENDMODE_NOBLEND, 0, 255, 100, 0x202020, DX_BLENDMODE_ADD, false,
+         1, ""},
+        {"under a white light", "img1/Party/TPBar.png", DX_BLENDMODE_NOBLEND, 0, 255, 100, 0xFFFFFF, DX_BLENDMODE_ADD,
+         false, 1, "unseen"},
+        {"under a veil and a dim light", "img1/Party/TPBar.png", DX_BLENDMODE_NOBLEND, 0, 255, 100, 0x202020,
+         DX_BLENDMODE_ADD, true, 0, ""},
+        {"at nothing's strength", "img1/Party/PBaseHalfSel.png", DX_BLENDMODE_ADD, 0, 255, 100, 0, 0, false, 0, ""},
+        {"filled to nothing", "img1/Battle/HPBar.png", DX_BLENDMODE_NOBLEND, 0, 255, 0, 0, 0, false, 0, ""},
+        {"its black copy", "img1/Battle/HPBar.png", DX_BLENDMODE_NOBLEND, 0, 0, 100, 0, 0, false, 0, ""},
+        {"a list plate", "img1/Party/PBase1.png", DX_BLENDMODE_NOBLEND, 0, 255, 100, 0, 0, false, 0, ""},
+        {"a row's bar", "img1/System/ChoiceBar_L3.png", DX_BLENDMODE_NOBLEND, 0, 255, 100, 0, 0, false, 0, ""},
+        {"a row's bar added", "img1/System/ChoiceBar_L3.png", DX_BLENDMODE_ADD, 255, 255, 100, 0, 0, false, 1, ""},
+        {"the large ring", "img1/Town/AcsCircleL.png", DX_BLENDMODE_NOBLEND, 0, 255, 100, 0, 0, false, 0, ""},
     };
     for (const Case& c : cases) {
         const int mark = MarkPicture(c.path, 8, 11, 0xFF808080);
@@ -223,6 +230,10 @@ TEST_F(LegibilityMarks, OnlyWhatIsLeftOfAMarkIsJudged)
                 DrawExtendGraph(100, 100, 100 + c.width, 111, mark, 1);
                 SetDrawBright(255, 255, 255);
                 SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+                if (c.veiled) {
+                    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 128);
+                    DrawBox(0, 0, 800, 600, 0, 1);
+                }
                 if (c.overColour == 0) return;
                 SetDrawBlendMode(c.overBlend, 255);
                 DrawBox(90, 90, 210, 120, c.overColour, 1);

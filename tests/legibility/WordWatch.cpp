@@ -46,6 +46,7 @@ struct Watch {
     const WordsIndex* index = nullptr;
     std::vector<uint32_t> shadow;  // the screen as the last watched draw left it
     std::vector<int> owner;        // the draw that last wrote each pixel of it
+    std::vector<int> laidBy;       // the same, lights added over it aside
     Frame frame;
     std::vector<DrawnWord> pending;      // the words of the draw under way
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the rows and columns it may change
@@ -410,6 +411,7 @@ void Hook(const KitTest_DrawInfo& info, bool after)
         w.frame.marks.clear();
         w.marking = false;
         w.owner.assign(size_t(kScreenW) * kScreenH, 0);
+        w.laidBy.assign(size_t(kScreenW) * kScreenH, 0);
         w.frame.draws.push_back({"ClsDrawScreen", "", 0, 0});
         w.inFrame = true;
         return;
@@ -458,6 +460,7 @@ void Hook(const KitTest_DrawInfo& info, bool after)
     const int drawIndex = int(w.frame.draws.size()) - 1;
     const uint32_t* px = KitTest_ScreenPixels();
     const int n = w.x1 - w.x0;
+    const bool adding = w.frame.draws[size_t(drawIndex)].blendMode == DX_BLENDMODE_ADD;
     int changed = 0;
     for (int y = w.y0; y < w.y1 && n > 0; ++y) {
         const size_t row = size_t(y) * kScreenW + w.x0;
@@ -470,6 +473,7 @@ void Hook(const KitTest_DrawInfo& info, bool after)
             }
             w.shadow[row + x] = px[row + x];
             w.owner[row + x] = drawIndex;
+            if (!adding) w.laidBy[row + x] = drawIndex;
             changed += 1;
         }
     }
@@ -601,6 +605,7 @@ void StopWatching()
     w.frame = Frame();
     w.shadow = std::vector<uint32_t>();
     w.owner = std::vector<int>();
+    w.laidBy = std::vector<int>();
 }
 
 void SeeFrame(Frame& frame)
@@ -628,6 +633,7 @@ bool TakeFrame(Frame& out)
     out.screen.resize(size_t(kScreenW) * kScreenH);
     for (size_t i = 0; i < out.screen.size(); ++i) out.screen[i] = px[i] & 0xFFFFFFu;
     out.owner = w.owner;
+    out.laidBy = w.laidBy;
     std::vector<DrawnWord> words;
     for (DrawnWord& word : w.frame.words) {
         if (!words.empty() && Continues(words.back(), word)) Merge(words.back(), word);

@@ -104,6 +104,7 @@ struct Frame {
     std::vector<DrawnWord> words;
     std::vector<uint32_t> screen;  // the finished frame, 0xRRGGBB
     std::vector<int> owner;        // the draw that last wrote each of its pixels
+    std::vector<int> laidBy;       // the same, lights added over them aside
     // The frame as the player sees it: the finished frame with the screen effect laid over it
     // (empty: as drawn).
     std::vector<uint32_t> seen;
