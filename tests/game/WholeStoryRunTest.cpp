@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <set>
 #include <string>
@@ -125,6 +126,10 @@ constexpr legibility::Explained kStoryExplained[] = {
      "a member's maximum HP of seven digits runs past its panel's edge, under the next panel"},
 };
 
+// Marks (gauges' fills, rings, cursors, the chosen entry's plates and lights) that the run's
+// scenes leave unseen on purpose, with the figures.
+constexpr std::initializer_list<legibility::Explained> kStoryExcusedMarks = {};
+
 TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
 {
     using wholestory::Player;
@@ -211,6 +216,19 @@ TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
     for (const std::string& st : stale) {
         if (StorySeed() == kDefaultStorySeed) ADD_FAILURE() << "explained finding no longer found: " << st;
         else std::printf("explained finding not met on this road: %s\n", st.c_str());
+    }
+
+    // Every mark of a state they show is seen.
+    ASSERT_TRUE(looker.marks.Write((findings / "marks").string()));
+    std::printf("legibility story: %d marks judged, %zu unseen (%s)\n", looker.marksJudged, looker.marks.Rows().size(),
+                (findings / "marks" / "findings.tsv").c_str());
+    std::vector<std::string> unseen, excusedStale;
+    legibility::CheckAgainst(looker.marks, kStoryExcusedMarks.begin(), int(kStoryExcusedMarks.size()), "story", unseen,
+                             excusedStale);
+    for (const std::string& u : unseen) ADD_FAILURE() << "unexplained finding: " << u;
+    for (const std::string& st : excusedStale) {
+        if (StorySeed() == kDefaultStorySeed) ADD_FAILURE() << "excused mark no longer found: " << st;
+        else std::printf("excused mark not met on this road: %s\n", st.c_str());
     }
 }
 

@@ -755,6 +755,7 @@ const char* KindName(FindingKind kind)
     case FAINT: return "faint";
     case COVERED: return "covered";
     case CUT: return "cut";
+    case UNSEEN: return "unseen";
     }
     return "?";
 }

@@ -11,7 +11,8 @@
 
 namespace legibility {
 
-enum FindingKind { CROSSED, FAINT, COVERED, CUT };
+// UNSEEN: a picture drawn to mark a state that the player does not see (Marks.h).
+enum FindingKind { CROSSED, FAINT, COVERED, CUT, UNSEEN };
 const char* KindName(FindingKind kind);
 
 // The thresholds. Contrast is the ratio of relative luminances (L1 + 0.05) / (L2 + 0.05).

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -203,6 +204,10 @@ constexpr legibility::Explained kExplained[] = {
      "(ink to x 651), the game's own text, which no picture places"},
 };
 
+// Marks (gauges' fills, rings, cursors, the chosen entry's plates and lights) that the screens'
+// own drawing leaves unseen on purpose, with the figures.
+constexpr std::initializer_list<legibility::Explained> kExcusedMarks = {};
+
 void RunAndJudge(bool late)
 {
     const char* run = late ? "late" : "early";
@@ -225,6 +230,14 @@ void RunAndJudge(bool late)
     legibility::CheckAgainst(looker.log, kExplained, int(std::size(kExplained)), run, unexplained, stale);
     for (const std::string& u : unexplained) ADD_FAILURE() << "unexplained finding: " << u;
     for (const std::string& s : stale) ADD_FAILURE() << "explained finding no longer found: " << s;
+
+    ASSERT_TRUE(looker.marks.Write(folder + "/marks")) << "the marks' findings could not be written";
+    std::printf("legibility %s: %d marks judged, %zu unseen (%s)\n", run, looker.marksJudged, looker.marks.Rows().size(),
+                (folder + "/marks/findings.tsv").c_str());
+    std::vector<std::string> unseen, excusedStale;
+    legibility::CheckAgainst(looker.marks, kExcusedMarks.begin(), int(kExcusedMarks.size()), run, unseen, excusedStale);
+    for (const std::string& u : unseen) ADD_FAILURE() << "unexplained finding: " << u;
+    for (const std::string& s : excusedStale) ADD_FAILURE() << "excused mark no longer found: " << s;
 }
 
 TEST(Legibility, EarlyTour)

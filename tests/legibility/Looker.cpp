@@ -5,6 +5,8 @@
 #include "Kit.h"
 #include "KitTest.h"
 #include "core/CGameSystem.h"
+#include "core/GlowPass.h"
+#include "tests/legibility/Marks.h"
 
 namespace legibility {
 
@@ -22,6 +24,31 @@ Looker::~Looker()
     if (Watching()) StopWatching();
 }
 
+void Looker::StopLooking()
+{
+    StopWatching();
+    if (drawn_ != -1) DeleteGraph(drawn_);
+    drawn_ = -1;
+    drawnTaken_ = false;
+    state_ = IDLE;
+}
+
+void Looker::JudgeMarksOf(const Frame& frame)
+{
+    std::vector<uint32_t> unmarkedSeen;
+    if (drawnTaken_ && system_ != nullptr && system_->screenEffect == 1) {
+        const GlowScreens screens = MakeGlowScreens();
+        SeeUnmarked(frame, drawn_, [&] { GlowPass(*system_, screens); }, unmarkedSeen);
+        for (const int handle : {screens.glowScreen, screens.glowScreen8, screens.glowScreen4, screens.glowScreen2})
+            DeleteGraph(handle);
+    } else {
+        Unmarked(frame, unmarkedSeen);
+    }
+    std::vector<Finding> found;
+    marksJudged += JudgeMarks(frame, &previous_, unmarkedSeen, screen_, found);
+    marks.Add(std::move(found));
+}
+
 void Looker::Begin(const std::string& screen, int frames)
 {
     screen_ = screen;
@@ -29,6 +56,9 @@ void Looker::Begin(const std::string& screen, int frames)
     warm_ = kWarmFrames;
     havePrevious_ = false;
     taken_ = false;
+    // A look left unfinished when its run ended held a handle the kit has let go since.
+    drawn_ = -1;
+    drawnTaken_ = false;
     state_ = WARMING;
     looks += 1;
 }
@@ -36,10 +66,12 @@ void Looker::Begin(const std::string& screen, int frames)
 void Looker::BeforeScene(CGameSystem& system)
 {
     if (state_ == IDLE) return;
+    system_ = &system;
     system.measuredFps = 60;
     if (state_ == WARMING && warm_-- <= 0) {
         state_ = WATCHING;
         StartWatching(&index_);
+        if (drawn_ == -1) drawn_ = MakeScreen(kScreenW, kScreenH, 0);
     }
     // The frame began with drawing off: its clear is made now.
     KitTest_SetDrawing(true);
@@ -49,6 +81,8 @@ void Looker::BeforeScene(CGameSystem& system)
 void Looker::BeforeEffect()
 {
     if (state_ == WATCHING) taken_ = TakeFrame(current_);
+    // The marks' judge lays the effect again over the frame without them.
+    drawnTaken_ = taken_ && drawn_ != -1 && GetDrawScreenGraph(0, 0, kScreenW, kScreenH, drawn_, 1) == 0;
     // A frame drawn only to warm up is not looked at: the screen effect over it would cost a
     // pass for nothing (drawing comes back on before the next scene).
     if (state_ == WARMING) KitTest_SetDrawing(false);
@@ -69,14 +103,14 @@ void Looker::AfterFrame()
             const int words = JudgeFrame(frame, steady, screen_, found);
             log.CountFrame(screen_, words);
             log.Add(std::move(found));
+            JudgeMarksOf(frame);
             settled += 1;
             if (!shots.empty()) {
                 std::string name = screen_;
                 for (char& c : name) c = c == '/' || c == ' ' ? '-' : c;
                 KitTest_SavePng(DX_SCREEN_BACK, (shots + "/" + name + ".png").c_str());
             }
-            StopWatching();
-            state_ = IDLE;
+            StopLooking();
             return;
         }
         if (left_ > 1) {
@@ -86,8 +120,7 @@ void Looker::AfterFrame()
     }
     if (--left_ <= 0) {
         unsettled.push_back(screen_ + " (" + (havePrevious_ ? Unsettled(previous_, frame) : "no frame") + ")");
-        StopWatching();
-        state_ = IDLE;
+        StopLooking();
     }
 }
 

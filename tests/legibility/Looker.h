@@ -40,6 +40,9 @@ public:
     int looks = 0;
     int settled = 0;
     std::vector<std::string> unsettled;  // the screens whose looks never settled
+    // The pictures that mark a state, judged on the same frames as the words (Marks.h).
+    FindingsLog marks;
+    int marksJudged = 0;
 
 private:
     enum State { IDLE, WARMING, WATCHING };
@@ -51,6 +54,11 @@ private:
     bool havePrevious_ = false;
     bool taken_ = false;  // this frame's draws are taken, the effect's are not watched
     Frame previous_, current_;  // kept from look to look: their buffers are large
+    CGameSystem* system_ = nullptr;
+    int drawn_ = -1;             // an off-screen: the watched frame as drawn, before the effect
+    bool drawnTaken_ = false;    // it holds the frame taken before the effect
+    void JudgeMarksOf(const Frame& frame);
+    void StopLooking();
 };
 
 }  // namespace legibility

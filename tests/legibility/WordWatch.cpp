@@ -12,6 +12,7 @@
 #include "Kit.h"
 #include "KitTest.h"
 #include "tests/core/CoreTestSupport.h"
+#include "tests/legibility/Marks.h"
 #include "tools/gen_content/Pictures.h"
 
 namespace legibility {
@@ -45,6 +46,7 @@ struct Watch {
     const WordsIndex* index = nullptr;
     std::vector<uint32_t> shadow;  // the screen as the last watched draw left it
     std::vector<int> owner;        // the draw that last wrote each pixel of it
+    std::vector<int> laidBy;       // the same, lights added over it aside
     Frame frame;
     std::vector<DrawnWord> pending;      // the words of the draw under way
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the rows and columns it may change
@@ -53,6 +55,9 @@ struct Watch {
     std::vector<uint8_t> opacity;  // per pixel, as the frame's
     // A loaded picture's alpha, by handle (empty: opaque all over).
     std::unordered_map<int, std::vector<uint8_t>> alphas;
+    std::unordered_map<int, const MarkPicture*> marks;               // by handle; null: marks nothing
+    bool marking = false;  // the draw under way is a mark's: its pixels are kept in frame.marks.back()
+    int lastBright = 0xFFFFFF;
 };
 
 Watch& W()
@@ -212,6 +217,29 @@ void OpacityOfPicture(const KitTest_DrawInfo& info, const std::vector<int>& chan
                          (texel(u0, v0 + 1) * (1 - du) + texel(u0 + 1, v0 + 1) * du) * dv;
         opacity[size_t(index)] = uint8_t(std::clamp(int(std::lround(a)), 0, 255));
     }
+}
+
+const MarkPicture* MarkOf(int handle)
+{
+    auto found = W().marks.find(handle);
+    if (found != W().marks.end()) return found->second;
+    std::string path;
+    int cell = -1;
+    const MarkPicture* mark = nullptr;
+    if (KitTest_PictureSource(handle, path, cell)) mark = MarkPictureOf(coretest::ToUtf8(path.c_str()));
+    return W().marks[handle] = mark;
+}
+
+// The area a picture draw's corners span (the shoelace formula over the four).
+double CornersArea(const KitTest_DrawInfo& info)
+{
+    double twice = 0;
+    for (int k = 0; k < 4; ++k) {
+        const auto& a = info.corners[k];
+        const auto& b = info.corners[(k + 1) % 4];
+        twice += a[0] * b[1] - b[0] * a[1];
+    }
+    return std::fabs(twice) / 2;
 }
 
 void ClipBox(int& x0, int& y0, int& x1, int& y1)
@@ -426,6 +454,7 @@ void Hook(const KitTest_DrawInfo& info, bool after)
 {
     Watch& w = W();
     if (!w.on) return;
+    if (!after) w.lastBright = info.brightR << 16 | info.brightG << 8 | info.brightB;
     const bool clear = std::strcmp(info.op, "ClsDrawScreen") == 0;
     if (clear && !after) return;
     if (clear) {
@@ -434,8 +463,11 @@ void Hook(const KitTest_DrawInfo& info, bool after)
         w.shadow.assign(px, px + size_t(kScreenW) * kScreenH);
         w.frame.draws.clear();
         w.frame.words.clear();
+        w.frame.marks.clear();
+        w.marking = false;
         w.owner.assign(size_t(kScreenW) * kScreenH, 0);
         w.opacity.assign(size_t(kScreenW) * kScreenH, 255);
+        w.laidBy.assign(size_t(kScreenW) * kScreenH, 0);
         w.frame.draws.push_back({"ClsDrawScreen", "", 0, 0});
         w.inFrame = true;
         return;
@@ -459,6 +491,24 @@ void Hook(const KitTest_DrawInfo& info, bool after)
         w.frame.draws.push_back(std::move(record));
         DrawBounds(info, w.x0, w.y0, w.x1, w.y1);
         w.pending.clear();
+        w.marking = false;
+        if (info.handle >= 0 && std::strcmp(info.op, "DrawFormatStringToHandle") != 0) {
+            const MarkPicture* mark = MarkOf(info.handle);
+            const DrawRecord& r = w.frame.draws.back();
+            if (mark != nullptr && MarksWhenDrawn(*mark, r.blendMode, r.bright)) {
+                DrawnMark m;
+                m.picture = r.picture;
+                m.what = mark->what;
+                m.draw = drawIndex;
+                m.blendMode = r.blendMode;
+                m.blendStrength = r.blendStrength;
+                m.bright = r.bright;
+                m.x0 = w.x0, m.y0 = w.y0, m.x1 = w.x1, m.y1 = w.y1;
+                m.area = CornersArea(info);
+                w.frame.marks.push_back(std::move(m));
+                w.marking = true;
+            }
+        }
         if (std::strcmp(info.op, "DrawFormatStringToHandle") == 0) TextWord(info, drawIndex);
         else if (info.handle >= 0) PictureWordsOf(info, drawIndex);
         return;
@@ -470,21 +520,28 @@ void Hook(const KitTest_DrawInfo& info, bool after)
     const bool seeThrough = info.handle >= 0 && info.trans != 0 && info.blendMode == DX_BLENDMODE_NOBLEND &&
                             std::strcmp(info.op, "DrawFormatStringToHandle") != 0;
     std::vector<int> seenThrough;
+    const bool adding = w.frame.draws[size_t(drawIndex)].blendMode == DX_BLENDMODE_ADD;
     int changed = 0;
     for (int y = w.y0; y < w.y1 && n > 0; ++y) {
         const size_t row = size_t(y) * kScreenW + w.x0;
         if (std::memcmp(&px[row], &w.shadow[row], size_t(n) * 4) == 0) continue;
         for (int x = 0; x < n; ++x) {
             if (px[row + x] == w.shadow[row + x]) continue;
+            if (w.marking) {
+                w.frame.marks.back().pixels.push_back(
+                    {int(row) + x, w.shadow[row + x] & 0xFFFFFFu, px[row + x] & 0xFFFFFFu});
+            }
             w.shadow[row + x] = px[row + x];
             w.owner[row + x] = drawIndex;
             w.opacity[row + x] = 255;
             if (seeThrough) seenThrough.push_back(int(row) + x);
+            if (!adding) w.laidBy[row + x] = drawIndex;
             changed += 1;
         }
     }
     if (!seenThrough.empty()) OpacityOfPicture(info, seenThrough, w.opacity);
     w.frame.draws[size_t(drawIndex)].changed = changed;
+    w.marking = false;
     for (DrawnWord& word : w.pending) {
         for (InkPixel& p : word.ink) p.drawn = w.shadow[p.index] & 0xFFFFFFu;
         if (word.kind == WORD_CAPTION) {
@@ -595,6 +652,8 @@ void StartWatching(const WordsIndex* index)
     w.pictures.clear();
     w.names.clear();
     w.alphas.clear();
+    w.marks.clear();
+    w.marking = false;
     w.pending.clear();
     KitTest_SetDrawHook(Hook);
 }
@@ -612,6 +671,9 @@ void StopWatching()
     w.shadow = std::vector<uint32_t>();
     w.owner = std::vector<int>();
     w.opacity = std::vector<uint8_t>();
+    w.marks.clear();
+    w.marking = false;
+    w.laidBy = std::vector<int>();
 }
 
 void SeeFrame(Frame& frame)
@@ -619,6 +681,11 @@ void SeeFrame(Frame& frame)
     const uint32_t* px = KitTest_ScreenPixels();
     frame.seen.resize(size_t(kScreenW) * kScreenH);
     for (size_t i = 0; i < frame.seen.size(); ++i) frame.seen[i] = px[i] & 0xFFFFFFu;
+}
+
+int LastDrawBright()
+{
+    return W().lastBright;
 }
 
 bool Watching()
@@ -635,6 +702,7 @@ bool TakeFrame(Frame& out)
     for (size_t i = 0; i < out.screen.size(); ++i) out.screen[i] = px[i] & 0xFFFFFFu;
     out.owner = w.owner;
     out.opacity = w.opacity;
+    out.laidBy = w.laidBy;
     std::vector<DrawnWord> words;
     for (DrawnWord& word : w.frame.words) {
         if (!words.empty() && Continues(words.back(), word)) Merge(words.back(), word);
@@ -661,6 +729,8 @@ bool TakeFrame(Frame& out)
         }
     }
     out.words = std::move(words);
+    out.marks.swap(w.frame.marks);
+    w.frame.marks.clear();
     out.draws.swap(w.frame.draws);
     w.frame.draws.clear();
     w.frame.words.clear();

@@ -82,17 +82,36 @@ struct DrawRecord {
     int changed = 0;      // pixels it changed
 };
 
+// A draw of a picture that marks a state (a gauge's fill, a ring, a cursor, the chosen entry's
+// plate or light: Marks.h tells which), with every pixel it changed.
+struct MarkPixel {
+    int index;       // y * kScreenW + x
+    uint32_t under;  // the screen there before the draw (0xRRGGBB)
+    uint32_t drawn;  // just after
+};
+struct DrawnMark {
+    std::string picture;  // UTF-8 path (cell as #k)
+    std::string what;     // what it marks, as the findings tell it
+    int draw = 0;         // its index in the frame's draws
+    int blendMode = 0, blendStrength = 255, bright = 0xFFFFFF;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the rows and columns it may change, on the screen
+    double area = 0;                      // the screen area its corners span, in pixels
+    std::vector<MarkPixel> pixels;        // in index order
+};
+
 struct Frame {
     std::vector<DrawRecord> draws;
     std::vector<DrawnWord> words;
     std::vector<uint32_t> screen;  // the finished frame, 0xRRGGBB
     std::vector<int> owner;        // the draw that last wrote each of its pixels
+    std::vector<int> laidBy;       // the same, lights added over them aside
     // How much that draw put what lay under each pixel out of sight, 0..255: a picture drawn
     // without a blend is still blended by its own transparency; every other draw counts 255.
     std::vector<uint8_t> opacity;
     // The frame as the player sees it: the finished frame with the screen effect laid over it
     // (empty: as drawn).
     std::vector<uint32_t> seen;
+    std::vector<DrawnMark> marks;
 };
 
 // Watches the frames drawn from the next clear of the screen on, until Stop. One watch at a
@@ -106,5 +125,8 @@ bool Watching();
 bool TakeFrame(Frame& out);
 // Keeps the screen as it stands now, after the effect, as what the player sees of `frame`.
 void SeeFrame(Frame& frame);
+// The brightness (0xRRGGBB) of the last draw made while watching, the screen effect's included:
+// the draw state the frame loop leaves for the next frame.
+int LastDrawBright();
 
 }  // namespace legibility
