@@ -29,179 +29,177 @@ using legibility::FAINT;
 constexpr uint32_t kTourSeed = 20261216;
 
 // Findings the screens' own drawing makes and no placeholder can mend, with the runs that find
-// them. Each names its screen (by its start) and its word ('#' for digits). The reasons several rows
-// give are named once.
+// them. Each names its screen (by its start) and its word ('#' for digits). A faint row gives the
+// lowest contrast it excuses, the figure its reason states: a word found fainter is unexplained.
+// The reasons several rows give are named once.
+constexpr const char* kCursorOverRow =
+    "the list's cursor is a box drawn over the chosen row: its border lies over the words' outline along "
+    "their feet";
+constexpr const char* kCursorOneCell =
+    "the list's cursor is a box the size of one cell, and the remove row spans two: its edge runs down "
+    "the row's words";
+constexpr const char* kLogoShadow =
+    "the logo's shadow: the logo is drawn first black (brightness 0) at strength 100, 12 px lower and a "
+    "twentieth larger, and the logo itself over it; the name in the shadow reads 1.04:1, whatever lies "
+    "under it";
+constexpr const char* kLogoOverShadow =
+    "the logo's shadow: the logo itself is drawn over it, 12 px higher and a twentieth smaller, and "
+    "covers a third of the shadow's letters";
+constexpr const char* kFrameRateOnBand =
+    "the frame rate in the corner lies over the result screen's white band: the small digit sheet's thin "
+    "outline, reads 2.74:1 (drawn with a full-strength outline it still read 2.87:1)";
 constexpr const char* kRewardRows =
-    "the reward box lists every reward of what was earned at once, a row each: a late game's many run past the "
-    "window's foot";
-constexpr const char* kCampMenuBehindOptions =
-    "while an options row is chosen the camp menu stands behind it at brightness 80: white at 80 reads at most "
-    "1.42:1 as seen with the screen effect, even on black";
-constexpr const char* kTitleUnchosen =
-    "the title draws its unchosen entries at brightness 80: white at 80 reads at most 1.34:1 as seen with the "
-    "screen effect, even on black";
-constexpr const char* kTitleMenuBehindOptions =
-    "behind the title's options its menu stands at brightness 80: at most 1.16:1 as seen, even on black";
-constexpr const char* kNeverFound =
-    "an item never found is written in grey (100,100,100): with the screen effect it reads at most 1.87:1, even on "
-    "black";
-constexpr const char* kEmptySlot =
-    "an empty slot is written in grey (100,100,100): with the screen effect it reads at most 1.92:1, even on black";
-constexpr const char* kLockedAbility =
-    "a locked ability is written in grey (140,140,140) on a bar of (14,20,24): the soft focus of its own glyphs "
-    "lifts the ground around them to luminance 0.036 as seen, and it reads 1.8:1 to 1.9:1";
+    "the reward box lists every reward of what was earned at once, a row each: a late game's many run "
+    "past the window's foot";
+constexpr const char* kPreviewNeverFound =
+    "while a category is chosen the list is a preview drawn at strength 64, and an item never found is "
+    "greyed in it: 1.01:1 to 1.04:1 as seen";
+constexpr const char* kPreviewOverPanels =
+    "while a category is chosen the list is a preview drawn at strength 64 over the veiled member panels: "
+    "1.24:1 as seen";
+constexpr const char* kPreviewPageCount =
+    "while a category is chosen the list of two pages is a preview drawn at strength 64, its page count "
+    "with it: 1.08:1 as seen";
 constexpr const char* kPreviewPages =
-    "while a category is chosen the list of two pages is a preview drawn at strength 64, its page count with it";
-constexpr const char* kSlotsNotChosen =
-    "the slots not chosen are drawn at strength 64: their names read at most 1.42:1 as seen, even on black";
-constexpr const char* kInFormation =
-    "a member already in the formation is listed at strength 100: at most 2.05:1 as seen on black, before the soft "
-    "focus of its glyphs lifts the ground";
+    "while a category is chosen the list of two pages is a preview drawn at strength 64: 1.22:1 to 1.37:1 "
+    "as seen, at most 1.5:1 even on black";
+constexpr const char* kCampMenuBehindOptions =
+    "while an options row is chosen the camp menu stands behind it at brightness 80: white at 80 reads "
+    "1.29:1 to 1.42:1 as seen with the screen effect, at most 1.42:1 even on black";
+constexpr const char* kTitleUnchosen =
+    "the title draws its unchosen entries at brightness 80: white at 80 reads 1.28:1 to 1.32:1 as seen "
+    "with the screen effect, at most 1.34:1 even on black";
+constexpr const char* kTitleMenuBehindOptions =
+    "behind the title's options its menu stands at brightness 80: 1.03:1 to 1.04:1 as seen, at most "
+    "1.16:1 even on black";
+constexpr const char* kNeverFound =
+    "an item never found is written in grey (100,100,100): with the screen effect it reads 1.69:1 to "
+    "1.79:1, at most 1.87:1 even on black";
+constexpr const char* kEmptySlot =
+    "an empty slot is written in grey (100,100,100): with the screen effect it reads 1.75:1 to 1.80:1, at "
+    "most 1.92:1 even on black";
+constexpr const char* kSubclassNotLearned =
+    "a subclass not learned is written in grey (100,100,100): with the screen effect it reads 1.75:1, at "
+    "most 1.82:1 even on black";
+constexpr const char* kLockedAbility =
+    "a locked ability is written in grey (80,80,80) on a bar of (14,20,24): with the screen effect it "
+    "reads 1.73:1 to 1.80:1";
+constexpr const char* kAbilityNotLearnt =
+    "an ability not yet learnt is written in grey (140,140,140) on a bar of (14,20,24): the soft focus of "
+    "its own glyphs lifts the ground around them, and it reads 1.71:1 to 1.91:1 as seen";
+constexpr const char* kNeverSaved =
+    "a slot never saved is drawn at strength 64, chosen or not: its name reads 1.30:1 to 1.86:1 as seen, "
+    "the most where the chosen column's light is added over it";
+constexpr const char* kFormationListFaded =
+    "while a formation slot is being filled the party house draws its whole list at strength 100, whoever "
+    "is in the formation: its words read 1.44:1 to 2.00:1 as seen, at most 1.49:1 to 2.05:1 on black (a "
+    "near-black plate, 06080A, was tried: 1.84:1 to 1.92:1, the soft focus darkening the thin strokes)";
 constexpr const char* kBonusNotEarned =
-    "a bonus not earned is written at brightness 128: at most 1.82:1 as seen, even on black";
+    "a bonus not earned is written at brightness 128: its % in the small digit sheet reads 1.74:1 to "
+    "1.76:1 as seen, at most 1.84:1 even on black (drawn as large as its cell, 1.77:1)";
+constexpr const char* kRaceNotMet =
+    "a race not yet met is drawn at brightness 100: 1.48:1 to 1.58:1 as seen, at most 1.61:1 even on "
+    "black";
+constexpr const char* kWeaknessRed =
+    "the compendium marks a weakness with a pure red (255,0,0) cross: 2.71:1 to 2.75:1 as seen, at most "
+    "2.85:1 even on black";
+constexpr const char* kFallingStats =
+    "the level-down preview writes the stats a lost level lowers tinted red (brightness 255,100,100): "
+    "2.54:1 to 2.91:1 as seen, at most 2.70:1 to 2.98:1 even on black";
+constexpr const char* kUnearnedViolet =
+    "the grid tints its last row violet (128,64,200) and writes an unearned achievement's number black at "
+    "strength 128: 1.63:1 to 1.68:1 as seen (on the lighter tile F4F2EE, which leaves the cursor's added "
+    "ring no light to show, 1.77:1 to 1.79:1)";
+constexpr const char* kRevealedViolet =
+    "the grid tints its last row violet (128,64,200) and writes a revealed achievement's number black at "
+    "strength 180: 1.75:1 to 1.77:1 as seen (even on a white tile, 1.98:1)";
+constexpr const char* kEarnedViolet =
+    "the grid tints its last row violet (128,64,200): an earned achievement's mark reads 1.99:1 to 2.00:1 "
+    "as seen, at most 2.02:1 even on black (a near-black tile, 0A0A0E, was tried: 2.00:1)";
 constexpr const char* kBannerOverList =
-    "the LEVEL UP banner's letters stand over the list of what each member gained: with forty members its rows of "
-    "names run behind V, L and P";
-
+    "the LEVEL UP banner's letters stand over the list of what each member gained: with forty members its "
+    "rows of names run behind V, L and P";
 constexpr const char* kGreyedCount =
-    "a count the party cannot pay is written at brightness 128: the small digits' thin strokes, softened by the screen "
-    "effect, read at most 1.94:1 even on a black panel (06080A tried)";
+    "a count or a price the party cannot pay is written at brightness 128: the small digits' thin "
+    "strokes, softened by the screen effect, read 1.90:1, at most 2.16:1 even on black";
+constexpr const char* kLockedSkillVeiled =
+    "a locked skill's name, written grey (128,128,128), lies under the 未解放 plate the list lays over it: "
+    "seen through it, it reads 2.10:1 to 2.17:1";
+constexpr const char* kChosenCommandWhite =
+    "the command menu writes the chosen command darkened (brightness 50) on its bar and the skill list "
+    "writes it white on the same bar: the bar is light enough for the dark word, read every turn; the "
+    "white one reads 2.55:1 to 2.56:1 as seen by its dark outline (517B41 gave the dark word 2.42:1 to "
+    "2.54:1, 5F8C4C the white one 2.89:1)";
+constexpr const char* kMarkViolet =
+    "the grid tints its last row violet (128,64,200): a dark mark on an unearned or revealed tile reads "
+    "1.93:1 to 2.02:1 as seen, the tile's light the tint leaves too dim for 3:1";
+constexpr const char* kRemnantCount =
+    "the count is right-aligned at a fixed place, 24 px a digit: from five digits (x 641) it runs into "
+    "its caption (ink to x 651), the game's own text, which no picture places";
 
 constexpr legibility::Explained kExplained[] = {
-    // A list's cursor drawn over its words.
-    {"early late", "town/party house/removal choice", CROSSED, "全員の全装備を外す", "box",
-     "the list's cursor is a box drawn over the chosen row: its border lies over the words' outline along their feet"},
-    {"early late", "camp/equipment slots", CROSSED, "-未装備-", "box",
-     "the list's cursor is a box drawn over the chosen row: its border lies over the words' outline along their feet"},
-    {"early late", "camp/equipment list", CROSSED, "- 装 備 を 外 す -", "box",
-     "the list's cursor is a box the size of one cell, and the remove row spans two: its edge runs down the row's "
-     "words"},
-    // The title.
-    {"early late", "title/menu", FAINT, "Duskhollow", "img1/Title/03.png",
-     "the logo is drawn a last time over itself black (brightness 0) at strength 100, as its shadow: the name in it "
-     "reads at most 1.06:1 as seen, whatever lies under it"},
-    {"early late", "title/menu", COVERED, "Duskhollow", "img1/Title/01.png",
-     "the title's name is written over the logo, and sparks drift over it"},
-    // Battles: the frame rate in the corner.
-    {"early late", "battle/result/", FAINT, "#", "box", "the frame rate in the corner lies over the result screen's light band"},
-    // The town.
-    {"late", "town/square/achievement grid", CUT, "特殊アイテム：特殊アイテム#", "",
-     kRewardRows},
-    {"late", "town/square/reward box", CUT, "特殊アイテム：特殊アイテム#", "",
-     kRewardRows},
-    // The camp.
-    {"early late", "camp/items categories", FAINT, "？？？？？？？？", "img1/System/ChoiceBar_L.png",
-     "while a category is chosen the list is a preview drawn at strength 64, and an item never found is greyed in it"},
-    {"late", "camp/items categories", FAINT, "×#", "img1/System/ChoiceBar_L.png",
-     "while a category is chosen the list is a preview drawn at strength 64 over the veiled member panels"},
-    {"early late", "camp/items categories", FAINT, "/#", "box",
-     kPreviewPages},
-    // Words the screens dim on purpose, which the screen effect a new game starts with dims further:
-    // the figures say how far no ground can lift them.
-    {"early late", "camp/options row ", FAINT, "ステータス", "img1/Menu/MenuBar2.png",
-     kCampMenuBehindOptions},
-    {"early late", "camp/options row ", FAINT, "装備変更", "img1/Menu/MenuBar2.png",
-     kCampMenuBehindOptions},
-    {"early late", "camp/options row ", FAINT, "アイテム", "img1/Menu/MenuBar2.png",
-     kCampMenuBehindOptions},
-    {"early late", "camp/options row ", FAINT, "脱出", "img1/Menu/MenuBar2.png",
-     kCampMenuBehindOptions},
-    {"early late", "camp/options row ", FAINT, "隊列", "img1/Menu/MenuBar2.png",
-     kCampMenuBehindOptions},
-    {"early late", "camp/options row ", FAINT, "スキル習得", "img1/Menu/MenuBar2.png",
-     kCampMenuBehindOptions},
-    {"early late", "camp/options row ", FAINT, "休息", "img1/Menu/MenuBar2.png",
-     kCampMenuBehindOptions},
-    {"early late", "camp/options row ", FAINT, "×", "img1/Menu/MenuBar2.png",
-     kCampMenuBehindOptions},
-    {"early late", "title/menu", FAINT, "ニューゲーム", "img1/Title/06.png",
-     kTitleUnchosen},
-    {"early late", "title/menu", FAINT, "オプション", "img1/Title/08.png",
-     kTitleUnchosen},
-    {"early late", "title/menu", FAINT, "終了", "img1/Title/09.png",
-     kTitleUnchosen},
-    {"early late", "title/menu after play", FAINT, "ロード", "img1/Title/07.png",
-     kTitleUnchosen},
-    {"early late", "title/options row ", FAINT, "ニューゲーム", "img1/Menu/NBase2.png",
-     kTitleMenuBehindOptions},
-    {"early late", "title/options row ", FAINT, "終了", "img1/Menu/NBase2.png",
-     kTitleMenuBehindOptions},
-    {"early late", "camp/equipment list", FAINT, "？？？？？？？？", "img1/System/ChoiceBar_L.png",
-     kNeverFound},
-    {"early late", "camp/items list ", FAINT, "？？？？？？？？", "img1/System/ChoiceBar_L.png",
-     kNeverFound},
-    {"early late", "town/shop/sell ", FAINT, "？？？？？？？？", "img1/System/ChoiceBar_L.png",
-     kNeverFound},
-    {"early late", "camp/equipment slots", FAINT, "-未装備-", "img1/System/ChoiceBar_L.png",
-     kEmptySlot},
-    {"early late", "camp/status page 1", FAINT, "-未装備-", "img1/System/ChoiceBar_L.png",
-     kEmptySlot},
-    {"early late", "town/training house/subclass list", FAINT, "サブクラス未修得", "img1/Party/PBase2.png",
-     "a subclass not learned is written in grey (100,100,100): with the screen effect it reads at most 1.82:1, even "
-     "on black"},
-    {"early late", "camp/status page 2", FAINT, "アビリティ# Lv#", "img1/System/ChoiceBar_L.png",
-     kLockedAbility},
-    {"early late", "camp/status page 2", FAINT, "アビリティ# Lv#", "img1/System/ChoiceBar_L4.png",
-     kLockedAbility},
-    {"early late", "camp/items categories", FAINT, "#", "box",
-     "while a category is chosen the list of two pages is a preview drawn at strength 64: at most 1.5:1 as seen, "
-     "even on black"},
-    {"early late", "camp/items categories", FAINT, "ページ", "box",
-     "while a category is chosen the list of two pages is a preview drawn at strength 64: at most 1.5:1 as seen, "
-     "even on black"},
-    {"late", "camp/items categories", FAINT, "メイン装備#", "img1/System/ChoiceBar_L.png",
-     "while a category is chosen the list of two pages is a preview drawn at strength 64: at most 1.5:1 as seen, "
-     "even on black"},
-    {"early late", "town/save house/", FAINT, "スロット#", "img1/Town/Pc56_Other0",
-     kSlotsNotChosen},
-    {"early", "title/load list", FAINT, "スロット#", "img1/Town/Pc56_Other0",
-     kSlotsNotChosen},
-    {"early late", "town/party house/formation", FAINT, "Lv", "img1/Party/PBaseHalf.png",
-     kInFormation},
-    {"early late", "town/party house/formation", FAINT, "隊列中", "img1/Party/PBaseHalf.png",
-     kInFormation},
-    {"late", "town/party house/formation", FAINT, "姓# 名#", "img1/Party/PBaseHalf.png",
-     kInFormation},
-    {"early", "town/party house/party change list", FAINT, "Lv#", "img1/Party/CharaBase2.png",
-     kInFormation},
-    {"late", "town/party house/party change list", FAINT, "名#", "img1/Party/CharaBase2.png",
-     kInFormation},
-    {"early late", "battle/result/no bonuses", FAINT, "%", "img1/Battle/Result09.png",
-     kBonusNotEarned},
-    {"early late", "battle/result/no bonuses", FAINT, "%", "img1/Battle/Result10.png",
-     kBonusNotEarned},
-    {"early late", "battle/result/no bonuses", FAINT, "%", "img1/Battle/Result11.png",
-     kBonusNotEarned},
-    {"early late", "town/records house/compendium", FAINT, "族#", "img1/Town/Scl_KindName.png",
-     "a race not yet met is drawn at brightness 100: at most 1.61:1 as seen, even on black"},
-    {"early late", "town/records house/compendium", FAINT, "×", "img1/Town/Scl_Other6.png",
-     "the compendium marks a weakness with a pure red (255,0,0) cross: red reads at most 2.85:1 as seen, even on "
-     "black"},
-    {"early late", "town/level-up house/level-down heading", FAINT, "#", "img1/System/ChoiceBar_M1.png",
-     "the levels to be lost are tinted red (brightness 255,100,100): at most 2.70:1 as seen, even on black"},
-    {"early late", "town/records house/extra achievement grid", FAINT, "#", "img1/Town/Scl_Other1.png",
-     "the grid tints its last row violet (128,64,200) and writes an unearned achievement's number black at strength "
-     "128: on the brightest tile the tint leaves it reads 2.2:1 before the screen effect, 1.8:1 as seen"},
-    {"late", "town/records house/extra achievement grid", FAINT, "#", "img1/Town/Scl_Other2.png",
-     "the grid tints its last row violet (128,64,200) and writes a revealed achievement's number black at strength "
-     "180 on a white tile: 2.0:1 as seen"},
-    {"late", "town/records house/extra achievement grid", FAINT, "★", "img1/Town/Scl_Other3.png",
-     "the grid tints its last row violet (128,64,200): an earned achievement's mark reads at most 2.02:1 as seen, "
-     "even "
-     "on black"},
-    {"late", "town/level-up house/bulk level-up", CROSSED, "L", "img1/Town/Shrine_Lv18.png",
-     kBannerOverList},
-    {"late", "town/level-up house/bulk level-up", CROSSED, "V", "img1/Town/Shrine_Lv18.png",
-     kBannerOverList},
-    {"late", "town/level-up house/bulk level-up", CROSSED, "P", "img1/Town/Shrine_Lv18.png",
-     kBannerOverList},
-    {"late", "town/save house/awakening exchange", FAINT, "#", "img3/Town/Pc56_Other15.png",
-     kGreyedCount},
-    {"late", "field/awakening exchange", FAINT, "#", "img3/Town/Pc56_Other15.png",
-     kGreyedCount},
-    {"late", "field/exchange", COVERED, "七星の残滓 所持数", "img3/System/NumberL.png",
-     "the count is right-aligned at a fixed place, 24 px a digit: from five digits (x 641) it runs into its caption "
-     "(ink to x 651), the game's own text, which no picture places"},
+    {"early late", "town/party house/removal choice", CROSSED, "全員の全装備を外す", "box", kCursorOverRow},
+    {"early late", "camp/equipment slots", CROSSED, "-未装備-", "box", kCursorOverRow},
+    {"early late", "camp/equipment list", CROSSED, "- 装 備 を 外 す -", "box", kCursorOneCell},
+    {"early late", "title/menu", FAINT, "Duskhollow", "img1/Title/01.png", kLogoShadow, 1.04},
+    {"early late", "title/menu", COVERED, "Duskhollow", "img1/Title/01.png", kLogoOverShadow},
+    {"early late", "battle/result/", FAINT, "#", "box", kFrameRateOnBand, 2.74},
+    {"late", "town/square/achievement grid", CUT, "特殊アイテム：特殊アイテム#", "", kRewardRows},
+    {"late", "town/square/reward box", CUT, "特殊アイテム：特殊アイテム#", "", kRewardRows},
+    {"early late", "camp/items categories", FAINT, "？？？？？？？？", "img1/System/ChoiceBar_L.png", kPreviewNeverFound, 1.01},
+    {"late", "camp/items categories", FAINT, "×#", "img1/System/ChoiceBar_L.png", kPreviewOverPanels, 1.24},
+    {"early late", "camp/items categories", FAINT, "/#", "box", kPreviewPageCount, 1.08},
+    {"early late", "camp/options row ", FAINT, "ステータス", "img1/Menu/MenuBar2.png", kCampMenuBehindOptions, 1.29},
+    {"early late", "camp/options row ", FAINT, "装備変更", "img1/Menu/MenuBar2.png", kCampMenuBehindOptions, 1.29},
+    {"early late", "camp/options row ", FAINT, "アイテム", "img1/Menu/MenuBar2.png", kCampMenuBehindOptions, 1.29},
+    {"early late", "camp/options row ", FAINT, "脱出", "img1/Menu/MenuBar2.png", kCampMenuBehindOptions, 1.29},
+    {"early late", "camp/options row ", FAINT, "隊列", "img1/Menu/MenuBar2.png", kCampMenuBehindOptions, 1.29},
+    {"early late", "camp/options row ", FAINT, "スキル習得", "img1/Menu/MenuBar2.png", kCampMenuBehindOptions, 1.29},
+    {"early late", "camp/options row ", FAINT, "休息", "img1/Menu/MenuBar2.png", kCampMenuBehindOptions, 1.29},
+    {"early late", "camp/options row ", FAINT, "×", "img1/Menu/MenuBar2.png", kCampMenuBehindOptions, 1.29},
+    {"early late", "title/menu", FAINT, "ニューゲーム", "img1/Title/06.png", kTitleUnchosen, 1.28},
+    {"early late", "title/menu", FAINT, "オプション", "img1/Title/08.png", kTitleUnchosen, 1.28},
+    {"early late", "title/menu", FAINT, "終了", "img1/Title/09.png", kTitleUnchosen, 1.28},
+    {"early late", "title/menu after play", FAINT, "ロード", "img1/Title/07.png", kTitleUnchosen, 1.28},
+    {"early late", "title/options row ", FAINT, "ニューゲーム", "img1/Menu/NBase2.png", kTitleMenuBehindOptions, 1.03},
+    {"early late", "title/options row ", FAINT, "終了", "img1/Menu/NBase2.png", kTitleMenuBehindOptions, 1.03},
+    {"early late", "camp/equipment list", FAINT, "？？？？？？？？", "img1/System/ChoiceBar_L.png", kNeverFound, 1.69},
+    {"early late", "camp/items list ", FAINT, "？？？？？？？？", "img1/System/ChoiceBar_L.png", kNeverFound, 1.69},
+    {"early late", "town/shop/sell ", FAINT, "？？？？？？？？", "img1/System/ChoiceBar_L.png", kNeverFound, 1.69},
+    {"early late", "camp/equipment slots", FAINT, "-未装備-", "img1/System/ChoiceBar_L.png", kEmptySlot, 1.75},
+    {"early late", "camp/status page 1", FAINT, "-未装備-", "img1/System/ChoiceBar_L.png", kEmptySlot, 1.75},
+    {"early late", "town/training house/subclass list", FAINT, "サブクラス未修得", "img1/Party/PBase2.png", kSubclassNotLearned, 1.75},
+    {"early late", "camp/status page 2", FAINT, "アビリティ# Lv#", "img1/System/ChoiceBar_L", kLockedAbility, 1.73, 0x505050},
+    {"early late", "camp/status page 2", FAINT, "アビリティ# Lv#", "img1/System/ChoiceBar_L", kAbilityNotLearnt, 1.71, 0x8C8C8C},
+    {"early late", "camp/items categories", FAINT, "#", "box", kPreviewPages, 1.22},
+    {"early late", "camp/items categories", FAINT, "ページ", "box", kPreviewPages, 1.22},
+    {"late", "camp/items categories", FAINT, "メイン装備#", "img1/System/ChoiceBar_L.png", kPreviewPages, 1.22},
+    {"early late", "town/save house/", FAINT, "スロット#", "", kNeverSaved, 1.30},
+    {"early", "title/load list", FAINT, "スロット#", "", kNeverSaved, 1.30},
+    {"early late", "town/party house/formation", FAINT, "Lv", "img1/Party/PBaseHalf.png", kFormationListFaded, 1.44},
+    {"early late", "town/party house/formation", FAINT, "隊列中", "img1/Party/PBaseHalf.png", kFormationListFaded, 1.44},
+    {"late", "town/party house/formation", FAINT, "姓# 名#", "img1/Party/PBaseHalf.png", kFormationListFaded, 1.44},
+    {"early", "town/party house/party change list", FAINT, "Lv#", "img1/Party/CharaBase2.png", kFormationListFaded, 1.44},
+    {"late", "town/party house/party change list", FAINT, "名#", "img1/Party/CharaBase2.png", kFormationListFaded, 1.44},
+    {"early late", "battle/result/no bonuses", FAINT, "%", "img1/Battle/Result09.png", kBonusNotEarned, 1.74},
+    {"early late", "battle/result/no bonuses", FAINT, "%", "img1/Battle/Result10.png", kBonusNotEarned, 1.74},
+    {"early late", "battle/result/no bonuses", FAINT, "%", "img1/Battle/Result11.png", kBonusNotEarned, 1.74},
+    {"early late", "town/records house/compendium", FAINT, "族#", "img1/Town/Scl_KindName.png", kRaceNotMet, 1.48},
+    {"early late", "town/records house/compendium", FAINT, "×", "img1/Town/Scl_Other6.png", kWeaknessRed, 2.71},
+    {"early late", "town/level-up house/level-down heading", FAINT, "#", "img1/System/ChoiceBar_M1.png", kFallingStats, 2.54},
+    {"early late", "town/records house/extra achievement grid", FAINT, "#", "img1/Town/Scl_Other1.png", kUnearnedViolet, 1.63},
+    {"late", "town/records house/extra achievement grid", FAINT, "#", "img1/Town/Scl_Other2.png", kRevealedViolet, 1.75},
+    {"late", "town/records house/extra achievement grid", FAINT, "★", "img1/Town/Scl_Other3.png", kEarnedViolet, 1.99},
+    {"late", "town/level-up house/bulk level-up", CROSSED, "L", "img1/Town/Shrine_Lv18.png", kBannerOverList},
+    {"late", "town/level-up house/bulk level-up", CROSSED, "V", "img1/Town/Shrine_Lv18.png", kBannerOverList},
+    {"late", "town/level-up house/bulk level-up", CROSSED, "P", "img1/Town/Shrine_Lv18.png", kBannerOverList},
+    {"late", "town/save house/awakening exchange", FAINT, "#", "img3/Town/Pc56_Other15.png", kGreyedCount, 1.90},
+    {"late", "field/awakening exchange", FAINT, "#", "img3/Town/Pc56_Other15.png", kGreyedCount, 1.90},
+    {"early late", "camp/skills list", FAINT, "アビリティ# Lv#", "img1/Menu/Skill_NaN.png", kLockedSkillVeiled, 2.10},
+    {"early late", "battle/3 enemies/skill menu", FAINT, "スキル", "img1/Battle/Select3.png", kChosenCommandWhite, 2.55},
+    {"early late", "town/records house/extra achievement grid", FAINT, "？", "img1/Town/Scl_Other1.png", kMarkViolet, 1.93},
+    {"late", "town/records house/extra achievement grid", FAINT, "・", "img1/Town/Scl_Other2.png", kMarkViolet, 1.93},
+    {"late", "field/exchange", COVERED, "七星の残滓 所持数", "img3/System/NumberL.png", kRemnantCount},
 };
 
 // Marks (gauges' fills, rings, cursors, the chosen entry's plates and lights) that the screens'

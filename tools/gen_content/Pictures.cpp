@@ -376,9 +376,10 @@ void PictureMaker::DrawEffect(Canvas& c, int x0, int y0, int w, int h, uint32_t 
                     break;
                 case 1: {
                     // A soft ring rises and falls over half the radius: no edge a word's strokes
-                    // could be taken for, and still a ring, dark in its middle.
-                    const double t = soft ? (r - 0.6) / 0.26 : (r - 0.74) / 0.1;
-                    glow = soft ? std::exp(-t * t) * Clamp01((1.0 - r) * 4.0)
+                    // could be taken for, and still a ring, dark in its middle, its light where a
+                    // crisp one's would be, round what it marks.
+                    const double t = soft ? (r - 0.7) / 0.24 : (r - 0.74) / 0.1;
+                    glow = soft ? std::exp(-t * t) * Clamp01((1.0 - r) * 6.0)
                                 : std::exp(-t * t) * Clamp01((1.0 - r) * 12.0) + 0.1 * std::pow(Clamp01(1.0 - r), 3.0);
                     break;
                 }
