@@ -178,12 +178,18 @@ double InkContrast(const DrawnWord& w, const Ground& g, bool& lighter)
     return std::max(Median(body), outlineContrast);
 }
 
-// Is the screen pixel `index` one of the word's inked pixels? (Its ink is kept in index order.)
-bool InInk(const DrawnWord& w, int index)
+// The word's inked pixel at screen pixel `index`, or null. (Its ink is kept in index order.)
+const InkPixel* InkAt(const DrawnWord& w, int index)
 {
     auto at = std::lower_bound(w.ink.begin(), w.ink.end(), index,
                                [](const InkPixel& p, int i) { return p.index < i; });
-    return at != w.ink.end() && at->index == index;
+    return at != w.ink.end() && at->index == index ? &*at : nullptr;
+}
+
+// Is the screen pixel `index` one of the word's inked pixels?
+bool InInk(const DrawnWord& w, int index)
+{
+    return InkAt(w, index) != nullptr;
 }
 
 bool SameWordAt(const DrawnWord& a, const DrawnWord& b)
@@ -629,9 +635,39 @@ bool Opaque(const Frame& frame, int draw, int index)
     return d.blendMode == DX_BLENDMODE_ALPHA && d.blendStrength >= 128;
 }
 
-// A straight line laid over the glyphs' outline along their feet or heads: drawn after the word,
-// over the outline's rows, it differs by kLineContrast from the word's ground and, the same way,
-// from what lies beyond it, along half the body's width or more. The strokes run into it. (A
+// What a light added over a pixel gave it: the screen now, less what stood there before.
+double Added(uint32_t now, uint32_t before)
+{
+    uint32_t d = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+        d |= uint32_t(std::max(0, int((now >> shift) & 0xFF) - int((before >> shift) & 0xFF))) << shift;
+    return Luminance(d);
+}
+
+// What stood at screen pixel (x, y) around the word before it was drawn; false when not known.
+bool BackAt(const DrawnWord& w, int x, int y, uint32_t& rgb)
+{
+    const int bx = x - w.bx0, by = y - w.by0;
+    if (bx < 0 || by < 0 || bx >= w.bw || by >= w.bh || !w.backKnown[size_t(by) * w.bw + bx]) return false;
+    rgb = w.back[size_t(by) * w.bw + bx];
+    return true;
+}
+
+// Did the light added over a pixel (now `now`, `before` it) give it more, by kLineContrast, than it
+// gave the pixel (x, y) beyond it?
+bool LightBrighterThan(const Frame& frame, const DrawnWord& w, uint32_t now, uint32_t before, int x, int y)
+{
+    uint32_t back = 0;
+    if (!BackAt(w, x, y, back)) return false;
+    const double here = Added(now, before);
+    const double there = Added(frame.screen[size_t(y) * kScreenW + x], back);
+    return here > there && Contrast(here, there) >= kLineContrast;
+}
+
+// A straight line laid over the glyphs' outline along their feet or heads: drawn after the word
+// (without a blend, or added as light brighter than the ground), over the outline's rows, it
+// differs by kLineContrast from the word's ground and, the same way, from what lies beyond it,
+// along half the body's width or more. The strokes run into it. (A
 // plate's rim the word was written over keeps the outline, which parts the strokes from it.)
 Crossing AlongTheGlyphs(const Frame& frame, const DrawnWord& w, const BodyBox& b, const WordsOfDraw& wordOfDraw)
 {
@@ -653,13 +689,23 @@ Crossing AlongTheGlyphs(const Frame& frame, const DrawnWord& w, const BodyBox& b
         for (int r = from; side > 0 ? r <= to : r >= to; r += side) {
             if (r < 0 || r >= kScreenH) continue;
             Crossing c;
+            int overOutline = 0;  // of its pixels, those over the glyphs' outline
             for (int x = std::max(0, b.x0); x < std::min(kScreenW, b.x1); ++x) {
                 const size_t index = size_t(r) * kScreenW + x;
                 if (own(index)) continue;
-                // The outline lit or veiled by a blend laid over the word is still the word's own.
-                if (!Opaque(frame, frame.owner[index], int(index)) || !InInk(w, int(index))) continue;
+                // The outline lit or veiled by a blend laid over the word is still the word's own;
+                // but a light added along the row, brighter than the ground and what lies beyond,
+                // is a line along the glyphs (a lit row's border under a heading), between the
+                // glyphs as well as over their outline.
+                const int by = frame.owner[index];
+                const bool added = by > w.lastDraw && frame.draws[size_t(by)].blendMode == DX_BLENDMODE_ADD;
+                const InkPixel* inked = InkAt(w, int(index));
+                if (!added && (!Opaque(frame, by, int(index)) || inked == nullptr)) continue;
+                uint32_t before = 0;
+                if (added && inked != nullptr) before = inked->drawn;
+                else if (added && !BackAt(w, x, r, before)) continue;
                 const double l = Luminance(frame.screen[index]);
-                if (Contrast(l, g) < kLineContrast) continue;
+                if (Contrast(l, g) < kLineContrast || (added && l < g)) continue;
                 for (int k = 1; k <= 3; ++k) {
                     const int yb = r + side * k;
                     if (yb < 0 || yb >= kScreenH) break;
@@ -667,14 +713,19 @@ Crossing AlongTheGlyphs(const Frame& frame, const DrawnWord& w, const BodyBox& b
                     if (own(beyond)) continue;
                     const double lb = Luminance(frame.screen[beyond]);
                     if (Contrast(l, lb) < kLineContrast) continue;
+                    // An added light is a line only where the light itself is brighter than beyond:
+                    // lit evenly, the soft rim of the glyphs stands brighter than the ground on its own.
+                    if (added && !LightBrighterThan(frame, w, frame.screen[index], before, x, yb)) break;
                     if ((l > g) == (l > lb)) {
                         c.extent += 1;
+                        overOutline += inked != nullptr ? 1 : 0;
                         c.draws.push_back(frame.owner[index]);
                     }
                     break;
                 }
             }
-            if (c.extent * 2 < bw || c.extent <= best.extent) continue;
+            // Along half the body's width, over the outline along a quarter of it at least.
+            if (c.extent * 2 < bw || overOutline * 4 < bw || c.extent <= best.extent) continue;
             c.span = bw;
             c.across = true;
             c.along = side;

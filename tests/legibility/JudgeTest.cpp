@@ -95,6 +95,8 @@ TEST_F(LegibilityJudge, ALineThroughTheWordCrossesIt)
         bool over;                // drawn after the word
         const char* kinds;
         int band = 0;  // instead of the line: a band this many rows thick from row 104
+        bool added = false;  // the line is light added over the word
+        const char* text = "ABCDEF";
     };
     // The text is written from (100, 100): its body spans columns 101 to 147 and a dozen rows from 102.
     const Case cases[] = {
@@ -113,6 +115,13 @@ TEST_F(LegibilityJudge, ALineThroughTheWordCrossesIt)
         {"along the feet, over", {{90, 115}, {200, 115}}, true, "crossed"},
         {"along the feet, under", {{90, 115}, {200, 115}}, false, ""},
         {"a row below the feet, over", {{90, 116}, {200, 116}}, true, ""},
+        // A light added over the outline, brighter there than all around it, is a line as well
+        // (a lit row's border under a heading); a row lower it is clear.
+        {"along the feet, added", {{90, 115}, {200, 115}}, true, "crossed", 0, true},
+        {"a row below the feet, added", {{90, 116}, {200, 116}}, true, "", 0, true},
+        // Under narrow stems far apart the light lies over their outline along under half the
+        // body's width: it runs along the feet between them as well.
+        {"along the feet of stems apart, added", {{90, 115}, {200, 115}}, true, "crossed", 0, true, "I  I  I  I"},
         // Thin is up to two fifths of the body's height: 4 rows here.
         {"a band 4 rows thick, under", {}, false, "crossed", 4},
         {"a band 5 rows thick, under", {}, false, "", 5},
@@ -120,12 +129,14 @@ TEST_F(LegibilityJudge, ALineThroughTheWordCrossesIt)
     for (const Case& c : cases) {
         const auto line = [&] {
             if (c.band > 0) DrawBox(90, 104, 200, 104 + c.band, GetColor(90, 90, 90), 1);
+            if (c.added) SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
             for (size_t i = 1; i < c.line.size(); ++i)
                 DrawLine(c.line[i - 1].x, c.line[i - 1].y, c.line[i].x, c.line[i].y, GetColor(200, 200, 200));
+            SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
         };
         const auto found = Judge([&] {
             if (!c.over) line();
-            Text(100, 100, GetColor(255, 255, 255));
+            Text(100, 100, GetColor(255, 255, 255), c.text);
             if (c.over) line();
         });
         EXPECT_EQ(Kinds(found), c.kinds) << c.what << (found.empty() ? "" : ": " + found[0].detail);
