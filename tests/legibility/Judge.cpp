@@ -898,8 +898,8 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
     }
     std::vector<int> veils;
     for (size_t d = 1; d < frame.draws.size(); ++d) {
-        // A light added over the screen puts nothing out of the way.
-        if (frame.draws[d].blendMode == DX_BLENDMODE_ADD) continue;
+        // A light added over most of the screen, a flash or a wash, is a veil as much as a
+        // darkening is; one over a word alone is judged on the finished frame.
         if (frame.draws[d].changed >= kVeilArea * kScreenW * kScreenH) veils.push_back(int(d));
     }
     std::vector<uint8_t> anyInk(size_t(kScreenW) * kScreenH, 0);

@@ -274,26 +274,29 @@ TEST_F(LegibilityJudge, JudgedAsThePlayerSeesIt)
 }
 
 // A dim word lit by a light added over it is judged as the player sees it: the light moved its
-// glyphs, but laid nothing over them, so the word is not behind it.
+// glyphs, but laid nothing over them, so the word is not behind it. A light added over most of
+// the screen, a flash or a wash, puts what lies under it out of the way as any veil does.
 TEST_F(LegibilityJudge, ADimWordLitByALightIsJudgedAsSeen)
 {
     struct Case {
         int light;  // the grey of the box added over the word
         const char* kinds;
+        bool wholeScreen = false;
     };
     // Greyed (90,90,90) on (20,20,20): a light of 20 leaves 110 on 40 (2.9:1), one of 60 moves the
     // glyphs by 60 and leaves 150 on 80 (2.7:1), one of 170 leaves 255 on 190 (1.9:1).
-    const Case cases[] = {{20, ""}, {60, ""}, {170, "faint"}};
+    const Case cases[] = {{20, ""}, {60, ""}, {170, "faint"}, {170, "", true}};
     for (const Case& c : cases) {
         const auto found = Judge([&] {
             DrawBox(0, 0, 800, 600, GetColor(20, 20, 20), 1);
             Text(100, 100, GetColor(90, 90, 90));
             SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
-            DrawBox(80, 90, 200, 130, GetColor(c.light, c.light, c.light), 1);
+            if (c.wholeScreen) DrawBox(0, 0, 800, 600, GetColor(c.light, c.light, c.light), 1);
+            else DrawBox(80, 90, 200, 130, GetColor(c.light, c.light, c.light), 1);
             SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
         });
         EXPECT_EQ(Kinds(found), c.kinds) << "a light of " << c.light << (found.empty() ? "" : ": " + found[0].detail);
-        EXPECT_EQ(judged, 1) << "a light of " << c.light;
+        EXPECT_EQ(judged, c.wholeScreen ? 0 : 1) << "a light of " << c.light;
     }
 }
 

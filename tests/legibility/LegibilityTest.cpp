@@ -47,7 +47,7 @@ constexpr const char* kLogoOverShadow =
     "covers a third of the shadow's letters";
 constexpr const char* kFrameRateOnBand =
     "the frame rate in the corner lies over the result screen's white band: the small digit sheet's thin "
-    "outline, reads 2.74:1 (drawn with a full-strength outline it still read 2.87:1)";
+    "outline reads 2.74:1 (drawn with a full-strength outline it still read 2.87:1)";
 constexpr const char* kRewardRows =
     "the reward box lists every reward of what was earned at once, a row each: a late game's many run "
     "past the window's foot";
@@ -108,8 +108,8 @@ constexpr const char* kFallingStats =
     "2.54:1 to 2.91:1 as seen, at most 2.70:1 to 2.98:1 even on black";
 constexpr const char* kUnearnedViolet =
     "the grid tints its last row violet (128,64,200) and writes an unearned achievement's number black at "
-    "strength 128: 1.63:1 to 1.68:1 as seen (on the lighter tile F4F2EE, which leaves the cursor's added "
-    "ring no light to show, 1.77:1 to 1.79:1)";
+    "strength 128: 1.70:1 to 1.75:1 as seen (on the lighter tile F4F2EE, which leaves the cursor's added "
+    "ring too little light to show, 1.77:1 to 1.79:1)";
 constexpr const char* kRevealedViolet =
     "the grid tints its last row violet (128,64,200) and writes a revealed achievement's number black at "
     "strength 180: 1.75:1 to 1.77:1 as seen (even on a white tile, 1.98:1)";
@@ -132,7 +132,7 @@ constexpr const char* kChosenCommandWhite =
     "2.54:1, 5F8C4C the white one 2.89:1)";
 constexpr const char* kMarkViolet =
     "the grid tints its last row violet (128,64,200): a dark mark on an unearned or revealed tile reads "
-    "1.93:1 to 2.02:1 as seen, the tile's light the tint leaves too dim for 3:1";
+    "1.93:1 to 2.18:1 as seen, the tile's light the tint leaves too dim for 3:1";
 constexpr const char* kRemnantCount =
     "the count is right-aligned at a fixed place, 24 px a digit: from five digits (x 641) it runs into "
     "its caption (ink to x 651), the game's own text, which no picture places";
@@ -187,7 +187,7 @@ constexpr legibility::Explained kExplained[] = {
     {"early late", "town/records house/compendium", FAINT, "族#", "img1/Town/Scl_KindName.png", kRaceNotMet, 1.48},
     {"early late", "town/records house/compendium", FAINT, "×", "img1/Town/Scl_Other6.png", kWeaknessRed, 2.71},
     {"early late", "town/level-up house/level-down heading", FAINT, "#", "img1/System/ChoiceBar_M1.png", kFallingStats, 2.54},
-    {"early late", "town/records house/extra achievement grid", FAINT, "#", "img1/Town/Scl_Other1.png", kUnearnedViolet, 1.63},
+    {"early late", "town/records house/extra achievement grid", FAINT, "#", "img1/Town/Scl_Other1.png", kUnearnedViolet, 1.70},
     {"late", "town/records house/extra achievement grid", FAINT, "#", "img1/Town/Scl_Other2.png", kRevealedViolet, 1.75},
     {"late", "town/records house/extra achievement grid", FAINT, "★", "img1/Town/Scl_Other3.png", kEarnedViolet, 1.99},
     {"late", "town/level-up house/bulk level-up", CROSSED, "L", "img1/Town/Shrine_Lv18.png", kBannerOverList},
