@@ -811,6 +811,11 @@ const char* KindName(FindingKind kind)
     return "?";
 }
 
+double LinearLight(int level)
+{
+    return Linear(level);
+}
+
 double Luminance(uint32_t rgb)
 {
     return 0.2126 * Linear(int(rgb >> 16)) + 0.7152 * Linear(int(rgb >> 8)) + 0.0722 * Linear(int(rgb));

@@ -30,6 +30,8 @@ constexpr int kChangedBy = 48;             // a channel moved this far: the pixe
 constexpr double kHiddenShare = 0.90;
 constexpr double kVeilArea = 0.40;
 
+// A channel's 0..255 level as linear light, 0..1 (the sRGB curve).
+double LinearLight(int level);
 double Luminance(uint32_t rgb);
 double Contrast(double la, double lb);
 

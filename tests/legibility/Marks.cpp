@@ -1,7 +1,6 @@
 #include "tests/legibility/Marks.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
@@ -41,23 +40,10 @@ double LabF(double t)
     return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0;
 }
 
-const std::array<double, 256>& LinearTable()
-{
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> t{};
-        for (int i = 0; i < 256; ++i) {
-            const double c = i / 255.0;
-            t[size_t(i)] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        }
-        return t;
-    }();
-    return table;
-}
-
 Lab ToLab(uint32_t rgb)
 {
-    const auto& lin = LinearTable();
-    const double r = lin[(rgb >> 16) & 0xFF], g = lin[(rgb >> 8) & 0xFF], b = lin[rgb & 0xFF];
+    const double r = LinearLight(int((rgb >> 16) & 0xFF)), g = LinearLight(int((rgb >> 8) & 0xFF)),
+                 b = LinearLight(int(rgb & 0xFF));
     const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
     const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
     const double z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883;
