@@ -37,13 +37,6 @@ int ChannelDistance(uint32_t a, uint32_t b)
     return d;
 }
 
-double Median(std::vector<double>& v)
-{
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
-
 std::string DigitsAsHash(const std::string& s)
 {
     std::string out;
@@ -778,6 +771,28 @@ bool Hidden(const Frame& frame, const DrawnWord& w, const std::vector<int>& veil
     return body > 0 && (changed >= kHiddenShare * body || veiledPixels > 0);
 }
 
+
+}  // namespace
+
+const char* KindName(FindingKind kind)
+{
+    switch (kind) {
+    case CROSSED: return "crossed";
+    case FAINT: return "faint";
+    case COVERED: return "covered";
+    case CUT: return "cut";
+    case UNSEEN: return "unseen";
+    }
+    return "?";
+}
+
+double Median(std::vector<double>& v)
+{
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
 void Crop(const Frame& frame, Finding& f)
 {
     f.cropX = std::max(0, f.x0 - 24);
@@ -795,20 +810,6 @@ void Crop(const Frame& frame, Finding& f)
         for (int x = 0; x < f.cropW; ++x)
             f.crop[size_t(y) * f.cropW + x] = shown[size_t(f.cropY + y) * kScreenW + f.cropX + x];
     }
-}
-
-}  // namespace
-
-const char* KindName(FindingKind kind)
-{
-    switch (kind) {
-    case CROSSED: return "crossed";
-    case FAINT: return "faint";
-    case COVERED: return "covered";
-    case CUT: return "cut";
-    case UNSEEN: return "unseen";
-    }
-    return "?";
 }
 
 double LinearLight(int level)

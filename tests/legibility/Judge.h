@@ -30,6 +30,8 @@ constexpr int kChangedBy = 48;             // a channel moved this far: the pixe
 constexpr double kHiddenShare = 0.90;
 constexpr double kVeilArea = 0.40;
 
+// The middle value (the vector is reordered); 0 for none.
+double Median(std::vector<double>& v);
 // A channel's 0..255 level as linear light, 0..1 (the sRGB curve).
 double LinearLight(int level);
 double Luminance(uint32_t rgb);
@@ -50,6 +52,9 @@ struct Finding {
     int times = 1;  // frames it was found in
     uint32_t ink = 0xFFFFFF;  // the word's own colour (0xRRGGBB)
 };
+
+// Keeps in `f` the frame as the player sees it around its box, 24 pixels each side.
+void Crop(const Frame& frame, Finding& f);
 
 // Which words of `now` stand still since `before` (same word, place, colour and blend, and the
 // glyphs' own colour at the end of both frames within a small change); the frame is settled when the words are the same and at

@@ -151,29 +151,6 @@ std::string Signature(const MarkGroup& g)
     return s;
 }
 
-double Median(std::vector<double> v)
-{
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
-
-void CropSeen(const std::vector<uint32_t>& shown, Finding& f)
-{
-    f.cropX = std::max(0, f.x0 - 24);
-    f.cropY = std::max(0, f.y0 - 24);
-    f.cropW = std::min(kScreenW, f.x1 + 24) - f.cropX;
-    f.cropH = std::min(kScreenH, f.y1 + 24) - f.cropY;
-    if (f.cropW <= 0 || f.cropH <= 0 || shown.size() != size_t(kScreenW) * kScreenH) {
-        f.cropW = f.cropH = 0;
-        return;
-    }
-    f.crop.resize(size_t(f.cropW) * f.cropH);
-    for (int y = 0; y < f.cropH; ++y) {
-        for (int x = 0; x < f.cropW; ++x) f.crop[size_t(y) * f.cropW + x] = shown[size_t(f.cropY + y) * kScreenW + f.cropX + x];
-    }
-}
-
 }  // namespace
 
 const MarkPicture* MarkPictureOf(const std::string& path)
@@ -322,7 +299,7 @@ int JudgeMarks(const Frame& frame, const Frame* before, const std::vector<uint32
                           seenSpots, int(asSeen.size()), 100.0 * share, Median(asSeen), Median(asDrawn));
         }
         f.detail = detail;
-        CropSeen(shown, f);
+        Crop(frame, f);
         findings.push_back(std::move(f));
     }
     return judged;

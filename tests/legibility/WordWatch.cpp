@@ -167,6 +167,30 @@ int FloorInt(double v)
     return int(std::floor(v));
 }
 
+// Where a picture draw puts a picture w x h: its point (u, v) lands at c + e * u / w + f * v / h,
+// e and f its top and left edges as drawn; back from a screen point come its fractions (s, t).
+struct PlacedPicture {
+    explicit PlacedPicture(const KitTest_DrawInfo& info)
+        : cx(info.corners[0][0]), cy(info.corners[0][1]), ex(info.corners[1][0] - cx), ey(info.corners[1][1] - cy),
+          fx(info.corners[3][0] - cx), fy(info.corners[3][1] - cy), det(ex * fy - ey * fx)
+    {
+    }
+    // Drawn squashed to a line or a point: no pixel of it maps back.
+    bool Flat() const { return !(std::fabs(det) > 1e-9); }
+    void ToPicture(double x, double y, double& s, double& t) const
+    {
+        const double px = x - cx, py = y - cy;
+        s = (px * fy - py * fx) / det;
+        t = (ex * py - ey * px) / det;
+    }
+    void ToScreen(double u, double v, int w, int h, double& x, double& y) const
+    {
+        x = cx + ex * u / w + fx * v / h;
+        y = cy + ey * u / w + fy * v / h;
+    }
+    double cx, cy, ex, ey, fx, fy, det;
+};
+
 // A loaded picture's alpha, texel by texel; empty when it is opaque all over (or has no alpha).
 // Only pictures loaded from the game's files: an off-screen changes from frame to frame.
 const std::vector<uint8_t>& AlphaOf(int handle)
@@ -200,17 +224,15 @@ void OpacityOfPicture(const KitTest_DrawInfo& info, const std::vector<int>& chan
     if (alpha.empty()) return;
     int pw = 0, ph = 0;
     GetGraphSize(info.handle, &pw, &ph);
-    const double cx = info.corners[0][0], cy = info.corners[0][1];
-    const double ex = info.corners[1][0] - cx, ey = info.corners[1][1] - cy;
-    const double fx = info.corners[3][0] - cx, fy = info.corners[3][1] - cy;
-    const double det = ex * fy - ey * fx;
-    if (!(std::fabs(det) > 1e-9)) return;
+    const PlacedPicture placed(info);
+    if (placed.Flat()) return;
     const auto texel = [&](int x, int y) {
         return double(alpha[size_t(std::clamp(y, 0, ph - 1)) * pw + size_t(std::clamp(x, 0, pw - 1))]);
     };
     for (const int index : changed) {
-        const double px = index % kScreenW + 0.5 - cx, py = index / kScreenW + 0.5 - cy;
-        const double u = (px * fy - py * fx) / det * pw - 0.5, v = (ex * py - ey * px) / det * ph - 0.5;
+        double s = 0, t = 0;
+        placed.ToPicture(index % kScreenW + 0.5, index / kScreenW + 0.5, s, t);
+        const double u = s * pw - 0.5, v = t * ph - 0.5;
         const int u0 = FloorInt(u), v0 = FloorInt(v);
         const double du = u - u0, dv = v - v0;
         const double a = (texel(u0, v0) * (1 - du) + texel(u0 + 1, v0) * du) * (1 - dv) +
@@ -357,12 +379,8 @@ void PictureWordsOf(const KitTest_DrawInfo& info, int drawIndex)
     if (pic == nullptr) return;
     const int pw = pic->w, ph = pic->h;
     if (pw <= 0 || ph <= 0) return;
-    // Screen = c0 + ex * u / pw + ey * v / ph; its inverse for the pixels' centres.
-    const double cx = info.corners[0][0], cy = info.corners[0][1];
-    const double ex = info.corners[1][0] - cx, ey = info.corners[1][1] - cy;
-    const double fx = info.corners[3][0] - cx, fy = info.corners[3][1] - cy;
-    const double det = ex * fy - ey * fx;
-    if (!(std::fabs(det) > 1e-9)) return;
+    const PlacedPicture placed(info);
+    if (placed.Flat()) return;
     for (const LabelMask& m : pic->labels) {
         DrawnWord word;
         word.kind = pic->digits ? WORD_DIGITS : WORD_CAPTION;
@@ -370,15 +388,16 @@ void PictureWordsOf(const KitTest_DrawInfo& info, int drawIndex)
         word.picture = pic->path;
         word.firstDraw = word.lastDraw = drawIndex;
         word.colour = m.label->ink;
-        word.x = FloorInt(cx);
-        word.y = FloorInt(cy);
+        word.x = FloorInt(placed.cx);
+        word.y = FloorInt(placed.cy);
         CopyState(word, info);
         // The grown box's corners on the screen.
         const double u0 = m.x0 - pic->cellX, v0 = m.y0 - pic->cellY;
         double a = 1e18, b = 1e18, c = -1e18, d = -1e18;
         for (int k = 0; k < 4; ++k) {
             const double u = u0 + (k == 1 || k == 2 ? m.w : 0), v = v0 + (k >= 2 ? m.h : 0);
-            const double sx = cx + ex * u / pw + fx * v / ph, sy = cy + ey * u / pw + fy * v / ph;
+            double sx = 0, sy = 0;
+            placed.ToScreen(u, v, pw, ph, sx, sy);
             a = std::min(a, sx), b = std::min(b, sy), c = std::max(c, sx), d = std::max(d, sy);
         }
         word.x0 = FloorInt(a + 0.5), word.y0 = FloorInt(b + 0.5);
@@ -387,8 +406,9 @@ void PictureWordsOf(const KitTest_DrawInfo& info, int drawIndex)
         ClipBox(x0, y0, x1, y1);
         for (int sy = y0; sy < y1; ++sy) {
             for (int sx = x0; sx < x1; ++sx) {
-                const double px = sx + 0.5 - cx, py = sy + 0.5 - cy;
-                const double u = (px * fy - py * fx) / det * pw, v = (ex * py - ey * px) / det * ph;
+                double s = 0, t = 0;
+                placed.ToPicture(sx + 0.5, sy + 0.5, s, t);
+                const double u = s * pw, v = t * ph;
                 const int mx = FloorInt(u) + pic->cellX - m.x0, my = FloorInt(v) + pic->cellY - m.y0;
                 if (mx < 0 || my < 0 || mx >= m.w || my >= m.h) continue;
                 const uint8_t body = m.body[size_t(my) * m.w + mx], outline = m.outline[size_t(my) * m.w + mx];
