@@ -1457,7 +1457,7 @@ int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int fill)
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     if (x1 == x2 || y1 == y2 || DrawsNothing()) return 0;
-    DrawHookScope hook("DrawBox", x1, y1, x2, y2, colour);
+    DrawHookScope hook("DrawBox", x1, y1, x2, y2, colour, fill);
     const int W = BackScreen().w, H = BackScreen().h;
     auto cx = [W](int64_t v) { return int(std::clamp<int64_t>(v, 0, W)); };
     auto cy = [H](int64_t v) { return int(std::clamp<int64_t>(v, 0, H)); };

@@ -46,7 +46,8 @@ DrawHookScope::DrawHookScope(const char* op, int handle, int trans, const double
     CallDrawHook(info_, false);
 }
 
-DrawHookScope::DrawHookScope(const char* op, int x1, int y1, int x2, int y2, uint32_t colour) : on_(DrawHooked())
+DrawHookScope::DrawHookScope(const char* op, int x1, int y1, int x2, int y2, uint32_t colour, int fill)
+    : on_(DrawHooked())
 {
     if (!on_) return;
     info_.op = op;
@@ -55,6 +56,7 @@ DrawHookScope::DrawHookScope(const char* op, int x1, int y1, int x2, int y2, uin
     info_.x2 = x2;
     info_.y2 = y2;
     info_.colour = colour;
+    info_.fill = fill;
     CallDrawHook(info_, false);
 }
 

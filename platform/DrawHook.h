@@ -13,7 +13,7 @@ void CallDrawHook(KitTest_DrawInfo& info, bool after);
 class DrawHookScope {
 public:
     DrawHookScope(const char* op, int handle, int trans, const double (&corners)[4][2]);
-    DrawHookScope(const char* op, int x1, int y1, int x2, int y2, uint32_t colour);
+    DrawHookScope(const char* op, int x1, int y1, int x2, int y2, uint32_t colour, int fill = 1);
     ~DrawHookScope();
     DrawHookScope(const DrawHookScope&) = delete;
     DrawHookScope& operator=(const DrawHookScope&) = delete;

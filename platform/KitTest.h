@@ -88,6 +88,7 @@ struct KitTest_DrawInfo {
     double corners[4][2] = {};
     // Boxes and lines: their corners or ends as given.
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int fill = 1;  // boxes: filled, or only their one-pixel outline
     // Text: the string as drawn (Shift-JIS), its colour and every glyph that has pixels, on the
     // screen or off it.
     const char* text = nullptr;

@@ -159,6 +159,8 @@ TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
     }
 
     legibility::Looker looker(temp.path().string());
+    // The run plays on while it looks: the tours, which stand still, judge pulses over their cycle.
+    looker.cycles = false;
     const fs::path findings = fs::absolute("legibility/story");
     fs::create_directories(findings / "shots");
     looker.shots = (findings / "shots").string();

@@ -895,8 +895,22 @@ bool Settled(const Frame& before, const Frame& now, std::vector<bool>& steady)
     return moving * 5 <= int(now.words.size()) * 2;
 }
 
+namespace {
+
+// Whether `frame` holds a draw of the same picture (or operation and colour) under the same
+// blend, strength and brightness as `r`, wherever and however turned.
+bool DrawnAlikeIn(const Frame& frame, const DrawRecord& r)
+{
+    return std::any_of(frame.draws.begin(), frame.draws.end(), [&r](const DrawRecord& o) {
+        return o.op == r.op && o.what == r.what && o.colour == r.colour && o.blendMode == r.blendMode &&
+               o.blendStrength == r.blendStrength && o.bright == r.bright;
+    });
+}
+
+}  // namespace
+
 int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::string& screen,
-               std::vector<Finding>& findings)
+               std::vector<Finding>& findings, const Frame* before)
 {
     WordsOfDraw wordOfDraw;
     for (const DrawnWord& w : frame.words) {
@@ -904,9 +918,13 @@ int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::s
     }
     std::vector<int> veils;
     for (size_t d = 1; d < frame.draws.size(); ++d) {
-        // A light added over most of the screen, a flash or a wash, is a veil as much as a
-        // darkening is; one over a word alone is judged on the finished frame.
-        if (frame.draws[d].changed >= kVeilArea * kScreenW * kScreenH) veils.push_back(int(d));
+        // A light added over most of the screen that comes and goes, a flash, is a veil as much
+        // as a darkening is; one drawn alike frame after frame (a large ring turning behind the
+        // stage) is the ground the words are read on, as one over a word alone is.
+        const DrawRecord& r = frame.draws[d];
+        if (r.changed < kVeilArea * kScreenW * kScreenH) continue;
+        if (r.blendMode == DX_BLENDMODE_ADD && before != nullptr && DrawnAlikeIn(*before, r)) continue;
+        veils.push_back(int(d));
     }
     std::vector<uint8_t> anyInk(size_t(kScreenW) * kScreenH, 0);
     for (const DrawnWord& w : frame.words) {
@@ -1099,10 +1117,11 @@ bool Matches(const Explained& row, const Finding& f)
 
 namespace {
 
-// A faint word fainter than the lowest contrast its row excuses.
+// A faint word fainter than the lowest contrast its row excuses; a chosen entry told from itself
+// unchosen by less than the least median its row excuses.
 bool BelowFloor(const Explained& row, const Finding& f)
 {
-    return row.kind == FAINT && f.kind == FAINT && f.measure < row.floor;
+    return (row.kind == FAINT || row.floor > 0) && f.kind == row.kind && f.measure < row.floor;
 }
 
 bool HoldsFor(const Explained& row, const char* run)

@@ -64,9 +64,11 @@ bool Settled(const Frame& before, const Frame& now, std::vector<bool>& steady);
 std::string Unsettled(const Frame& before, const Frame& now);
 
 // Judges the steady words of a frame that are not behind what is drawn over them; appends its
-// findings. Returns the words judged.
+// findings. Returns the words judged. `before` is the frame drawn before it: a light added over
+// most of the screen there too, drawn alike, stays, and the words are read on it; one that comes
+// and goes (a flash) veils what lies under it.
 int JudgeFrame(const Frame& frame, const std::vector<bool>& steady, const std::string& screen,
-               std::vector<Finding>& findings);
+               std::vector<Finding>& findings, const Frame* before = nullptr);
 
 // The findings of a run, one row per word and cause (screen, kind, the word as drawn and where,
 // pictures), each with its own figure: the worst of the frames it was found in.

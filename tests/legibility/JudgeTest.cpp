@@ -455,6 +455,40 @@ TEST_F(LegibilityJudge, WordsUnderAWindowAreBehindIt)
     EXPECT_EQ(judged, 0);
 }
 
+// A light added over most of the screen veils the words under it when it comes and goes (a
+// flash); drawn alike the frame before (a large ring turning behind the stage, wherever its
+// corners fall), it is the ground the words are read on, and they are judged on it.
+TEST_F(LegibilityJudge, ALightThatStaysIsGround)
+{
+    const int light = KitTest_MakePicture(64, 64, 0xFFC0C0C0);
+    const auto draw = [&](double angle) {
+        return [&, angle] {
+            DrawBox(0, 0, 800, 600, GetColor(0, 0, 0), 1);
+            Text(100, 100, GetColor(140, 140, 140));
+            SetDrawBlendMode(DX_BLENDMODE_ADD, 214);
+            DrawRotaGraph(400, 300, 20.0, angle, light, 1);
+            SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+        };
+    };
+    struct Case {
+        const char* what;
+        bool lightBefore;
+        int judged;
+        const char* kinds;
+    };
+    const Case cases[] = {{"a flash", false, 0, ""}, {"a light that stays", true, 1, ""}};
+    for (const Case& c : cases) {
+        const Frame before = DrawFrame(c.lightBefore ? std::function<void()>(draw(0.1)) : [&] { Text(100, 100, 0x8C8C8C); });
+        const Frame frame = DrawFrame(draw(0.2));
+        std::vector<Finding> found;
+        std::vector<bool> steady(frame.words.size(), true);
+        judged = legibility::JudgeFrame(frame, steady, "test", found, &before);
+        EXPECT_EQ(judged, c.judged) << c.what;
+        EXPECT_EQ(Kinds(found), c.kinds) << c.what;
+    }
+    DeleteGraph(light);
+}
+
 TEST_F(LegibilityJudge, GlyphsPastTheWindowsEdgeAreCut)
 {
     EXPECT_EQ(Kinds(Judge([&] { Text(760, 100, GetColor(255, 255, 255)); })), "cut");

@@ -230,7 +230,8 @@ void RunAndJudge(bool late)
     for (const std::string& s : stale) ADD_FAILURE() << "explained finding no longer found: " << s;
 
     ASSERT_TRUE(looker.marks.Write(folder + "/marks")) << "the marks' findings could not be written";
-    std::printf("legibility %s: %d marks judged, %zu unseen (%s)\n", run, looker.marksJudged, looker.marks.Rows().size(),
+    std::printf("legibility %s: %d marks judged, %d chosen entries against themselves unchosen, %zu unseen (%s)\n", run,
+                looker.marksJudged, looker.choicesJudged, looker.marks.Rows().size(),
                 (folder + "/marks/findings.tsv").c_str());
     std::vector<std::string> unseen, excusedStale;
     legibility::CheckAgainst(looker.marks, kExcusedMarks.begin(), int(kExcusedMarks.size()), run, unseen, excusedStale);

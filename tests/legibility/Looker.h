@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/legibility/Judge.h"
+#include "tests/legibility/Marks.h"
 #include "tests/legibility/WordWatch.h"
 
 class CGameSystem;
@@ -21,8 +22,15 @@ public:
     Looker(const Looker&) = delete;
     Looker& operator=(const Looker&) = delete;
 
+    // How a look judges its screen.
+    enum Kind {
+        JUDGE,        // its words and marks
+        JUDGE_KEEP,   // the same, kept as the chosen entry for an UNCHOSEN look that follows
+        UNCHOSEN,     // the same screen with the cursor moved: the entry chosen at the last
+                      // JUDGE_KEEP look of it is judged against itself unchosen (Marks.h)
+    };
     // Looks at the screen named `screen` from the next frame on, for at most `frames` frames.
-    void Begin(const std::string& screen, int frames = 120);
+    void Begin(const std::string& screen, int frames = 120, Kind kind = JUDGE);
     bool Busy() const { return state_ != IDLE; }
     // Whether the frame about to run is drawn (runs that draw only what they look at).
     bool Drawing() const { return state_ != IDLE; }
@@ -43,9 +51,18 @@ public:
     // The pictures that mark a state, judged on the same frames as the words (Marks.h).
     FindingsLog marks;
     int marksJudged = 0;
+    int choicesJudged = 0;
+    // Whether a mark that pulses or turns, unseen on the settled frame, is judged over the frames
+    // of its cycle: a run that plays on while it looks leaves the screen before the cycle is
+    // over, and leaves such marks unjudged.
+    bool cycles = true;
 
 private:
-    enum State { IDLE, WARMING, WATCHING };
+    // CYCLE: a mark unseen on the settled frame pulses or turns; every kCycleGap-th frame of the
+    // next kCycleSamples * kCycleGap is judged too.
+    enum State { IDLE, WARMING, WATCHING, CYCLE };
+    static constexpr int kCycleSamples = 8;
+    static constexpr int kCycleGap = 15;
     WordsIndex index_;
     State state_ = IDLE;
     std::string screen_;
@@ -57,7 +74,15 @@ private:
     CGameSystem* system_ = nullptr;
     int drawn_ = -1;             // an off-screen: the watched frame as drawn, before the effect
     bool drawnTaken_ = false;    // it holds the frame taken before the effect
-    void JudgeMarksOf(const Frame& frame);
+    Kind kind_ = JUDGE;
+    MarkJudge markJudge_;
+    int cycleFrame_ = 0;
+    // The last JUDGE_KEEP look: its screen, its settled frame and the frame before it.
+    std::string chosenScreen_;
+    Frame chosen_, chosenBefore_;
+    bool CycleFrameDue() const { return state_ == CYCLE && cycleFrame_ % kCycleGap == 0; }
+    void UnmarkedSeen(const Frame& frame, std::vector<uint32_t>& out);
+    void Settle(Frame& frame, const std::vector<bool>& steady);
     void StopLooking();
 };
 

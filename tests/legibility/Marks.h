@@ -16,11 +16,20 @@ namespace legibility {
 // A picture that only ever marks a state, by the start of its path.
 struct MarkPicture {
     const char* path;
-    bool addedOnly;  // a mark only where drawn added (else a row's own plate, say)
+    // The blend it marks under (-1 any): a row's own plate or bar drawn again added over the
+    // chosen row marks it, the plate itself does not.
+    int onlyBlend;
     const char* what;
+    // A gauge's fill shows an amount, wherever it stands; every other mark shows what is chosen,
+    // and covered whole by what is drawn after it, shows nothing.
+    bool gauge = false;
 };
 // The row of the table of marks whose path starts `path` (UTF-8), or null.
 const MarkPicture* MarkPictureOf(const std::string& path);
+// A box drawn as a cursor: its outline alone (a frame round the chosen row), or a light added
+// over the chosen column or entry (not over most of the screen: a flash); null for a plate, a
+// band or a veil.
+const MarkPicture* BoxMark(bool filled, int blendMode, double area);
 // Whether a draw of `mark` under this blend and brightness (0xRRGGBB) marks anything: a copy
 // drawn black is the gauge's own empty base, laid before its fill.
 bool MarksWhenDrawn(const MarkPicture& mark, int blendMode, int bright);
@@ -45,11 +54,58 @@ void Unmarked(const Frame& frame, std::vector<uint32_t>& out);
 void SeeUnmarked(const Frame& frame, int drawn, const std::function<void()>& effect,
                  std::vector<uint32_t>& unmarkedSeen);
 
-// Judges the marks of a frame: each picture drawn (again) at one place is one mark. A mark that
-// draws nothing noticeable, or is seen on at most half of what it shows, is an UNSEEN finding;
-// one covered whole by later draws, or on its way in or out (drawn at strength 0, or changed
-// since `before` and unseen now), is not judged. `unmarkedSeen` is the frame as seen without
-// them (the frame as drawn where it has no `seen`). Returns the marks judged.
+// The marks of one look, each picture drawn (again) at one place one mark. A mark that draws
+// nothing noticeable, or is seen on at most half of what it shows, is an UNSEEN finding, and so is
+// a cursor covered whole by what is drawn after it. A mark drawn at nothing's strength, or behind
+// a layer laid over the screen (a gauge under a window too), is not judged. A mark unseen on the
+// settled frame that changes from the frame before (a pulse, a turn, a fade) is judged over the
+// frames of its cycle: it must be seen on more than half of those it shows in.
+class MarkJudge {
+public:
+    // The settled frame. `unmarkedSeen` is the frame as seen without its marks (the frame as
+    // drawn where it has no `seen`). Returns the marks judged.
+    int First(const Frame& frame, const Frame* before, const std::vector<uint32_t>& unmarkedSeen,
+              const std::string& screen);
+    // Whether a mark waits for the frames of its cycle.
+    bool Pending() const;
+    // A later frame of the cycle.
+    void Next(const Frame& frame, const std::vector<uint32_t>& unmarkedSeen);
+    // Leaves the marks waiting for their cycle unjudged.
+    void ForgetPulsing();
+    // Appends the findings and forgets the look.
+    void Finish(std::vector<Finding>& findings);
+
+private:
+    struct Followed {
+        std::string picture;
+        int cx = 0, cy = 0;
+        bool pulsing = false;
+        int seenFrames = 0, shownFrames = 0;
+        Finding finding;
+    };
+    std::vector<Followed> marks_;
+};
+
+// The least colour difference, as a median over what marks it, by which the chosen entry must
+// differ from itself unchosen: a player tells it at a glance across the screen. A navy band on a
+// dark row (about 14 to 19) is not told; a ring of light round the chosen member (about 40) is.
+constexpr double kChosenDeltaE = 20.0;
+
+// Judges the chosen entry of a screen against itself unchosen: `chosen` is the screen with the
+// cursor on it (its draws' pixels kept), `unchosen` the same screen with the cursor moved
+// elsewhere, each with the frame drawn before it. What marks the entry is what the chosen frame
+// draws that the unchosen one does not: a cursor's picture, box or light that moves with the
+// cursor, and whatever is drawn otherwise at its place while chosen (a brighter row, a word in
+// another colour), drawn alike frame after frame both ways (not a pulse or a fade); nothing drawn
+// over most of the screen. Each such mark (a picture, box or word at one place) is seen over the
+// pixels it drew, covered ones counting as unchanged: the entry is told when, for one of them,
+// the two frames as seen differ by a median of kChosenDeltaE. Returns false, and appends an
+// UNSEEN finding for "the chosen entry", when none does or nothing marks it; `median` gets the
+// most telling mark's figure.
+bool JudgeChosen(const Frame& chosen, const Frame& chosenBefore, const Frame& unchosen, const Frame& unchosenBefore,
+                 const std::string& screen, std::vector<Finding>& findings, double* median = nullptr);
+
+// One frame's marks judged at once (its pulses on that frame alone). Returns the marks judged.
 int JudgeMarks(const Frame& frame, const Frame* before, const std::vector<uint32_t>& unmarkedSeen,
                const std::string& screen, std::vector<Finding>& findings);
 

@@ -207,12 +207,20 @@ TEST_F(LegibilityMarks, OnlyWhatIsLeftOfAMarkIsJudged)
     const Case cases[] = {
         {"covered by a plate", "img1/Party/TPBar.png", DX_BLENDMODE_NOBLEND, 0, 255, 100, 0x202020, DX_BLENDMODE_NOBLEND,
          false, 0, ""},
+        {"a ring covered by a plate", "img1/Town/AcsCircleS.png", DX_BLENDMODE_NOBLEND, 0, 255, 100, 0x202020,
+         DX_BLENDMODE_NOBLEND, false, 1, "unseen"},
+        {"a ring behind a veil", "img1/Town/AcsCircleS.png", DX_BLENDMODE_NOBLEND, 0, 255, 100, 0x202020,
+         DX_BLENDMODE_NOBLEND, true, 0, ""},
         {"under a dim light", "img1/Party/TPBar.png", DX_BLENDMODE_NOBLEND, 0, 255, 100, 0x202020, DX_BLENDMODE_ADD, false,
          1, ""},
         {"under a white light", "img1/Party/TPBar.png", DX_BLENDMODE_NOBLEND, 0, 255, 100, 0xFFFFFF, DX_BLENDMODE_ADD,
          false, 1, "unseen"},
         {"under a veil and a dim light", "img1/Party/TPBar.png", DX_BLENDMODE_NOBLEND, 0, 255, 100, 0x202020,
          DX_BLENDMODE_ADD, true, 0, ""},
+        {"the title's band multiplied", "img1/Title/10.png", DX_BLENDMODE_MUL, 128, 255, 100, 0, 0, false, 0, ""},
+        {"the title's cursor bar", "img1/Title/10.png", DX_BLENDMODE_ALPHA, 200, 255, 100, 0, 0, false, 1, ""},
+        {"an options row", "img1/Menu/NBase2.png", DX_BLENDMODE_ALPHA, 200, 255, 100, 0, 0, false, 0, ""},
+        {"an options row's light", "img1/Menu/NBase2.png", DX_BLENDMODE_ADD, 160, 255, 100, 0, 0, false, 1, ""},
         {"at nothing's strength", "img1/Party/PBaseHalfSel.png", DX_BLENDMODE_ADD, 0, 255, 100, 0, 0, false, 0, ""},
         {"filled to nothing", "img1/Battle/HPBar.png", DX_BLENDMODE_NOBLEND, 0, 255, 0, 0, 0, false, 0, ""},
         {"its black copy", "img1/Battle/HPBar.png", DX_BLENDMODE_NOBLEND, 0, 0, 100, 0, 0, false, 0, ""},
@@ -235,8 +243,44 @@ TEST_F(LegibilityMarks, OnlyWhatIsLeftOfAMarkIsJudged)
                     DrawBox(0, 0, 800, 600, 0, 1);
                 }
                 if (c.overColour == 0) return;
+                // A made picture, not a box: a box light added is a mark of its own.
+                const int over = KitTest_MakePicture(120, 30, 0xFF000000u | c.overColour);
                 SetDrawBlendMode(c.overBlend, 255);
-                DrawBox(90, 90, 210, 120, c.overColour, 1);
+                DrawGraph(90, 90, over, 1);
+                SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+                DeleteGraph(over);
+            },
+            nullptr);
+        EXPECT_EQ(judged, c.judged) << c.what;
+        EXPECT_EQ(Kinds(found), c.kinds) << c.what << (found.empty() ? "" : ": " + found[0].detail);
+    }
+}
+
+// A box is a cursor drawn as its outline alone, or a light added over the chosen entry; a box
+// filled without a blend is a plate, and a light added over most of the screen a flash.
+TEST_F(LegibilityMarks, CursorBoxesAreMarks)
+{
+    struct Case {
+        const char* what;
+        uint32_t colour;
+        int fill, blend;
+        int x1, y1;  // the box from 100, 100 to here
+        int judged;
+        const char* kinds;
+    };
+    const Case cases[] = {
+        {"a red frame", 0xFF0000, 0, DX_BLENDMODE_NOBLEND, 400, 121, 1, ""},
+        {"a frame as dark as the ground", 0x141414, 0, DX_BLENDMODE_NOBLEND, 400, 121, 1, "unseen"},
+        {"a plate", 0x808080, 1, DX_BLENDMODE_NOBLEND, 400, 121, 0, ""},
+        {"a column's light", 0x804000, 1, DX_BLENDMODE_ADD, 158, 600, 1, ""},
+        {"a flash", 0x804000, 1, DX_BLENDMODE_ADD, 800, 600, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const auto found = Judge(
+            [&] {
+                DrawBox(0, 0, 800, 600, 0x101010, 1);
+                SetDrawBlendMode(c.blend, 160);
+                DrawBox(c.x1 == 800 ? 0 : 100, c.x1 == 800 ? 0 : 100, c.x1, c.y1, c.colour, c.fill);
                 SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
             },
             nullptr);
@@ -245,48 +289,75 @@ TEST_F(LegibilityMarks, OnlyWhatIsLeftOfAMarkIsJudged)
     }
 }
 
-// A mark the game shows unseen for a while is left out while it changes (a fade from nothing):
-// the same unseen ring at the same strength a frame before is a finding, at another strength, or
-// missing from the frame before, it is on its way and not judged. Two copies of a light at one
-// place are one mark, seen when either is.
-TEST_F(LegibilityMarks, UnseenWhileChangingIsNotJudged)
+// A mark unseen on the settled frame that changes from the frame before (a pulse, a turn, a fade)
+// is judged over the frames of its cycle: it must be seen on more than half of those it shows in.
+// One unseen and drawn alike the frame before is a finding at once.
+TEST_F(LegibilityMarks, APulseIsJudgedOverItsCycle)
 {
-    const int ring = MarkPicture("img1/Town/AcsCircleS.png", 16, 16, 0x28000000);
+    const int ring = MarkPicture("img1/Town/AcsCircleS.png", 16, 16, 0xFF808080);
     const auto Draw = [ring](int strength) {
         return [ring, strength] {
             DrawBox(0, 0, 800, 600, 0x3C3C3C, 1);
+            if (strength < 0) return;
             SetDrawBlendMode(DX_BLENDMODE_ADD, strength);
             DrawRotaGraph(300, 300, 1.0, 0.0, ring, 1);
             SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
         };
     };
     struct Case {
-        int before;  // the ring's strength in the frame before; -1 no ring
+        int before;  // the ring's strength in the frame before (the settled frame's is 8: unseen); -1 no ring
+        std::vector<int> later;  // the frames of the cycle
         const char* kinds;
+        const char* detail;
     };
-    const Case cases[] = {{255, "unseen"}, {200, ""}, {-1, ""}};
+    const Case cases[] = {
+        {8, {255, 255, 255}, "unseen", "change no pixel by delta E 5"},
+        {20, {255, 255, 255}, "", ""},
+        {20, {255, 255, 8}, "unseen", "seen on 2 of 4 frames of its cycle"},
+        {20, {255, 8, 8}, "unseen", "seen on 1 of 4 frames of its cycle"},
+        {-1, {255, 0, 255}, "", ""},
+    };
     for (const Case& c : cases) {
-        Judge(c.before < 0 ? std::function<void()>([] { DrawBox(0, 0, 800, 600, 0x3C3C3C, 1); }) : Draw(c.before),
-              nullptr);
+        Judge(Draw(c.before), nullptr);
         const Frame before = kept;
-        const auto found = Judge(Draw(255), nullptr, &before);
-        EXPECT_EQ(Kinds(found), c.kinds) << "the ring at " << c.before << " before";
+        legibility::MarkJudge judge;
+        const auto frameOf = [this](const std::function<void()>& draw, std::vector<uint32_t>& unmarked) {
+            ClsDrawScreen();
+            draw();
+            kept = Frame();
+            EXPECT_TRUE(legibility::TakeFrame(kept));
+            legibility::Unmarked(kept, unmarked);
+        };
+        std::vector<uint32_t> unmarked;
+        frameOf(Draw(8), unmarked);
+        EXPECT_EQ(judge.First(kept, &before, unmarked, "test"), 1) << "before " << c.before;
+        for (const int strength : c.later) {
+            frameOf(Draw(strength), unmarked);
+            judge.Next(kept, unmarked);
+        }
+        std::vector<Finding> found;
+        judge.Finish(found);
+        EXPECT_EQ(Kinds(found), c.kinds) << "before " << c.before;
+        if (!found.empty()) {
+            EXPECT_NE(found[0].detail.find(c.detail), std::string::npos) << found[0].detail;
+        }
     }
-    // A ring that adds nothing, and a light drawn again growing over itself at the same place:
-    // the light's two copies are one mark, seen; the ring apart, unseen.
+    // An arrow that adds nothing, and a light drawn again growing over itself at the same place:
+    // the light's two copies are one mark, seen; the arrow apart, unseen.
+    const int arrow = MarkPicture("img1/System/Triangle.png", 16, 16, 0x28000000);
     const int light = MarkPicture("img1/Party/PBaseHalfSel.png", 40, 10, 0xFF3A3224);
     const auto found = Judge(
         [&] {
             SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
-            DrawRotaGraph(300, 300, 1.0, 0.0, ring, 1);
+            DrawRotaGraph(300, 300, 1.0, 0.0, arrow, 1);
             DrawRotaGraph(300, 300, 1.0, 0.0, light, 1);
             DrawRotaGraph(300, 300, 1.2, 0.0, light, 1);
             SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
         },
         nullptr);
-    EXPECT_EQ(judged, 2) << "the ring and the light";
+    EXPECT_EQ(judged, 2) << "the arrow and the light";
     ASSERT_EQ(Kinds(found), "unseen");
-    EXPECT_EQ(found[0].picturesKey, "img1/Town/AcsCircleS.png");
+    EXPECT_EQ(found[0].picturesKey, "img1/System/Triangle.png");
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ struct Player {
                 if (++waited < m.frames) return true;
                 break;
             case Move::LOOK:
-                looker->Begin(m.name);
+                looker->Begin(m.name, 120, m.look);
                 ++at;
                 waited = 0;
                 return true;
@@ -165,6 +165,19 @@ Tour& Tour::Look(const std::string& screen)
 {
     Move m = MoveOf(Move::LOOK);
     m.name = part.empty() ? screen : part + "/" + screen;
+    return Add(std::move(m));
+}
+
+Tour& Tour::Unchosen(const std::string& screen)
+{
+    Move m = MoveOf(Move::LOOK);
+    m.name = part.empty() ? screen : part + "/" + screen;
+    m.look = Looker::UNCHOSEN;
+    for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
+        if (it->kind != Move::LOOK || it->name != m.name) continue;
+        if (it->look == Looker::JUDGE) it->look = Looker::JUDGE_KEEP;
+        break;
+    }
     return Add(std::move(m));
 }
 

@@ -24,6 +24,7 @@ struct Move {
     int frames = 0;  // PRESS: frames to wait after it; UNTIL: the longest wait; WAIT: how long
     int times = 1;   // PRESS_UNTIL: the most presses
     std::string name;  // LOOK: the screen; UNTIL: what is waited for
+    Looker::Kind look = Looker::JUDGE;
     GameTest test;
     GameChange change;
 };
@@ -36,6 +37,9 @@ public:
     Tour& Until(const std::string& what, GameTest test, int frames = 900);
     Tour& Wait(int frames);
     Tour& Look(const std::string& screen);
+    // Looks at `screen` again once the moves since its last look have moved its cursor off the
+    // entry chosen then: that entry is judged against itself unchosen.
+    Tour& Unchosen(const std::string& screen);
     Tour& Change(GameChange change);
     // Starts a part: its name prefixes its screens; a part left out by DUSK_TOUR_PARTS is skipped
     // up to the next part.

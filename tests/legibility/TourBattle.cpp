@@ -110,6 +110,17 @@ void StartBattle(Tour& t, int count, bool late)
     });
 }
 
+int MenuCursor(const CGameSystem& s)
+{
+    return s.battle->menuCursor;
+}
+
+// The target, the spell and the first swap pick.
+int SubCursor(const CGameSystem& s)
+{
+    return s.battle->subCursor;
+}
+
 // The command list of the member whose turn it is, its cursor on attack.
 void AtCommandList(Tour& t)
 {
@@ -126,6 +137,7 @@ void LookAtEachCommand(Tour& t, const std::string& battle)
         t.PressUntil(std::string("the ") + kCommands[command] + " command", kDown,
                      [command](const CGameSystem& s) { return s.battle->menuCursor == command; });
         t.Look(battle + "/command menu, " + kCommands[command] + " chosen");
+        if (command == 1) LookUnchosen(t, battle + "/command menu, skill chosen", kDown, kUp, MenuCursor);
     }
 }
 
@@ -135,6 +147,7 @@ void LookAtTargetChoice(Tour& t, const std::string& battle)
     t.Press(kDecide);
     t.Until("the attack's target choice", Menu(10, 8));
     t.Look(battle + "/target choice");
+    LookUnchosen(t, battle + "/target choice", kRight, kLeft, SubCursor);
     t.Press(kDecide);
 }
 
@@ -291,6 +304,7 @@ void AddBattlePart(Tour& t, bool late)
     t.Press(kDecide);
     t.Until("the spell list", Menu(20, 30));
     t.Look("3 enemies/skill menu");
+    LookUnchosen(t, "3 enemies/skill menu", kDown, kUp, SubCursor);
     t.Press(kCancel);
     AtCommandList(t);
     LookAtTargetChoice(t, "3 enemies");
@@ -310,6 +324,7 @@ void AddBattlePart(Tour& t, bool late)
     t.Press(kDecide);
     t.Until("the formation swap", Menu(30, 24));
     t.Look("4 enemies/swap");
+    LookUnchosen(t, "4 enemies/swap", kRight, kLeft, SubCursor);
     t.Press(kCancel);
     AtCommandList(t);
     LookAtTargetChoice(t, "4 enemies");

@@ -18,6 +18,7 @@ void CampStatusPages(Tour& t)
 {
     OpenCampEntry(t, kCampStatusEntry);
     t.Wait(10).Look("status members");
+    LookUnchosen(t, "status members", kRight, kLeft, [](const CGameSystem& s) { return s.campMenu->statusSlot; });
     t.Press(kDecide);
     t.Until("status page 1", [](const CGameSystem& s) { return s.campMenu->statusState == STATUS_MAIN; });
     // The portrait slides in over the first frames of a page.
@@ -41,10 +42,12 @@ void CampEquipmentLists(Tour& t)
 {
     OpenCampEntry(t, kCampEquipmentEntry);
     t.Wait(10).Look("equipment members");
+    LookUnchosen(t, "equipment members", kRight, kLeft, [](const CGameSystem& s) { return s.campMenu->equipMember; });
     t.Press(kDecide);
     t.Until("the equipment's slots",
             [](const CGameSystem& s) { return s.campMenu->equipState == EQUIP_CHOOSING_SLOT; });
     t.Wait(30).Look("equipment slots");
+    LookUnchosen(t, "equipment slots", kDown, kUp, [](const CGameSystem& s) { return s.campMenu->equipSlot; });
     t.Press(kDecide);
     t.Until("the list of the first slot",
             [](const CGameSystem& s) { return s.campMenu->equipState == EQUIP_LIST_MAIN; });
@@ -67,6 +70,7 @@ void CampItemCategories(Tour& t)
 {
     OpenCampEntry(t, kCampItemsEntry);
     t.Wait(20).Look("items categories");
+    LookUnchosen(t, "items categories", kRight, kLeft, [](const CGameSystem& s) { return s.campMenu->itemsCategory; });
     for (int category = 0; category < 4; ++category) {
         t.PressUntil("item category " + std::to_string(category), kRight,
                      [category](const CGameSystem& s) { return s.campMenu->itemsCategory == category; }, 4);
@@ -83,9 +87,11 @@ void CampFormation(Tour& t)
 {
     OpenCampEntry(t, kCampFormationEntry);
     t.Wait(10).Look("formation first");
+    LookUnchosen(t, "formation first", kRight, kLeft, [](const CGameSystem& s) { return s.campMenu->formationFirst; });
     t.Press(kDecide);
     t.Until("the formation's second pick", [](const CGameSystem& s) { return s.campMenu->formationState == 1; });
     t.Wait(10).Look("formation second");
+    LookUnchosen(t, "formation second", kRight, kLeft, [](const CGameSystem& s) { return s.campMenu->formationSecond; });
     BackToCampTop(t);
 }
 
@@ -94,9 +100,11 @@ void CampSkillLearning(Tour& t)
     OpenCampEntry(t, kCampSkillsEntry);
     // The member cursor takes no input for its first frames.
     t.Wait(10).Look("skills members");
+    LookUnchosen(t, "skills members", kRight, kLeft, [](const CGameSystem& s) { return s.campMenu->learnMember; });
     t.Press(kDecide);
     t.Until("the skill list", [](const CGameSystem& s) { return s.campMenu->learnState == 1; });
     t.Wait(20).Look("skills list");
+    LookUnchosen(t, "skills list", kDown, kUp, [](const CGameSystem& s) { return s.campMenu->learnRow; });
     BackToCampTop(t);
 }
 
@@ -116,6 +124,8 @@ void CampOptionRows(Tour& t)
                      [row](const CGameSystem& s) { return s.campMenu->optionsCursor == row; }, 8);
         t.Wait(6).Look("options row " + std::to_string(row + 1));
     }
+    // The last row, back to the title, is marked by its band alone.
+    LookUnchosen(t, "options row 8", kUp, kDown, [](const CGameSystem& s) { return s.campMenu->optionsCursor; });
     BackToCampTop(t);
 }
 
@@ -127,6 +137,7 @@ void AddCampPart(Tour& t, bool /*late*/)
     t.Until("the square", InSquare);
     OpenCamp(t);
     t.Wait(10).Look("menu");
+    LookUnchosen(t, "menu", kRight, kLeft, [](const CGameSystem& s) { return s.campMenu->topCursor; });
     CampStatusPages(t);
     CampEquipmentLists(t);
     CampItemCategories(t);

@@ -109,7 +109,10 @@ void EscapeHome(Tour& t, bool look)
     OpenCamp(t);
     OpenCampEntry(t, kCampEscapeEntry);
     t.Wait(10);
-    if (look) t.Look("camp escape question");
+    if (look) {
+        t.Look("camp escape question");
+        LookUnchosen(t, "camp escape question", kLeft, kRight, YesNoCursor);
+    }
     t.PressUntil("yes", kLeft, [](const CGameSystem& s) { return s.yesNoCursor == 0; }, 2);
     t.Press(kDecide);
     t.PressUntil("the square", kCancel, InSquare, 16, 40);
@@ -244,6 +247,7 @@ void FieldCorridor(Tour& t, bool late)
     t.Change(StartPlacedOnFloor(kFieldPit, kFieldMazePit));
     t.Until("the exit pit's question", EventInPhase(kFieldPit, 1, 20));
     t.Look("corridor pit question");
+    LookUnchosen(t, "corridor pit question", kLeft, kRight, YesNoCursor);
     DecideUntilWalking(t, "the rest floor's walk", WalkingInCorridor(2));
     t.Wait(30).Look("rest floor");
 

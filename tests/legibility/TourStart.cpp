@@ -50,12 +50,16 @@ void AddStartPart(Tour& t, bool late)
     t.Part("title").Look("splash").Part("");
     t.PressUntil("the menu", kDecide, [](const CGameSystem& s) { return s.title->titleState == 1; });
     t.Wait(90);
-    t.Part("title").Look("menu").Part("");
+    t.Part("title").Look("menu");
+    LookUnchosen(t, "menu", kDown, kUp, [](const CGameSystem& s) { return s.title->menuCursor; });
+    t.Part("");
     t.PressUntil("New Game", kUp, [](const CGameSystem& s) { return s.title->menuCursor == 0; });
     t.Press(kDecide);
     t.Until("the square", InSquare, 1200);
     t.Wait(30);
-    t.Part("title").Look("square").Part("");
+    t.Part("title").Look("square");
+    LookUnchosen(t, "square", kDown, kUp, [](const CGameSystem& s) { return s.town->squareCursor; });
+    t.Part("");
     if (late) t.Change(LateGame);
 }
 

@@ -1,6 +1,8 @@
 // What the parts of the legibility tour share: where the game stands and the ways between the
 // square and its places.
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "Kit.h"
@@ -111,6 +113,29 @@ inline void LookAtCampAnswer(Tour& t, int entry, const std::string& screen, int 
     OpenCampEntry(t, entry);
     t.Wait(wait).Look(screen);
     t.PressUntil("the camp menu's top", key, CampTop, 3, 16);
+}
+
+// What stands for a screen's cursor: the entry it is on.
+using CursorOf = std::function<int(const CGameSystem&)>;
+
+// The entry chosen at the last look of `screen` judged against itself unchosen: `away` moves the
+// cursor off it for a look at the same screen, and `back` brings it to that entry again.
+inline void LookUnchosen(Tour& t, const std::string& screen, int away, int back, CursorOf cursor, int wait = 10)
+{
+    auto was = std::make_shared<int>(0);
+    t.Change([was, cursor](CGameSystem& s) { *was = cursor(s); });
+    t.PressUntil(screen + ": the cursor moved off its entry", away,
+                 [was, cursor](const CGameSystem& s) { return cursor(s) != *was; }, 2);
+    t.Wait(wait).Unchosen(screen);
+    t.PressUntil(screen + ": its entry chosen again", back,
+                 [was, cursor](const CGameSystem& s) { return cursor(s) == *was; }, 8);
+    t.Wait(wait);
+}
+
+// A yes/no question's cursor: left and right both turn it to the other answer.
+inline int YesNoCursor(const CGameSystem& s)
+{
+    return s.yesNoCursor;
 }
 
 // From anywhere in the camp menu opened in the town back to the square, through whatever

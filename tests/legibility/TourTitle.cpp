@@ -59,6 +59,7 @@ void BackToTitle(Tour& t)
     t.Press(kDecide);
     t.Until("the question", [](const CGameSystem& s) { return s.campMenu->optionsState == 10; });
     t.Wait(20).Look("return question");
+    LookUnchosen(t, "return question", kLeft, kRight, YesNoCursor);
     t.PressUntil("yes", kLeft, [](const CGameSystem& s) { return s.yesNoCursor == 0; }, 2);
     t.Press(kDecide);
     t.Until("the title's menu", TitleMenuTakesInput, 400);
@@ -79,6 +80,10 @@ void TitleLoadList(Tour& t, bool late)
                      [slot](const CGameSystem& s) { return s.title->listCursor == slot; }, kTitleSlots);
         const std::string early = slot == 1 ? "load list, full slot" : "load list, empty slot";
         t.Wait(10).Look(late ? "load list slot " + std::to_string(slot) : early);
+        if (slot == 1) {
+            LookUnchosen(t, late ? "load list slot 1" : early, kRight, kLeft,
+                         [](const CGameSystem& s) { return s.title->listCursor; });
+        }
     }
     t.Press(kCancel);
     t.Until("the title's menu", TitleMenuTakesInput);
@@ -96,6 +101,8 @@ void TitleOptionPages(Tour& t)
                      [row](const CGameSystem& s) { return s.title->listCursor == row; }, kTitleOptionRows);
         t.Wait(6).Look("options row " + std::to_string(row + 1));
     }
+    LookUnchosen(t, "options row " + std::to_string(kTitleOptionRows), kUp, kDown,
+                 [](const CGameSystem& s) { return s.title->listCursor; });
     t.Press(kCancel);
     t.Until("the title's menu", TitleMenuTakesInput);
 }

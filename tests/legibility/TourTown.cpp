@@ -140,6 +140,33 @@ struct Page {
     void (*atDeeper)(Tour&);
 };
 
+// The pages whose chosen entry is judged against itself unchosen: their cursor and the keys that
+// move it off the entry and back.
+struct ChoiceKeys {
+    const char* page;
+    Field cursor;
+    int away, back;
+};
+const ChoiceKeys kChoiceKeys[] = {
+    {"level-up list", [](const CGameSystem& s) { return s.town->LevelUpListPos; }, kRight, kLeft},
+    {"bonus list", [](const CGameSystem& s) { return s.town->LevelUpListPos; }, kRight, kLeft},
+    {"bonus allocation", [](const CGameSystem& s) { return s.town->BonusCursor; }, kDown, kUp},
+    {"level-down list", [](const CGameSystem& s) { return s.town->LevelUpListPos; }, kRight, kLeft},
+    {"training list", [](const CGameSystem& s) { return s.town->TrainingListCursor; }, kRight, kLeft},
+    {"stat rows", [](const CGameSystem& s) { return s.town->TrainingRowCursor; }, kDown, kUp},
+    {"formation", [](const CGameSystem& s) { return s.town->FormationSlotCursor; }, kRight, kLeft},
+    {"party change list", [](const CGameSystem& s) { return s.town->RosterListCursor; }, kRight, kLeft},
+};
+
+// A look at a page, and its chosen entry against itself unchosen where the page has one.
+void LookAtPage(Tour& t, const std::string& placeName, const char* page)
+{
+    t.Look(placeName + "/" + page);
+    for (const ChoiceKeys& k : kChoiceKeys) {
+        if (std::string(k.page) == page) LookUnchosen(t, placeName + "/" + page, k.away, k.back, k.cursor);
+    }
+}
+
 // Into a place, a look at its menu and at each page, what `atMenu` does at the menu after them,
 // and back to the square.
 void VisitPages(Tour& t, int place, const std::string& placeName, Field cursor, Field state, const Page* pages,
@@ -147,13 +174,14 @@ void VisitPages(Tour& t, int place, const std::string& placeName, Field cursor, 
 {
     EnterPlace(t, place);
     t.Wait(30).Look(placeName + "/menu");
+    LookUnchosen(t, placeName + "/menu", kDown, kUp, cursor);
     for (int k = 0; k < count; ++k) {
         const Page& p = pages[k];
         OpenRow(t, p.name, cursor, p.row, state, p.state);
-        t.Look(placeName + "/" + p.name);
+        LookAtPage(t, placeName, p.name);
         if (p.deeper >= 0) {
             DecideTo(t, p.deeperName, state, p.deeper);
-            t.Look(placeName + "/" + p.deeperName);
+            LookAtPage(t, placeName, p.deeperName);
             if (p.atDeeper != nullptr) p.atDeeper(t);
         }
         CancelTo(t, state);
@@ -206,6 +234,7 @@ void Shop(Tour& t, bool late)
     const Field category = [](const CGameSystem& s) { return s.town->ShopCategory; };
     EnterPlace(t, PLACE_SHOP);
     t.Wait(30).Look("shop/menu");
+    LookUnchosen(t, "shop/menu", kDown, kUp, cursor);
     static const char* const kKinds[] = {"main equipment", "sub equipment", "materials"};
     // Buying offers two kinds, selling three, crafting two.
     const struct {
@@ -217,6 +246,7 @@ void Shop(Tour& t, bool late)
         if (list.state == 30 && !late) continue;
         OpenRow(t, std::string("the ") + list.name + " kinds", cursor, list.row, state, list.state);
         t.Look(std::string("shop/") + list.name + " kinds");
+        if (list.state == 10) LookUnchosen(t, "shop/buy kinds", kDown, kUp, category);
         for (int k = 0; k < list.categories; ++k) {
             t.PressUntil(std::string("the kind ") + kKinds[k], kDown,
                          [category, k](const CGameSystem& s) { return category(s) == k; });
@@ -282,8 +312,15 @@ void RecordsHouse(Tour& t, bool late)
                 roster.words[Word::DefeatCounts + kFirstDefeats[k].enemy] = kept->counts[k];
         });
     }
-    LookAtRow(t, "records house/achievement grid", cursor, 1, state, 20, 60);
-    LookAtRow(t, "records house/extra achievement grid", cursor, 2, state, 30, 60);
+    const Field column = [](const CGameSystem& s) { return s.town->RecordsCursorA; };
+    OpenRow(t, "the records house/achievement grid", cursor, 1, state, 20);
+    t.Wait(60).Look("records house/achievement grid");
+    LookUnchosen(t, "records house/achievement grid", kRight, kLeft, column);
+    CancelTo(t, state);
+    OpenRow(t, "the records house/extra achievement grid", cursor, 2, state, 30);
+    t.Wait(60).Look("records house/extra achievement grid");
+    LookUnchosen(t, "records house/extra achievement grid", kRight, kLeft, column);
+    CancelTo(t, state);
     LeaveToSquare(t);
 }
 
@@ -291,6 +328,7 @@ void LabyrinthGate(Tour& t)
 {
     EnterPlace(t, PLACE_LABYRINTH_GATE);
     t.Wait(30).Look("labyrinth gate/warp list");
+    LookUnchosen(t, "labyrinth gate/warp list", kDown, kUp, [](const CGameSystem& s) { return s.town->WarpCursor; });
     LeaveToSquare(t);
 }
 
@@ -304,12 +342,16 @@ void SaveHouse(Tour& t, bool late)
     OpenRow(t, "the save list", cursor, 0, state, 10);
     // The list opens on slot 1, empty in a new game.
     t.Wait(30).Look("save house/save list");
+    LookUnchosen(t, "save house/save list", kRight, kLeft, slot);
     // A late game fills every slot; an early one saves in slot 1, to be seen chosen full.
     const int saves = late ? 5 : 1;
     for (int k = 1; k <= saves; ++k) {
         t.PressUntil("slot " + std::to_string(k), kRight, [slot, k](const CGameSystem& s) { return slot(s) == k; });
         DecideTo(t, "the save question", state, 11);
-        if (late && k == 1) t.Look("save house/save question");
+        if (late && k == 1) {
+            t.Look("save house/save question");
+            LookUnchosen(t, "save house/save question", kLeft, kRight, [](const CGameSystem& s) { return s.yesNoCursor; });
+        }
         t.PressUntil("yes", kLeft, [](const CGameSystem& s) { return s.yesNoCursor == 0; });
         DecideTo(t, "the save's result", state, 12);
         if (late && k == 1) t.Look("save house/saved");

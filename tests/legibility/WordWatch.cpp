@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -58,6 +59,8 @@ struct Watch {
     std::unordered_map<int, const MarkPicture*> marks;               // by handle; null: marks nothing
     bool marking = false;  // the draw under way is a mark's: its pixels are kept in frame.marks.back()
     int lastBright = 0xFFFFFF;
+    bool keepDrawPixels = false;
+    bool paused = false;
 };
 
 Watch& W()
@@ -473,7 +476,7 @@ void GroundOfRedrawn(DrawnWord& word, const std::vector<DrawnWord>& earlier)
 void Hook(const KitTest_DrawInfo& info, bool after)
 {
     Watch& w = W();
-    if (!w.on) return;
+    if (!w.on || w.paused) return;
     if (!after) w.lastBright = info.brightR << 16 | info.brightG << 8 | info.brightB;
     const bool clear = std::strcmp(info.op, "ClsDrawScreen") == 0;
     if (clear && !after) return;
@@ -482,13 +485,16 @@ void Hook(const KitTest_DrawInfo& info, bool after)
         const uint32_t* px = KitTest_ScreenPixels();
         w.shadow.assign(px, px + size_t(kScreenW) * kScreenH);
         w.frame.draws.clear();
+        w.frame.drawPixels.clear();
         w.frame.words.clear();
         w.frame.marks.clear();
         w.marking = false;
         w.owner.assign(size_t(kScreenW) * kScreenH, 0);
         w.opacity.assign(size_t(kScreenW) * kScreenH, 255);
         w.laidBy.assign(size_t(kScreenW) * kScreenH, 0);
-        w.frame.draws.push_back({"ClsDrawScreen", "", 0, 0});
+        DrawRecord clear;
+        clear.op = "ClsDrawScreen";
+        w.frame.draws.push_back(std::move(clear));
         w.inFrame = true;
         return;
     }
@@ -497,13 +503,26 @@ void Hook(const KitTest_DrawInfo& info, bool after)
         const int drawIndex = int(w.frame.draws.size());
         DrawRecord record;
         record.op = info.op;
-        if (info.handle >= 0 && std::strcmp(info.op, "DrawFormatStringToHandle") != 0) {
+        const bool text = std::strcmp(info.op, "DrawFormatStringToHandle") == 0;
+        const bool box = std::strcmp(info.op, "DrawBox") == 0;
+        if (info.handle >= 0 && !text) {
             record.picture = NameOf(info.handle);
+            record.what = record.picture;
             record.x = FloorInt(info.corners[0][0]);
             record.y = FloorInt(info.corners[0][1]);
+            double sx = 0, sy = 0;
+            for (const auto& corner : info.corners) sx += corner[0], sy += corner[1];
+            record.cx = FloorInt(sx / 4 + 0.5), record.cy = FloorInt(sy / 4 + 0.5);
+            record.area = CornersArea(info);
         } else {
             record.x = info.x1;
             record.y = info.y1;
+            record.cx = box ? (info.x1 + info.x2) / 2 : info.x1;
+            record.cy = box ? (info.y1 + info.y2) / 2 : info.y1;
+            record.what = text && info.text != nullptr ? coretest::ToUtf8(info.text) : std::string(info.op);
+            if (box && info.fill == 0) record.what += " outline";
+            if (box) record.area = double(info.x2 - info.x1) * (info.y2 - info.y1);
+            record.colour = info.colour & 0xFFFFFFu;
         }
         record.blendMode = info.blendMode;
         record.blendStrength = info.blendMode == DX_BLENDMODE_NOBLEND ? 255 : info.blendStrength;
@@ -512,24 +531,27 @@ void Hook(const KitTest_DrawInfo& info, bool after)
         DrawBounds(info, w.x0, w.y0, w.x1, w.y1);
         w.pending.clear();
         w.marking = false;
-        if (info.handle >= 0 && std::strcmp(info.op, "DrawFormatStringToHandle") != 0) {
-            const MarkPicture* mark = MarkOf(info.handle);
-            const DrawRecord& r = w.frame.draws.back();
-            if (mark != nullptr && MarksWhenDrawn(*mark, r.blendMode, r.bright)) {
-                DrawnMark m;
-                m.picture = r.picture;
-                m.what = mark->what;
-                m.draw = drawIndex;
-                m.blendMode = r.blendMode;
-                m.blendStrength = r.blendStrength;
-                m.bright = r.bright;
-                m.x0 = w.x0, m.y0 = w.y0, m.x1 = w.x1, m.y1 = w.y1;
-                m.area = CornersArea(info);
-                w.frame.marks.push_back(std::move(m));
-                w.marking = true;
-            }
+        const DrawRecord& r = w.frame.draws.back();
+        const MarkPicture* mark = nullptr;
+        if (info.handle >= 0 && !text) mark = MarkOf(info.handle);
+        else if (box) mark = BoxMark(info.fill != 0, r.blendMode, r.area);
+        if (mark != nullptr && MarksWhenDrawn(*mark, r.blendMode, r.bright)) {
+            DrawnMark m;
+            char colour[16];
+            std::snprintf(colour, sizeof colour, " %06X", r.colour);
+            m.picture = box ? r.what + colour : r.picture;
+            m.what = mark->what;
+            m.cursor = !mark->gauge;
+            m.draw = drawIndex;
+            m.blendMode = r.blendMode;
+            m.blendStrength = r.blendStrength;
+            m.bright = r.bright;
+            m.x0 = w.x0, m.y0 = w.y0, m.x1 = w.x1, m.y1 = w.y1;
+            m.area = r.area;
+            w.frame.marks.push_back(std::move(m));
+            w.marking = true;
         }
-        if (std::strcmp(info.op, "DrawFormatStringToHandle") == 0) TextWord(info, drawIndex);
+        if (text) TextWord(info, drawIndex);
         else if (info.handle >= 0) PictureWordsOf(info, drawIndex);
         return;
     }
@@ -541,6 +563,11 @@ void Hook(const KitTest_DrawInfo& info, bool after)
                             std::strcmp(info.op, "DrawFormatStringToHandle") != 0;
     std::vector<int> seenThrough;
     const bool adding = w.frame.draws[size_t(drawIndex)].blendMode == DX_BLENDMODE_ADD;
+    std::vector<int>* kept = nullptr;
+    if (w.keepDrawPixels) {
+        w.frame.drawPixels.resize(w.frame.draws.size());
+        kept = &w.frame.drawPixels[size_t(drawIndex)];
+    }
     int changed = 0;
     for (int y = w.y0; y < w.y1 && n > 0; ++y) {
         const size_t row = size_t(y) * kScreenW + w.x0;
@@ -551,6 +578,7 @@ void Hook(const KitTest_DrawInfo& info, bool after)
                 w.frame.marks.back().pixels.push_back(
                     {int(row) + x, w.shadow[row + x] & 0xFFFFFFu, px[row + x] & 0xFFFFFFu});
             }
+            if (kept != nullptr) kept->push_back(int(row) + x);
             w.shadow[row + x] = px[row + x];
             w.owner[row + x] = drawIndex;
             w.opacity[row + x] = 255;
@@ -694,6 +722,8 @@ void StopWatching()
     w.marks.clear();
     w.marking = false;
     w.laidBy = std::vector<int>();
+    w.keepDrawPixels = false;
+    w.paused = false;
 }
 
 void SeeFrame(Frame& frame)
@@ -701,6 +731,17 @@ void SeeFrame(Frame& frame)
     const uint32_t* px = KitTest_ScreenPixels();
     frame.seen.resize(size_t(kScreenW) * kScreenH);
     for (size_t i = 0; i < frame.seen.size(); ++i) frame.seen[i] = px[i] & 0xFFFFFFu;
+}
+
+void KeepDrawPixels(bool keep)
+{
+    W().keepDrawPixels = keep;
+}
+
+void PauseWatching(bool paused)
+{
+    W().paused = paused;
+    if (paused) W().inFrame = false;
 }
 
 int LastDrawBright()
@@ -753,6 +794,9 @@ bool TakeFrame(Frame& out)
     w.frame.marks.clear();
     out.draws.swap(w.frame.draws);
     w.frame.draws.clear();
+    out.drawPixels.swap(w.frame.drawPixels);
+    out.drawPixels.resize(out.draws.size());
+    w.frame.drawPixels.clear();
     w.frame.words.clear();
     w.inFrame = false;
     return true;

@@ -80,6 +80,14 @@ struct DrawRecord {
     int x = 0, y = 0;     // first corner, or the point given
     int blendMode = 0, blendStrength = 255, bright = 0xFFFFFF;
     int changed = 0;      // pixels it changed
+    // What it drew, to know the same draw again in another frame: a picture's path, a text's
+    // words, "DrawBox" (" outline" for a frame) or the operation, and the colour of a text, box or
+    // line. A picture turned about its centre is at the same place whatever its angle: `cx`, `cy`
+    // are the centre of its corners (a text's point, a box's middle).
+    std::string what;
+    uint32_t colour = 0;
+    int cx = 0, cy = 0;
+    double area = 0;  // a picture's or a box's, on the screen or off it
 };
 
 // A draw of a picture that marks a state (a gauge's fill, a ring, a cursor, the chosen entry's
@@ -92,6 +100,7 @@ struct MarkPixel {
 struct DrawnMark {
     std::string picture;  // UTF-8 path (cell as #k)
     std::string what;     // what it marks, as the findings tell it
+    bool cursor = true;   // it shows what is chosen (else a gauge's fill)
     int draw = 0;         // its index in the frame's draws
     int blendMode = 0, blendStrength = 255, bright = 0xFFFFFF;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the rows and columns it may change, on the screen
@@ -101,6 +110,9 @@ struct DrawnMark {
 
 struct Frame {
     std::vector<DrawRecord> draws;
+    // The pixels each draw changed, by its index in `draws`, kept only while KeepDrawPixels is on
+    // (a look whose chosen entry is judged against itself unchosen).
+    std::vector<std::vector<int>> drawPixels;
     std::vector<DrawnWord> words;
     std::vector<uint32_t> screen;  // the finished frame, 0xRRGGBB
     std::vector<int> owner;        // the draw that last wrote each of its pixels
@@ -125,6 +137,11 @@ bool Watching();
 bool TakeFrame(Frame& out);
 // Keeps the screen as it stands now, after the effect, as what the player sees of `frame`.
 void SeeFrame(Frame& frame);
+// Whether the frames watched from now on keep the pixels each draw changed (Frame::drawPixels).
+void KeepDrawPixels(bool keep);
+// Draws made while paused are not watched (frames drawn between the ones a look judges); the
+// pictures the watch knows are kept.
+void PauseWatching(bool paused);
 // The brightness (0xRRGGBB) of the last draw made while watching, the screen effect's included:
 // the draw state the frame loop leaves for the next frame.
 int LastDrawBright();
