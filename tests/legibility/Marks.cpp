@@ -277,7 +277,6 @@ void Tell(const Frame& frame, const MarkGroup& g, const std::string& screen, int
     f.screen = screen;
     f.kind = UNSEEN;
     f.word = f.wordKey = first.what;
-    f.picturesKey = first.picture;
     f.pictures = first.picture + " (";
     for (size_t i = 0; i < g.draws.size(); ++i) {
         const DrawnMark& m = *g.draws[i];
@@ -287,6 +286,9 @@ void Tell(const Frame& frame, const MarkGroup& g, const std::string& screen, int
         f.pictures += (i ? "; " : "") + std::string(state);
     }
     f.pictures += ")";
+    // A row of the table can name a mark by how it is drawn: the same ring marks a choice in one
+    // place and a cell of the floor in another.
+    f.picturesKey = f.pictures;
     f.x0 = x0, f.y0 = y0, f.x1 = x1, f.y1 = y1;
     f.measure = measure;
     f.detail = detail;
@@ -515,16 +517,20 @@ bool JudgeChosen(const Frame& chosen, const Frame& chosenBefore, const Frame& un
     double best = 0;
     size_t bestCount = 0;
     const std::vector<int>* bestMark = nullptr;
-    int x0 = kScreenW, y0 = kScreenH, x1 = 0, y1 = 0;
+    int x0 = 0, y0 = 0, x1 = kScreenW, y1 = kScreenH;
     for (const auto& [place, draws] : marks) {
+        // What the mark drew: the pixels it changed noticeably as drawn (not the faint tail of a
+        // soft light).
         std::vector<int> pixels;
         for (const int d : draws) {
-            for (const int index : chosen.drawPixels[size_t(d)]) {
-                if (in[size_t(index)] == 0) pixels.push_back(index);
-                in[size_t(index)] = 1;
+            for (const MarkPixel& p : chosen.drawPixels[size_t(d)]) {
+                if (in[size_t(p.index)] != 0 || DeltaE(p.under, p.drawn) < kSeenDeltaE) continue;
+                pixels.push_back(p.index);
+                in[size_t(p.index)] = 1;
             }
         }
         std::vector<double> deltas;
+        int mx0 = kScreenW, my0 = kScreenH, mx1 = 0, my1 = 0;
         for (const int i : pixels) {
             in[size_t(i)] = 0;
             // The unchosen frame's own cursor laid over the entry, drawn where the chosen frame
@@ -534,12 +540,15 @@ bool JudgeChosen(const Frame& chosen, const Frame& chosenBefore, const Frame& un
             if (by > 0 && size_t(by) < unchosen.draws.size() && !chosenPlaces.count(PlaceKey(unchosen.draws[size_t(by)])))
                 continue;
             deltas.push_back(DeltaE(a[size_t(i)], b[size_t(i)]));
-            x0 = std::min(x0, i % kScreenW), y0 = std::min(y0, i / kScreenW);
-            x1 = std::max(x1, i % kScreenW + 1), y1 = std::max(y1, i / kScreenW + 1);
+            mx0 = std::min(mx0, i % kScreenW), my0 = std::min(my0, i / kScreenW);
+            mx1 = std::max(mx1, i % kScreenW + 1), my1 = std::max(my1, i / kScreenW + 1);
         }
         const size_t count = deltas.size();
         const double m = Median(deltas);
-        if (count > 0 && (bestMark == nullptr || m > best)) best = m, bestCount = count, bestMark = &draws;
+        if (count > 0 && (bestMark == nullptr || m > best)) {
+            best = m, bestCount = count, bestMark = &draws;
+            x0 = mx0, y0 = my0, x1 = mx1, y1 = my1;
+        }
     }
     if (median != nullptr) *median = best;
     if (bestMark != nullptr && best >= kChosenDeltaE) return true;
@@ -560,7 +569,6 @@ bool JudgeChosen(const Frame& chosen, const Frame& chosenBefore, const Frame& un
         f.pictures += (k ? "; " : "") + r.what + state;
         f.picturesKey += (k ? "; " : "") + r.what;
     }
-    if (bestMark == nullptr) x0 = y0 = 0, x1 = kScreenW, y1 = kScreenH;
     f.x0 = x0, f.y0 = y0, f.x1 = x1, f.y1 = y1;
     f.measure = best;
     char detail[200];

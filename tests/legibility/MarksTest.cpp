@@ -162,7 +162,7 @@ TEST_F(LegibilityMarks, SeenAsANewGameShowsIt)
         EXPECT_EQ(Kinds(found), c.kinds) << c.what << (found.empty() ? "" : ": " + found[0].detail);
         EXPECT_EQ(judged, 1) << c.what;
         if (found.empty()) continue;
-        EXPECT_EQ(found[0].picturesKey, c.path) << c.what;
+        EXPECT_EQ(found[0].picturesKey.rfind(std::string(c.path) + " (", 0), 0u) << c.what;
         EXPECT_EQ(found[0].screen, "test");
         EXPECT_EQ(found[0].measure, 0.0) << c.what;
         EXPECT_GT(found[0].cropW, 0) << c.what;
@@ -357,7 +357,7 @@ TEST_F(LegibilityMarks, APulseIsJudgedOverItsCycle)
         nullptr);
     EXPECT_EQ(judged, 2) << "the arrow and the light";
     ASSERT_EQ(Kinds(found), "unseen");
-    EXPECT_EQ(found[0].picturesKey, "img1/System/Triangle.png");
+    EXPECT_EQ(found[0].picturesKey, "img1/System/Triangle.png (added 255, brightness FFFFFF)");
 }
 
 }  // namespace

@@ -57,9 +57,9 @@ void AddStartPart(Tour& t, bool late)
     t.Press(kDecide);
     t.Until("the square", InSquare, 1200);
     t.Wait(30);
-    t.Part("title").Look("square");
-    LookUnchosen(t, "square", kDown, kUp, [](const CGameSystem& s) { return s.town->squareCursor; });
-    t.Part("");
+    // The square's places scroll through a band of their own that stays where it is: the chosen
+    // place stands there, not where it stood unchosen.
+    t.Part("title").Look("square").Part("");
     if (late) t.Change(LateGame);
 }
 

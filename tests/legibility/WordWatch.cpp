@@ -563,7 +563,7 @@ void Hook(const KitTest_DrawInfo& info, bool after)
                             std::strcmp(info.op, "DrawFormatStringToHandle") != 0;
     std::vector<int> seenThrough;
     const bool adding = w.frame.draws[size_t(drawIndex)].blendMode == DX_BLENDMODE_ADD;
-    std::vector<int>* kept = nullptr;
+    std::vector<MarkPixel>* kept = nullptr;
     if (w.keepDrawPixels) {
         w.frame.drawPixels.resize(w.frame.draws.size());
         kept = &w.frame.drawPixels[size_t(drawIndex)];
@@ -578,7 +578,7 @@ void Hook(const KitTest_DrawInfo& info, bool after)
                 w.frame.marks.back().pixels.push_back(
                     {int(row) + x, w.shadow[row + x] & 0xFFFFFFu, px[row + x] & 0xFFFFFFu});
             }
-            if (kept != nullptr) kept->push_back(int(row) + x);
+            if (kept != nullptr) kept->push_back({int(row) + x, w.shadow[row + x] & 0xFFFFFFu, px[row + x] & 0xFFFFFFu});
             w.shadow[row + x] = px[row + x];
             w.owner[row + x] = drawIndex;
             w.opacity[row + x] = 255;

@@ -112,7 +112,7 @@ struct Frame {
     std::vector<DrawRecord> draws;
     // The pixels each draw changed, by its index in `draws`, kept only while KeepDrawPixels is on
     // (a look whose chosen entry is judged against itself unchosen).
-    std::vector<std::vector<int>> drawPixels;
+    std::vector<std::vector<MarkPixel>> drawPixels;
     std::vector<DrawnWord> words;
     std::vector<uint32_t> screen;  // the finished frame, 0xRRGGBB
     std::vector<int> owner;        // the draw that last wrote each of its pixels
