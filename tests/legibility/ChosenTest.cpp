@@ -44,7 +44,7 @@ protected:
     int font = -1;
 };
 
-enum CursorStyle { LIGHT_FRAME, FRAME_AND_HALO, NAVY_BAND, FRAME_COVERED, WORD_COLOUR, HELP_ONLY };
+enum CursorStyle { LIGHT_FRAME, FRAME_AND_HALO, NAVY_BAND, FAINT_BAND, FRAME_COVERED, WORD_COLOUR, HELP_ONLY };
 
 // Three rows of a list on a dark ground, the cursor on row `row` drawn in `style`; `pulse` is the
 // strength of a light that pulses on its own at the screen's foot.
@@ -53,7 +53,8 @@ void DrawList(int font, int row, CursorStyle style, int pulse)
     DrawBox(0, 0, 800, 600, 0x101018, 1);
     for (int r = 0; r < 3; ++r) {
         const int y = 100 + 40 * r;
-        if (r == row && style == NAVY_BAND) DrawBox(100, y - 4, 400, y + 24, 0x1A2030, 1);
+        if (r == row && style == NAVY_BAND) DrawBox(100, y - 4, 400, y + 24, 0x1E2840, 1);
+        if (r == row && style == FAINT_BAND) DrawBox(100, y - 4, 400, y + 24, 0x1A2030, 1);
         if (r == row && style == FRAME_AND_HALO) {
             // A faint halo far larger than the frame, moving with it.
             SetDrawBlendMode(DX_BLENDMODE_ADD, 255);
@@ -77,7 +78,8 @@ void DrawList(int font, int row, CursorStyle style, int pulse)
 
 // A light frame round the chosen row is told at a glance, a faint halo far larger than it moving
 // with it or not: one mark that stands out is enough. A navy band on the dark row is not (delta E
-// 9.9), nor a frame a plate covers whole (nothing of it differs), nor a help line that changes
+// 16.4), nor one fainter than half the threshold as drawn (9.9: it marks nothing), nor a frame a
+// plate covers whole (nothing of it differs), nor a help line that changes
 // with the entry beside a light that pulses on its own. A word written in another colour while
 // chosen, steady from frame to frame, marks it.
 TEST_F(LegibilityChosen, TheChosenEntryDiffersFromItselfUnchosen)
@@ -92,7 +94,8 @@ TEST_F(LegibilityChosen, TheChosenEntryDiffersFromItselfUnchosen)
     const Case cases[] = {
         {"a light frame", LIGHT_FRAME, true, 80, 90, ""},
         {"a light frame and a faint halo", FRAME_AND_HALO, true, 80, 90, ""},
-        {"a navy band", NAVY_BAND, false, 9.5, 10.5, "median delta E 9.9"},
+        {"a navy band", NAVY_BAND, false, 16.0, 17.0, "median delta E 16.4"},
+        {"a band too faint to mark it", FAINT_BAND, false, 0, 0, "nothing drawn marks it"},
         {"a frame under a plate", FRAME_COVERED, false, 0, 0, "median delta E 0.0"},
         {"the chosen word in yellow", WORD_COLOUR, true, 20, 100, ""},
         {"a help line and a pulse", HELP_ONLY, false, 0, 0, "nothing drawn marks it"},

@@ -519,12 +519,11 @@ bool JudgeChosen(const Frame& chosen, const Frame& chosenBefore, const Frame& un
     const std::vector<int>* bestMark = nullptr;
     int x0 = 0, y0 = 0, x1 = kScreenW, y1 = kScreenH;
     for (const auto& [place, draws] : marks) {
-        // What the mark drew: the pixels it changed noticeably as drawn (not the faint tail of a
-        // soft light).
+        // What the mark drew: the pixels it changed plainly as drawn.
         std::vector<int> pixels;
         for (const int d : draws) {
             for (const MarkPixel& p : chosen.drawPixels[size_t(d)]) {
-                if (in[size_t(p.index)] != 0 || DeltaE(p.under, p.drawn) < kSeenDeltaE) continue;
+                if (in[size_t(p.index)] != 0 || DeltaE(p.under, p.drawn) < kMarkedDeltaE) continue;
                 pixels.push_back(p.index);
                 in[size_t(p.index)] = 1;
             }

@@ -90,6 +90,9 @@ private:
 // differ from itself unchosen: a player tells it at a glance across the screen. A navy band on a
 // dark row (about 14 to 19) is not told; a ring of light round the chosen member (about 40) is.
 constexpr double kChosenDeltaE = 20.0;
+// What marks the chosen entry is what its marks changed by half that as drawn: the faint tail of
+// a soft light is not part of the ring a player sees.
+constexpr double kMarkedDeltaE = kChosenDeltaE / 2;
 
 // Judges the chosen entry of a screen against itself unchosen: `chosen` is the screen with the
 // cursor on it (its draws' pixels kept), `unchosen` the same screen with the cursor moved
@@ -98,7 +101,7 @@ constexpr double kChosenDeltaE = 20.0;
 // cursor, and whatever is drawn otherwise at its place while chosen (a brighter row, a word in
 // another colour), drawn alike frame after frame both ways (not a pulse or a fade); nothing drawn
 // over most of the screen. Each such mark (a picture, box or word at one place) is seen over the
-// pixels it drew, covered ones counting as unchanged: the entry is told when, for one of them,
+// pixels it changed by kMarkedDeltaE as drawn, covered ones counting as unchanged: the entry is told when, for one of them,
 // the two frames as seen differ by a median of kChosenDeltaE. Returns false, and appends an
 // UNSEEN finding for "the chosen entry", when none does or nothing marks it; `median` gets the
 // most telling mark's figure.
