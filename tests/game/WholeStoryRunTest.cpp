@@ -128,7 +128,13 @@ constexpr legibility::Explained kStoryExplained[] = {
 
 // Marks (gauges' fills, rings, cursors, the chosen entry's plates and lights) that the run's
 // scenes leave unseen on purpose, with the figures.
-constexpr std::initializer_list<legibility::Explained> kStoryExcusedMarks = {};
+constexpr const char* kSymbolRingsUnderGlyphs =
+    "an event cell's symbol is its glyph drawn over a pair of turning rings: the placeholder glyphs "
+    "(img1/Event/EventSymbol01, 02, 16) fill the rings' breadth and cover them whole (282 to 622 pixels)";
+constexpr std::initializer_list<legibility::Explained> kStoryExcusedMarks = {
+    {"story", "story/", legibility::UNSEEN, "the small ring", "img1/Town/AcsCircleS.png (alpha 255, brightness",
+     kSymbolRingsUnderGlyphs},
+};
 
 TEST(WholeStoryRun, FromNewGameThroughTheEndingAndThePostGame)
 {

@@ -44,7 +44,7 @@ protected:
     int font = -1;
 };
 
-enum CursorStyle { LIGHT_FRAME, FRAME_AND_HALO, NAVY_BAND, FAINT_BAND, FRAME_COVERED, WORD_COLOUR, HELP_ONLY };
+enum CursorStyle { LIGHT_FRAME, FRAME_AND_HALO, NAVY_BAND, FAINT_BAND, FRAME_COVERED, FRAME_HALF_COVERED, WORD_COLOUR, HELP_ONLY };
 
 // Three rows of a list on a dark ground, the cursor on row `row` drawn in `style`; `pulse` is the
 // strength of a light that pulses on its own at the screen's foot.
@@ -63,13 +63,14 @@ void DrawList(int font, int row, CursorStyle style, int pulse)
         }
         const unsigned ink = r == row && style == WORD_COLOUR ? GetColor(255, 220, 0) : GetColor(255, 255, 255);
         DrawFormatStringToHandle(120, y, ink, font, "%s", r == 0 ? "ROW ONE" : r == 1 ? "ROW TWO" : "ROW THREE");
-        if (r == row && (style == LIGHT_FRAME || style == FRAME_AND_HALO || style == FRAME_COVERED)) {
+        if (r == row && (style == LIGHT_FRAME || style == FRAME_AND_HALO || style == FRAME_COVERED || style == FRAME_HALF_COVERED)) {
             DrawBox(100, y - 4, 400, y + 24, 0xE0E0FF, 0);
             DrawBox(101, y - 3, 399, y + 23, 0xE0E0FF, 0);
         }
     }
     // A plate over the whole list (drawn whatever is chosen).
     if (style == FRAME_COVERED) DrawBox(90, 90, 410, 200, 0x303040, 1);
+    if (style == FRAME_HALF_COVERED) DrawBox(90, 90, 250, 200, 0x303040, 1);
     DrawFormatStringToHandle(100, 400, GetColor(255, 255, 255), font, "%s", row == 0 ? "HELP FOR ONE" : "HELP FOR TWO");
     SetDrawBlendMode(DX_BLENDMODE_ADD, pulse);
     DrawBox(600, 500, 700, 560, 0x808080, 1);
@@ -79,7 +80,7 @@ void DrawList(int font, int row, CursorStyle style, int pulse)
 // A light frame round the chosen row is told at a glance, a faint halo far larger than it moving
 // with it or not: one mark that stands out is enough. A navy band on the dark row is not (delta E
 // 16.4), nor one fainter than half the threshold as drawn (9.9: it marks nothing), nor a frame a
-// plate covers whole (nothing of it differs), nor a help line that changes
+// plate covers whole (nothing of it shows; half covered, the half that shows tells it), nor a help line that changes
 // with the entry beside a light that pulses on its own. A word written in another colour while
 // chosen, steady from frame to frame, marks it.
 TEST_F(LegibilityChosen, TheChosenEntryDiffersFromItselfUnchosen)
@@ -96,7 +97,8 @@ TEST_F(LegibilityChosen, TheChosenEntryDiffersFromItselfUnchosen)
         {"a light frame and a faint halo", FRAME_AND_HALO, true, 80, 90, ""},
         {"a navy band", NAVY_BAND, false, 16.0, 17.0, "median delta E 16.4"},
         {"a band too faint to mark it", FAINT_BAND, false, 0, 0, "nothing drawn marks it"},
-        {"a frame under a plate", FRAME_COVERED, false, 0, 0, "median delta E 0.0"},
+        {"a frame under a plate", FRAME_COVERED, false, 0, 0, "its marks are covered whole"},
+        {"a frame half under a plate", FRAME_HALF_COVERED, true, 80, 90, ""},
         {"the chosen word in yellow", WORD_COLOUR, true, 20, 100, ""},
         {"a help line and a pulse", HELP_ONLY, false, 0, 0, "nothing drawn marks it"},
     };

@@ -515,7 +515,7 @@ bool JudgeChosen(const Frame& chosen, const Frame& chosenBefore, const Frame& un
     // Each mark as the player sees it: the entry is told when one of them stands out at a glance.
     std::vector<uint8_t> in(kPixels, 0);
     double best = 0;
-    size_t bestCount = 0;
+    size_t bestCount = 0, drawnCount = 0;
     const std::vector<int>* bestMark = nullptr;
     int x0 = 0, y0 = 0, x1 = kScreenW, y1 = kScreenH;
     for (const auto& [place, draws] : marks) {
@@ -530,8 +530,13 @@ bool JudgeChosen(const Frame& chosen, const Frame& chosenBefore, const Frame& un
         }
         std::vector<double> deltas;
         int mx0 = kScreenW, my0 = kScreenH, mx1 = 0, my1 = 0;
+        const int last = *std::max_element(draws.begin(), draws.end());
+        drawnCount += pixels.size();
         for (const int i : pixels) {
             in[size_t(i)] = 0;
+            // What is drawn over the mark since hides it there (lights added over it aside): the
+            // part that shows is what the player sees of it.
+            if (chosen.laidBy.size() == kPixels && chosen.laidBy[size_t(i)] > last) continue;
             // The unchosen frame's own cursor laid over the entry, drawn where the chosen frame
             // drew nothing alike, is not the entry unchosen (a light added over it still lets
             // the entry show).
@@ -571,12 +576,15 @@ bool JudgeChosen(const Frame& chosen, const Frame& chosenBefore, const Frame& un
     f.x0 = x0, f.y0 = y0, f.x1 = x1, f.y1 = y1;
     f.measure = best;
     char detail[200];
-    if (bestMark == nullptr) {
+    if (bestMark == nullptr && drawnCount > 0) {
+        std::snprintf(detail, sizeof detail, "against itself unchosen: its marks are covered whole (%zu pixels)",
+                      drawnCount);
+    } else if (bestMark == nullptr) {
         std::snprintf(detail, sizeof detail, "against itself unchosen: nothing drawn marks it");
     } else {
         std::snprintf(detail, sizeof detail,
-                      "against itself unchosen: median delta E %.1f over the %zu pixels its most telling mark drew, "
-                      "of %zu marks (%.0f needed)",
+                      "against itself unchosen: median delta E %.1f over the %zu pixels its most telling mark "
+                      "shows, of %zu marks (%.0f needed)",
                       best, bestCount, marks.size(), kChosenDeltaE);
     }
     f.detail = detail;

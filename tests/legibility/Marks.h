@@ -101,9 +101,10 @@ constexpr double kMarkedDeltaE = kChosenDeltaE / 2;
 // cursor, and whatever is drawn otherwise at its place while chosen (a brighter row, a word in
 // another colour), drawn alike frame after frame both ways (not a pulse or a fade); nothing drawn
 // over most of the screen. Each such mark (a picture, box or word at one place) is seen over the
-// pixels it changed by kMarkedDeltaE as drawn, covered ones counting as unchanged: the entry is told when, for one of them,
-// the two frames as seen differ by a median of kChosenDeltaE. Returns false, and appends an
-// UNSEEN finding for "the chosen entry", when none does or nothing marks it; `median` gets the
+// pixels it changed by kMarkedDeltaE as drawn and that still show (nothing but lights drawn over
+// them since): the entry is told when, for one of them, the two frames as seen differ there by a
+// median of kChosenDeltaE. Returns false, and appends an UNSEEN finding for "the chosen entry",
+// when none does, when its marks are covered whole, or when nothing marks it; `median` gets the
 // most telling mark's figure.
 bool JudgeChosen(const Frame& chosen, const Frame& chosenBefore, const Frame& unchosen, const Frame& unchosenBefore,
                  const std::string& screen, std::vector<Finding>& findings, double* median = nullptr);
