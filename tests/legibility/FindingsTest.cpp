@@ -67,6 +67,11 @@ TEST(LegibilityFindings, AFaintRowExcusesDownToItsFloor)
         {"under the floor", 1.70, 1.71, "greyed: 1.71:1 to 1.80:1", 1, 0},
         {"a row without a floor", 1.72, 0, "greyed", 0, 1},
         {"a reason that does not state its floor", 1.72, 1.71, "greyed: about 1.8:1", 0, 1},
+        // A shared reason states each row's floor among its figures; a longer figure that holds
+        // the floor's digits does not state it.
+        {"a reason stating the floor among others", 1.72, 1.71, "greyed: 1.74:1 (A), 1.71:1 (B)", 0, 0},
+        {"a figure ending in the floor's digits", 1.72, 1.71, "greyed: 11.71:1", 0, 1},
+        {"a figure starting with the floor's digits", 1.72, 1.71, "greyed: 1.712:1", 0, 1},
     };
     for (const Case& c : cases) {
         FindingsLog log;
@@ -79,6 +84,37 @@ TEST(LegibilityFindings, AFaintRowExcusesDownToItsFloor)
         if (c.unexplained > 0 && !unexplained.empty()) {
             EXPECT_NE(unexplained[0].find("under the floor 1.71"), std::string::npos) << unexplained[0];
         }
+    }
+}
+
+// A row that names a place explains its word only where the word's ink lies inside it, whole:
+// a figure in the corner, not the same figure elsewhere on the screen.
+TEST(LegibilityFindings, ARowWithAPlaceExplainsItsWordThereOnly)
+{
+    struct Case {
+        const char* what;
+        int x0, y0;  // the word's ink box, 18 x 13 from here
+        int unexplained;
+    };
+    const Case cases[] = {
+        {"inside the place", 779, 586, 0},
+        {"at its corner", 778, 584, 0},
+        {"a column past its left", 777, 586, 1},
+        {"a row past its top", 779, 583, 1},
+        {"a column past its right", 783, 586, 1},
+        {"elsewhere on the screen", 300, 586, 1},
+    };
+    for (const Case& c : cases) {
+        FindingsLog log;
+        Finding f = FaintWord("60", c.x0, 2.80);
+        f.screen = "battle/result/win", f.wordKey = "#", f.picturesKey = "box";
+        f.y0 = c.y0, f.x1 = c.x0 + 18, f.y1 = c.y0 + 13;
+        log.Add({f});
+        const Explained table[] = {
+            {"early", "battle/result/", legibility::FAINT, "#", "box", "the frame rate: 2.74:1", 2.74, -1, {778, 584, 800, 600}}};
+        std::vector<std::string> unexplained, stale;
+        legibility::CheckAgainst(log, table, 1, "early", unexplained, stale);
+        EXPECT_EQ(int(unexplained.size()), c.unexplained) << c.what;
     }
 }
 

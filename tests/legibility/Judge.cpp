@@ -223,8 +223,9 @@ bool LitOrSeenThrough(const Frame& frame, int draw, int index)
 }
 
 // The word as the player sees it on the finished frame, after what was laid over it and the
-// screen effect: its glyphs, where they still show, against the ground around them (two to four
-// pixels from its ink, off every word's ink). The better of the body's and the outline's, as
+// screen effect: its glyphs, where they still show, against the ground right round them (the ring
+// two pixels from its ink, past the soft rim of its glyphs, off every word's ink): what lies round
+// the strokes, not a plate's rim a few pixels off. The better of the body's and the outline's, as
 // InkContrast; -1 when too little of either shows. `groundBy` gets the draws that made the ground,
 // `bodyLum` and `groundLum` what was compared.
 double SeenContrast(const Frame& frame, const std::vector<uint8_t>& anyInk, const DrawnWord& w, const BodyBox& b,
@@ -232,15 +233,25 @@ double SeenContrast(const Frame& frame, const std::vector<uint8_t>& anyInk, cons
                     double& groundLum)
 {
     const std::vector<uint32_t>& seen = frame.seen.empty() ? frame.screen : frame.seen;
-    const int x0 = std::max(0, b.x0 - 4), y0 = std::max(0, b.y0 - 4);
-    const int x1 = std::min(kScreenW, b.x1 + 4), y1 = std::min(kScreenH, b.y1 + 4);
-    const int rw = x1 - x0, rh = y1 - y0;
-    if (rw <= 0 || rh <= 0) return -1;
-    std::vector<uint8_t> nearOwn(size_t(rw) * rh, 0);
+    if (w.ink.empty() || b.count == 0) return -1;
+    constexpr int kRound = 2;  // the ring's distance from the ink
+    int x0 = kScreenW, y0 = kScreenH, x1 = 0, y1 = 0;
     for (const InkPixel& p : w.ink) {
         const int px = p.index % kScreenW, py = p.index / kScreenW;
-        for (int y = std::max(y0, py - 1); y <= std::min(y1 - 1, py + 1); ++y) {
-            for (int x = std::max(x0, px - 1); x <= std::min(x1 - 1, px + 1); ++x) nearOwn[size_t(y - y0) * rw + x - x0] = 1;
+        x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px + 1), y1 = std::max(y1, py + 1);
+    }
+    x0 = std::max(0, x0 - kRound), y0 = std::max(0, y0 - kRound);
+    x1 = std::min(kScreenW, x1 + kRound), y1 = std::min(kScreenH, y1 + kRound);
+    const int rw = x1 - x0, rh = y1 - y0;
+    // How near the word's own ink each pixel lies: 1 beside it, 2 a pixel further, 0 beyond.
+    std::vector<uint8_t> nearOwn(size_t(rw) * rh, 0);
+    for (const int reach : {kRound, 1}) {
+        for (const InkPixel& p : w.ink) {
+            const int px = p.index % kScreenW, py = p.index / kScreenW;
+            for (int y = std::max(y0, py - reach); y <= std::min(y1 - 1, py + reach); ++y) {
+                for (int x = std::max(x0, px - reach); x <= std::min(x1 - 1, px + reach); ++x)
+                    nearOwn[size_t(y - y0) * rw + x - x0] = uint8_t(reach);
+            }
         }
     }
     std::vector<double> ground;
@@ -248,7 +259,7 @@ double SeenContrast(const Frame& frame, const std::vector<uint8_t>& anyInk, cons
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const size_t index = size_t(y) * kScreenW + x;
-            if (anyInk[index] || nearOwn[size_t(y - y0) * rw + x - x0]) continue;
+            if (anyInk[index] || nearOwn[size_t(y - y0) * rw + x - x0] != kRound) continue;
             ground.push_back(Luminance(seen[index]));
             if (!frame.owner.empty()) groundBy.push_back(frame.owner[index]);
         }
@@ -1112,6 +1123,8 @@ bool Matches(const Explained& row, const Finding& f)
     const std::string screen = coretest::ToUtf8(row.screen);
     if (f.screen.compare(0, screen.size(), screen) != 0) return false;
     if (std::string(row.word) != "*" && f.wordKey != coretest::ToUtf8(row.word)) return false;
+    const Place& at = row.at;
+    if (at.x1 > 0 && (f.x0 < at.x0 || f.y0 < at.y0 || f.x1 > at.x1 || f.y1 > at.y1)) return false;
     return f.picturesKey.find(coretest::ToUtf8(row.picture)) != std::string::npos;
 }
 
@@ -1122,6 +1135,19 @@ namespace {
 bool BelowFloor(const Explained& row, const Finding& f)
 {
     return (row.kind == FAINT || row.floor > 0) && f.kind == row.kind && f.measure < row.floor;
+}
+
+// Does the reason give `figure` as one of its figures: not a part of a longer one ("11.71", "1.712")?
+bool StatesFigure(const std::string& reason, const std::string& figure)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (size_t at = reason.find(figure); at != std::string::npos; at = reason.find(figure, at + 1)) {
+        const size_t end = at + figure.size();
+        const bool before = at > 0 && (digit(reason[at - 1]) || reason[at - 1] == '.');
+        const bool after = end < reason.size() && digit(reason[end]);
+        if (!before && !after) return true;
+    }
+    return false;
 }
 
 bool HoldsFor(const Explained& row, const char* run)
@@ -1171,7 +1197,7 @@ void CheckAgainst(const FindingsLog& log, const Explained* table, int rows, cons
         // A faint row says how faint a word it excuses, and its reason gives that figure.
         char floor[16];
         std::snprintf(floor, sizeof floor, "%.2f", table[i].floor);
-        if (table[i].kind == FAINT && (table[i].floor <= 0 || std::string(table[i].reason).find(floor) == std::string::npos))
+        if (table[i].kind == FAINT && (table[i].floor <= 0 || !StatesFigure(table[i].reason, floor)))
             stale.push_back(told(table[i]) + ": a faint row gives its floor, and its reason states it (" + floor + ")");
     }
 }

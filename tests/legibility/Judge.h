@@ -91,6 +91,11 @@ private:
     int words_ = 0;
 };
 
+// A part of the screen, [x0, x1) x [y0, y1); empty (x1 == 0) for the whole of it.
+struct Place {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 // A finding the screens' own drawing makes, which no placeholder can mend: it is expected.
 struct Explained {
     const char* runs;     // the runs that find it, by name ("early late", "story")
@@ -104,11 +109,14 @@ struct Explained {
     double floor = 0;
     // The word's own colour (0xRRGGBB) where two rows tell words of one key apart by it; -1 any.
     int ink = -1;
+    // Where the word's ink lies, whole, where the same word elsewhere on the screen is not excused.
+    Place at = {};
 };
 bool Matches(const Explained& row, const Finding& f);
 
 // The findings no row explains, and the rows of `run` that explain nothing or are not told right
-// (a faint row without its floor, or whose reason does not state it): the test's verdict.
+// (a faint row without its floor, or whose reason does not state it as one of its figures): the
+// test's verdict.
 void CheckAgainst(const FindingsLog& log, const Explained* table, int rows, const char* run,
                   std::vector<std::string>& unexplained, std::vector<std::string>& stale);
 

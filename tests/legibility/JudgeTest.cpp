@@ -273,6 +273,48 @@ TEST_F(LegibilityJudge, JudgedAsThePlayerSeesIt)
     }
 }
 
+// A word's figure is what lies right round its strokes, as the player sees it: a list's bars
+// stacked 21 rows apart, each with a light rim two rows deep along its top and its foot (four
+// rows where two bars meet), the words written two rows under a bar's top, so that the rims lie
+// three pixels off the strokes, and the screen effect spreads their light. Grey 80 stands lighter
+// than the bar round it at 1.33:1 (1.40:1 on bars without rims); grey 110 at 1.91:1, grey 115
+// over 2:1. Taken for the ground (the ring the body's box reached, four pixels out), the rims made
+// all three read darker than their ground, at 2.22:1 to 2.24:1 against 3:1.
+TEST_F(LegibilityJudge, TheGroundIsWhatLiesRightRoundTheStrokes)
+{
+    auto system = std::make_unique<CGameSystem>();
+    for (const SettingRange& r : kSettingRanges) (*system).*(r.setting) = r.initial;
+    const GlowScreens screens = MakeGlowScreens();
+    struct Case {
+        int grey;
+        bool rims;
+        double contrast;  // 0: not faint
+    };
+    const Case cases[] = {{80, true, 1.33}, {80, false, 1.40}, {110, true, 1.91}, {115, true, 0}};
+    for (const Case& c : cases) {
+        const auto found = JudgeSeen(
+            [&] {
+                DrawBox(0, 0, 800, 600, GetColor(6, 8, 8), 1);
+                for (int top = 58; top <= 142; top += 21) {
+                    DrawBox(60, top, 400, top + 21, GetColor(12, 17, 20), 1);
+                    if (!c.rims) continue;
+                    DrawBox(60, top, 400, top + 1, GetColor(163, 206, 217), 1);
+                    DrawBox(60, top + 1, 400, top + 2, GetColor(88, 112, 120), 1);
+                    DrawBox(60, top + 19, 400, top + 20, GetColor(88, 112, 120), 1);
+                    DrawBox(60, top + 20, 400, top + 21, GetColor(163, 206, 217), 1);
+                }
+                Text(100, 102, GetColor(c.grey, c.grey, c.grey), "アビリティ003 Lv0");
+            },
+            [&] { GlowPass(*system, screens); });
+        char what[48];
+        std::snprintf(what, sizeof what, "grey %d%s", c.grey, c.rims ? " between rims" : "");
+        ASSERT_EQ(Kinds(found), c.contrast > 0 ? "faint" : "") << what << (found.empty() ? "" : ": " + found[0].detail);
+        if (found.empty()) continue;
+        EXPECT_NEAR(found[0].measure, c.contrast, 0.005) << what << ": " << found[0].detail;
+        EXPECT_NE(found[0].detail.find("on black"), std::string::npos) << what << ": " << found[0].detail;
+    }
+}
+
 // A dim word lit by a light added over it is judged as the player sees it: the light moved its
 // glyphs, but laid nothing over them, so the word is not behind it. A light added over most of
 // the screen, a flash or a wash, puts what lies under it out of the way as any veil does.

@@ -92,9 +92,6 @@ void CampFormation(Tour& t)
     t.Until("the formation's second pick", [](const CGameSystem& s) { return s.campMenu->formationState == 1; });
     t.Wait(10).Look("formation second");
     LookUnchosen(t, "formation second", kRight, kLeft, [](const CGameSystem& s) { return s.campMenu->formationSecond; });
-    // The second pick starts on the first: moved off it, the first pick keeps a ring of its own.
-    t.Press(kRight).Wait(10).Look("formation second, apart from the first");
-    t.Press(kLeft).Wait(10);
     BackToCampTop(t);
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "ContentTestHelpers.h"
 #include "Kit.h"
@@ -40,6 +42,9 @@ std::string SmallManifest()
         "img1/T/FaintRing.png 50 50 ring alpha=40\n"
         // and a soft one, a mark the figures under it read through
         "img1/T/SoftRing.png 50 50 ring soft colour=FFFFFF alpha=112\n"
+        // A floor's disc of light, and an enemy the battle draws over its target ring
+        "img1/T/Disc.png 80 80 disc colour=304050 alpha=160\n"
+        "img1/Enemy/01_影.png 256 256\n"
         "img1/T/Arrow.png 40 40 triangle\n"
         "img1/T/Pointer.png 128 128 triangle mark=40x48\n"
         "img1/T/Up.png 40 40 triangle points=up\n"
@@ -321,6 +326,17 @@ TEST_F(GenContent, PicturesHaveTheListedSizeAndTheStyleOfTheirKind)
     EXPECT_LE(softTop, 112u) << "the soft ring covers more than it is given";
     EXPECT_GT(KitTest_GetPixel(soft, 25, 10) >> 24, 8 * (KitTest_GetPixel(soft, 25, 25) >> 24) + 8) << "no soft ring";
     EXPECT_GE(softBand, 2 * plainBand) << "the soft ring's band is no broader than the plain one's";
+    // Most of what it covers, it covers at three quarters of its cover or more: drawn small, its
+    // faint edges do not outnumber its band (a ring whose light only peaks in one circle does).
+    std::vector<uint32_t> covers;
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 50; ++x) {
+            if (KitTest_GetPixel(soft, x, y) >> 24) covers.push_back(KitTest_GetPixel(soft, x, y) >> 24);
+        }
+    }
+    ASSERT_FALSE(covers.empty());
+    std::nth_element(covers.begin(), covers.begin() + covers.size() / 2, covers.end());
+    EXPECT_GE(4 * covers[covers.size() / 2], 3 * softTop) << "most of the soft ring's light is its faint edges";
     DeleteGraph(soft);
     DeleteGraph(ring);
 
@@ -526,6 +542,8 @@ TEST_F(GenContent, RefusesUnsafeOrBrokenManifests)
         {"img1/a.png 40 40 soft", "a soft glow that is no ring"},
         {"img1/a.png 40 20 kind=bar soft", "a soft bar"},
         {"img1/T/Ring.png 50 50 ring soft", "a path listed twice, once soft"},
+        {"img1/a.png 40 20 kind=bar disc", "a disc that is no light"},
+        {"img1/T/Disc.png 80 80 ring colour=304050 alpha=160", "a path listed twice, once a disc"},
         {"img1/a.png 40 20 size=7 words=a", "words smaller than the smallest size"},
         {"img1/a.png 40 20 size=65 words=a", "words larger than the largest size"},
         {"img1/a.png 40 20 size=14", "a size without words"},
@@ -544,6 +562,63 @@ TEST_F(GenContent, RefusesUnsafeOrBrokenManifests)
     TempDir missing;
     WriteText(missing.path() / "manifest" / "test.txt", "img1/a.png 4 4\n");
     EXPECT_EQ(RunGenerator(missing.path() / "manifest", missing.path() / "out"), 1);
+}
+
+// The battle draws the target ring first, centred 8 px below its enemy's place, then the enemy's
+// picture centred on the place: the figure stands in the ring's middle, the ring's front half and
+// its ends clear round it, and most of its back. The stage's discs under the middle place are
+// floors, lit as evenly in the middle as towards their rim, not rings a cursor could be taken for.
+TEST_F(GenContent, AnEnemyStandsInItsTargetRingOnAFloorOfDiscs)
+{
+    const fs::path out = dir.path() / "game";
+    ASSERT_EQ(RunGenerator(manifest, out), 0);
+    KitTest_Reset();
+    InFolder inGame(out);
+
+    const int enemy = LoadGraph("img1/Enemy/01_影.png");
+    ASSERT_NE(enemy, -1);
+    // The band of the small ring (128 px, its light over half its peak from 0.5 to 0.9 of its
+    // radius) as the battle draws it, 1.2 times across and 0.48 times down, about (128, 136).
+    int front = 0, frontCovered = 0, back = 0, backCovered = 0, figure = 0, top = 256, bottom = -1;
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const uint32_t a = KitTest_GetPixel(enemy, x, y) >> 24;
+            if (a >= 200) {
+                ++figure;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+            const double u = (x + 0.5 - 128) / 76.8, v = (y + 0.5 - 136) / 30.72, r = std::sqrt(u * u + v * v);
+            if (r < 0.5 || r > 0.9) continue;
+            // The front half and the ends (within a fifth of the radius above the middle's row).
+            if (v > -0.2) {
+                ++front;
+                frontCovered += a > 0 ? 1 : 0;
+            } else {
+                ++back;
+                backCovered += a >= 200 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(frontCovered, 0) << "of " << front << " pixels of the ring's front and ends";
+    EXPECT_LE(5 * backCovered, back) << "the figure hides the ring's back";
+    // Still a creature of its own, not a speck: most of the upper half, head to feet.
+    EXPECT_GE(bottom - top, 100) << "rows " << top << ".." << bottom;
+    EXPECT_GE(figure, 4500);
+    DeleteGraph(enemy);
+
+    const int disc = LoadGraph("img1/T/Disc.png");
+    ASSERT_NE(disc, -1);
+    const auto alphaAt = [disc](double r) { return KitTest_GetPixel(disc, 40 + int(r * 40), 40) >> 24; };
+    EXPECT_GE(alphaAt(0.0), 150u) << "the disc does not reach its cover";
+    EXPECT_LE(alphaAt(0.0), 160u) << "the disc covers more than it is given";
+    for (double r : {0.3, 0.5, 0.7}) EXPECT_GE(5 * alphaAt(r), 4 * alphaAt(0.0)) << "no even face at " << r;
+    EXPECT_GE(alphaAt(0.0), alphaAt(0.7)) << "a ring of light";
+    EXPECT_EQ(KitTest_GetPixel(disc, 0, 0) >> 24, 0u) << "no rim";
+    uint32_t blue = 0;
+    for (int x = 0; x < 80; ++x) blue = std::max(blue, KitTest_GetPixel(disc, x, 40) & 0xFF);
+    EXPECT_LE(blue, 0x50u) << "the disc is lighter than its colour";
+    DeleteGraph(disc);
 }
 
 TEST_F(GenContent, SoundsLoadAndPlayThroughTheKit)

@@ -53,6 +53,7 @@ TEST(Manifest, PlainLinesTakeTheKindOfTheirFolderOrName)
         {"img1/Dungeon/GridBase.png 800 600", PictureKind::Overlay},
         {"img1/Dungeon/Pc01.png 384 256 cells=8x4", PictureKind::Portrait},
         {"img1/Somewhere/New.png 30 30 ring", PictureKind::Effect},
+        {"img1/Somewhere/New.png 30 30 disc", PictureKind::Effect},
         {"img1/Somewhere/New.png 30 30", PictureKind::Panel},
         // A line's own kind wins over its folder.
         {"img1/Spell/Word.png 100 40 kind=caption", PictureKind::Caption},

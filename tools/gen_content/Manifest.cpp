@@ -79,6 +79,8 @@ bool ParseOption(const std::string& word, ManifestEntry& e, std::string& why)
         e.opaque = true;
     } else if (word == "ring") {
         e.shape = Shape::Ring;
+    } else if (word == "disc") {
+        e.shape = Shape::Disc;
     } else if (word == "soft") {
         e.soft = true;
     } else if (word == "triangle") {
@@ -288,7 +290,7 @@ PictureKind DefaultKind(const std::string& path, Shape shape)
     for (const KindRule& r : kKindRules) {
         if (MatchesPattern(path, r.pattern)) return r.kind;
     }
-    if (shape == Shape::Ring) return PictureKind::Effect;
+    if (shape == Shape::Ring || shape == Shape::Disc) return PictureKind::Effect;
     if (shape == Shape::Triangle) return PictureKind::Mark;
     return PictureKind::Panel;
 }
@@ -401,6 +403,7 @@ bool ParseManifestText(const std::string& text, const std::string& fileName, std
             if (why.empty() && e.alpha != 255 && e.pictureKind != PictureKind::Effect) why = "an alpha is for a light";
             if (why.empty() && e.soft && (e.shape != Shape::Ring || e.pictureKind != PictureKind::Effect))
                 why = "soft is for a ring of light";
+            if (why.empty() && e.shape == Shape::Disc && e.pictureKind != PictureKind::Effect) why = "a disc is a light";
             if (why.empty() && e.wordSize > 0 && e.words.empty() && !e.iconTiles) why = "a size is for words";
             if (why.empty() && e.ink != 0xFFFFFF && e.words.empty()) why = "an ink is for words";
         } else if (EndsWith(e.path, ".wav") || EndsWith(e.path, ".ogg")) {

@@ -7,7 +7,7 @@
 enum class ContentKind { Picture, Effect, Music };
 
 // How a picture's drawing fills its rectangle (or each of its cells).
-enum class Shape { Ellipse, Rect, Ring, Triangle };
+enum class Shape { Ellipse, Rect, Ring, Triangle, Disc };
 
 // Where a mark's arrow head points.
 enum class Pointing { Right, Left, Up, Down };

@@ -237,6 +237,13 @@ double Clamp01(double v)
     return v < 0 ? 0 : (v > 1 ? 1 : v);
 }
 
+// 0 below 0, 1 above 1, an S-curve between: a rise without a kink at either end.
+double SmoothRise(double v)
+{
+    const double t = Clamp01(v);
+    return t * t * (3.0 - 2.0 * t);
+}
+
 // Coverage of a pixel by a shape whose signed distance (negative inside) is d at its centre.
 double Coverage(double d)
 {
@@ -362,8 +369,11 @@ void PictureMaker::DrawEffect(Canvas& c, int x0, int y0, int w, int h, uint32_t 
 {
     const uint32_t hue = seed % 360;
     const uint32_t tint = dark ? 0x000000u : Hsv(hue, 0.45, 1.0);
-    // Ring pictures are rings of light; the rest a glow, a spark with four rays, or a flare.
-    const int variant = shape == Shape::Ring ? 1 : (dark ? 0 : int((seed / 360) % 4) == 1 ? 0 : int((seed / 360) % 4));
+    // Ring pictures are rings of light, discs a floor's even plate of light; the rest a glow, a
+    // spark with four rays, or a flare.
+    const int variant = shape == Shape::Ring   ? 1
+                        : shape == Shape::Disc ? 4
+                        : (dark ? 0 : int((seed / 360) % 4) == 1 ? 0 : int((seed / 360) % 4));
     const double cx = w / 2.0, cy = h / 2.0;
     for (int py = 0; py < h; ++py) {
         for (int px = 0; px < w; ++px) {
@@ -375,14 +385,24 @@ void PictureMaker::DrawEffect(Canvas& c, int x0, int y0, int w, int h, uint32_t 
                     glow = std::pow(Clamp01(1.0 - r), 2.0);
                     break;
                 case 1: {
-                    // A soft ring rises and falls over half the radius: no edge a word's strokes
-                    // could be taken for, and still a ring, dark in its middle, its light where a
-                    // crisp one's would be, round what it marks.
-                    const double t = soft ? (r - 0.7) / 0.24 : (r - 0.74) / 0.1;
-                    glow = soft ? std::exp(-t * t) * Clamp01((1.0 - r) * 6.0)
-                                : std::exp(-t * t) * Clamp01((1.0 - r) * 12.0) + 0.1 * std::pow(Clamp01(1.0 - r), 3.0);
+                    // A soft ring rises over an eighth of the radius, holds its full light from
+                    // 0.56 to 0.84 of it and falls again: no edge a word's strokes could be taken
+                    // for, and still a ring, dark in its middle, round what it marks. Most of what
+                    // it covers it covers fully, so drawn a quarter of its size (the achievement
+                    // grid's cursor) it is a band of light on its tile, not a haze of faint edges.
+                    if (soft) {
+                        glow = SmoothRise((r - 0.44) / 0.12) * (1.0 - SmoothRise((r - 0.84) / 0.12));
+                    } else {
+                        const double t = (r - 0.74) / 0.1;
+                        glow = std::exp(-t * t) * Clamp01((1.0 - r) * 12.0) + 0.1 * std::pow(Clamp01(1.0 - r), 3.0);
+                    }
                     break;
                 }
+                case 4:
+                    // A face lit evenly out to a soft rim, a little brighter in its middle: a floor
+                    // to stand on, with no band of light a cursor could be taken for.
+                    glow = Clamp01((1.0 - r) * 5.0) * (0.8 + 0.2 * (1.0 - r * r));
+                    break;
                 case 2: {
                     const double rays = std::exp(-std::fabs(u) * 14.0) + std::exp(-std::fabs(v) * 14.0);
                     glow = std::pow(Clamp01(1.0 - r), 2.5) + 0.8 * rays * std::pow(Clamp01(1.0 - r), 1.5);
@@ -411,8 +431,12 @@ void PictureMaker::DrawFigure(Canvas& c, const ManifestEntry& e, int x0, int y0,
     const uint32_t hue = seed % 360;
     const bool enemy = e.pictureKind == PictureKind::Enemy;
     const uint32_t body = Hsv(hue, 0.4, enemy ? 0.45 : 0.55), rim = Hsv(hue, 0.3, 0.9);
-    const double s = std::min(w, h);
-    const double bx = w / 2.0, by = h - s;  // the figure stands in the lowest square
+    // A portrait stands in the lowest square. An enemy is drawn centred on its place, over the
+    // target ring centred 8 px below the picture's middle (about 0.6 x 0.24 of a 256 px picture
+    // across): it stands in the upper half, half as large, its body ending at 0.45 of the height,
+    // so that the ring's lower half and its ends show round its feet and the cursor can be told.
+    const double s = enemy ? std::min(w, h) / 2.0 : std::min(w, h);
+    const double bx = w / 2.0, by = enemy ? 0.45 * h - 0.9 * s : h - s;
     const int variant = int((seed / 360) % 3);
     // Signed distance of the silhouette: a head and a body.
     auto shapeDistance = [&](double x, double y) {
@@ -443,7 +467,7 @@ void PictureMaker::DrawFigure(Canvas& c, const ManifestEntry& e, int x0, int y0,
             const double cover = Coverage(d);
             if (cover <= 0) continue;
             // A soft light from above: lighter at the top of the figure.
-            const uint32_t shaded = Mix(body, Scale(body, 0.6), Clamp01(double(py) / h));
+            const uint32_t shaded = Mix(body, Scale(body, 0.6), Clamp01(enemy ? (py - by) / s : double(py) / h));
             const double edge = enemy ? Clamp01(rimW + 0.5 + d) : Clamp01(1.0 + d / rimW);
             const uint32_t lit = enemy ? Mix(shaded, rim, edge) : Mix(0x000000u, shaded, 1.0 + 0.2 * edge * edge);
             Over(c.px[size_t(y0 + py) * c.w + x0 + px], lit, int(std::lround(235 * cover)));
