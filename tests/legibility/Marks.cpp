@@ -412,9 +412,12 @@ void MarkJudge::Next(const Frame& frame, const std::vector<uint32_t>& unmarkedSe
     if (shown == nullptr) return;
     constexpr int kSamePlace = 8;  // a ring turned through integer corners wanders a pixel or two
     for (const MarkGroup& g : GroupMarks(frame)) {
+        const auto followed = [&g](const Followed& f) { return f.pulsing && f.picture == g.draws.front()->picture; };
+        if (std::none_of(marks_.begin(), marks_.end(), followed)) continue;
+        // Judged once, whichever followed mark it turns out to be.
+        const GroupVerdict v = JudgeGroup(frame, g, *shown, unmarkedSeen, "");
         for (Followed& f : marks_) {
-            if (!f.pulsing || f.picture != g.draws.front()->picture) continue;
-            GroupVerdict v = JudgeGroup(frame, g, *shown, unmarkedSeen, f.finding.screen);
+            if (!followed(f)) continue;
             if (std::abs(v.cx - f.cx) > kSamePlace || std::abs(v.cy - f.cy) > kSamePlace) continue;
             // Out of sight on purpose on this frame (at nothing's strength, behind a layer).
             if (v.state == GroupVerdict::NOT_JUDGED) break;

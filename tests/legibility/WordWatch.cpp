@@ -331,14 +331,15 @@ void CopyState(DrawnWord& word, const KitTest_DrawInfo& info)
     word.brightB = info.brightB;
 }
 
-// The word of a text draw, its ink from the glyphs' own coverage.
-void TextWord(const KitTest_DrawInfo& info, int drawIndex)
+// The word of a text draw (its words `utf8`, as the draw's record tells them), its ink from the
+// glyphs' own coverage.
+void TextWord(const KitTest_DrawInfo& info, int drawIndex, const std::string& utf8)
 {
     Watch& w = W();
     if (info.glyphCount == 0 || info.text == nullptr) return;
     DrawnWord word;
     word.kind = WORD_TEXT;
-    word.text = coretest::ToUtf8(info.text);
+    word.text = utf8;
     word.firstDraw = word.lastDraw = drawIndex;
     word.colour = info.colour;
     word.x = info.x1;
@@ -551,7 +552,7 @@ void Hook(const KitTest_DrawInfo& info, bool after)
             w.frame.marks.push_back(std::move(m));
             w.marking = true;
         }
-        if (text) TextWord(info, drawIndex);
+        if (text) TextWord(info, drawIndex, w.frame.draws.back().what);
         else if (info.handle >= 0) PictureWordsOf(info, drawIndex);
         return;
     }
